@@ -1,0 +1,252 @@
+#include "engine/core/World.h"
+
+#include <exception>
+
+#include "engine/host/Engine.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// A component's own exception must not stop the frame: it is logged, as the engine does.
+template <class F>
+void Guarded(Component* c, const char* what, F f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string(what) + " of " + c->name() + " threw: " + e.what());
+  } catch (...) {
+    Debug::LogError(std::string(what) + " of " + c->name() + " threw");
+  }
+}
+
+}  // namespace
+
+World::~World() = default;
+
+void World::Register(Component* c) {
+  if (c->worldIndex_ != static_cast<std::size_t>(-1)) return;
+  c->worldIndex_ = components_.size();
+  components_.push_back(c);
+  ++liveComponents_;
+}
+
+void World::Unregister(Component* c) {
+  if (c->worldIndex_ == static_cast<std::size_t>(-1)) return;
+  if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
+    components_[c->worldIndex_] = nullptr;
+    needsCompaction_ = true;
+    --liveComponents_;
+  }
+  c->worldIndex_ = static_cast<std::size_t>(-1);
+  if (Engine* e = Engine::Current()) e->scheduler.StopAll(c);
+}
+
+void World::ActivateComponent(Component* c) {
+  GameObject* go = c->owner_;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guarded(c, "Awake", [&] { c->Awake(); });
+  }
+  if (c->destroyRequested_ || !go->activeInHierarchy() || !c->enabled_ || c->enableCalled_) return;
+  c->enableCalled_ = true;
+  Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+  NoteEnabled(c);
+}
+
+void World::NoteEnabled(Component* c) {
+  if (!c->started_) pendingStarts_.emplace_back(c);
+}
+
+void World::DeactivateComponent(Component* c) {
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+  }
+  // Routines stop with their host's object going inactive.
+  Engine::Get().scheduler.StopAll(c);
+}
+
+void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
+  const bool now = parentActive && go->activeSelf_ && go->live_ && !go->destroyRequested_;
+  if (now == go->activeInHierarchy_) return;
+  go->activeInHierarchy_ = now;
+  if (now) {
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      if (c->destroyRequested_) continue;
+      ActivateComponent(c);
+      if (!go->activeInHierarchy_) return;  // turned off again from a callback
+    }
+    for (std::size_t i = 0; i < go->children_.size(); ++i) {
+      UpdateHierarchyActive(go->children_[i].get(), go->activeInHierarchy_);
+      if (!go->activeInHierarchy_) return;
+    }
+  } else {
+    for (std::size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
+    for (std::size_t i = 0; i < go->children_.size(); ++i) UpdateHierarchyActive(go->children_[i].get(), false);
+  }
+}
+
+void World::MarkDestroyRequested(GameObject* go) {
+  go->destroyRequested_ = true;
+  for (auto& c : go->components_) c->destroyRequested_ = true;
+  for (auto& ch : go->children_) MarkDestroyRequested(ch.get());
+}
+
+void World::RequestDestroy(GameObject* go) {
+  if (go->destroyRequested_) return;
+  MarkDestroyRequested(go);
+  destroyObjects_.emplace_back(go);
+}
+
+void World::RequestDestroy(Component* c) {
+  if (c->destroyRequested_) return;
+  c->destroyRequested_ = true;
+  destroyComponents_.emplace_back(c);
+}
+
+void World::CallDestroyCallbacks(GameObject* go) {
+  for (std::size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+  }
+  for (std::size_t i = 0; i < go->components_.size(); ++i) {
+    Component* c = go->components_[i].get();
+    Engine::Get().scheduler.StopAll(c);
+    if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  for (std::size_t i = 0; i < go->children_.size(); ++i) CallDestroyCallbacks(go->children_[i].get());
+}
+
+void World::DestroyNow(GameObject* go) {
+  Handle<GameObject> h(go);
+  MarkDestroyRequested(go);
+  go->activeInHierarchy_ = false;
+  CallDestroyCallbacks(go);
+  if (!h) return;  // already gone through a callback
+  auto self = go->DetachFromParent();
+  self.reset();  // destructor unregisters components and frees the tree
+}
+
+void World::DestroyNow(Component* c) {
+  Handle<Component> h(c);
+  c->destroyRequested_ = true;
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+  }
+  Engine::Get().scheduler.StopAll(c);
+  if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+  if (!h) return;
+  GameObject* go = c->owner_;
+  Unregister(c);
+  auto& list = go->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == c) {
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void World::RunPendingStarts() {
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i].Get();
+    if (!c || c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
+    c->started_ = true;
+    Guarded(c, "Start", [&] { c->Start(); });
+  }
+  pendingStarts_.clear();
+}
+
+template <class F>
+void World::ForEachEligible(F f) {
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->enableCalled_ || c->destroyRequested_) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      Guarded(c, "Start", [&] { c->Start(); });
+      if (components_[i] != c || !c->enableCalled_ || c->destroyRequested_) continue;
+    }
+    f(c);
+  }
+}
+
+void World::FixedUpdateAll() {
+  ForEachEligible([](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+}
+
+void World::UpdateAll() {
+  ForEachEligible([](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
+}
+
+void World::LateUpdateAll() {
+  ForEachEligible([](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+}
+
+void World::FlushDestroyed() {
+  // Destroys requested during this flush (from OnDestroy) are handled in the same flush.
+  for (std::size_t i = 0; i < destroyComponents_.size() || i < destroyObjects_.size(); ++i) {
+    if (i < destroyComponents_.size())
+      if (Component* c = destroyComponents_[i].Get()) DestroyNow(c);
+    if (i < destroyObjects_.size())
+      if (GameObject* g = destroyObjects_[i].Get()) DestroyNow(g);
+  }
+  destroyComponents_.clear();
+  destroyObjects_.clear();
+  if (needsCompaction_) Compact();
+}
+
+void World::Compact() {
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (!components_[i]) continue;
+    components_[i]->worldIndex_ = j;
+    components_[j++] = components_[i];
+  }
+  components_.resize(j);
+  needsCompaction_ = false;
+}
+
+void World::BroadcastPause(bool paused) {
+  std::vector<Handle<Component>> all;
+  for (Component* c : components_)
+    if (c && c->awoken_) all.emplace_back(c);
+  for (auto& h : all)
+    if (Component* c = h.Get(); c && c->enableCalled_)
+      Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastQuit() {
+  std::vector<Handle<Component>> all;
+  for (Component* c : components_)
+    if (c && c->awoken_) all.emplace_back(c);
+  for (auto& h : all)
+    if (Component* c = h.Get(); c && c->enableCalled_)
+      Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void World::Shutdown() {
+  if (shuttingDown_) return;
+  shuttingDown_ = true;
+  Engine* e = Engine::Current();
+  if (e) {
+    for (Scene* s : e->scenes.LoadedScenes()) {
+      while (!s->roots().empty()) DestroyNow(s->roots().back().get());
+    }
+  }
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  pendingStarts_.clear();
+  Compact();
+  shuttingDown_ = false;
+}
+
+}  // namespace engine

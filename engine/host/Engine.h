@@ -1,0 +1,64 @@
+#pragma once
+// The engine context of one host: time, clock, random, files, preferences, resources, objects,
+// routines, scenes, templates and frame hooks. Facades (Time, Random, PlayerPrefs, ...) read the
+// current host's context.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
+#include "engine/random/Random.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+struct AppState {
+  int targetFrameRate = -1;
+  std::string version = "1.0.0";
+  bool quitRequested = false;
+  bool neverSleep = false;
+  int unloadUnusedAssets = 0;
+  std::vector<std::string> openedUrls;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  static Engine& Get();      // the current host's engine (aborts when there is none)
+  static Engine* Current();  // or null
+
+  // Called once a frame before the components' Update (network polling and the like).
+  int AddFrameHook(std::function<void()> hook);
+  void RemoveFrameHook(int id);
+  void RunFrameHooks();
+
+  TimeState time;
+  DeviceClock clock;
+  RandomState random;
+  FileSystem files;
+  Preferences prefs;
+  Resources resources;
+  AppState app;
+  Scheduler scheduler;
+  World world;
+  SceneManager scenes;
+  Templates templates;
+
+ private:
+  friend class Host;
+  Engine* previous_ = nullptr;
+  std::vector<std::pair<int, std::function<void()>>> hooks_;
+  int nextHook_ = 1;
+};
+
+}  // namespace engine
