@@ -9,7 +9,8 @@ struct RegistryState {
   std::vector<std::unique_ptr<ComponentRegistry::Entry>> entries;
   std::map<std::string, ComponentRegistry::Entry*, std::less<>> byName;
   std::map<std::type_index, ComponentRegistry::Entry*> byType;
-  std::map<std::string, std::vector<std::function<bool(Component&, const std::any&)>>, std::less<>> operations;
+  using Operation = std::pair<std::type_index, std::function<bool(Component&, const std::any&)>>;
+  std::map<std::string, std::vector<Operation>, std::less<>> operations;
 };
 
 RegistryState& State() {
@@ -44,8 +45,16 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
   return it == s.byType.end() ? nullptr : it->second;
 }
 
-void ComponentRegistry::AddOperation(std::string operation, std::function<bool(Component&, const std::any&)> fn) {
-  State().operations[std::move(operation)].push_back(std::move(fn));
+void ComponentRegistry::AddOperation(std::string operation, std::type_index type,
+                                     std::function<bool(Component&, const std::any&)> fn) {
+  auto& list = State().operations[std::move(operation)];
+  for (auto& [t, f] : list) {
+    if (t == type) {
+      f = std::move(fn);
+      return;
+    }
+  }
+  list.emplace_back(type, std::move(fn));
 }
 
 int ComponentRegistry::Send(GameObject& target, std::string_view operation, const std::any& argument) {
@@ -59,8 +68,8 @@ int ComponentRegistry::Send(GameObject& target, std::string_view operation, cons
   for (auto& h : comps) {
     Component* c = h.Get();
     if (!c || c->IsDestroyRequested()) continue;
-    for (auto& fn : it->second)
-      if (fn(*c, argument)) ++calls;
+    for (auto& op : it->second)
+      if (op.second(*c, argument)) ++calls;
   }
   return calls;
 }

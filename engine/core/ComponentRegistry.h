@@ -38,10 +38,10 @@ class ComponentRegistry {
   static const Entry* Find(std::type_index type);
   static bool IsRegistered(std::string_view name) { return Find(name) != nullptr; }
 
-  // Operations by name.
+  // Operations by name; registering the same operation of the same type again replaces it.
   template <class T>
   static void RegisterOperation(std::string operation, void (T::*method)()) {
-    AddOperation(std::move(operation), [method](Component& c, const std::any&) -> bool {
+    AddOperation(std::move(operation), std::type_index(typeid(T)), [method](Component& c, const std::any&) -> bool {
       auto* t = dynamic_cast<T*>(&c);
       if (!t) return false;
       (t->*method)();
@@ -51,11 +51,16 @@ class ComponentRegistry {
   template <class T, class A>
   static void RegisterOperation(std::string operation, void (T::*method)(A)) {
     using Arg = std::decay_t<A>;
-    AddOperation(std::move(operation), [method](Component& c, const std::any& arg) -> bool {
+    AddOperation(std::move(operation), std::type_index(typeid(T)), [method](Component& c, const std::any& arg) -> bool {
       auto* t = dynamic_cast<T*>(&c);
       if (!t) return false;
       if (const Arg* a = std::any_cast<Arg>(&arg)) (t->*method)(*a);
-      else (t->*method)(Arg{});
+      else if constexpr (std::is_same_v<Arg, std::string>) {
+        // A text literal or view passed as the argument is a text.
+        if (const char* const* p = std::any_cast<const char*>(&arg)) (t->*method)(std::string(*p ? *p : ""));
+        else if (const std::string_view* v = std::any_cast<std::string_view>(&arg)) (t->*method)(std::string(*v));
+        else (t->*method)(Arg{});
+      } else (t->*method)(Arg{});
       return true;
     });
   }
@@ -63,7 +68,8 @@ class ComponentRegistry {
 
  private:
   static void Add(Entry e);
-  static void AddOperation(std::string operation, std::function<bool(Component&, const std::any&)> fn);
+  static void AddOperation(std::string operation, std::type_index type,
+                           std::function<bool(Component&, const std::any&)> fn);
 };
 
 }  // namespace engine

@@ -94,6 +94,18 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return Attach(CreateDetached(std::move(name)), parent);
 }
 
+void GameObject::MakeLive(GameObject* root) {
+  World& world = TheWorld();
+  std::vector<GameObject*> stack{root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->live_ = true;
+    for (const auto& c : g->components_) world.Register(c.get());
+    for (const auto& ch : g->children_) stack.push_back(ch.get());
+  }
+}
+
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene) {
   if (!object) return nullptr;
   GameObject* raw = object.get();
@@ -111,18 +123,25 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* p
     live = true;
   }
   if (live) {
-    World& world = TheWorld();
-    std::vector<GameObject*> stack{raw};
-    while (!stack.empty()) {
-      GameObject* g = stack.back();
-      stack.pop_back();
-      g->live_ = true;
-      for (const auto& c : g->components_) world.Register(c.get());
-      for (const auto& ch : g->children_) stack.push_back(ch.get());
-    }
-    world.UpdateHierarchyActive(raw, parent ? parent->activeInHierarchy_ : true);
+    MakeLive(raw);
+    TheWorld().UpdateHierarchyActive(raw, parent ? parent->activeInHierarchy_ : true);
   }
   return raw;
+}
+
+std::vector<GameObject*> GameObject::AttachRoots(std::vector<std::unique_ptr<GameObject>> roots, Scene* scene) {
+  Scene* target = scene ? scene : Engine::Get().scenes.ActiveScene();
+  std::vector<GameObject*> raws;
+  for (auto& r : roots) {
+    if (!r) continue;
+    raws.push_back(r.get());
+    r->parent_ = nullptr;
+    r->scene_ = target;
+    target->roots_.push_back(std::move(r));
+  }
+  for (GameObject* r : raws) MakeLive(r);
+  TheWorld().ActivateRoots(raws);
+  return raws;
 }
 
 Scene* GameObject::scene() const {
@@ -139,7 +158,7 @@ void GameObject::SetActive(bool active) {
 
 GameObject* GameObject::FindChild(std::string_view name) const {
   for (const auto& c : children_)
-    if (c->name_ == name && !c->destroyRequested_) return c.get();
+    if (c->name_ == name) return c.get();
   return nullptr;
 }
 
@@ -246,7 +265,7 @@ GameObject* GameObject::FindGlobal(std::string_view pathOrName) {
     while (!stack.empty()) {
       GameObject* g = stack.back();
       stack.pop_back();
-      if (!g->activeInHierarchy_ || g->destroyRequested_) continue;
+      if (!g->activeInHierarchy_) continue;
       if (g->name_ == pathOrName) return g;
       for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }

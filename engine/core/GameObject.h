@@ -59,6 +59,9 @@ class GameObject final : public Object {
   static std::unique_ptr<GameObject> CreateDetached(std::string name);
   // Puts a detached object under parent (or as a root of scene) and runs the lifecycle calls.
   static GameObject* Attach(std::unique_ptr<GameObject> object, GameObject* parent, Scene* scene = nullptr);
+  // Puts several detached roots into scene (or the active one) together: all of them are there,
+  // and count as active, before the first Awake (a scene load).
+  static std::vector<GameObject*> AttachRoots(std::vector<std::unique_ptr<GameObject>> roots, Scene* scene = nullptr);
 
   ~GameObject() override;
 
@@ -83,6 +86,7 @@ class GameObject final : public Object {
   std::size_t childCount() const { return children_.size(); }
   GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
   GameObject* FirstChild() const { return child(0); }
+  // Lookups still find an object whose destruction waits for the end of the frame.
   GameObject* FindChild(std::string_view name) const;  // direct child by name
   GameObject* Find(std::string_view path) const;       // "a/b/c" below this object
   std::string Path() const;                            // "Root/Child/..." from the scene root
@@ -158,6 +162,8 @@ class GameObject final : public Object {
     for (const auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   std::unique_ptr<GameObject> DetachFromParent();
+  // Marks a tree live and registers its components; the lifecycle calls come after.
+  static void MakeLive(GameObject* root);
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -71,21 +71,39 @@ void World::DeactivateComponent(Component* c) {
 void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
   const bool now = parentActive && go->activeSelf_ && go->live_ && !go->destroyRequested_;
   if (now == go->activeInHierarchy_) return;
-  go->activeInHierarchy_ = now;
   if (now) {
-    for (std::size_t i = 0; i < go->components_.size(); ++i) {
-      Component* c = go->components_[i].get();
-      if (c->destroyRequested_) continue;
-      ActivateComponent(c);
-      if (!go->activeInHierarchy_) return;  // turned off again from a callback
+    std::vector<Handle<GameObject>> woken;
+    MarkActive(go, woken);
+    RunActivation(woken);
+    return;
+  }
+  go->activeInHierarchy_ = false;
+  for (std::size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
+  for (std::size_t i = 0; i < go->children_.size(); ++i) UpdateHierarchyActive(go->children_[i].get(), false);
+}
+
+void World::ActivateRoots(const std::vector<GameObject*>& roots) {
+  std::vector<Handle<GameObject>> woken;
+  for (GameObject* r : roots)
+    if (r->activeSelf_ && r->live_ && !r->destroyRequested_ && !r->activeInHierarchy_) MarkActive(r, woken);
+  RunActivation(woken);
+}
+
+// The whole tree counts as active before the first call, so an Awake sees its active children
+// (and, for a scene load, every object of the scene).
+void World::MarkActive(GameObject* go, std::vector<Handle<GameObject>>& woken) {
+  go->activeInHierarchy_ = true;
+  woken.emplace_back(go);
+  for (const auto& ch : go->children_)
+    if (ch->activeSelf_ && ch->live_ && !ch->destroyRequested_ && !ch->activeInHierarchy_) MarkActive(ch.get(), woken);
+}
+
+void World::RunActivation(const std::vector<Handle<GameObject>>& woken) {
+  for (const auto& h : woken) {
+    for (std::size_t i = 0; h && h->activeInHierarchy_ && i < h->components_.size(); ++i) {
+      Component* c = h->components_[i].get();
+      if (!c->destroyRequested_) ActivateComponent(c);  // turned off again from a callback: the loop ends
     }
-    for (std::size_t i = 0; i < go->children_.size(); ++i) {
-      UpdateHierarchyActive(go->children_[i].get(), go->activeInHierarchy_);
-      if (!go->activeInHierarchy_) return;
-    }
-  } else {
-    for (std::size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
-    for (std::size_t i = 0; i < go->children_.size(); ++i) UpdateHierarchyActive(go->children_[i].get(), false);
   }
 }
 
@@ -107,7 +125,14 @@ void World::RequestDestroy(Component* c) {
   destroyComponents_.emplace_back(c);
 }
 
+// The tree goes inactive first (every OnDisable), then every awoken component gets OnDestroy.
 void World::CallDestroyCallbacks(GameObject* go) {
+  DisableTree(go);
+  DestroyTree(go);
+}
+
+void World::DisableTree(GameObject* go) {
+  go->activeInHierarchy_ = false;
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->enableCalled_) {
@@ -115,18 +140,21 @@ void World::CallDestroyCallbacks(GameObject* go) {
       Guarded(c, "OnDisable", [&] { c->OnDisable(); });
     }
   }
+  for (std::size_t i = 0; i < go->children_.size(); ++i) DisableTree(go->children_[i].get());
+}
+
+void World::DestroyTree(GameObject* go) {
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     Engine::Get().scheduler.StopAll(c);
     if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
   }
-  for (std::size_t i = 0; i < go->children_.size(); ++i) CallDestroyCallbacks(go->children_[i].get());
+  for (std::size_t i = 0; i < go->children_.size(); ++i) DestroyTree(go->children_[i].get());
 }
 
 void World::DestroyNow(GameObject* go) {
   Handle<GameObject> h(go);
   MarkDestroyRequested(go);
-  go->activeInHierarchy_ = false;
   CallDestroyCallbacks(go);
   if (!h) return;  // already gone through a callback
   auto self = go->DetachFromParent();
@@ -164,13 +192,16 @@ void World::RunPendingStarts() {
   pendingStarts_.clear();
 }
 
+// Components not yet started get Start first in the fixed and frame updates. LateUpdate passes
+// over them: one made during this frame's Update starts (and updates) next frame.
 template <class F>
-void World::ForEachEligible(F f) {
+void World::ForEachEligible(bool startPending, F f) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!c || !c->enableCalled_ || c->destroyRequested_) continue;
     if (!c->started_) {
+      if (!startPending) continue;
       c->started_ = true;
       Guarded(c, "Start", [&] { c->Start(); });
       if (components_[i] != c || !c->enableCalled_ || c->destroyRequested_) continue;
@@ -180,15 +211,15 @@ void World::ForEachEligible(F f) {
 }
 
 void World::FixedUpdateAll() {
-  ForEachEligible([](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+  ForEachEligible(true, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 
 void World::UpdateAll() {
-  ForEachEligible([](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
+  ForEachEligible(true, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
 }
 
 void World::LateUpdateAll() {
-  ForEachEligible([](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+  ForEachEligible(false, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 void World::FlushDestroyed() {

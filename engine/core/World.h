@@ -17,6 +17,8 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void UpdateHierarchyActive(GameObject* go, bool parentActive);
+  // Activates live roots together: every tree is marked active before the first Awake.
+  void ActivateRoots(const std::vector<GameObject*>& roots);
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
   void NoteEnabled(Component* c);
@@ -41,9 +43,13 @@ class World {
 
  private:
   template <class F>
-  void ForEachEligible(F f);
+  void ForEachEligible(bool startPending, F f);
   void Compact();
+  void MarkActive(GameObject* go, std::vector<Handle<GameObject>>& woken);
+  void RunActivation(const std::vector<Handle<GameObject>>& woken);
   void CallDestroyCallbacks(GameObject* go);
+  void DisableTree(GameObject* go);
+  void DestroyTree(GameObject* go);
   void MarkDestroyRequested(GameObject* go);
 
   std::vector<Component*> components_;

@@ -3,6 +3,9 @@
 // routines, scenes, templates and frame hooks. Facades (Time, Random, PlayerPrefs, ...) read the
 // current host's context.
 #include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,14 @@ class Engine {
   void RemoveFrameHook(int id);
   void RunFrameHooks();
 
+  // Per-host state of a platform stand-in or service, made on first use and gone with the host.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   TimeState time;
   DeviceClock clock;
   RandomState random;
@@ -58,6 +69,7 @@ class Engine {
   friend class Host;
   Engine* previous_ = nullptr;
   std::vector<std::pair<int, std::function<void()>>> hooks_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   int nextHook_ = 1;
 };
 

@@ -24,6 +24,7 @@ void Host::Step() {
   t.time += t.deltaTime;
   ++t.frameCount;
   engine_.clock.OnFrame(dt);
+  t.inFrame = true;
 
   engine_.world.RunPendingStarts();
 
@@ -44,6 +45,7 @@ void Host::Step() {
   engine_.scheduler.Step(t.frameCount, t.time, t.unscaledTime);
   engine_.world.LateUpdateAll();
   engine_.world.FlushDestroyed();
+  t.inFrame = false;
   engine_.scenes.Step();
 }
 

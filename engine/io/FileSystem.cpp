@@ -27,6 +27,7 @@ bool FileSystem::DirectoryExists(const std::string& path) const {
 }
 
 std::optional<std::string> FileSystem::ReadAllText(const std::string& path) const {
+  if (!Exists(path)) return std::nullopt;  // a folder opens as a stream but is no file
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;

@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -135,6 +136,22 @@ In In::Member(std::string_view key) const {
   return m ? In(m, ctx_) : In();
 }
 
+In In::Member(std::string_view key, std::size_t& cursor) const {
+  if (!IsObject()) return {};
+  const auto& o = V(v_).get_object();
+  if (cursor < o.size()) {
+    const auto& kv = *(o.begin() + cursor);
+    if (kv.key() == key) {
+      ++cursor;
+      return In(&kv.value(), ctx_);
+    }
+  }
+  auto it = o.find(key);
+  if (it == o.end()) return {};
+  cursor = static_cast<std::size_t>(it - o.begin()) + 1;
+  return In(&it->value(), ctx_);
+}
+
 std::string_view In::KeyAt(std::size_t i) const {
   if (!IsObject()) return {};
   const auto& o = V(v_).get_object();
@@ -225,7 +242,9 @@ std::string In::Serialize() const { return v_ ? bj::serialize(V(v_)) : std::stri
 // ---- Document
 
 struct Document::Impl {
-  bj::value root;
+  // The whole tree lives in one arena, dropped at once with the document.
+  bj::monotonic_resource arena;
+  std::optional<bj::value> root;  // moved in whole: assigning would copy it out of the arena
 };
 
 Document::Document() : impl_(std::make_unique<Impl>()) {}
@@ -233,21 +252,110 @@ Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
+namespace {
+
+// Builds the document like Boost.JSON's own parser, except that floating-point numbers are
+// converted from their text exactly: the library's conversion can be a unit off in the last
+// place, and doubles written by Out must read back as the same value.
+struct ExactNumberHandler {
+  static constexpr std::size_t max_object_size = bj::object::max_size();
+  static constexpr std::size_t max_array_size = bj::array::max_size();
+  static constexpr std::size_t max_key_size = bj::string::max_size();
+  static constexpr std::size_t max_string_size = bj::string::max_size();
+
+  bj::value_stack st;
+  std::string numberParts;  // a number split across input buffers
+
+  bool on_document_begin(bj::error_code&) { return true; }
+  bool on_document_end(bj::error_code&) { return true; }
+  bool on_object_begin(bj::error_code&) { return true; }
+  bool on_object_end(std::size_t n, bj::error_code&) {
+    st.push_object(n);
+    return true;
+  }
+  bool on_array_begin(bj::error_code&) { return true; }
+  bool on_array_end(std::size_t n, bj::error_code&) {
+    st.push_array(n);
+    return true;
+  }
+  bool on_key_part(bj::string_view s, std::size_t, bj::error_code&) {
+    st.push_chars(s);
+    return true;
+  }
+  bool on_key(bj::string_view s, std::size_t, bj::error_code&) {
+    st.push_key(s);
+    return true;
+  }
+  bool on_string_part(bj::string_view s, std::size_t, bj::error_code&) {
+    st.push_chars(s);
+    return true;
+  }
+  bool on_string(bj::string_view s, std::size_t, bj::error_code&) {
+    st.push_string(s);
+    return true;
+  }
+  bool on_number_part(bj::string_view s, bj::error_code&) {
+    numberParts.append(s.data(), s.size());
+    return true;
+  }
+  bool on_int64(int64_t i, bj::string_view, bj::error_code&) {
+    numberParts.clear();
+    st.push_int64(i);
+    return true;
+  }
+  bool on_uint64(uint64_t u, bj::string_view, bj::error_code&) {
+    numberParts.clear();
+    st.push_uint64(u);
+    return true;
+  }
+  bool on_double(double d, bj::string_view s, bj::error_code&) {
+    const char* begin = s.data();
+    const char* end = begin + s.size();
+    if (!numberParts.empty()) {
+      numberParts.append(s.data(), s.size());
+      begin = numberParts.data();
+      end = begin + numberParts.size();
+    }
+    double exact;
+    auto r = std::from_chars(begin, end, exact);
+    if (r.ec == std::errc() && r.ptr == end) d = exact;  // out of range: the library's infinity or zero
+    numberParts.clear();
+    st.push_double(d);
+    return true;
+  }
+  bool on_bool(bool b, bj::error_code&) {
+    st.push_bool(b);
+    return true;
+  }
+  bool on_null(bj::error_code&) {
+    st.push_null();
+    return true;
+  }
+  bool on_comment_part(bj::string_view, bj::error_code&) { return true; }
+  bool on_comment(bj::string_view, bj::error_code&) { return true; }
+};
+
+}  // namespace
+
 std::optional<Document> Document::Parse(std::string_view text, std::string* error) {
   bj::parse_options opt;
   opt.allow_invalid_utf8 = true;
   opt.max_depth = 256;
-  boost::system::error_code ec;
   Document doc;
-  doc.impl_->root = bj::parse(bj::string_view(text.data(), text.size()), ec, {}, opt);
+  bj::basic_parser<ExactNumberHandler> parser(opt);
+  parser.handler().st.reset(bj::storage_ptr(&doc.impl_->arena));
+  boost::system::error_code ec;
+  const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+  if (!ec && used < text.size()) ec = bj::error::extra_data;
   if (ec) {
     if (error) *error = ec.message();
     return std::nullopt;
   }
+  doc.impl_->root.emplace(parser.handler().st.release());
   return doc;
 }
 
-In Document::Root(ReadContext* ctx) const { return In(&impl_->root, ctx); }
+In Document::Root(ReadContext* ctx) const { return impl_->root ? In(&*impl_->root, ctx) : In(); }
 
 // ---- Out
 

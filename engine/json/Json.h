@@ -56,6 +56,9 @@ class In {
   std::size_t Size() const;  // elements of an array or members of an object
   In At(std::size_t i) const;
   In Member(std::string_view key) const;  // missing when absent or when this is no object
+  // The same, for reading members in their usual order: tries the member at cursor first, and
+  // leaves cursor just past the member found.
+  In Member(std::string_view key, std::size_t& cursor) const;
   std::string_view KeyAt(std::size_t i) const;
   In ValueAt(std::size_t i) const;
 
@@ -169,10 +172,11 @@ namespace detail {
 struct ObjectReader {
   In obj;
   std::vector<std::string_view>* seen;
+  std::size_t cursor = 0;  // members mostly come in field order
   template <class F>
   void operator()(const char* name, F& field) {
     if (seen) seen->push_back(name);
-    In m = obj.Member(name);
+    In m = obj.Member(name, cursor);
     if (m.Missing()) return;
     ReadContext* ctx = obj.Context();
     if (ctx) ctx->Push(name);

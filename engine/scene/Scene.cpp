@@ -4,7 +4,7 @@ namespace engine {
 
 GameObject* Scene::FindRoot(std::string_view name) const {
   for (const auto& r : roots_)
-    if (r->name() == name && !r->IsDestroyRequested()) return r.get();
+    if (r->name() == name) return r.get();
   return nullptr;
 }
 

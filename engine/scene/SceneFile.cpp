@@ -1,5 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/HandleJson.h"
 #include "engine/host/Engine.h"
@@ -243,6 +245,16 @@ std::unique_ptr<GameObject> BuildObject(std::string_view text, std::string_view 
 // ---- Templates
 
 std::unique_ptr<GameObject> TemplateAsset::Build() const {
+  // A template that uses itself, directly or through others, would never end.
+  static std::vector<const TemplateAsset*> building;
+  if (std::find(building.begin(), building.end(), this) != building.end()) {
+    Debug::LogError("templates/" + path_ + ".json: template \"" + path_ + "\" uses itself");
+    return nullptr;
+  }
+  building.push_back(this);
+  struct Done {
+    ~Done() { building.pop_back(); }
+  } done;
   if (factory_) return factory_();
   return scenefile::BuildObject(text_, "templates/" + path_ + ".json");
 }
@@ -279,6 +291,8 @@ void Templates::Clear() {
 GameObject* Instantiate(const TemplateAsset& asset, GameObject* parent) {
   auto go = asset.Build();
   if (!go) return nullptr;
+  // Copies made at run time are named after the template with "(Clone)", as the engine does.
+  go->SetName(go->name() + "(Clone)");
   return GameObject::Attach(std::move(go), parent);
 }
 

@@ -37,6 +37,15 @@ bool SceneManager::LoadScene(std::string_view name) {
     Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no such scene file");
     return false;
   }
+  if (Engine::Get().time.inFrame) {
+    // Called from a component or routine, which may be in the scene going away: the switch
+    // waits for the end of this frame.
+    auto op = std::make_shared<AsyncOperation>();
+    op->scene_ = std::string(name);
+    op->progress_ = 0.9f;
+    pending_ = op;
+    return true;
+  }
   Activate(std::string(name));
   return true;
 }
@@ -51,8 +60,7 @@ void SceneManager::Activate(const std::string& name) {
   while (!old->roots_.empty()) e.world.DestroyNow(old->roots_.back().get());
   old.reset();
   if (text) {
-    auto roots = scenefile::BuildScene(*text, label);
-    for (auto& r : roots) GameObject::Attach(std::move(r), nullptr, active_.get());
+    GameObject::AttachRoots(scenefile::BuildScene(*text, label), active_.get());
   }
   sceneLoaded.Invoke(*active_);
 }

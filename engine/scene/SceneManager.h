@@ -40,7 +40,7 @@ class SceneManager {
 
   // Starts loading; the new scene replaces the loaded one when the load is done and allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
-  // Replaces the loaded scene now.
+  // Replaces the loaded scene now; called during a frame, at the end of that frame.
   bool LoadScene(std::string_view name);
 
   Scene* ActiveScene() const { return active_.get(); }

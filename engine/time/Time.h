@@ -17,6 +17,7 @@ struct TimeState {
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;
   bool inFixedStep = false;
+  bool inFrame = false;  // inside Host::Step
 };
 
 class Time {

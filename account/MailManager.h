@@ -1,0 +1,4 @@
+#pragma once
+// The mailbox; the mail step fills it in.
+
+class MailManager {};

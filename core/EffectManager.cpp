@@ -1,0 +1,4 @@
+#include "core/EffectManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void EffectManager::Clear() {}

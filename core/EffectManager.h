@@ -1,0 +1,7 @@
+#pragma once
+// Particle effects by kind; the effects step fills it in.
+
+class EffectManager {
+ public:
+  void Clear();
+};

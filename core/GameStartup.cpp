@@ -1,0 +1,47 @@
+#include "core/GameStartup.h"
+
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/DeferredCallHelper.h"
+#include "core/Managers.h"
+#include "core/PoolTemplates.h"
+#include "core/SceneType.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/host/Engine.h"
+#include "server/EventLogic.h"
+#include "server/LoadingController.h"
+#include "server/SDKManager.h"
+#include "server/ServerManager.h"
+#include "server/TitleController.h"
+
+namespace {
+
+void RegisterComponentTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Managers>("Managers");
+  ComponentRegistry::Register<AudioManager>("AudioManager");
+  ComponentRegistry::Register<SDKManager>("SDKManager");
+  ComponentRegistry::Register<ServerManager>("ServerManager");
+  ComponentRegistry::Register<TitleController>("TitleController");
+  ComponentRegistry::Register<LoadingController>("LoadingController");
+}
+
+}  // namespace
+
+void GameStartup::OnProgramLoad() {
+  RegisterComponentTypes();
+  RegisterPoolTemplates();
+  std::vector<std::string> scenes;
+  for (auto name : kSceneNames) scenes.emplace_back(name);
+  engine::Engine::Get().scenes.SetBuildScenes(scenes);
+  Managers::ResetStatics();
+  EventLogic::EventInitialized = false;
+  DeferredCallHelper::OnProgramLoad();
+}
+
+bool GameStartup::StartTitle() {
+  OnProgramLoad();
+  return engine::Engine::Get().scenes.LoadScene("Title");
+}

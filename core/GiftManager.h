@@ -1,0 +1,4 @@
+#pragma once
+// Has no state and no operations.
+
+class GiftManager {};

@@ -1,0 +1,9 @@
+#pragma once
+// Local notifications; the time step fills it in.
+
+class NotificationManager {
+ public:
+  void Init();
+  void PauseSendNotification();
+  void CancelAll();
+};

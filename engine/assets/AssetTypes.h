@@ -1,0 +1,64 @@
+#pragma once
+// Read-only assets described by the content manifests: sprite atlases and their sprites, sound
+// clips, skeleton data, tiles and materials. Nothing is drawn or played here; each asset carries
+// the properties that code and tests read (names, lengths, animation durations).
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One sprite of an atlas. Shared: a sprite handed out twice is the same object.
+struct Sprite {
+  std::string name;
+  std::string atlasPath;
+};
+
+class SpriteAtlas {
+ public:
+  // Duplicate names keep their first entry.
+  SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames);
+
+  const std::string& path() const { return path_; }
+  // The sprite of that name, or null.
+  std::shared_ptr<const Sprite> GetSprite(std::string_view name) const;
+  std::size_t spriteCount() const { return sprites_.size(); }
+  const std::vector<std::shared_ptr<const Sprite>>& sprites() const { return sprites_; }
+
+ private:
+  std::string path_;
+  std::vector<std::shared_ptr<const Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> byName_;
+};
+
+struct AudioClip {
+  std::string name;     // the last part of its path ("Sounds/SFX/Effect_Button" -> "Effect_Button")
+  float length = 0.0f;  // seconds
+};
+
+struct SkeletonAnimation {
+  std::string name;
+  float duration = 0.0f;  // seconds
+};
+
+struct SkeletonDataAsset {
+  std::string path;
+  std::vector<SkeletonAnimation> animations;  // in manifest order
+  std::vector<std::string> skins;
+
+  // The animation of that name, or null.
+  const SkeletonAnimation* FindAnimation(std::string_view name) const;
+  bool HasSkin(std::string_view skin) const;
+};
+
+struct TileBase {
+  std::string name;
+};
+
+struct Material {
+  std::string name;
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/assets/Assets.h"
+
+#include <map>
+
+#include "engine/host/Engine.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/SceneFile.h"
+
+namespace engine {
+
+// ---- Asset types
+
+SpriteAtlas::SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames) : path_(std::move(path)) {
+  for (const auto& n : spriteNames) {
+    if (byName_.count(n)) continue;
+    auto sprite = std::make_shared<const Sprite>(Sprite{n, path_});
+    sprites_.push_back(sprite);
+    byName_.emplace(n, sprite);
+  }
+}
+
+std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const SkeletonAnimation* SkeletonDataAsset::FindAnimation(std::string_view name) const {
+  for (const auto& a : animations)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+bool SkeletonDataAsset::HasSkin(std::string_view skin) const {
+  for (const auto& s : skins)
+    if (s == skin) return true;
+  return false;
+}
+
+namespace {
+
+std::string LastSegment(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+template <class T>
+using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+// The manifests of one content root, parsed on first use.
+struct Catalog {
+  std::string root;
+  bool parsed = false;
+  Table<SpriteAtlas> atlases;
+  Table<AudioClip> clips;
+  Table<SkeletonDataAsset> skeletons;
+  Table<TileBase> tiles;
+  Table<Material> materials;
+
+  void Parse(const Resources& resources) {
+    *this = Catalog{};
+    root = resources.Root();
+    parsed = true;
+    ParseAtlases(resources);
+    ParseSounds(resources);
+    ParseSkeletons(resources);
+    ParseNames(resources, "manifests/tiles.json", tiles);
+    ParseNames(resources, "manifests/materials.json", materials);
+  }
+
+  static void Error(std::string_view file, std::string_view message) {
+    Debug::LogError(std::string(file) + ": " + std::string(message));
+  }
+
+  // A manifest's root value of the wanted form; a missing file is an empty manifest.
+  static std::optional<json::Document> Open(const Resources& resources, std::string_view file) {
+    auto text = resources.LoadText(file);
+    if (!text) return std::nullopt;
+    std::string err;
+    auto doc = json::Document::Parse(*text, &err);
+    if (!doc) Error(file, "not valid JSON (" + err + ")");
+    return doc;
+  }
+
+  void ParseAtlases(const Resources& resources) {
+    constexpr std::string_view kFile = "manifests/atlases.json";
+    auto doc = Open(resources, kFile);
+    if (!doc) return;
+    json::In root = doc->Root();
+    if (!root.IsObject()) return Error(kFile, "must be an object of atlas paths");
+    for (std::size_t i = 0; i < root.Size(); ++i) {
+      std::string path(root.KeyAt(i));
+      json::In list = root.ValueAt(i);
+      if (!list.IsArray()) {
+        Error(kFile, "\"" + path + "\" must list sprite names");
+        continue;
+      }
+      std::vector<std::string> names;
+      for (std::size_t k = 0; k < list.Size(); ++k) {
+        if (list.At(k).IsString()) names.emplace_back(list.At(k).StringView());
+        else Error(kFile, "\"" + path + "\": sprite " + std::to_string(k) + " must be a text");
+      }
+      atlases.emplace(path, std::make_shared<const SpriteAtlas>(path, names));
+    }
+  }
+
+  void ParseSounds(const Resources& resources) {
+    constexpr std::string_view kFile = "manifests/sounds.json";
+    auto doc = Open(resources, kFile);
+    if (!doc) return;
+    json::In root = doc->Root();
+    if (!root.IsObject()) return Error(kFile, "must be an object of clip paths");
+    for (std::size_t i = 0; i < root.Size(); ++i) {
+      std::string path(root.KeyAt(i));
+      double length = 0;
+      if (!root.ValueAt(i).IsNumber() || !root.ValueAt(i).GetDouble(length) || length < 0) {
+        Error(kFile, "\"" + path + "\" must be a length in seconds");
+        continue;
+      }
+      clips.emplace(path, std::make_shared<const AudioClip>(AudioClip{LastSegment(path), static_cast<float>(length)}));
+    }
+  }
+
+  void ParseSkeletons(const Resources& resources) {
+    constexpr std::string_view kFile = "manifests/skeletons.json";
+    auto doc = Open(resources, kFile);
+    if (!doc) return;
+    json::In root = doc->Root();
+    if (!root.IsObject()) return Error(kFile, "must be an object of skeleton paths");
+    for (std::size_t i = 0; i < root.Size(); ++i) {
+      std::string path(root.KeyAt(i));
+      json::In entry = root.ValueAt(i);
+      if (!entry.IsObject()) {
+        Error(kFile, "\"" + path + "\" must be an object");
+        continue;
+      }
+      auto skeleton = std::make_shared<SkeletonDataAsset>();
+      skeleton->path = path;
+      json::In anims = entry.Member("animations");
+      if (!anims.Missing() && !anims.IsObject()) Error(kFile, "\"" + path + "\": \"animations\" must be an object");
+      for (std::size_t k = 0; anims.IsObject() && k < anims.Size(); ++k) {
+        double d = 0;
+        if (anims.ValueAt(k).IsNumber() && anims.ValueAt(k).GetDouble(d) && d >= 0)
+          skeleton->animations.push_back({std::string(anims.KeyAt(k)), static_cast<float>(d)});
+        else
+          Error(kFile, "\"" + path + "\": animation \"" + std::string(anims.KeyAt(k)) + "\" needs a duration");
+      }
+      json::In skins = entry.Member("skins");
+      if (!skins.Missing() && !skins.IsArray()) Error(kFile, "\"" + path + "\": \"skins\" must be an array");
+      for (std::size_t k = 0; skins.IsArray() && k < skins.Size(); ++k) {
+        if (skins.At(k).IsString()) skeleton->skins.emplace_back(skins.At(k).StringView());
+        else Error(kFile, "\"" + path + "\": skin " + std::to_string(k) + " must be a text");
+      }
+      skeletons.emplace(path, std::move(skeleton));
+    }
+  }
+
+  template <class T>
+  static void ParseNames(const Resources& resources, std::string_view file, Table<T>& out) {
+    auto doc = Open(resources, file);
+    if (!doc) return;
+    json::In root = doc->Root();
+    if (!root.IsArray()) return Error(file, "must be an array of paths");
+    for (std::size_t i = 0; i < root.Size(); ++i) {
+      if (!root.At(i).IsString()) {
+        Error(file, "entry " + std::to_string(i) + " must be a text");
+        continue;
+      }
+      std::string path(root.At(i).StringView());
+      out.emplace(path, std::make_shared<const T>(T{LastSegment(path)}));
+    }
+  }
+};
+
+Catalog& CurrentCatalog() {
+  Engine& e = Engine::Get();
+  Catalog& c = e.Service<Catalog>();
+  if (!c.parsed || c.root != e.resources.Root()) c.Parse(e.resources);
+  return c;
+}
+
+template <class T>
+std::shared_ptr<const T> Find(const Table<T>& table, std::string_view path) {
+  auto it = table.find(path);
+  return it == table.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+namespace assets_detail {
+
+std::shared_ptr<const SpriteAtlas> LoadSpriteAtlas(std::string_view path) { return Find(CurrentCatalog().atlases, path); }
+std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path) { return Find(CurrentCatalog().clips, path); }
+std::shared_ptr<const SkeletonDataAsset> LoadSkeleton(std::string_view path) {
+  return Find(CurrentCatalog().skeletons, path);
+}
+std::shared_ptr<const TileBase> LoadTile(std::string_view path) { return Find(CurrentCatalog().tiles, path); }
+std::shared_ptr<const Material> LoadMaterial(std::string_view path) { return Find(CurrentCatalog().materials, path); }
+std::shared_ptr<const TemplateAsset> LoadTemplate(std::string_view path) { return Engine::Get().templates.Load(path); }
+
+std::optional<std::string> LoadDataText(std::string_view path) {
+  return Engine::Get().resources.LoadText(Assets::DataFile(path));
+}
+
+void ReportDataError(std::string_view path, std::string_view message) {
+  Debug::LogError(Assets::DataFile(path) + ": " + std::string(message));
+}
+
+}  // namespace assets_detail
+
+std::string Assets::DataFile(std::string_view path) {
+  constexpr std::string_view kFolder = "ScriptableObject/";
+  if (path.substr(0, kFolder.size()) == kFolder) path.remove_prefix(kFolder.size());
+  return "scriptable/" + std::string(path) + ".json";
+}
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "events/PassManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void PassManager::Init() {}

@@ -1,0 +1,7 @@
+#pragma once
+// The passes; the events step fills it in.
+
+class PassManager {
+ public:
+  void Init();
+};

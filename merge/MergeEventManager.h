@@ -1,0 +1,7 @@
+#pragma once
+// Merge events; the merge step fills it in.
+
+class MergeEventManager {
+ public:
+  void Init();
+};

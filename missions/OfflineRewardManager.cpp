@@ -1,0 +1,6 @@
+#include "missions/OfflineRewardManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void OfflineRewardManager::FirstInit() {}
+
+void OfflineRewardManager::SetReturnTime() {}

@@ -1,0 +1,4 @@
+#include "missions/TutorialManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void TutorialManager::Clear() {}

@@ -1,0 +1,7 @@
+#pragma once
+// Remodeling; the remodeling step fills it in.
+
+class RemodelingManager {
+ public:
+  void Clear();
+};

@@ -1,0 +1,4 @@
+#include "restaurant/CookwareManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void CookwareManager::Clear() {}

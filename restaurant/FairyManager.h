@@ -1,0 +1,7 @@
+#pragma once
+// Fairies; the restaurant step fills it in.
+
+class FairyManager {
+ public:
+  void Clear();
+};

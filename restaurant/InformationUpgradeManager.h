@@ -1,0 +1,7 @@
+#pragma once
+// Information-desk upgrades; the restaurant step fills it in.
+
+class InformationUpgradeManager {
+ public:
+  void Init();
+};

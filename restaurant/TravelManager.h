@@ -1,0 +1,4 @@
+#pragma once
+// Travel outings; the restaurant step fills it in.
+
+class TravelManager {};

@@ -1,0 +1,3 @@
+#include "restaurant/guests/CelebController.h"
+
+CelebController::~CelebController() = default;

@@ -1,0 +1,3 @@
+#include "restaurant/guests/EnemyController.h"
+
+EnemyController::~EnemyController() = default;

@@ -1,0 +1,3 @@
+#include "restaurant/guests/PoliceController.h"
+
+PoliceController::~PoliceController() = default;

@@ -1,0 +1,3 @@
+#include "restaurant/guests/PurchaserController.h"
+
+bool PurchaserController::IsPoolable() const { return State == CharacterState::Disabled; }

@@ -1,0 +1,3 @@
+#include "restaurant/guests/PurchaserEmotion.h"
+
+bool PurchaserEmotion::IsPoolable() const { return !_hasOwner; }

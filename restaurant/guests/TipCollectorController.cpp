@@ -1,0 +1,3 @@
+#include "restaurant/guests/TipCollectorController.h"
+
+TipCollectorController::~TipCollectorController() = default;

@@ -1,0 +1,3 @@
+#include "restaurant/guests/UI_GuestLevel.h"
+
+bool UI_GuestLevel::IsPoolable() const { return !IsActivated; }

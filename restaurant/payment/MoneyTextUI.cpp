@@ -1,0 +1,3 @@
+#include "restaurant/payment/MoneyTextUI.h"
+
+bool MoneyTextUI::IsPoolable() const { return !IsActivated; }

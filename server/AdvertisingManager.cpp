@@ -1,0 +1,4 @@
+#include "server/AdvertisingManager.h"
+
+// First forms: the operations do nothing until their step is built.
+void AdvertisingManager::Init() {}

@@ -1,0 +1,4 @@
+#pragma once
+// Store purchases and owned packages; the wallet step fills it in.
+
+class IAPManager {};

@@ -1,0 +1,57 @@
+#include "server/LoadingController.h"
+
+#include <string>
+
+#include "core/Managers.h"
+#include "core/SceneManagerEx.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Application.h"
+#include "engine/host/Engine.h"
+
+void LoadingController::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& s) { OnEngineSceneLoaded(s); });
+}
+
+void LoadingController::OnDestroy() {
+  if (engine::Engine* e = engine::Engine::Current()) e->scenes.sceneLoaded.Remove(this);
+}
+
+void LoadingController::LoadScene(SceneType type) {
+  Managers::Data().IsDataLoading = true;
+  type_ = type;
+  Managers::Clear();
+  StartRoutine(LoadRoutine(type));
+}
+
+engine::Routine LoadingController::LoadRoutine(SceneType type) {
+  auto op = engine::Engine::Get().scenes.LoadSceneAsync(SceneName(type));
+  op->SetAllowSceneActivation(false);
+  while (!op->isDone()) {
+    if (op->progress() < 0.9f) {
+      co_await engine::NextFrame();
+    } else {
+      co_await engine::WaitSeconds{kActivationHold};
+      op->SetAllowSceneActivation(true);
+      co_await engine::NextFrame();
+    }
+    if (!engine::Engine::Get().scenes.IsLoading() && !op->isDone()) co_return;  // replaced or refused
+  }
+}
+
+void LoadingController::OnEngineSceneLoaded(engine::Scene& scene) {
+  if (scene.name() != SceneName(type_)) return;
+  engine::Application::UnloadUnusedAssets();
+  StartRoutine(SettleRoutine());
+}
+
+engine::Routine LoadingController::SettleRoutine() {
+  co_await engine::WaitSeconds{kSettleTime};
+  auto& sm = Managers::Scene();
+  if (sm.OnSceneLoaded) {
+    auto action = std::move(sm.OnSceneLoaded);
+    sm.OnSceneLoaded = nullptr;
+    action();
+  }
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The shop; the shop step fills it in.
+
+class ShopManager {};

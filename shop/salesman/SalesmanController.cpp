@@ -1,0 +1,3 @@
+#include "shop/salesman/SalesmanController.h"
+
+bool SalesmanController::IsPoolable() const { return State == CharacterState::Disabled; }

@@ -1,0 +1,171 @@
+// Files of the data folder and the preferences kept there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/host/Application.h"
+#include "engine/host/Engine.h"
+#include "support/EngineFixture.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Files : public testing_support::EngineTest {
+ protected:
+  engine::FileSystem& files() { return engine().files; }
+  std::string InData(const std::string& name) { return files().PersistentDataPath() + "/" + name; }
+};
+
+TEST_F(Files, DataFolderIsMadeAndReported) {
+  EXPECT_TRUE(files().DirectoryExists(files().PersistentDataPath()));
+  EXPECT_EQ(engine::Application::persistentDataPath(), files().PersistentDataPath());
+}
+
+TEST_F(Files, WriteThenReadGivesTheSameBytes) {
+  const std::string path = InData("save.json");
+  std::string bytes = "{\"a\":1}\n";
+  bytes += std::string("\0\xff\xfe", 3) + "\xe7\x8c\xab";
+  ASSERT_TRUE(files().WriteAllText(path, bytes));
+  EXPECT_TRUE(files().Exists(path));
+  EXPECT_EQ(files().ReadAllText(path), bytes);
+  ASSERT_TRUE(files().WriteAllText(path, ""));
+  EXPECT_EQ(files().ReadAllText(path), "");
+  EXPECT_FALSE(fs::exists(path + ".tmp")) << "no temporary file is left behind";
+}
+
+TEST_F(Files, MissingThingsReadAsNone) {
+  EXPECT_EQ(files().ReadAllText(InData("nothing.json")), std::nullopt);
+  EXPECT_FALSE(files().Exists(InData("nothing.json")));
+  ASSERT_TRUE(files().CreateDirectory(InData("folder")));
+  EXPECT_FALSE(files().Exists(InData("folder"))) << "a folder is not a file";
+  EXPECT_EQ(files().ReadAllText(InData("folder")), std::nullopt);
+  EXPECT_FALSE(files().WriteAllText(InData("no/such/folder/file.json"), "x")) << "parents are not made";
+  EXPECT_FALSE(files().DeleteFile(InData("nothing.json")));
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
+  const std::string path = InData("records.json");
+  const std::string old = std::string(10000, 'o');
+  ASSERT_TRUE(files().WriteAllText(path, old));
+
+  files().FailNextWrite(path);
+  EXPECT_FALSE(files().WriteAllText(path, "new text"));
+  EXPECT_EQ(files().ReadAllText(path), old);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  EXPECT_TRUE(files().WriteAllText(path, "new text")) << "only the next write fails";
+  EXPECT_EQ(files().ReadAllText(path), "new text");
+
+  // Two armed failures fail two writes; other paths are not touched.
+  files().FailNextWrite(path);
+  files().FailNextWrite(path);
+  EXPECT_TRUE(files().WriteAllText(InData("other.json"), "x"));
+  EXPECT_FALSE(files().WriteAllText(path, "a"));
+  EXPECT_FALSE(files().WriteAllText(path, "b"));
+  EXPECT_TRUE(files().WriteAllText(path, "c"));
+  EXPECT_EQ(files().ReadAllText(path), "c");
+
+  files().FailAllWrites(true);
+  EXPECT_FALSE(files().WriteAllText(path, "d"));
+  files().FailAllWrites(false);
+  EXPECT_EQ(files().ReadAllText(path), "c");
+}
+
+TEST_F(Files, AWriteThatCannotBeRenamedIntoPlaceFailsAndKeepsTheTarget) {
+  // A folder standing where the file should go: the rename fails.
+  const std::string path = InData("blocked");
+  ASSERT_TRUE(files().CreateDirectory(path + "/inside"));
+  EXPECT_FALSE(files().WriteAllText(path, "text"));
+  EXPECT_TRUE(files().DirectoryExists(path + "/inside"));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(Files, DirectoriesAreMadeAndDeletedRecursively) {
+  const std::string top = InData("a");
+  ASSERT_TRUE(files().CreateDirectory(top + "/b/c"));
+  EXPECT_TRUE(files().DirectoryExists(top + "/b/c"));
+  EXPECT_TRUE(files().CreateDirectory(top + "/b/c")) << "again: already there";
+  ASSERT_TRUE(files().WriteAllText(top + "/b/c/deep.txt", "deep"));
+  ASSERT_TRUE(files().WriteAllText(top + "/z.txt", "z"));
+  ASSERT_TRUE(files().WriteAllText(top + "/y.txt", "y"));
+  EXPECT_EQ(files().ListFiles(top), (std::vector<std::string>{top + "/y.txt", top + "/z.txt"}));
+
+  EXPECT_TRUE(files().DeleteDirectory(top));
+  EXPECT_FALSE(files().DirectoryExists(top));
+  EXPECT_FALSE(files().Exists(top + "/b/c/deep.txt"));
+  EXPECT_TRUE(files().DeleteDirectory(top)) << "deleting what is gone succeeds";
+  EXPECT_TRUE(files().ListFiles(top).empty());
+}
+
+TEST_F(Files, PreferencesPersistAcrossHosts) {
+  PlayerPrefs::SetInt("Level", 12);
+  PlayerPrefs::SetInt("Negative", -7);
+  PlayerPrefs::SetFloat("Volume", 0.1f);
+  PlayerPrefs::SetFloat("Tiny", 1.17549435e-38f);
+  PlayerPrefs::SetString("Name", "Tama \"the\" cat\n\xe7\x8c\xab");
+  PlayerPrefs::SetString("Empty", "");
+  StopHost();
+  StartHost();
+  EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
+  EXPECT_EQ(PlayerPrefs::GetInt("Negative"), -7);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.1f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 1.17549435e-38f);
+  EXPECT_EQ(PlayerPrefs::GetString("Name"), "Tama \"the\" cat\n\xe7\x8c\xab");
+  EXPECT_TRUE(PlayerPrefs::HasKey("Empty"));
+  EXPECT_EQ(PlayerPrefs::GetString("Empty", "default"), "");
+}
+
+TEST_F(Files, PreferencesGiveDefaultsForMissingOrOtherKinds) {
+  PlayerPrefs::SetString("Text", "12");
+  EXPECT_EQ(PlayerPrefs::GetInt("Missing", 5), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("Text", 3), 3) << "a text is not an integer";
+  EXPECT_EQ(PlayerPrefs::GetFloat("Text", 1.5f), 1.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("Missing", "d"), "d");
+  PlayerPrefs::SetInt("Text", 4);  // a key changes kind
+  EXPECT_EQ(PlayerPrefs::GetInt("Text"), 4);
+  EXPECT_EQ(PlayerPrefs::GetString("Text", "none"), "none");
+}
+
+TEST_F(Files, DeleteKeyAndDeleteAllPersist) {
+  PlayerPrefs::SetInt("A", 1);
+  PlayerPrefs::SetInt("B", 2);
+  PlayerPrefs::DeleteKey("A");
+  EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+  StopHost();
+  StartHost();
+  EXPECT_FALSE(PlayerPrefs::HasKey("A"));
+  EXPECT_EQ(PlayerPrefs::GetInt("B"), 2);
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+  StopHost();
+  StartHost();
+  EXPECT_FALSE(PlayerPrefs::HasKey("B"));
+}
+
+TEST_F(Files, ACorruptPreferencesFileStartsEmpty) {
+  const std::string path = InData("preferences.json");
+  StopHost();
+  { std::ofstream(path) << "{not json"; }
+  StartHost();
+  EXPECT_FALSE(PlayerPrefs::HasKey("Anything"));
+  PlayerPrefs::SetInt("Fresh", 1);
+  StopHost();
+  StartHost();
+  EXPECT_EQ(PlayerPrefs::GetInt("Fresh"), 1);
+}
+
+TEST_F(Files, AFailedPreferencesWriteKeepsTheLastSavedFile) {
+  PlayerPrefs::SetInt("Coins", 10);
+  engine().files.FailNextWrite(InData("preferences.json"));
+  PlayerPrefs::SetInt("Coins", 20);
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 20) << "the value in memory is the new one";
+  StopHost();
+  StartHost();
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 10);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Weather; the world step fills it in.
+
+class WeatherManager {};

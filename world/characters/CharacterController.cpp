@@ -1,0 +1,3 @@
+#include "world/characters/CharacterController.h"
+
+void CharacterController::SetCharacterState(CharacterState state) { State = state; }

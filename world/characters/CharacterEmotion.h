@@ -1,0 +1,10 @@
+#pragma once
+// The emotion bubble over a character. Pooled: free while its object is inactive; its owner
+// hides it to retire it. This first form has only what the pool reads.
+#include "engine/core/Component.h"
+#include "core/IPoolable.h"
+
+class CharacterEmotion : public engine::Component, public IPoolable {
+ public:
+  bool IsPoolable() const override;
+};

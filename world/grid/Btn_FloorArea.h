@@ -1,0 +1,10 @@
+#pragma once
+// A placement-area (land expansion) button. Pooled: free while its object is inactive; its owner
+// hides it to retire it. This first form has only what the pool reads.
+#include "engine/core/Component.h"
+#include "core/IPoolable.h"
+
+class Btn_FloorArea : public engine::Component, public IPoolable {
+ public:
+  bool IsPoolable() const override;
+};
