@@ -11,6 +11,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "server/EventLogic.h"
+#include "server/OxtelService.h"
 #include "server/LoadingController.h"
 #include "server/SDKManager.h"
 #include "server/ServerManager.h"
@@ -38,6 +39,7 @@ void GameStartup::OnProgramLoad() {
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
   Managers::ResetStatics();
   EventLogic::EventInitialized = false;
+  OxtelService::ResetStatics();
   DeferredCallHelper::OnProgramLoad();
 }
 

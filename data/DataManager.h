@@ -1,16 +1,67 @@
 #pragma once
-// The data store of static tables and player records. This first form holds the scene-change flag;
-// the tables and records come with their own steps.
+// The data store: the 61 static tables with their device cache and completion flags, and the
+// sixty player-record lists with theirs. Features reach it as Managers::Data().
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ClientRecords.h"
+#include "data/ModelTables.h"
 #include "state/StorableDataType.h"
 
-class DataManager {
+struct Json_Client_Player;
+struct Json_Client_SalesmanSlot;
+struct Json_Client_Campfire;
+
+class DataManager : public ModelTables, public ClientRecords {
  public:
+  // ---- Static tables and their cache
+  std::string Path;        // P + "/JsonData"
+  std::string ClientPath;  // P + "/JsonData/Client"
+  std::string ModelPath;   // P + "/JsonData/Model"
+  std::string DumpPath;    // P + "/JsonData/Dump"
+
+  void SetupPath();
+  void InitComplete();
+  bool HasModelKey(std::string_view key) const;
+  void SaveModelList();
+  void SaveModelData(std::string_view key, std::string_view modeldata);
+  void LocalModelLoad(std::string_view key);
+  bool CheckLoadModelComplete() const;
+  void Load();
+
+  // ---- Player records
   // Set while a scene change is under way; cleared by the start-up queues.
   bool IsDataLoading = false;
 
+  Json_Client_Player* PlayerData() const;
+  Json_Client_SalesmanSlot* SalesmanData() const;
+  Json_Client_Campfire* CampfireData() const;
+
+  void DumpLoad(std::string_view key);
+  void DumpAdd(std::string_view key);
+  void FirstDumpLoad();
+  void ChangeLoadComplete(std::string_view key, bool isSave);
+  bool CheckLoadDumpComplete() const;
+  void DumpReset(bool isServerUpload);
+  std::string ListToJsonString(StorableDataType dataType) const;
   void Save(StorableDataType dataType, bool isServer);
   void AllSave();
+  void SaveDumpList();
+  void EquipProfileImage(std::string_view codeName, int type);
+  void UpdateDeliverySlotData();
+  bool CheckDevList(StorableDataType) const { return false; }
+  void DevLoad_Model() {}
+  void DevLoad_Client() {}
+  void ClearConsole() {}
+  void EditorDecoPoint() {}
+
+  // Sets every record completion flag false (the first half of InitComplete).
+  void ClearRecordCompletionFlags();
+
+  // ---- Daily and weekly data resets and repair passes (their own step)
   void Check_ResidentHouseCount();
+
   // The player's frame-rate option (60 until the player record exists).
   int PlayerFramerate() const;
 };

@@ -1,8 +1,22 @@
 #pragma once
 // The facts kept from the service gate. The gate calls come with the boot step.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/model/ModelList.h"
 
 class OxtelService {
  public:
+  // The table list of the last "model/list" reply, in the server's order.
+  static std::vector<ModelList> ModelLists;
+  // Record server key -> version (unix seconds as decimal text).
+  static std::map<std::string, std::string> DumpLists;
+  // The account was created at this sign-in.
+  static bool newID;
+
   // Requests the current urgent notice; nothing waits for the answer.
   static void Check_Urgent();
+  // Resets the kept facts (a new run).
+  static void ResetStatics();
 };
