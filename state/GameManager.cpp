@@ -1,5 +1,9 @@
 #include "state/GameManager.h"
 
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "server/ServerManager.h"
+
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -18,4 +22,13 @@ void GameManager::SetIsTouchBlock(bool block) {
     }
   }
   if (touchBlock_) touchBlock_->SetActive(block);
+}
+
+void GameManager::GainMoney(MoneyType type, const engine::BigNumber& value, const std::string& cause,
+                            engine::GameObject*, bool, bool, bool) {
+  if (ServerManager* server = Managers::Server())
+    server->OnLog("item_earn", std::to_string(static_cast<int>(type)), value.ToWholeString() + "/" + cause, false);
+  ObserverManager& hub = Managers::Observer();
+  ObserverManager::Raise(hub.eGainMoneyByType, type);
+  ObserverManager::Raise(hub.eGainMoney);
 }

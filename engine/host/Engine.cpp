@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/host/Application.h"
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
@@ -41,7 +42,16 @@ void Engine::RemoveFrameHook(int id) {
 
 void Engine::RunFrameHooks() {
   auto copy = hooks_;
-  for (auto& [id, fn] : copy) fn();
+  for (auto& [id, fn] : copy) {
+    // A failing hook is logged and must not stop the frame.
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("Frame hook threw: ") + e.what());
+    } catch (...) {
+      Debug::LogError("Frame hook threw");
+    }
+  }
 }
 
 // ---- Time
