@@ -14,6 +14,7 @@
 #include "server/OxtelService.h"
 #include "server/LoadingController.h"
 #include "server/SDKManager.h"
+#include "server/Setting.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 
@@ -40,6 +41,7 @@ void GameStartup::OnProgramLoad() {
   Managers::ResetStatics();
   EventLogic::EventInitialized = false;
   OxtelService::ResetStatics();
+  Setting::language = "English";
   DeferredCallHelper::OnProgramLoad();
 }
 

@@ -1,12 +1,108 @@
 #include "data/DataManager.h"
 
-// The table side of the store comes with the static-table step.
-void DataManager::SetupPath() {}
-void DataManager::InitComplete() { ClearRecordCompletionFlags(); }
-bool DataManager::HasModelKey(std::string_view) const { return false; }
-void DataManager::SaveModelList() {}
-void DataManager::SaveModelData(std::string_view, std::string_view) {}
-void DataManager::LocalModelLoad(std::string_view) {}
-bool DataManager::CheckLoadModelComplete() const { return false; }
-void DataManager::Load() {}
+#include "core/Managers.h"
+#include "data/ModelCatalog.h"
+#include "engine/host/Application.h"
+#include "engine/host/Engine.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "server/OxtelService.h"
+#include "server/ServerManager.h"
+
+namespace {
+
+// How often one full load may ask the server again for a table whose cache file is missing
+// (a text that never parses or never gets written would otherwise be requested forever).
+constexpr int kMaxModelDownloadAsks = 3;
+
+engine::FileSystem& Files() { return engine::Engine::Get().files; }
+
+// Only keys of the registration table ever reach here, so the name is always a plain file name.
+std::string ModelFile(const std::string& modelPath, const ModelTableInfo& table) {
+  std::string path = modelPath;
+  path += "/Json_Model_";
+  path += table.key;
+  path += ".json";
+  return path;
+}
+
+}  // namespace
+
+void DataManager::SetupPath() {
+  const std::string& root = engine::Application::persistentDataPath();
+  Path = root + "/JsonData";
+  ClientPath = root + "/JsonData/Client";
+  ModelPath = root + "/JsonData/Model";
+  DumpPath = root + "/JsonData/Dump";
+  auto& files = Files();
+  if (!files.DirectoryExists(Path)) files.CreateDirectory(Path);
+  if (!files.DirectoryExists(ClientPath)) files.CreateDirectory(ClientPath);
+}
+
+void DataManager::InitComplete() {
+  ClearRecordCompletionFlags();
+  for (const auto& table : ModelCatalog::Tables()) this->*table.flag = false;
+  modelDownloadAsks_.clear();
+}
+
+bool DataManager::HasModelKey(std::string_view key) const { return ModelCatalog::Find(key) != nullptr; }
+
+bool DataManager::SaveModelList() {
+  if (ModelPath.empty()) return false;
+  const std::string path = ModelPath + "/Json_ModelList.json";
+  if (Files().WriteAllText(path, engine::json::ToJson(OxtelService::ModelLists))) return true;
+  engine::Debug::LogError("Cannot write " + path);
+  return false;
+}
+
+bool DataManager::SaveModelData(std::string_view key, std::string_view modeldata) {
+  const ModelTableInfo* table = ModelCatalog::Find(key);
+  if (!table) return true;
+  std::optional<std::string> rows = table->normalize(modeldata);
+  if (!rows) return true;  // an unreadable download leaves any older cache file in place
+  if (ModelPath.empty()) return false;
+  const std::string path = ModelFile(ModelPath, *table);
+  if (Files().WriteAllText(path, *rows)) return true;
+  engine::Debug::LogError("Cannot write " + path);
+  return false;
+}
+
+void DataManager::LocalModelLoad(std::string_view key) {
+  const ModelTableInfo* table = ModelCatalog::Find(key);
+  if (!table) return;
+  std::optional<std::string> text;
+  if (!ModelPath.empty()) text = Files().ReadAllText(ModelFile(ModelPath, *table));
+  if (!text) {
+    engine::Debug::Log("File Not Exists Model : " + std::string(table->key));
+    ServerManager* server = Managers::Server();
+    if (!server) return;
+    auto ask = modelDownloadAsks_.find(table->key);
+    if (ask == modelDownloadAsks_.end()) ask = modelDownloadAsks_.emplace(std::string(table->key), 0).first;
+    if (ask->second >= kMaxModelDownloadAsks) {
+      engine::Debug::LogWarning("[Model] Download Limit : " + std::string(table->key));
+      return;
+    }
+    ++ask->second;
+    server->OnModelLoad(table->key);
+    return;
+  }
+  if (!table->bind(*this, *text)) return;  // unreadable cache: list and flag unchanged
+  this->*table->flag = true;
+}
+
+bool DataManager::CheckLoadModelComplete() const {
+  bool complete = true;
+  for (const auto& flag : ModelCatalog::FlagOrder()) {
+    if (this->*flag.flag) continue;
+    engine::Debug::Log("[Model] False : [ " + std::string(flag.name) + " ]");
+    complete = false;
+  }
+  return complete;
+}
+
+void DataManager::Load() {
+  if (CheckLoadModelComplete()) return;
+  // The table-list request ("model/list") is sent from here once the server protocol exists.
+}
+
 void DataManager::Check_ResidentHouseCount() {}

@@ -1,6 +1,8 @@
 #pragma once
 // The data store: the 61 static tables with their device cache and completion flags, and the
 // sixty player-record lists with theirs. Features reach it as Managers::Data().
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 struct Json_Client_Player;
 struct Json_Client_SalesmanSlot;
 struct Json_Client_Campfire;
+struct RecordKindInfo;
 
 class DataManager : public ModelTables, public ClientRecords {
  public:
@@ -24,8 +27,10 @@ class DataManager : public ModelTables, public ClientRecords {
   void SetupPath();
   void InitComplete();
   bool HasModelKey(std::string_view key) const;
-  void SaveModelList();
-  void SaveModelData(std::string_view key, std::string_view modeldata);
+  // Both return false only when the cache file could not be written (the reply handling stops
+  // there); a key without a table or an unreadable download is dropped silently.
+  bool SaveModelList();
+  bool SaveModelData(std::string_view key, std::string_view modeldata);
   void LocalModelLoad(std::string_view key);
   bool CheckLoadModelComplete() const;
   void Load();
@@ -38,9 +43,13 @@ class DataManager : public ModelTables, public ClientRecords {
   Json_Client_SalesmanSlot* SalesmanData() const;
   Json_Client_Campfire* CampfireData() const;
 
+  // The record kind of a class name's end ("Json_Client_" + logicalKey), or null.
+  static const RecordKindInfo* GetClientType(std::string_view logicalKey);
   void DumpLoad(std::string_view key);
   void DumpAdd(std::string_view key);
   void FirstDumpLoad();
+  void FirstDumpLoadSingle(StorableDataType dataType);
+  void DumpResetSingle(StorableDataType dataType);
   void ChangeLoadComplete(std::string_view key, bool isSave);
   bool CheckLoadDumpComplete() const;
   void DumpReset(bool isServerUpload);
@@ -64,4 +73,8 @@ class DataManager : public ModelTables, public ClientRecords {
 
   // The player's frame-rate option (60 until the player record exists).
   int PlayerFramerate() const;
+
+ private:
+  // Single-table downloads asked for by LocalModelLoad per key since the last InitComplete.
+  std::map<std::string, int, std::less<>> modelDownloadAsks_;
 };

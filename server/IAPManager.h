@@ -1,4 +1,8 @@
 #pragma once
 // Store purchases and owned packages; the wallet step fills it in.
 
-class IAPManager {};
+class IAPManager {
+ public:
+  // The advert-removal package is owned.
+  bool _removeAD = false;
+};

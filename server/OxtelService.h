@@ -14,9 +14,14 @@ class OxtelService {
   static std::map<std::string, std::string> DumpLists;
   // The account was created at this sign-in.
   static bool newID;
+  // Display texts of the current language by text code.
+  static std::map<std::string, std::string> codeDict;
 
   // Requests the current urgent notice; nothing waits for the answer.
   static void Check_Urgent();
+  // Stops the start-up wait for the record loads (error log "[DumpLoad] Stop!"). First form: the
+  // record wait comes with the boot step, so only the log line is written.
+  static void StopDumpLoad();
   // Resets the kept facts (a new run).
   static void ResetStatics();
 };

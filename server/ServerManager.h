@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "server/DumpData.h"
 #include "state/StorableDataType.h"
 
 struct AuditLine {
@@ -19,6 +20,9 @@ class ServerManager : public engine::Component {
  public:
   // Saves one record kind locally (versioned dump + version table) and, with isServer, uploads it.
   void OnDumpSaveToLocalAndServer(StorableDataType dataType, bool isServer);
+  // A Dump holding one DumpData(device clock now in unix seconds, key, jsondata); the caller
+  // passes the server key and the list's JSON text, compressed where the kind needs it.
+  static Dump CreateDump(std::string key, std::string jsondata);
   void AllSave();
   void CompareSave(bool change);
   // Downloads one table ("model/detail") and binds it.

@@ -1,19 +1,50 @@
 #pragma once
-// A text label: the shown text is plain state (nothing is drawn).
+// A text label (screen or world text): the shown text, kept verbatim with its inline tags
+// ("<sprite=1>", "<color=#fff>"), the font asset's path, the material's name and the size.
+// Nothing is drawn; RefreshFont counts the refreshes a renderer would make.
+#include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine::ui {
 
-class Text : public Component {
+class Text : public Graphic {
  public:
-  std::string text;
+  Text() = default;
+  explicit Text(std::string initial) : text_(std::move(initial)) {}
 
   template <class V>
   void Visit(V& v) {
-    v("text", text);
+    Graphic::Visit(v);
+    v("text", text_);
+    v("font", font_);
+    v("material", material_);
+    v("fontSize", fontSize);
   }
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  // The font asset's path, empty when the label has none.
+  const std::string& font() const { return font_; }
+  bool HasFont() const { return !font_.empty(); }
+  // Takes the font and the font's own material.
+  void SetFont(const std::shared_ptr<const FontAsset>& font);
+  const std::string& material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
+
+  void RefreshFont() { ++refreshCount_; }
+  int refreshCount() const { return refreshCount_; }
+
+  float fontSize = 36.0f;
+
+ private:
+  std::string text_;
+  std::string font_;
+  std::string material_;
+  int refreshCount_ = 0;
 };
 
 }  // namespace engine::ui

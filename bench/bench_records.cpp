@@ -1,0 +1,104 @@
+// The player records of a long-time player (1,000 owned furniture rows, 2,000 placements):
+// the local half of saving every kind, one save of the largest kind, and a full load of every
+// kind from its dump file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/GameStartup.h"
+#include "core/Managers.h"
+#include "data/DataManager.h"
+#include "data/ModelCatalog.h"
+#include "engine/host/Engine.h"
+#include "engine/host/Host.h"
+#include "engine/log/Debug.h"
+#include "server/ServerManager.h"
+#include "state/records/RecordCatalog.h"
+
+namespace {
+
+// A booted game with a long-time player's records in the store and a dump folder.
+class Session {
+ public:
+  Session() : path_(std::filesystem::temp_directory_path() / "cat-town-bench-records") {
+    std::filesystem::remove_all(path_);
+    engine::HostOptions options;
+    options.dataPath = path_.string();
+    host_ = std::make_unique<engine::Host>(options);
+    engine::Debug::SetEcho(false);
+    GameStartup::StartTitle();
+    host_->RunFrames(1);
+    DataManager& data = Managers::Data();
+    data.SetupPath();
+    engine::Engine::Get().files.CreateDirectory(data.DumpPath);
+    for (const auto& table : ModelCatalog::Tables()) data.*table.flag = true;
+    data.FirstDumpLoad();
+    for (int i = 0; i < 1000; ++i) {
+      auto row = std::make_shared<Json_Client_Furniture>();
+      row->Index = 1000 + i;
+      row->CodeName = "Furniture_" + std::to_string(i);
+      row->HeldQty = i % 4;
+      row->TotalQty = i % 4 + 2;
+      row->Owned = true;
+      data.Client_FurnitureList.push_back(row);
+    }
+    for (int i = 0; i < 2000; ++i) {
+      auto row = std::make_shared<Json_Client_PlacementFurniture>();
+      row->Index = 1000 + i % 1000;
+      row->Name = "Furniture_" + std::to_string(i % 1000);
+      row->X = (i % 40) * 2;
+      row->Y = i / 40;
+      row->Key = Json_Client_PlacementFurniture::CellKey(row->X, row->Y);
+      row->Layer = 2;
+      row->PlacedAreaNum = 12 + i % 6;
+      data.Client_PlacementFurnitureList.push_back(row);
+    }
+    data.PlayerData()->CurrentUID = "bench";
+  }
+  ~Session() {
+    host_.reset();
+    std::filesystem::remove_all(path_);
+  }
+  DataManager& Data() { return Managers::Data(); }
+  std::uintmax_t DumpBytes() {
+    std::uintmax_t bytes = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Data().DumpPath)) bytes += e.file_size();
+    return bytes;
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::unique_ptr<engine::Host> host_;
+};
+
+void BM_AllSaveLocal(benchmark::State& state) {
+  Session session;
+  for (auto _ : state) session.Data().AllSave();
+  state.counters["bytes/save"] = static_cast<double>(session.DumpBytes());
+  state.counters["files/save"] = 120;
+}
+BENCHMARK(BM_AllSaveLocal)->Unit(benchmark::kMillisecond);
+
+void BM_SavePlacements(benchmark::State& state) {
+  Session session;
+  for (auto _ : state) session.Data().Save(StorableDataType::PlacementFurniture, false);
+  state.counters["bytes/save"] = static_cast<double>(
+      std::filesystem::file_size(session.Data().DumpPath + "/Json_Dump_PlacementFurniture.json"));
+}
+BENCHMARK(BM_SavePlacements)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllFromDumps(benchmark::State& state) {
+  Session session;
+  session.Data().AllSave();
+  for (auto _ : state) {
+    for (const auto& info : RecordCatalog::Kinds()) session.Data().DumpLoad(std::string(info.name));
+  }
+  benchmark::DoNotOptimize(session.Data().Client_PlacementFurnitureList.size());
+  state.counters["bytes/load"] = static_cast<double>(session.DumpBytes());
+}
+BENCHMARK(BM_LoadAllFromDumps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,264 @@
+#include "engine/net/CurlTransport.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "engine/host/Engine.h"
+#include "engine/log/Debug.h"
+
+namespace engine::net {
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  CURL* easy = nullptr;
+  HttpRequest request;
+  HttpCallback done;
+  curl_slist* headers = nullptr;
+  std::string body;
+  std::string reason;
+  bool tooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (headers) curl_slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  if (t->body.size() + n > t->request.maxResponseBytes) {
+    t->tooLarge = true;
+    return 0;  // aborts the transfer
+  }
+  t->body.append(data, n);
+  return n;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  std::string_view line(data, n);
+  if (line.starts_with("HTTP/")) {
+    // "HTTP/1.1 200 OK\r\n": the reason is what follows the code; a later status line (after
+    // an interim 100 reply) replaces it.
+    t->reason.clear();
+    const size_t first = line.find(' ');
+    if (first != std::string_view::npos) {
+      const size_t second = line.find(' ', first + 1);
+      if (second != std::string_view::npos) {
+        std::string_view r = line.substr(second + 1);
+        while (!r.empty() && (r.back() == '\r' || r.back() == '\n')) r.remove_suffix(1);
+        t->reason = std::string(r);
+      }
+    }
+  }
+  return n;
+}
+
+// Errors after which the server was reached but gave no usable status line.
+bool ReachedServer(CURLcode code) {
+  switch (code) {
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+struct CurlTransport::Impl {
+  CurlOptions options;
+  Engine* engine = nullptr;
+  int hookId = 0;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  CURLM* multi = nullptr;
+  CURLSH* share = nullptr;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::vector<std::unique_ptr<Transfer>> unstarted;  // completed as failures by the next poll
+  std::string noProxy;
+
+  HttpResponse Finish(Transfer& t, CURLcode code) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    std::string error;
+    if (code != CURLE_OK) {
+      error = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED ? "reply larger than " + std::to_string(t.request.maxResponseBytes) + " bytes"
+                         : (t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code)));
+    }
+    if (code == CURLE_OK) {
+      HttpResponse r = HttpResponse::Reply(static_cast<int>(status), std::move(t.body), t.reason);
+      r.reason = t.reason;
+      return r;
+    }
+    if (status > 0) {
+      HttpResponse r = HttpResponse::Reply(static_cast<int>(status), std::move(t.body), t.reason);
+      r.reason = t.reason;
+      r.success = false;  // the body is incomplete
+      r.error = std::move(error);
+      return r;
+    }
+    if (ReachedServer(code)) return HttpResponse::NoStatus(std::move(error));
+    return HttpResponse::Failure(std::move(error));
+  }
+};
+
+CurlTransport::CurlTransport(CurlOptions options) : impl_(std::make_unique<Impl>()) {
+  GlobalInit();
+  impl_->options = options;
+  for (const char* name : {"NO_PROXY", "no_proxy"}) {
+    if (const char* v = std::getenv(name); v && *v) {
+      impl_->noProxy = v;
+      break;
+    }
+  }
+  if (impl_->noProxy != "*") impl_->noProxy += std::string(impl_->noProxy.empty() ? "" : ",") + "localhost,127.0.0.1,::1";
+  impl_->multi = curl_multi_init();
+  impl_->share = curl_share_init();
+  curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  impl_->engine = &Engine::Get();
+  std::weak_ptr<bool> alive = impl_->alive;
+  impl_->hookId = impl_->engine->AddFrameHook([this, alive] {
+    if (auto a = alive.lock(); a && *a) Poll();
+  });
+}
+
+CurlTransport::~CurlTransport() {
+  *impl_->alive = false;
+  if (Engine::Current() == impl_->engine) impl_->engine->RemoveFrameHook(impl_->hookId);
+  for (auto& [easy, t] : impl_->transfers) curl_multi_remove_handle(impl_->multi, easy);
+  impl_->transfers.clear();
+  curl_multi_cleanup(impl_->multi);
+  curl_share_cleanup(impl_->share);
+}
+
+void CurlTransport::SetFrameWait(int milliseconds) { impl_->options.frameWaitMilliseconds = milliseconds; }
+
+std::size_t CurlTransport::InFlight() const { return impl_->transfers.size() + impl_->unstarted.size(); }
+
+void CurlTransport::Send(HttpRequest request, HttpCallback done) {
+  auto t = std::make_unique<Transfer>();
+  t->request = std::move(request);
+  t->done = std::move(done);
+  CURL* e = curl_easy_init();
+  t->easy = e;
+  const HttpRequest& r = t->request;
+  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  // Loopback never goes through a proxy, whatever the environment says.
+  curl_easy_setopt(e, CURLOPT_NOPROXY, impl_->noProxy.c_str());
+  curl_easy_setopt(e, CURLOPT_SHARE, impl_->share);
+  curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // cookie engine on, jar in memory
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
+
+  const bool hasBody = r.method != "GET";
+  if (r.method == "GET") {
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  } else {
+    if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+  }
+  // Only the headers asked for: no "Expect: 100-continue", and no content type curl would guess.
+  t->headers = curl_slist_append(t->headers, "Expect:");
+  if (hasBody) {
+    const std::string type = r.contentType.empty() ? "Content-Type:" : "Content-Type: " + r.contentType;
+    t->headers = curl_slist_append(t->headers, type.c_str());
+  }
+  for (const auto& [k, v] : r.headers) {
+    const std::string line = k + ": " + v;
+    t->headers = curl_slist_append(t->headers, line.c_str());
+  }
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+
+  if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
+    // Cannot even start: completes as a failure in the next poll, never inside Send.
+    impl_->unstarted.push_back(std::move(t));
+    return;
+  }
+  impl_->transfers.emplace(e, std::move(t));
+}
+
+void CurlTransport::Poll() {
+  std::weak_ptr<bool> alive = impl_->alive;
+  auto gone = [&alive] {
+    auto a = alive.lock();
+    return !a || !*a;
+  };
+  auto step = [this, &gone] {
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
+    for (auto& t : impl_->unstarted) finished.emplace_back(std::move(t), HttpResponse::Failure("could not start the transfer"));
+    impl_->unstarted.clear();
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      auto it = impl_->transfers.find(msg->easy_handle);
+      if (it == impl_->transfers.end()) continue;
+      const CURLcode code = msg->data.result;
+      curl_multi_remove_handle(impl_->multi, msg->easy_handle);
+      HttpResponse response = impl_->Finish(*it->second, code);
+      finished.emplace_back(std::move(it->second), std::move(response));
+      impl_->transfers.erase(it);
+    }
+    // Completions run after the bookkeeping, so a callback may start new exchanges (or even
+    // replace this transport).
+    for (auto& [t, response] : finished) {
+      if (gone()) return;
+      try {
+        if (t->done) t->done(response);
+      } catch (const std::exception& ex) {
+        Debug::LogError(std::string("[Http] completion threw: ") + ex.what());
+      } catch (...) {
+        Debug::LogError("[Http] completion threw");
+      }
+    }
+  };
+  if (InFlight() == 0) return;
+  step();
+  if (gone()) return;
+  if (impl_->options.frameWaitMilliseconds > 0 && !impl_->transfers.empty()) {
+    int events = 0;
+    curl_multi_poll(impl_->multi, nullptr, 0, impl_->options.frameWaitMilliseconds, &events);
+    step();
+  }
+}
+
+std::vector<std::string> CurlTransport::Cookies() const {
+  std::vector<std::string> out;
+  CURL* e = curl_easy_init();
+  if (!e) return out;
+  curl_easy_setopt(e, CURLOPT_SHARE, impl_->share);
+  curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");
+  curl_slist* list = nullptr;
+  if (curl_easy_getinfo(e, CURLINFO_COOKIELIST, &list) == CURLE_OK) {
+    for (curl_slist* p = list; p; p = p->next) out.emplace_back(p->data);
+    curl_slist_free_all(list);
+  }
+  curl_easy_cleanup(e);
+  return out;
+}
+
+}  // namespace engine::net

@@ -1,0 +1,46 @@
+#pragma once
+// HTTP over libcurl's multi interface, polled once per frame from an engine frame hook on the main
+// thread: no worker threads. Several exchanges may be in flight; each completes in the frame in
+// which curl reports it done. Cookies that servers set are kept for the transport's life (the run)
+// and sent back per host, as a browser does.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/Http.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::net {
+
+struct CurlOptions {
+  // How long one frame may wait for socket activity while exchanges are in flight. 0: never
+  // waits (a real-time frame loop). A simulated frame loop that outruns the network sets a
+  // bound here, so a reply arrives within a known number of frames.
+  int frameWaitMilliseconds = 0;
+};
+
+class CurlTransport : public HttpTransport {
+ public:
+  explicit CurlTransport(CurlOptions options = {});
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  void Send(HttpRequest request, HttpCallback done) override;
+  std::size_t InFlight() const override;
+
+  void SetFrameWait(int milliseconds);
+  // Every cookie held, one line each in curl's Netscape form (host, path, name, value, ...).
+  std::vector<std::string> Cookies() const;
+  // Runs one poll (the frame hook does this each frame).
+  void Poll();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::net

@@ -1,0 +1,188 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/host/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine::ui {
+namespace {
+
+struct PointerState {
+  Handle<GameObject> down;   // object of the down handler
+  Handle<GameObject> click;  // object of the click handler
+  Handle<GameObject> drag;   // object of the drag handler
+  Vector2 pressPosition;
+  Vector2 lastPosition;
+  bool dragging = false;
+  bool eligibleForClick = false;
+};
+
+template <class I>
+I* HandlerOn(const Handle<GameObject>& h) {
+  GameObject* g = h.Get();
+  if (!g || !g->activeInHierarchy()) return nullptr;
+  for (const auto& c : g->components())
+    if (c->IsActiveAndEnabled())
+      if (I* i = dynamic_cast<I*>(c.get())) return i;
+  return nullptr;
+}
+
+class PointerProcessor {
+ public:
+  PointerProcessor() { listener_ = Input::AddFrameListener([this] { Process(); }); }
+
+  float dragThreshold = 10.0f;
+
+  void Process() {
+    const int n = Input::touchCount();
+    for (int i = 0; i < n; ++i) {
+      const Touch t = Input::GetTouch(i);
+      switch (t.phase) {
+        case TouchPhase::Began: Begin(t); break;
+        case TouchPhase::Moved: Move(t); break;
+        case TouchPhase::Ended: End(t, true); break;
+        case TouchPhase::Canceled: End(t, false); break;
+        case TouchPhase::Stationary: break;
+      }
+    }
+  }
+
+  PointerEventData Data(int id, const PointerState& s, Vector2 pos) const {
+    PointerEventData d;
+    d.pointerId = id;
+    d.position = pos;
+    d.pressPosition = s.pressPosition;
+    d.delta = pos - s.lastPosition;
+    d.dragging = s.dragging;
+    d.pressed = s.click ? s.click.Get() : s.down.Get();
+    return d;
+  }
+
+  void Begin(const Touch& t) {
+    PointerState s;
+    s.pressPosition = t.position;
+    s.lastPosition = t.position;
+    if (GameObject* hit = EventSystem::TopmostAt(t.position)) {
+      GameObject* owner = nullptr;
+      if (FindHandler<IPointerDownHandler>(hit, &owner)) s.down = Handle<GameObject>(owner);
+      if (FindHandler<IPointerClickHandler>(hit, &owner)) s.click = Handle<GameObject>(owner);
+      if (FindHandler<IDragHandler>(hit, &owner)) s.drag = Handle<GameObject>(owner);
+      s.eligibleForClick = static_cast<bool>(s.click);
+    }
+    states_[t.fingerId] = s;
+    PointerEventData d = Data(t.fingerId, s, t.position);
+    if (auto* h = HandlerOn<IPointerDownHandler>(s.down)) h->OnPointerDown(d);
+  }
+
+  void Move(const Touch& t) {
+    auto it = states_.find(t.fingerId);
+    if (it == states_.end()) return;
+    PointerState& s = it->second;
+    if (!s.dragging && s.drag && Vector2::Distance(s.pressPosition, t.position) > dragThreshold) {
+      s.dragging = true;
+      s.eligibleForClick = false;
+      PointerEventData d = Data(t.fingerId, s, t.position);
+      if (auto* h = HandlerOn<IBeginDragHandler>(s.drag)) h->OnBeginDrag(d);
+    }
+    if (s.dragging) {
+      PointerEventData d = Data(t.fingerId, s, t.position);
+      if (auto* h = HandlerOn<IDragHandler>(s.drag)) h->OnDrag(d);
+    }
+    s.lastPosition = t.position;
+  }
+
+  void End(const Touch& t, bool released) {
+    auto it = states_.find(t.fingerId);
+    if (it == states_.end()) return;
+    PointerState s = it->second;
+    states_.erase(it);
+    PointerEventData d = Data(t.fingerId, s, t.position);
+    if (auto* h = HandlerOn<IPointerUpHandler>(s.down)) h->OnPointerUp(d);
+    if (released && s.eligibleForClick && s.click) {
+      GameObject* owner = nullptr;
+      if (GameObject* hit = EventSystem::TopmostAt(t.position)) FindHandler<IPointerClickHandler>(hit, &owner);
+      if (owner == s.click.Get())
+        if (auto* h = HandlerOn<IPointerClickHandler>(s.click)) h->OnPointerClick(d);
+    }
+    if (s.dragging)
+      if (auto* h = HandlerOn<IEndDragHandler>(s.drag)) h->OnEndDrag(d);
+  }
+
+ private:
+  int listener_ = 0;
+  std::map<int, PointerState> states_;
+};
+
+PointerProcessor& Processor() { return Engine::Get().Service<PointerProcessor>(); }
+
+void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
+  if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
+  ++depth;
+  for (const auto& c : go->components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->Raycast(point)) continue;
+    const Canvas* canvas = g->canvas();
+    out.push_back({go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth});
+    break;  // one graphic per object
+  }
+  for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, out);
+}
+
+}  // namespace
+
+void EventSystem::Ensure() { Processor(); }
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+  std::vector<RaycastResult> out;
+  int depth = 0;
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    // Roots may be added while walking (nothing here adds any); index access stays valid.
+    for (std::size_t i = 0; i < s->roots().size(); ++i) Collect(s->roots()[i].get(), screenPoint, depth, out);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.depth > b.depth;
+  });
+  return out;
+}
+
+GameObject* EventSystem::TopmostAt(Vector2 screenPoint) {
+  auto hits = RaycastAll(screenPoint);
+  return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::mousePosition()).empty(); }
+
+float EventSystem::pixelDragThreshold() { return Processor().dragThreshold; }
+void EventSystem::SetPixelDragThreshold(float pixels) { Processor().dragThreshold = pixels; }
+
+GameObject* EventSystem::PressAt(Vector2 screenPoint) {
+  GameObject* hit = TopmostAt(screenPoint);
+  if (!hit) return nullptr;
+  PointerEventData d;
+  d.pointerId = -1;
+  d.position = screenPoint;
+  d.pressPosition = screenPoint;
+  GameObject* downOwner = nullptr;
+  GameObject* clickOwner = nullptr;
+  IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &downOwner);
+  FindHandler<IPointerClickHandler>(hit, &clickOwner);
+  Handle<GameObject> downH(downOwner), clickH(clickOwner);
+  d.pressed = clickOwner ? clickOwner : downOwner;
+  if (down) down->OnPointerDown(d);
+  if (auto* up = HandlerOn<IPointerUpHandler>(downH)) up->OnPointerUp(d);
+  if (auto* click = HandlerOn<IPointerClickHandler>(clickH)) {
+    click->OnPointerClick(d);
+    return clickH.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace engine::ui

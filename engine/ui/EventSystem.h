@@ -1,0 +1,76 @@
+#pragma once
+// Hit-testing of the UI and the pointer events made from touches.
+//
+// A touch hits every graphic whose rectangle contains it (see Graphic::Raycast). Hits are ordered
+// top first: by the effective sorting order of their canvas, then by drawing order (later in the
+// hierarchy is drawn later, so on top). Only the topmost hit receives the pointer: its first
+// handler on itself or a parent takes the event, so a full-screen raycast image above a control
+// (a touch block, a popup's backdrop) swallows presses meant for it.
+//
+// Per touch: Began calls OnPointerDown; a move beyond the drag threshold begins a drag on the
+// first drag handler (which then takes OnDrag, OnEndDrag) and cancels the click; Ended calls
+// OnPointerUp and, when no drag began and the release hits the same click handler, OnPointerClick.
+// Touches are processed right after the frame's input is applied, before the components' Update.
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class Graphic;
+
+struct RaycastResult {
+  GameObject* gameObject = nullptr;
+  Graphic* graphic = nullptr;
+  int sortingOrder = 0;
+  int depth = 0;  // drawing order over the loaded scenes
+};
+
+class EventSystem {
+ public:
+  // Installs the pointer processing for this host (canvases call it when they wake).
+  static void Ensure();
+  // Every graphic hit at the screen point, topmost first.
+  static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+  // The topmost hit object, or null.
+  static GameObject* TopmostAt(Vector2 screenPoint);
+  // Whether the first touch (or the last pointer position) is over any UI graphic.
+  static bool IsPointerOverGameObject();
+
+  // Movement in pixels before a press becomes a drag (10 unless set).
+  static float pixelDragThreshold();
+  static void SetPixelDragThreshold(float pixels);
+
+  // A complete press (down, up, click) of the topmost hit at the point, at once; returns the
+  // object whose click handler took it, or null.
+  static GameObject* PressAt(Vector2 screenPoint);
+};
+
+// The first enabled component implementing I on the object or its parents; owner receives its object.
+template <class I>
+I* FindHandler(GameObject* object, GameObject** owner = nullptr);
+
+}  // namespace engine::ui
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+template <class I>
+I* FindHandler(GameObject* object, GameObject** owner) {
+  for (GameObject* g = object; g; g = g->parent()) {
+    for (const auto& c : g->components()) {
+      if (!c->IsActiveAndEnabled()) continue;
+      if (I* h = dynamic_cast<I*>(c.get())) {
+        if (owner) *owner = g;
+        return h;
+      }
+    }
+  }
+  if (owner) *owner = nullptr;
+  return nullptr;
+}
+}  // namespace engine::ui

@@ -1,0 +1,177 @@
+#include "engine/ui/UITree.h"
+
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+void FindNamed(GameObject* go, std::string_view name, std::vector<GameObject*>& out) {
+  if (go->IsDestroyRequested()) return;
+  if (go->name() == name) out.push_back(go);
+  for (std::size_t i = 0; i < go->childCount(); ++i) FindNamed(go->child(i), name, out);
+}
+
+std::string Number(float v) { return text::FormatGeneral(v); }
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"') out += "\\\"";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+std::string Line(const GameObject& go) {
+  std::vector<std::string> kinds;
+  std::vector<std::string> flags;
+  std::string shown;
+  for (const auto& c : go.components()) {
+    Component* comp = c.get();
+    if (comp->IsDestroyRequested() || dynamic_cast<RectTransform*>(comp)) continue;
+    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+      kinds.emplace_back("Canvas");
+      flags.push_back("order=" + text::FormatInt(canvas->EffectiveSortingOrder()));
+    } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+      kinds.emplace_back("CanvasGroup");
+      if (group->alpha < 1) flags.push_back("alpha=" + Number(group->alpha));
+    } else if (auto* text = dynamic_cast<Text*>(comp)) {
+      kinds.emplace_back("Text");
+      shown = Quoted(text->text());
+    } else if (auto* image = dynamic_cast<Image*>(comp)) {
+      kinds.emplace_back("Image");
+      if (image->HasSprite()) flags.push_back("sprite=" + image->sprite);
+    } else if (auto* toggle = dynamic_cast<Toggle*>(comp)) {
+      kinds.emplace_back("Toggle");
+      flags.emplace_back(toggle->isOn() ? "on" : "off");
+    } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
+      kinds.emplace_back("Slider");
+      flags.push_back("value=" + Number(slider->value()));
+    } else if (auto* field = dynamic_cast<InputField*>(comp)) {
+      kinds.emplace_back("InputField");
+      shown = Quoted(field->text());
+    } else if (dynamic_cast<Button*>(comp)) {
+      kinds.emplace_back("Button");
+    } else if (dynamic_cast<ScrollRect*>(comp)) {
+      kinds.emplace_back("ScrollView");
+    } else if (std::string_view type = comp->TypeName(); !type.empty()) {
+      kinds.emplace_back(type);
+    }
+    if (auto* sel = dynamic_cast<Selectable*>(comp); sel && !sel->IsInteractable()) flags.emplace_back("not interactable");
+  }
+  std::string line = go.name();
+  if (!kinds.empty()) {
+    line += " [";
+    for (std::size_t i = 0; i < kinds.size(); ++i) line += (i ? ", " : "") + kinds[i];
+    line += "]";
+  }
+  if (!shown.empty()) line += " " + shown;
+  if (!go.activeInHierarchy()) flags.emplace_back("inactive");
+  for (const auto& f : flags) line += " " + f;
+  return line;
+}
+
+void DumpNode(const GameObject& go, int depth, const DumpOptions& options, std::string& out) {
+  if (go.IsDestroyRequested()) return;
+  if (!go.activeInHierarchy() && !options.includeInactive) return;
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += Line(go);
+  out += '\n';
+  for (std::size_t i = 0; i < go.childCount(); ++i) DumpNode(*go.child(i), depth + 1, options, out);
+}
+
+void DumpCanvases(const GameObject& go, const DumpOptions& options, std::string& out) {
+  if (go.IsDestroyRequested()) return;
+  if (!go.activeInHierarchy() && !options.includeInactive) return;
+  if (const Canvas* c = go.GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    DumpNode(go, 0, options, out);
+    return;
+  }
+  for (std::size_t i = 0; i < go.childCount(); ++i) DumpCanvases(*go.child(i), options, out);
+}
+
+std::string PathOf(const GameObject* go) { return go ? go->Path() : std::string("nothing"); }
+
+}  // namespace
+
+GameObject* FindUIObject(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  std::vector<GameObject*> named;
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    for (const auto& root : s->roots()) FindNamed(root.get(), first, named);
+  }
+  GameObject* fallback = nullptr;
+  for (GameObject* g : named) {
+    GameObject* target = slash == std::string_view::npos ? g : g->Find(path.substr(slash + 1));
+    if (!target || target->IsDestroyRequested()) continue;
+    if (target->activeInHierarchy()) return target;
+    if (!fallback) fallback = target;
+  }
+  return fallback;
+}
+
+std::string PressResult::Describe() const {
+  switch (status) {
+    case Status::Pressed: return "pressed " + detail;
+    case Status::NotFound: return "not found: " + detail;
+    case Status::Inactive: return "inactive: " + detail;
+    case Status::NoHandler: return "no click handler: " + detail;
+    case Status::NotInteractable: return "not interactable: " + detail;
+    case Status::Blocked: return "blocked by " + detail;
+  }
+  return detail;
+}
+
+PressResult Press(std::string_view path) {
+  using S = PressResult::Status;
+  GameObject* target = FindUIObject(path);
+  if (!target) return {S::NotFound, std::string(path)};
+  if (!target->activeInHierarchy()) return {S::Inactive, target->Path()};
+  GameObject* owner = nullptr;
+  if (!FindHandler<IPointerClickHandler>(target, &owner)) return {S::NoHandler, target->Path()};
+  for (GameObject* g = target; g; g = g->parent()) {
+    for (Selectable* sel : g->GetComponents<Selectable>())
+      if (dynamic_cast<IPointerClickHandler*>(sel) && !sel->IsInteractable()) return {S::NotInteractable, g->Path()};
+    if (g == owner) break;
+  }
+  const Vector2 centre = ScreenRectOf(*target).center();
+  GameObject* hit = EventSystem::TopmostAt(centre);
+  GameObject* hitOwner = nullptr;
+  if (hit) FindHandler<IPointerClickHandler>(hit, &hitOwner);
+  if (!hit || hitOwner != owner) return {S::Blocked, PathOf(hit)};
+  EventSystem::PressAt(centre);
+  return {S::Pressed, owner->Path()};
+}
+
+std::string DumpUITree(const DumpOptions& options) {
+  std::string out;
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    for (const auto& root : s->roots()) DumpCanvases(*root, options, out);
+  }
+  return out;
+}
+
+std::string DumpUITree(const GameObject& root, const DumpOptions& options) {
+  std::string out;
+  DumpNode(root, 0, options, out);
+  return out;
+}
+
+}  // namespace engine::ui

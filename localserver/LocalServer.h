@@ -1,0 +1,64 @@
+#pragma once
+// The local stand-in of the game server: HTTP on 127.0.0.1 only, its state in SQLite, and an NTP
+// answer on a loopback UDP port. It runs its accept loop on its own threads, so tests and the
+// runner start it in-process:
+//   LocalServer server(options); server.Start(); server.Port(); ... server.Stop();
+// Every endpoint needs a valid session cookie ("session"); without one it answers 401.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localserver/Store.h"
+
+namespace localserver {
+
+struct LocalServerOptions {
+  int port = 0;                // HTTP port; 0 picks a free one
+  bool ntp = true;             // answer NTP requests
+  int ntpPort = 0;             // UDP port; 0 picks a free one
+  std::string databasePath;    // SQLite file; empty keeps the state in memory
+  std::string contentRoot;     // content folder (tables under "tables/"); empty: the project's
+  std::size_t maxBodyBytes = 16 * 1024 * 1024;
+  int64_t utcOffsetHours = 0;  // the "offset" that "util/time" answers
+  // The server's clock in unix milliseconds (empty: the system clock). Called from server threads.
+  std::function<int64_t()> clock;
+  // Test-only endpoints (never on in the executable): "test/session" makes an account and sets
+  // its session cookie in the reply.
+  bool testEndpoints = false;
+};
+
+class LocalServer {
+ public:
+  static constexpr const char* kSessionCookie = "session";
+
+  explicit LocalServer(LocalServerOptions options = {});
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  // Opens the store, binds the ports and starts serving; false (with the reason) on failure.
+  bool Start(std::string* error = nullptr);
+  void Stop();
+  bool Running() const;
+  int Port() const;
+  int NtpPort() const;
+  // "http://127.0.0.1:<port>/": the game server's base address.
+  std::string BaseUrl() const;
+
+  // Test-only: makes an account and a session; returns the Cookie header value "session=<token>".
+  std::string CreateSession(const std::string& name = "Player");
+  // The account of a session token (or of a "session=<token>" text).
+  std::optional<int64_t> AccountOf(const std::string& tokenOrCookie);
+
+  Store& store();
+  int64_t NowMilliseconds() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace localserver

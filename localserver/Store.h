@@ -1,0 +1,83 @@
+#pragma once
+// The local server's state in SQLite: accounts, sessions, record dumps per key with their
+// versions, diamond balances, audit lines, mails, events and rankings. The schema is created on
+// first open; every statement is prepared with bound parameters. All calls are serialised, so
+// the server's request threads may share one store.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace localserver {
+
+struct DumpRecord {
+  std::string key;
+  int64_t version = 0;
+  std::string data;
+};
+
+struct AuditRecord {
+  int64_t accountId = 0;
+  std::string type;
+  std::string value;
+  std::optional<std::string> userData;
+  int64_t at = 0;  // unix seconds
+};
+
+struct RankEntry {
+  int64_t rank = 0;
+  int64_t accountId = 0;
+  std::string name;
+  int64_t score = 0;
+};
+
+class Store {
+ public:
+  Store();
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // Opens (creating when missing) the database file; ":memory:" keeps it in memory.
+  bool Open(const std::string& path, std::string* error = nullptr);
+  void Close();
+
+  int64_t CreateAccount(const std::string& name, int64_t now);
+  std::optional<std::string> AccountName(int64_t accountId);
+  // A new session of the account; returns its token.
+  std::string CreateSession(int64_t accountId, int64_t now);
+  std::optional<int64_t> SessionAccount(const std::string& token);
+
+  // Server key -> version of every stored record of the account, in key order.
+  std::map<std::string, int64_t> DumpVersions(int64_t accountId);
+  // The stored records among keys, in the order asked (each key once; absent keys left out).
+  std::vector<DumpRecord> LoadDumps(int64_t accountId, const std::vector<std::string>& keys);
+  // Stores every record (the last write per key wins), all or nothing.
+  bool SaveDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now);
+
+  void AddAudit(int64_t accountId, const std::string& type, const std::string& value,
+                const std::optional<std::string>& userData, int64_t now);
+  std::vector<AuditRecord> AuditLines();
+
+  // Keeps the better of the stored and the new score; returns the kept score.
+  int64_t PutScore(int64_t accountId, const std::string& type, int64_t score, int64_t now);
+  std::vector<RankEntry> Ranking(const std::string& type, int64_t offset, int64_t limit);
+  std::optional<RankEntry> RankOf(int64_t accountId, const std::string& type);
+
+  // A checksum of the current event list (changes whenever an event changes).
+  std::string EventChecksum();
+
+ private:
+  class Statement;
+  Statement Prepare(const char* sql);
+  bool Exec(const char* sql);
+  sqlite3* db_ = nullptr;
+  std::recursive_mutex mutex_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,3 @@
+#include "server/Setting.h"
+
+std::string Setting::language = "English";

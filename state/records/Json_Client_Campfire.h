@@ -1,0 +1,28 @@
+#pragma once
+// Player record kind Campfire (36): the campfire: 0 idle, 1 burning, 2 waiting for its reward; the
+// store reads the first row.
+#include <cstdint>
+#include <string>
+
+#include "state/ReadWriteJsonData.h"
+
+struct Json_Client_Campfire {
+  int32_t Index = 0;
+  int32_t State = 0;
+  int32_t Count = 0;
+  bool Premium = false;
+
+  template <class V>
+  void Visit(V& v) {
+    v("Index", Index);
+    v("State", State);
+    v("Count", Count);
+    v("Premium", Premium);
+  }
+};
+
+class CampfireLoader final : public ReadWriteJsonData<Json_Client_Campfire, int32_t> {
+ public:
+  CampfireLoader() : ReadWriteJsonData(StorableDataType::Campfire) {}
+  void Overwrite() override;
+};

@@ -1,0 +1,9 @@
+#include "state/records/Json_Client_Cookware.h"
+
+// Saved rows are paired by Index and supply CookwareLv, IsFound.
+void CookwareLoader::Overwrite() {
+  MergeByKey([](const Row& r) { return r.Index; }, [](Row& row, const Row& saved) {
+    row.CookwareLv = saved.CookwareLv;
+    row.IsFound = saved.IsFound;
+  });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Player record kind DailyMission (8): one row per daily or weekly mission (Index below 200:
+// daily). State: 0 not drawn for the period, 1 active, 2 completable, 3 claimed.
+#include <cstdint>
+
+#include "engine/event/Event.h"
+#include "state/ReadWriteJsonData.h"
+
+struct Json_Client_DailyMission {
+  int32_t Index = 0;
+  int32_t CurrentCount = 0;
+  int32_t State = 0;
+  // Not saved: subscribers receive the row when its count changes.
+  engine::Event<Json_Client_DailyMission*> eChanged;
+
+  int32_t CurState() const { return State; }
+
+  // Adds progress while active (completable once the static row's SuccessCount is reached, then
+  // eChanged); a completable or claimed mission only has its count set to SuccessCount.
+  void ChangeCount(int32_t count);
+  // Count at SuccessCount, State 2, MissionManager::eComplatable; a claimed mission is left alone.
+  // Nothing is saved.
+  void Complatable();
+
+  template <class V>
+  void Visit(V& v) {
+    if constexpr (kWritesJson<V>) {
+      int32_t curState = CurState();
+      v("CurState", curState);
+    }
+    v("Index", Index);
+    v("CurrentCount", CurrentCount);
+    v("State", State);
+  }
+};
+
+class DailyMissionLoader final : public ReadWriteJsonData<Json_Client_DailyMission, int32_t> {
+ public:
+  DailyMissionLoader() : ReadWriteJsonData(StorableDataType::DailyMission) {}
+  void Overwrite() override;
+};

@@ -1,0 +1,10 @@
+#include "state/records/Json_Client_EventPackage.h"
+
+// Saved rows are paired by Index and supply Buy, VariableTime, State.
+void EventPackageLoader::Overwrite() {
+  MergeByKey([](const Row& r) { return r.Index; }, [](Row& row, const Row& saved) {
+    row.Buy = saved.Buy;
+    row.VariableTime = saved.VariableTime;
+    row.State = saved.State;
+  });
+}

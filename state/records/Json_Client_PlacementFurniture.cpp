@@ -1,0 +1,84 @@
+#include "state/records/Json_Client_PlacementFurniture.h"
+
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "engine/text/Format.h"
+
+std::string Json_Client_PlacementFurniture::CellKey(int x, int y) {
+  return "X:" + engine::text::FormatInt(x) + "Y:" + engine::text::FormatInt(y);
+}
+
+std::vector<FitCell> Json_Client_PlacementFurniture::GetFits(bool flip) {
+  if (!_fitSizeLoaded || _fitSizeName != Name) {
+    _fitSizeName = Name;
+    _fitSizeData = Managers::Resource().GetFitSizeData(Name);
+    _fitSizeLoaded = true;
+  }
+  if (!_fitSizeData) return {};
+  return flip ? _fitSizeData->FlipFitSize() : _fitSizeData->FitSize();
+}
+
+PlacementFurnitureLoader::List PlacementFurnitureLoader::SetPlaceFurnitureData(std::string_view data) {
+  auto doc = engine::json::Document::Parse(data);
+  if (!doc) throw RecordLoadError("placement data is not JSON");
+  engine::json::In root = doc->Root();
+  if (!root.IsArray()) throw RecordLoadError("placement data is not a JSON array");
+  List rows;
+  rows.reserve(root.Size());
+  for (std::size_t i = 0; i < root.Size(); ++i) {
+    engine::json::In e = root.At(i);
+    if (!e.IsObject()) throw RecordLoadError("placement row is not an object");
+    auto row = std::make_shared<Json_Client_PlacementFurniture>();
+    row->Index = record_io::MemberInt(e.Member("Index")).value_or(0);
+    row->Name = record_io::MemberText(e.Member("Name")).value_or("");
+    row->Key = record_io::MemberText(e.Member("Key")).value_or("");
+    row->X = record_io::MemberInt(e.Member("X")).value_or(0);
+    row->Y = record_io::MemberInt(e.Member("Y")).value_or(0);
+    row->Layer = record_io::MemberInt(e.Member("Layer")).value_or(0);
+    row->Flip = record_io::MemberBool(e.Member("Flip")).value_or(false);
+    row->SavedTime = record_io::MemberInt(e.Member("SavedTime")).value_or(0);
+    row->PlacedAreaNum = record_io::MemberInt(e.Member("PlacedAreaNum")).value_or(9999);
+    row->ResidentName = record_io::MemberText(e.Member("ResidentName")).value_or("");
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+PlacementFurnitureLoader::List PlacementFurnitureLoader::Load() {
+  SetPath();
+  if (!record_io::DirectoryExists(record_io::DumpPath())) {
+    if (auto text = record_io::ReadFile(_filePath)) _latestList = ParseRecordRows<Json_Client_PlacementFurniture>(*text);
+    return _latestList;
+  }
+  SetDumpPath();
+  if (!record_io::FileExists(_filePath)) {
+    TryServerLoad();
+    return _latestList;
+  }
+  bool failed = false;
+  try {
+    DumpData dump = record_io::ReadFirstDump(_filePath, false);
+    if (dump.data != "[]") _latestList = SetPlaceFurnitureData(record_io::PlainRecordText(dump.data));
+    record_io::ChangeLoadComplete(_dumpKey);
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  if (failed) {
+    _latestList.clear();
+    TryServerLoad();
+  }
+  return _latestList;
+}
+
+PlacementFurnitureLoader::List PlacementFurnitureLoader::SuccessDumpLoad(std::string_view key, std::string_view version,
+                                                                         std::string_view data) {
+  SetDumpPath();
+  RecordServerData(key, version, data);
+  _latestList = SetPlaceFurnitureData(record_io::PlainRecordText(std::string(data)));
+  return _latestList;
+}
+
+PlacementFurnitureLoader::List PlacementFurnitureLoader::DumpReset() {
+  _latestList.clear();
+  return _latestList;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Player record kind ShopSpecialSale (33): one row per special-sale slot; Type always comes from
+// the default row.
+#include <cstdint>
+#include <string>
+
+#include "state/ReadWriteJsonData.h"
+
+struct Json_Client_ShopSpecialSale {
+  int32_t Index = 0;
+  std::string CodeName;
+  double Discount = 0;
+  int32_t Type = 0;
+  int32_t BuyLimit = 0;
+
+  template <class V>
+  void Visit(V& v) {
+    v("Index", Index);
+    v("CodeName", CodeName);
+    v("Discount", Discount);
+    v("Type", Type);
+    v("BuyLimit", BuyLimit);
+  }
+};
+
+class ShopSpecialSaleLoader final : public ReadWriteJsonData<Json_Client_ShopSpecialSale, int32_t> {
+ public:
+  ShopSpecialSaleLoader() : ReadWriteJsonData(StorableDataType::ShopSpecialSale) {}
+  void Overwrite() override;
+};

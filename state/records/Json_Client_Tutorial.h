@@ -1,0 +1,23 @@
+#pragma once
+// Player record kind Tutorial (13): one row per tutorial row: the step is cleared.
+#include <cstdint>
+#include <string>
+
+#include "state/ReadWriteJsonData.h"
+
+struct Json_Client_Tutorial {
+  int32_t Index = 0;
+  bool Clear = false;
+
+  template <class V>
+  void Visit(V& v) {
+    v("Index", Index);
+    v("Clear", Clear);
+  }
+};
+
+class TutorialLoader final : public ReadWriteJsonData<Json_Client_Tutorial, int32_t> {
+ public:
+  TutorialLoader() : ReadWriteJsonData(StorableDataType::Tutorial) {}
+  void Overwrite() override;
+};
