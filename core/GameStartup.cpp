@@ -7,6 +7,7 @@
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/PoolTemplates.h"
+#include "core/ScreenComponents.h"
 #include "core/SceneType.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
@@ -35,6 +36,7 @@ void RegisterComponentTypes() {
 void GameStartup::OnProgramLoad() {
   RegisterComponentTypes();
   RegisterPoolTemplates();
+  RegisterScreenComponents();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -105,4 +105,3 @@ void DataManager::Load() {
   // The table-list request ("model/list") is sent from here once the server protocol exists.
 }
 
-void DataManager::Check_ResidentHouseCount() {}

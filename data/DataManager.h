@@ -68,8 +68,15 @@ class DataManager : public ModelTables, public ClientRecords {
   // Sets every record completion flag false (the first half of InitComplete).
   void ClearRecordCompletionFlags();
 
-  // ---- Daily and weekly data resets and repair passes (their own step)
+  // ---- Daily and weekly data resets and repair passes
+  int DecoPoint = 0;
+  int CheatDecoPoint = 0;
+  void UpdateDaily_Data();
+  void UpdateWeekly_Data();
+  void DrawAttendanceWeather();
+  void Check_DecoPoint();
   void Check_ResidentHouseCount();
+  void Check_UpdateFurnitureData();
 
   // The player's frame-rate option (60 until the player record exists).
   int PlayerFramerate() const;

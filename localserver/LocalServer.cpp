@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <boost/json.hpp>
+#include <atomic>
 #include <chrono>
 #include <initializer_list>
 #include <set>
@@ -131,6 +132,7 @@ struct LocalServer::Impl {
   std::unique_ptr<httplib::Server> http;
   std::unique_ptr<NtpResponder> ntp;
   std::thread thread;
+  std::atomic<bool> listenEnded{false};
   int port = 0;
   bool running = false;
 
@@ -410,7 +412,13 @@ bool LocalServer::Start(std::string* error) {
     }
   }
   httplib::Server* server = m.http.get();
-  m.thread = std::thread([server] { server->listen_after_bind(); });
+  m.listenEnded = false;
+  m.thread = std::thread([server, ended = &m.listenEnded] {
+    server->listen_after_bind();
+    *ended = true;
+  });
+  // A stop that comes before the accept loop runs would be lost: wait until it runs.
+  while (!server->is_running() && !m.listenEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   m.running = true;
   return true;
 }
