@@ -3,5 +3,6 @@
 
 class AttendEventManager {
  public:
+  void Update_DailyAttend();
   void Init();
 };

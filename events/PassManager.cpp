@@ -2,3 +2,5 @@
 
 // First forms: the operations do nothing until their step is built.
 void PassManager::Init() {}
+
+void PassManager::ResetMission() {}

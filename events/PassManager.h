@@ -3,5 +3,6 @@
 
 class PassManager {
  public:
+  void ResetMission();
   void Init();
 };

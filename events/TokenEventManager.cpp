@@ -2,3 +2,7 @@
 
 // First forms: the operations do nothing until their step is built.
 void TokenEventManager::Init() {}
+
+void TokenEventManager::Update_DailyToken() {}
+
+void TokenEventManager::Update_WeeklyToken() {}

@@ -3,5 +3,7 @@
 
 class TokenEventManager {
  public:
+  void Update_WeeklyToken();
+  void Update_DailyToken();
   void Init();
 };

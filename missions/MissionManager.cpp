@@ -4,3 +4,7 @@
 void MissionManager::Load() {}
 
 void MissionManager::Clear() {}
+
+void MissionManager::DrawDailyMission() {}
+
+void MissionManager::ResetWeeklyMission() {}

@@ -4,6 +4,8 @@
 
 class MissionManager {
  public:
+  void ResetWeeklyMission();
+  void DrawDailyMission();
   // A daily or weekly mission became completable.
   engine::Event<> eComplatable;
 

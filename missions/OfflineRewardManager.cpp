@@ -4,3 +4,6 @@
 void OfflineRewardManager::FirstInit() {}
 
 void OfflineRewardManager::SetReturnTime() {}
+
+void OfflineRewardManager::SendNotification() {}
+void OfflineRewardManager::Init() {}

@@ -3,6 +3,8 @@
 
 class OfflineRewardManager {
  public:
+  void Init();
+  void SendNotification();
   void FirstInit();
   void SetReturnTime();
 };
