@@ -9,13 +9,24 @@
 #include "core/PoolTemplates.h"
 #include "core/ScreenComponents.h"
 #include "core/SceneType.h"
+#include "core/TimeKeeper.h"
+#include "core/widgets/DataTimeNow.h"
+#include "core/widgets/GetSpriteFromCodeName.h"
+#include "core/widgets/GetTextFromCodeName.h"
+#include "engine/render/SpriteRenderer.h"
+#include "core/widgets/Timer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "data/repairs/FurnitureChecker.h"
+#include "data/repairs/UserDataFixer.h"
+#include "server/AnalyticsSDKObject.h"
 #include "server/EventLogic.h"
 #include "server/OxtelService.h"
+#include "server/PlayerLogic.h"
 #include "server/LoadingController.h"
 #include "server/SDKManager.h"
 #include "server/Setting.h"
+#include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 
@@ -25,7 +36,17 @@ void RegisterComponentTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Managers>("Managers");
   ComponentRegistry::Register<AudioManager>("AudioManager");
+  ComponentRegistry::Register<TimeKeeper>("TimeKeeper");
+  ComponentRegistry::Register<DataTimeNow>("DataTimeNow");
+  ComponentRegistry::Register<Timer>("Timer");
+  ComponentRegistry::Register<GetTextFromCodeName>("GetTextFromCodeName");
+  ComponentRegistry::Register<GetSpriteFromCodeName>("GetSpriteFromCodeName");
+  ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer");
   ComponentRegistry::Register<SDKManager>("SDKManager");
+  ComponentRegistry::Register<AnalyticsSDKObject>("AnalyticsSDKObject");
+  ComponentRegistry::Register<SocialSDKObject>("SocialSDKObject");
+  ComponentRegistry::Register<FurnitureChecker>("FurnitureChecker");
+  ComponentRegistry::Register<UserDataFixer>("UserDataFixer");
   ComponentRegistry::Register<ServerManager>("ServerManager");
   ComponentRegistry::Register<TitleController>("TitleController");
   ComponentRegistry::Register<LoadingController>("LoadingController");
@@ -43,6 +64,7 @@ void GameStartup::OnProgramLoad() {
   Managers::ResetStatics();
   EventLogic::EventInitialized = false;
   OxtelService::ResetStatics();
+  PlayerLogic::ResetStatics();
   Setting::language = "English";
   DeferredCallHelper::OnProgramLoad();
 }

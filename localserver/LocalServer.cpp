@@ -11,6 +11,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
+#include "localserver/CashEndpoints.h"
 #include "localserver/NtpResponder.h"
 #include "localserver/Tables.h"
 
@@ -198,6 +199,7 @@ void LocalServer::Impl::AddRoutes() {
   Route("ranking/list", Body::Form, true, [this](Call& c) { RankingList(c); });
   Route("ranking/put", Body::Form, true, [this](Call& c) { RankingPut(c); });
   Route("ranking/self", Body::Form, true, [this](Call& c) { RankingSelf(c); });
+  RegisterCashEndpoints(*http, store, options.contentRoot, [this] { return NowS(); });
   if (options.testEndpoints) Route("test/session", Body::Form, false, [this](Call& c) { TestSession(c); });
 }
 

@@ -73,6 +73,8 @@ class Store {
   std::string EventChecksum();
 
  private:
+  // The diamond balances share the database and its lock.
+  friend class CashLedger;
   class Statement;
   Statement Prepare(const char* sql);
   bool Exec(const char* sql);

@@ -1,5 +1,9 @@
 #pragma once
 // Mission progress; the missions step fills it in.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "engine/event/Event.h"
 
 class MissionManager {
@@ -8,6 +12,14 @@ class MissionManager {
   void DrawDailyMission();
   // A daily or weekly mission became completable.
   engine::Event<> eComplatable;
+  // A mission key's progress was reported (key, count); an accumulated total reports count 0.
+  engine::Event<std::string, int32_t> eMissionProgressReported;
+
+  // A feature's progress on a mission key. First form: only raises eMissionProgressReported with
+  // the key and the count (the missions step counts it against the missions).
+  void ReceiveReport(std::string_view missionName, int64_t count, bool ignoreTuto = false);
+  // An accumulated mission's progress. First form: as ReceiveReport.
+  void ReceiveReportAccumulation(std::string_view missionName, int64_t count);
 
   void Load();
   void Clear();

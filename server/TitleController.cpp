@@ -11,3 +11,5 @@ void TitleController::Init() {
 }
 
 void TitleController::Boot(bool) { ++bootCalls_; }
+
+void TitleController::SetTitleLogo() { ++titleLogoCalls_; }

@@ -8,8 +8,12 @@ class TitleController : public engine::Component {
   void Start() override;
   void Init();
   void Boot(bool changeLocale);
+  // Shows the title logo of the current language.
+  void SetTitleLogo();
+  int TitleLogoCalls() const { return titleLogoCalls_; }
   int BootCalls() const { return bootCalls_; }
 
  private:
   int bootCalls_ = 0;
+  int titleLogoCalls_ = 0;
 };

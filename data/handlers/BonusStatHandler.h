@@ -1,5 +1,25 @@
 #pragma once
+// The bonus-stat calculator: combines the bonus sources named by an effect kind ("Set_Effect_" and
+// two digits) into the numbers other features use. Keeps nothing; every call reads its sources
+// again.
+//
+// First form: the coin multiplier and the three source sums read from the static tables and the
+// player records (bought special decorations, claimed decoration-point tiers, owned remodeling
+// decorations). The furniture-set and information-desk sources, the celebrity, skin and gacha
+// bonuses and the other stats come with the housing and restaurant steps.
+#include <string_view>
 
-// The bonus-stat calculator of furniture and housing.
-// First form: its operations are added with the steps that use them.
-class BonusStatHandler {};
+#include "engine/math/BigNumber.h"
+
+class BonusStatHandler {
+ public:
+  // The coin multiplier of sold food: 1 + 0.01 x each "Set_Effect_01" source, in big numbers.
+  engine::BigNumber GetCoinBonusRate() const;
+  // Sum of Value over the special decorations of the kind whose record IsFound.
+  double GetSpecialDecoStats(std::string_view effectKind) const;
+  // Sum of Effect_Value over the decoration-point tiers of the kind whose record has State 2.
+  double GetDecoPointStats(std::string_view effectKind) const;
+  // Sum of Effect_Value over the remodeling decorations whose Effect_Num is the kind and whose
+  // record is owned (the visited player's records while visiting).
+  double GetRemodelingDecoStats(std::string_view effectKind) const;
+};

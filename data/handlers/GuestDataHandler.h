@@ -1,5 +1,52 @@
 #pragma once
+// Lookups of the guest kinds, guest gifts and celebrity guests (value rows: copies, an empty row on
+// a miss) and the player's celebrity records (the stored records, null on a miss).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
 
-// Lookups over guest kinds, guest gifts and celebrity guests.
-// First form: its operations are added with the steps that use them.
-class GuestDataHandler {};
+#include "core/utils/EnumUtility.h"
+#include "data/ClientRecords.h"
+#include "data/ModelTables.h"
+
+// The guest kinds; each value's name is the CodeName of its guest-kind row.
+enum class PurchaserType : int32_t {
+  Purchaser_001 = 0,
+  Purchaser_002 = 1,
+  Purchaser_003 = 2,
+  Purchaser_004 = 3,
+  Purchaser_005 = 4,
+  Purchaser_006 = 5,
+  Purchaser_007 = 6,
+  Purchaser_008 = 7,
+  Purchaser_009 = 8,
+  Purchaser_010 = 9,
+};
+
+template <>
+struct Murkhollow::Utils::EnumNames<PurchaserType> {
+  static constexpr std::array<std::pair<std::string_view, int>, 10> values{{{"Purchaser_001", 0},
+                                                                           {"Purchaser_002", 1},
+                                                                           {"Purchaser_003", 2},
+                                                                           {"Purchaser_004", 3},
+                                                                           {"Purchaser_005", 4},
+                                                                           {"Purchaser_006", 5},
+                                                                           {"Purchaser_007", 6},
+                                                                           {"Purchaser_008", 7},
+                                                                           {"Purchaser_009", 8},
+                                                                           {"Purchaser_010", 9}}};
+};
+
+class GuestDataHandler {
+ public:
+  Json_Model_Guest_Gift FindModelGuestGiftBy(std::string_view name) const;
+  // name: the name of a PurchaserType value.
+  Json_Model_Purchaser FindPurchaserBy(std::string_view name) const;
+  Json_Model_Guest_Celeb FindModelCelebBy(std::string_view name) const;
+  Json_Model_Guest_Celeb FindModelCelebBy(int32_t index) const;
+  // Through the celebrity row: the record with its Index (0 for a name the table lacks).
+  std::shared_ptr<Json_Client_Guest_Celeb> FindClientCelebBy(std::string_view name) const;
+  std::shared_ptr<Json_Client_Guest_Celeb> FindClientCelebIdxBy(int32_t index) const;
+};

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "core/SceneManagerEx.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Preferences.h"
+#include "engine/platform/DeviceInfo.h"
+#include "server/ServerManager.h"
+#include "server/TitleController.h"
 #include "data/DataManager.h"
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumberFormat.h"
@@ -73,7 +81,7 @@ const LanguageInfo* TranslateHandler::FindLanguageByDeviceName(std::string_view 
   return nullptr;
 }
 
-std::string TranslateHandler::ReadText(std::string_view content) {
+std::string TranslateHandler::ReadText(std::string_view content, engine::ui::Text* ugui, engine::ui::Text* tmp) {
   // U+2000 (en quad) is removed wherever it stands.
   std::string code(content);
   ReplaceAll(code, "\xE2\x80\x80", "");
@@ -84,6 +92,8 @@ std::string TranslateHandler::ReadText(std::string_view content) {
     return code;
   }
   std::string text = it->second;
+  if (ugui && Managers::Instance()) Managers::Font().SetupFont(*ugui);
+  if (tmp && Managers::Instance()) Managers::Font().SetupFont(*tmp);
   Json_Client_Player* player = Player();
   if (!player) {
     engine::Debug::Log("Not Player Data");
@@ -115,6 +125,49 @@ std::string TranslateHandler::GetPlayerLanguageCode() {
 std::string TranslateHandler::GetLocaleTitle() {
   const LanguageInfo* l = FindLanguageByDeviceName(Setting::language);
   return l ? std::string(l->displayTitle) : std::string();
+}
+
+void TranslateHandler::TranslateLanguage(std::string_view selectedLanguage) {
+  engine::Debug::Log("Translate Change");
+  Json_Client_Player* player = Player();
+  std::string device(selectedLanguage);
+  if (player && player->Language == "Unknown") device = engine::platform::DeviceInfo::SystemLanguage();
+  const LanguageInfo* lang = FindLanguageByDeviceName(device);
+  const std::string locale = lang ? std::string(lang->fontLocale) : "english";
+  const std::string code = lang ? std::string(lang->code) : "EN";
+  Managers::Font().ChangeLanguage(locale);
+  if (player) {
+    player->Language = code;
+    Managers::Data().Save(StorableDataType::Player, false);
+  }
+  engine::PlayerPrefs::SetString("titleLanguage", Lower(device));
+
+  TitleController* title = nullptr;
+  if (engine::GameObject* go = engine::GameObject::FindGlobal("TitleController")) title = go->GetComponent<TitleController>();
+  if (title) title->SetTitleLogo();
+  // A profile popup is switched off at once, without its closing effects.
+  if (engine::GameObject* profile = engine::GameObject::FindGlobal("Popup_Profile")) profile->SetActive(false);
+
+  Setting::language = device;
+  engine::Debug::Log("Get Locale Code : " + device);
+  OxtelService::SetLanguage(device);
+  engine::PlayerPrefs::SetInt("ChangeLocale", 1);
+  Managers::Instance()->ChangeLanguage = true;
+
+  const SceneType scene = Managers::Scene().CurrentSceneType;
+  if (scene == SceneType::Main) {
+    if (ServerManager* server = Managers::Server()) server->CompareSave(true);
+    OxtelService::Check_Urgent();
+  } else if (scene == SceneType::Title) {
+    if (title) title->Boot(false);
+    OxtelService::GetOXLocale();
+    OxtelService::Check_Urgent();
+  }
+}
+
+void TranslateHandler::Change_Translate(int id) {
+  if (id >= 0 && id < static_cast<int>(Languages().size())) TranslateLanguage(Languages()[id].deviceName);
+  ObserverManager::Raise(Managers::Observer().eReadText);
 }
 
 // ---- Character lines

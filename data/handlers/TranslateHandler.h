@@ -10,6 +10,10 @@
 #include "state/MoneyType.h"
 #include "world/dialog/DialogData.h"
 
+namespace engine::ui {
+class Text;
+}
+
 enum class GreetingType : int { Hello = 0, Bye = 1 };
 
 struct LanguageInfo {
@@ -27,10 +31,15 @@ class TranslateHandler {
   static const LanguageInfo* FindLanguageByDeviceName(std::string_view name);
 
   // The display text of a code in the current language; a code without a text is shown as itself.
-  static std::string ReadText(std::string_view content);
+  // Given labels get the current language's font when the code is found.
+  static std::string ReadText(std::string_view content, engine::ui::Text* ugui = nullptr, engine::ui::Text* tmp = nullptr);
   // The player's name for "player_name"; the empty text for anything else.
   static std::string GetText(std::string_view codeName);
   static std::string GetPlayerLanguageCode();
+  // Switches the whole game to the language of a device language name.
+  static void TranslateLanguage(std::string_view selectedLanguage);
+  // The language options' entry: option number 0..9 to language, then every shown text reads again.
+  static void Change_Translate(int id);
   static std::string GetLocaleTitle();
 
   static std::vector<DialogData> FindCharGreetingBy(std::string_view character, GreetingType greetingType);

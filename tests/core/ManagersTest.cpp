@@ -57,8 +57,10 @@ TEST_F(ManagersTest, CreatesTheManagersInOrderAndInitOnce) {
   for (int i = 0; i < 44; ++i) EXPECT_STREQ(registry().CreatedManagerName(i), Managers::kManagerOrder[i]) << i;
 
   EXPECT_EQ(LogCount("!!! Managers Init"), 1);
+  // The analytics and the social-network components each report their start once.
   EXPECT_EQ(Analytics::SentNames(),
-            (std::vector<std::string>{"start_app", "start_plugin_init_start", "app_title_main_start"}));
+            (std::vector<std::string>{"start_app", "start_plugin_init_start", "app_title_main_start",
+                                      "start_plugin_init_end", "start_plugin_init_end"}));
   EXPECT_TRUE(engine::Application::neverSleep());
   ASSERT_NE(Managers::Sdk(), nullptr);
   EXPECT_EQ(Managers::Sdk()->gameObject()->parent(), registry().gameObject());

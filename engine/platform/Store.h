@@ -1,0 +1,61 @@
+#pragma once
+// Stand-in of the phone's store purchases: a list of configured products (id, price, currency
+// code, title) and purchases whose outcome a test or the runner sets (complete, failed, cancelled;
+// complete by default). A purchase is answered in a later frame, exactly once, with a transaction
+// id of its own; the store records every purchase asked for and every answer given.
+//   Store::SetProducts({{"shop.pack.1", 4.99, "USD", "Pack"}});
+//   Store::SetOutcome("shop.pack.1", PurchaseOutcome::Cancelled);
+//   Store::Purchase("shop.pack.1", [](const PurchaseResult& r) { ... });
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::platform {
+
+struct StoreProduct {
+  std::string id;
+  double price = 0;
+  std::string currencyCode;
+  std::string title;
+};
+
+enum class PurchaseOutcome { Complete, Failed, Cancelled };
+const char* PurchaseOutcomeName(PurchaseOutcome outcome);
+
+struct PurchaseResult {
+  std::string productId;
+  PurchaseOutcome outcome = PurchaseOutcome::Failed;
+  // Unique per purchase; empty when the purchase did not complete.
+  std::string transactionId;
+  // Why a purchase failed ("unknown product", the configured reason), empty otherwise.
+  std::string error;
+};
+
+using PurchaseCallback = std::function<void(const PurchaseResult&)>;
+
+class Store {
+ public:
+  static void SetProducts(std::vector<StoreProduct> products);
+  static const std::vector<StoreProduct>& Products();
+  // The configured product, or null.
+  static const StoreProduct* FindProduct(std::string_view productId);
+
+  // The outcome of later purchases: of every product, or of one product (which wins).
+  static void SetOutcome(PurchaseOutcome outcome, std::string error = {});
+  static void SetOutcome(const std::string& productId, PurchaseOutcome outcome, std::string error = {});
+
+  // Starts a purchase; done runs in a later frame. An unknown product fails.
+  static void Purchase(const std::string& productId, PurchaseCallback done);
+  // Purchases started and not yet answered.
+  static int Pending();
+
+  // What was asked and answered, in order.
+  static const std::vector<std::string>& Requested();
+  static const std::vector<PurchaseResult>& Answers();
+  // Forgets products, outcomes, records and pending purchases.
+  static void Clear();
+};
+
+}  // namespace engine::platform

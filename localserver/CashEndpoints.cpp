@@ -1,0 +1,214 @@
+#include "localserver/CashEndpoints.h"
+
+#include <httplib.h>
+
+#include <boost/json.hpp>
+#include <cctype>
+#include <fmt/format.h>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Resources.h"
+#include "engine/net/Http.h"
+#include "localserver/CashLedger.h"
+#include "localserver/DiamondPrices.h"
+#include "localserver/LocalServer.h"
+#include "localserver/Store.h"
+#include "localserver/Tables.h"
+
+namespace localserver {
+namespace bj = boost::json;
+
+namespace {
+
+struct CashContext {
+  Store* store = nullptr;
+  std::optional<DiamondPrices> prices;
+  std::string pricesError;
+  std::function<int64_t()> now;
+};
+
+void Reply(httplib::Response& res, int status, const bj::object& body) {
+  res.status = status;
+  res.set_content(bj::serialize(body), "application/json; charset=UTF-8");
+}
+void Fail(httplib::Response& res, int status, const std::string& message) {
+  Reply(res, status, bj::object{{"message", message}});
+}
+void Ok(CashContext& c, httplib::Response& res, bj::object payload) {
+  Reply(res, 200, bj::object{{"event", c.store->EventChecksum()}, {"response", std::move(payload)}});
+}
+
+bool HasType(const std::string& header, std::string_view type) {
+  if (header.size() < type.size()) return false;
+  for (std::size_t i = 0; i < type.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(header[i])) != type[i]) return false;
+  return header.size() == type.size() || header[type.size()] == ';' || header[type.size()] == ' ';
+}
+
+std::string SessionToken(const std::string& cookieHeader) {
+  const std::string_view name = LocalServer::kSessionCookie;
+  std::size_t pos = 0;
+  while (pos < cookieHeader.size()) {
+    std::size_t end = cookieHeader.find(';', pos);
+    if (end == std::string::npos) end = cookieHeader.size();
+    std::string_view part(cookieHeader.data() + pos, end - pos);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=')
+      return std::string(part.substr(name.size() + 1));
+    pos = end + 1;
+  }
+  return {};
+}
+
+std::optional<int64_t> Account(CashContext& c, const httplib::Request& req, httplib::Response& res) {
+  const std::string token = SessionToken(req.get_header_value("Cookie"));
+  auto account = token.empty() ? std::nullopt : c.store->SessionAccount(token);
+  if (!account) Fail(res, 401, "UNAUTHORIZED");
+  return account;
+}
+
+// A 32-bit sub id: optional sign and digits only.
+std::optional<int64_t> SubId(const std::string& text) {
+  if (text.empty() || text.size() > 11) return std::nullopt;
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (std::size_t j = i; j < text.size(); ++j)
+    if (text[j] < '0' || text[j] > '9') return std::nullopt;
+  const int64_t v = std::stoll(text);
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return v;
+}
+
+// {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
+std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::string& message) {
+  boost::system::error_code ec;
+  bj::value root = bj::parse(body, ec);
+  message = "MALFORMED_BODY";
+  if (ec || !root.is_object()) return std::nullopt;
+  const bj::object& o = root.as_object();
+  for (const auto& member : o)
+    if (member.key() != "dump") {
+      message = "UNKNOWN_FIELD";
+      return std::nullopt;
+    }
+  const bj::value* list = o.if_contains("dump");
+  if (!list || !list->is_array()) return std::nullopt;
+  std::vector<DumpRecord> records;
+  for (const bj::value& v : list->as_array()) {
+    if (!v.is_object()) return std::nullopt;
+    const bj::object& d = v.as_object();
+    for (const auto& member : d)
+      if (member.key() != "version" && member.key() != "data" && member.key() != "key") {
+        message = "UNKNOWN_FIELD";
+        return std::nullopt;
+      }
+    const bj::value* version = d.if_contains("version");
+    const bj::value* data = d.if_contains("data");
+    const bj::value* key = d.if_contains("key");
+    if (!version || !data || !key || !data->is_string() || !key->is_string()) return std::nullopt;
+    int64_t ver = 0;
+    if (version->is_int64()) ver = version->as_int64();
+    else if (version->is_uint64() && version->as_uint64() <= static_cast<uint64_t>(INT64_MAX))
+      ver = static_cast<int64_t>(version->as_uint64());
+    else ver = -1;
+    if (ver < 0) {
+      message = "INVALID_VERSION";
+      return std::nullopt;
+    }
+    std::string k(key->as_string());
+    if (!Tables::IsValidKey(k)) {
+      message = "INVALID_KEY";
+      return std::nullopt;
+    }
+    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
+  }
+  return records;
+}
+
+void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
+  auto account = Account(c, req, res);
+  if (!account) return;
+  const std::string type = req.get_header_value("Content-Type");
+  if (!type.empty() && !HasType(type, "application/x-www-form-urlencoded")) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+  engine::net::FormFields form;
+  if (!engine::net::DecodeForm(req.body, form)) return Fail(res, 400, "MALFORMED_FORM");
+  if (!form.empty()) return Fail(res, 400, "UNKNOWN_FIELD");
+  const auto balance = CashLedger(*c.store).Balance(*account);
+  if (!balance) return Fail(res, 404, "NO_ACCOUNT");
+  const std::string name = c.store->AccountName(*account).value_or(std::string());
+  Ok(c, res,
+     bj::object{{"player", bj::object{{"id", std::to_string(*account)},
+                                      {"character_code", CharacterCodeOf(*account)},
+                                      {"name", name}}},
+                {"player_cash", bj::object{{"cash", *balance}}}});
+}
+
+void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req, httplib::Response& res) {
+  auto account = Account(c, req, res);
+  if (!account) return;
+  if (!HasType(req.get_header_value("Content-Type"), "application/json")) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+  if (!c.prices) return Fail(res, 500, "PRICE_TABLE_UNREADABLE");
+
+  for (const auto& [name, value] : req.params)
+    if (name != "type" && name != "sub_id") return Fail(res, 400, "UNKNOWN_FIELD");
+  if (req.get_param_value_count("type") != 1) return Fail(res, 400, "MISSING_FIELD");
+  const std::string reason = req.get_param_value("type");
+  std::vector<int64_t> subIds;
+  const std::size_t subCount = req.get_param_value_count("sub_id");
+  for (std::size_t i = 0; i < subCount; ++i) {
+    auto id = SubId(req.get_param_value("sub_id", i));
+    if (!id) return Fail(res, 400, "INVALID_SUB_ID");
+    subIds.push_back(*id);
+  }
+  if (kind == DiamondPrices::Kind::Use && subIds.size() != 1) return Fail(res, 400, "INVALID_SUB_ID");
+  if (!c.prices->Knows(kind, reason)) return Fail(res, 400, "UNKNOWN_REASON");
+  const auto amount = c.prices->Total(kind, reason, subIds);
+  if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
+
+  std::string message;
+  auto dumps = ReadDumps(req.body, message);
+  if (!dumps) return Fail(res, 400, message);
+
+  const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;
+  int64_t balance = 0;
+  switch (CashLedger(*c.store).Apply(*account, delta, *dumps, c.now(), &balance)) {
+    case CashLedger::Result::Applied: return Ok(c, res, bj::object{{"player_cash", bj::object{{"cash", balance}}}});
+    case CashLedger::Result::NotEnough: return Fail(res, 422, "NOT_ENOUGH_CASH");
+    case CashLedger::Result::TooLarge: return Fail(res, 422, "CASH_LIMIT");
+    case CashLedger::Result::NoAccount: return Fail(res, 404, "NO_ACCOUNT");
+    case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
+  }
+}
+
+}  // namespace
+
+std::string DiamondPricesPath(const std::string& contentRoot) {
+  const std::string root = contentRoot.empty() ? engine::DefaultContentRoot() : contentRoot;
+  return root + "/server/diamond_prices.json";
+}
+
+std::string CharacterCodeOf(int64_t accountId) {
+  // An odd multiplier is a bijection on 64 bits: distinct accounts get distinct codes.
+  const uint64_t mixed = static_cast<uint64_t>(accountId) * 0x9E3779B97F4A7C15ull;
+  return fmt::format("{:016X}", mixed);
+}
+
+void RegisterCashEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+                           std::function<int64_t()> nowSeconds) {
+  auto c = std::make_shared<CashContext>();
+  c->store = &store;
+  c->now = std::move(nowSeconds);
+  c->prices = DiamondPrices::Load(DiamondPricesPath(contentRoot), &c->pricesError);
+  http.Post("/player/info", [c](const httplib::Request& req, httplib::Response& res) { PlayerInfo(*c, req, res); });
+  http.Post("/cash/earn", [c](const httplib::Request& req, httplib::Response& res) {
+    Cash(*c, DiamondPrices::Kind::Earn, req, res);
+  });
+  http.Post("/cash/use", [c](const httplib::Request& req, httplib::Response& res) {
+    Cash(*c, DiamondPrices::Kind::Use, req, res);
+  });
+}
+
+}  // namespace localserver

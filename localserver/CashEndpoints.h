@@ -1,0 +1,32 @@
+#pragma once
+// The local server's player and diamond endpoints:
+//   "player/info"                        -> {"player": {"id", "character_code", "name"},
+//                                             "player_cash": {"cash"}}
+//   "cash/earn?type=R[&sub_id=N]..."     JSON body {"dump": [{"version", "data", "key"}, ...]}
+//   "cash/use?type=R&sub_id=N"           the same body
+// The amount of a cash call comes from the price table (content/server/diamond_prices.json) by
+// reason code and sub id. A spend above the balance is refused (422 "NOT_ENOUGH_CASH") and
+// changes nothing; an accepted call changes the balance and stores the dumps in one transaction
+// and answers {"player_cash": {"cash": new balance}}. Every endpoint needs the session cookie.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class Store;
+
+// The price table's file under a content root.
+std::string DiamondPricesPath(const std::string& contentRoot);
+// The public code by which another client fetches an account's town (16 characters).
+std::string CharacterCodeOf(int64_t accountId);
+
+// contentRoot empty: the project's content folder. nowSeconds: the server's clock.
+void RegisterCashEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+                           std::function<int64_t()> nowSeconds);
+
+}  // namespace localserver

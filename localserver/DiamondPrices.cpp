@@ -1,0 +1,128 @@
+#include "localserver/DiamondPrices.h"
+
+#include <boost/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "localserver/CashLedger.h"
+
+namespace localserver {
+namespace bj = boost::json;
+
+namespace {
+
+// A whole number of diamonds, 0 .. the largest balance.
+std::optional<int64_t> Amount(const bj::value& v) {
+  int64_t n = 0;
+  if (v.is_int64()) n = v.as_int64();
+  else if (v.is_uint64() && v.as_uint64() <= static_cast<uint64_t>(CashLedger::kMaxBalance))
+    n = static_cast<int64_t>(v.as_uint64());
+  else return std::nullopt;
+  if (n < 0 || n > CashLedger::kMaxBalance) return std::nullopt;
+  return n;
+}
+
+std::optional<int64_t> SubIdKey(const std::string& key) {
+  if (key.empty() || key.size() > 11) return std::nullopt;
+  std::size_t i = key[0] == '-' ? 1 : 0;
+  if (i == key.size()) return std::nullopt;
+  for (std::size_t j = i; j < key.size(); ++j)
+    if (key[j] < '0' || key[j] > '9') return std::nullopt;
+  const int64_t v = std::stoll(key);
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return v;
+}
+
+bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  if (!section) return true;
+  if (!section->is_object()) return fail("a section is not an object");
+  for (const auto& [reason, ruleValue] : section->as_object()) {
+    const std::string name(reason);
+    if (!ruleValue.is_object()) return fail("rule of " + name + " is not an object");
+    DiamondPrices::Rule rule;
+    for (const auto& [member, value] : ruleValue.as_object()) {
+      if (member == "amount") {
+        rule.amount = Amount(value);
+        if (!rule.amount) return fail("bad amount of " + name);
+      } else if (member == "sub_id_is_amount") {
+        rule.subIdIsAmount = Amount(value);
+        if (!rule.subIdIsAmount) return fail("bad sub_id_is_amount of " + name);
+      } else if (member == "by_sub_id") {
+        if (!value.is_object()) return fail("by_sub_id of " + name + " is not an object");
+        for (const auto& [key, price] : value.as_object()) {
+          auto id = SubIdKey(std::string(key));
+          auto amount = Amount(price);
+          if (!id || !amount) return fail("bad by_sub_id entry of " + name);
+          rule.bySubId[*id] = *amount;
+        }
+      } else {
+        return fail("unknown member " + std::string(member) + " of " + name);
+      }
+    }
+    out[name] = std::move(rule);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<DiamondPrices> DiamondPrices::Parse(const std::string& text, std::string* error) {
+  boost::system::error_code ec;
+  bj::value root = bj::parse(text, ec);
+  if (ec || !root.is_object()) {
+    if (error) *error = "the price table is not a JSON object";
+    return std::nullopt;
+  }
+  DiamondPrices prices;
+  if (!ReadRules(root.as_object().if_contains("use"), prices.use_, error)) return std::nullopt;
+  if (!ReadRules(root.as_object().if_contains("earn"), prices.earn_, error)) return std::nullopt;
+  return prices;
+}
+
+std::optional<DiamondPrices> DiamondPrices::Load(const std::string& path, std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return DiamondPrices{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), error);
+}
+
+bool DiamondPrices::Knows(Kind kind, const std::string& reason) const { return Rules(kind).contains(reason); }
+
+std::optional<int64_t> DiamondPrices::Price(Kind kind, const std::string& reason, int64_t subId) const {
+  const auto& rules = Rules(kind);
+  auto it = rules.find(reason);
+  if (it == rules.end()) return std::nullopt;
+  const Rule& rule = it->second;
+  if (auto p = rule.bySubId.find(subId); p != rule.bySubId.end()) return p->second;
+  if (rule.subIdIsAmount && subId >= 1 && subId <= *rule.subIdIsAmount) return subId;
+  return rule.amount;
+}
+
+std::optional<int64_t> DiamondPrices::Total(Kind kind, const std::string& reason,
+                                            const std::vector<int64_t>& subIds) const {
+  const auto& rules = Rules(kind);
+  auto it = rules.find(reason);
+  if (it == rules.end()) return std::nullopt;
+  if (subIds.empty()) return it->second.amount;
+  int64_t total = 0;
+  for (int64_t id : subIds) {
+    auto p = Price(kind, reason, id);
+    if (!p || *p > CashLedger::kMaxBalance - total) return std::nullopt;
+    total += *p;
+  }
+  return total;
+}
+
+}  // namespace localserver

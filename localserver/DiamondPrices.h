@@ -1,0 +1,47 @@
+#pragma once
+// How many diamonds each cash call is worth: the client sends only the reason code and the sub
+// id(s), so the server holds the amounts. The table is content/server/diamond_prices.json:
+//   {"use":  {"<reason>": rule, ...},
+//    "earn": {"<reason>": rule, ...}}
+// where a rule holds any of
+//   "amount": n              the same amount for every sub id
+//   "by_sub_id": {"id": n}   an amount per sub id (wins over "amount")
+//   "sub_id_is_amount": max  the sub id is the amount itself, from 1 to max
+// A sub id that no member of its rule prices is not accepted.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class DiamondPrices {
+ public:
+  enum class Kind { Use, Earn };
+
+  struct Rule {
+    std::optional<int64_t> amount;
+    std::map<int64_t, int64_t> bySubId;
+    std::optional<int64_t> subIdIsAmount;
+  };
+
+  // Reads the table's text; none (and the reason) when it is not a table of this form.
+  static std::optional<DiamondPrices> Parse(const std::string& text, std::string* error = nullptr);
+  // Reads the file; an absent file gives an empty table (every call refused).
+  static std::optional<DiamondPrices> Load(const std::string& path, std::string* error = nullptr);
+
+  bool Knows(Kind kind, const std::string& reason) const;
+  // The amount of one sub id, or none when the rule does not price it.
+  std::optional<int64_t> Price(Kind kind, const std::string& reason, int64_t subId) const;
+  // The sum over the sub ids (an earn may name several); with no sub id the rule's "amount".
+  std::optional<int64_t> Total(Kind kind, const std::string& reason, const std::vector<int64_t>& subIds) const;
+
+  const std::map<std::string, Rule>& Rules(Kind kind) const { return kind == Kind::Use ? use_ : earn_; }
+
+ private:
+  std::map<std::string, Rule> use_;
+  std::map<std::string, Rule> earn_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,532 @@
+#include "server/DumpLogic.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "core/Managers.h"
+#include "data/DataManager.h"
+#include "engine/host/Engine.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Format.h"
+#include "server/OxtelService.h"
+#include "server/SDKManager.h"
+#include "server/ServerManager.h"
+#include "core/UIManager.h"
+#include "server/http/HttpManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/RecordCatalog.h"
+
+namespace {
+
+struct DumpLogicState {
+  std::vector<std::string> Modelkeys;
+  std::vector<std::string> skipKeys{"HousingPage"};
+  std::vector<std::string> extraDumpKeys;
+  std::vector<std::string> Dumpkeys;
+  std::vector<std::string> Serverkeys;
+  std::vector<std::string> Addkeys;
+  // Keys whose download is under way, and keys whose server copy could not be read.
+  std::set<std::string, std::less<>> pending;
+  std::set<std::string, std::less<>> unreadable;
+};
+
+DumpLogicState& State() { return engine::Engine::Get().Service<DumpLogicState>(); }
+
+void SendAnalytics(const std::string& name) {
+  if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent(name, true, true);
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+HttpParams KeyParams(const std::vector<std::string>& keys) {
+  HttpParams param;
+  for (const auto& key : keys) {
+    param.emplace_back("key");
+    param.emplace_back(key);
+  }
+  return param;
+}
+
+// The values of the "key" fields of a parameter array.
+std::vector<std::string> KeysOf(const HttpParams& param) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i + 1 < param.size(); i += 2)
+    if (param[i] && *param[i] == "key" && param[i + 1]) keys.push_back(*param[i + 1]);
+  return keys;
+}
+
+void RequestModels(const std::vector<std::string>& keys) {
+  if (ServerManager* server = Managers::Server()) server->OnModelLoad(keys);
+  else DumpLogic::ModelLoad(KeyParams(keys));
+}
+
+void RequestDumps(const std::vector<std::string>& keys) {
+  if (ServerManager* server = Managers::Server()) server->OnDumpLoad(keys);
+  else DumpLogic::DumpLoad(KeyParams(keys));
+}
+
+void Audit(const std::string& type, const std::string& value, const std::string& data) {
+  if (ServerManager* server = Managers::Server()) server->OnLog(type, value, data, false);
+}
+
+std::string Uid() {
+  ServerManager* server = Managers::Server();
+  return server ? server->UID() : std::string();
+}
+
+std::optional<int64_t> Version(const std::map<std::string, std::string>& table, const std::string& key) {
+  auto it = table.find(key);
+  if (it == table.end()) return std::nullopt;
+  return engine::text::ParseInt(it->second);
+}
+
+// A name -> version-text object of a reply or a file; none when it is no object.
+std::optional<std::map<std::string, std::string>> VersionTable(engine::json::In obj) {
+  if (!obj.IsObject()) return std::nullopt;
+  std::map<std::string, std::string> table;
+  for (std::size_t i = 0; i < obj.Size(); ++i) {
+    auto text = record_io::MemberText(obj.ValueAt(i));
+    table[std::string(obj.KeyAt(i))] = text.value_or("0");
+  }
+  return table;
+}
+
+void SortKeys(std::vector<std::string>& keys) {
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const std::string& a, const std::string& b) { return DumpLogic::KeyOrder(a, b); });
+}
+
+void Remove(std::vector<std::string>& keys, const std::string& key) {
+  keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+}
+
+void MarkUnreadable(const std::string& key) {
+  State().pending.erase(key);
+  State().unreadable.insert(key);
+}
+
+// The version table after the server's list: the server's versions, never lowering a version
+// the device already gave a kind; a kind still to be downloaded keeps the version of the dump
+// file on the device (if any) until its server copy is taken in.
+void ReplaceVersionTable(const std::map<std::string, std::string>& server,
+                         const std::optional<std::map<std::string, std::string>>& stored,
+                         const std::vector<std::string>& downloads) {
+  std::map<std::string, std::string> next;
+  for (const auto& [key, text] : server) {
+    std::optional<int64_t> best;
+    auto raise = [&best](std::optional<int64_t> v) {
+      if (v) best = best ? std::max(*best, *v) : *v;
+    };
+    if (stored) raise(Version(*stored, key));
+    raise(Version(OxtelService::DumpLists, key));
+    if (Contains(downloads, key)) {
+      if (best && *best > 0) next[key] = engine::text::FormatInt(*best);
+      continue;
+    }
+    const std::optional<int64_t> serverVersion = engine::text::ParseInt(text);
+    if (!serverVersion) {
+      next[key] = best ? engine::text::FormatInt(*best) : text;
+      continue;
+    }
+    raise(serverVersion);
+    next[key] = engine::text::FormatInt(*best);
+  }
+  OxtelService::DumpLists = std::move(next);
+}
+
+int CharRank(char c) {
+  if (c == '_') return 0;
+  if (c >= '0' && c <= '9') return 1 + (c - '0');
+  if (c >= 'A' && c <= 'Z') return 20 + (c - 'A');
+  if (c >= 'a' && c <= 'z') return 20 + (c - 'a');
+  return 100 + static_cast<unsigned char>(c);
+}
+
+}  // namespace
+
+bool DumpLogic::KeyOrder(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int ra = CharRank(a[i]), rb = CharRank(b[i]);
+    if (ra != rb) return ra < rb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  // Equal but for case: lower case first.
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return a[i] > b[i];
+  return false;
+}
+
+// ---- static tables
+
+std::vector<std::string>& DumpLogic::Modelkeys() { return State().Modelkeys; }
+
+void DumpLogic::ModelList() {
+  SendAnalytics("app_game_model_init_start");
+  HttpManager::Request("model/list", true, [](const Response& res) {
+    if (res.Success) SuccessModelList(res);
+    else FailModelList(res);
+  });
+}
+
+void DumpLogic::SuccessModelList(const Response& res) {
+  Log::Info("Success", res.Json);
+  engine::json::In model = res.Json["model"];
+  if (!model.IsArray()) {
+    Log::Error("[Model] No Model List", res.Json);
+    return;
+  }
+  engine::json::ReadContext ctx;
+  std::vector<::ModelList> list;
+  if (auto doc = engine::json::Document::Parse(model.Serialize())) engine::json::Read(doc->Root(&ctx), list);
+  if (!ctx.errors.empty()) {
+    Log::Error("[Model] Unreadable Model List", ctx.errors.front());
+    return;
+  }
+  CompareModelList(list);
+}
+
+void DumpLogic::FailModelList(const Response& res) {
+  Log::Info("Fail", res.Json);
+  OxtelService::CheckError(res.StatusCode);
+}
+
+::ModelList DumpLogic::FindModelData(const std::vector<::ModelList>& list, std::string_view key) {
+  for (const auto& entry : list)
+    if (entry.key == key) return entry;
+  return {};
+}
+
+void DumpLogic::CompareModelList(const std::vector<::ModelList>& modellist) {
+  DataManager& data = Managers::Data();
+  auto& files = engine::Engine::Get().files;
+  if (!data.ModelPath.empty() && !files.DirectoryExists(data.ModelPath)) files.CreateDirectory(data.ModelPath);
+  std::vector<std::string>& keys = Modelkeys();
+  keys.clear();
+  const std::string listPath = data.ModelPath + "/Json_ModelList.json";
+
+  std::optional<std::vector<::ModelList>> previous;
+  if (!OxtelService::newID) {
+    if (auto text = files.ReadAllText(listPath)) {
+      std::vector<::ModelList> list;
+      // An unreadable list counts as none: every table is downloaded again.
+      if (engine::json::FromJson(*text, list)) previous = std::move(list);
+    }
+  }
+  if (previous) {
+    for (const auto& entry : modellist) {
+      const ::ModelList before = FindModelData(*previous, entry.key);
+      if (!data.HasModelKey(entry.key)) continue;
+      if (entry.checksum == before.checksum) data.LocalModelLoad(entry.key);
+      else keys.push_back(entry.key);
+    }
+  } else {
+    for (const auto& entry : modellist)
+      if (data.HasModelKey(entry.key)) keys.push_back(entry.key);
+  }
+  OxtelService::ModelLists = modellist;
+  if (!data.SaveModelList()) return;
+  if (keys.empty()) return;
+  RequestModels(keys);
+}
+
+void DumpLogic::ModelLoad(const HttpParams& param, const std::string& key) {
+  HttpManager::RequestArray(HttpManager::Type::Main, "model/detail", Response::Type::Json, param, true,
+                            [key](const Response& res) {
+                              if (res.Success) SuccessModelLoad(res, key);
+                              else FailModelLoad(res);
+                            });
+}
+
+void DumpLogic::ModelLoad(const HttpParams& param) {
+  HttpManager::RequestArray(HttpManager::Type::Main, "model/detail", Response::Type::Json, param, true,
+                            [](const Response& res) {
+                              if (res.Success) SuccessModelLoad(res);
+                              else FailModelLoad(res);
+                            });
+}
+
+namespace {
+
+// Stores and binds one table of a "model/detail" reply; false when its file cannot be written.
+// A table missing from the reply, or whose rows cannot be read, binds the cache file there is.
+bool TakeInModel(const Response& res, const std::string& key) {
+  DataManager& data = Managers::Data();
+  engine::json::In value = res.Json[key].Member("value");
+  if (value.Missing()) Log::Warning("[Model] Missing in reply", key);
+  else if (!data.SaveModelData(key, value.Serialize())) return false;
+  if (data.HasModelKey(key)) data.LocalModelLoad(key);
+  return true;
+}
+
+}  // namespace
+
+void DumpLogic::SuccessModelLoad(const Response& res, const std::string& key) {
+  Log::Info("Model Success", res.Json);
+  TakeInModel(res, key);
+}
+
+void DumpLogic::SuccessModelLoad(const Response& res) {
+  Log::Info("Multiple Model Success", res.Json);
+  const std::vector<std::string> keys = Modelkeys();
+  for (const std::string& key : keys)
+    if (!TakeInModel(res, key)) return;
+}
+
+void DumpLogic::FailModelLoad(const Response& res) {
+  Log::Info("Fail", res.Json);
+  OxtelService::CheckError(res.StatusCode);
+}
+
+// ---- player state
+
+std::vector<std::string>& DumpLogic::skipKeys() { return State().skipKeys; }
+std::vector<std::string>& DumpLogic::extraDumpKeys() { return State().extraDumpKeys; }
+std::vector<std::string>& DumpLogic::Dumpkeys() { return State().Dumpkeys; }
+std::vector<std::string>& DumpLogic::Serverkeys() { return State().Serverkeys; }
+std::vector<std::string>& DumpLogic::Addkeys() { return State().Addkeys; }
+
+std::vector<std::string> DumpLogic::SetupDumpList() {
+  std::vector<std::string> keys;
+  auto add = [&keys](const std::string& key) {
+    if (key.empty() || Contains(keys, key) || Contains(skipKeys(), key)) return;
+    keys.push_back(key);
+  };
+  for (int i = 0; i < kStorableDataTypeCount; ++i) add(ServerManager::GetKeyString(static_cast<StorableDataType>(i)));
+  for (const auto& key : extraDumpKeys()) add(key);
+  return keys;
+}
+
+bool DumpLogic::IsServerCopyHeld(std::string_view key) {
+  const DumpLogicState& s = State();
+  return s.pending.count(key) > 0 || s.unreadable.count(key) > 0;
+}
+
+std::vector<std::string> DumpLogic::UnreadableKeys() {
+  const auto& u = State().unreadable;
+  return {u.begin(), u.end()};
+}
+
+void DumpLogic::DumpList() {
+  SendAnalytics("app_player_data_init_start");
+  HttpManager::Request("data/dump/list", true, [](const Response& res) {
+    if (res.Success) SuccessDumpList(res);
+    else FailDumpList(res);
+  });
+}
+
+void DumpLogic::FailDumpList(const Response& res) {
+  Log::Info("Fail", res.Json);
+  OxtelService::CheckError(res.StatusCode);
+}
+
+void DumpLogic::SuccessDumpList(const Response& res) {
+  Log::Info("Success", res.Json);
+  Log::Info("[DumpData] Dump List", res.Json);
+  std::optional<std::map<std::string, std::string>> listed = VersionTable(res.Json["dump_version"]);
+  if (!listed) {
+    Log::Error("[DumpData] No Dump List", res.Json);
+    return;
+  }
+  std::map<std::string, std::string> table = std::move(*listed);
+  if (table.count("FriendEncyc") || table.count("HousingPage")) {
+    table.emplace("Collect_Friend", "0");
+    table.erase("FriendEncyc");
+  }
+  for (const auto& key : skipKeys()) table.erase(key);
+
+  DumpLogicState& s = State();
+  s.Dumpkeys.clear();
+  s.Serverkeys.clear();
+  s.Addkeys.clear();
+  DataManager& data = Managers::Data();
+  auto& files = engine::Engine::Get().files;
+  if (!data.DumpPath.empty() && !files.DirectoryExists(data.DumpPath)) files.CreateDirectory(data.DumpPath);
+  ServerManager::SetServerVersions(table);
+  const std::vector<std::string> expected = SetupDumpList();
+
+  if (OxtelService::newID) {
+    OxtelService::newID = false;
+    Audit("DumpAccess", "New ID Dump Started",
+          fmt::format("UID: {0}, DumpList Count: {1}", Uid(), table.size()));
+    if (table.empty()) {
+      ReplaceVersionTable(table, std::nullopt, {});
+      Audit("DumpAccess", "New ID First Dump", "UID: " + Uid());
+      data.FirstDumpLoad();
+      return;
+    }
+    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+    ReplaceVersionTable(table, std::nullopt, s.Serverkeys);
+    RequestDumps(s.Serverkeys);
+    for (const auto& key : expected) {
+      if (Contains(s.Serverkeys, key)) continue;
+      engine::Debug::LogWarning("[Dump Missing] Key not found in Server: " + key);
+      data.DumpLoad(key);
+    }
+    return;
+  }
+
+  std::optional<std::map<std::string, std::string>> stored;
+  if (auto text = files.ReadAllText(data.DumpPath + "/Json_DumpList.json")) {
+    // A stored list that cannot be read counts as none: the server's copies are downloaded.
+    if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
+  }
+
+  if (stored) {
+    for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
+    for (const auto& key : expected)
+      if (!table.count(key)) s.Addkeys.push_back(key);
+    for (const auto& [key, versionText] : table) {
+      const int64_t server = engine::text::ParseInt(versionText).value_or(0);
+      const std::optional<int64_t> local = Version(*stored, key);
+      if (local && *local != 0 && *local >= server) continue;
+      if (local && *local != 0) s.Serverkeys.push_back(key);
+      else s.Addkeys.push_back(key);
+      Remove(s.Dumpkeys, key);
+      SortKeys(s.Dumpkeys);
+    }
+  } else {
+    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+    for (const auto& key : expected)
+      if (!table.count(key)) s.Addkeys.push_back(key);
+  }
+  ReplaceVersionTable(table, stored, s.Serverkeys);
+
+  const std::vector<std::string> dumpkeys = s.Dumpkeys;
+  const std::vector<std::string> addkeys = s.Addkeys;
+  if (!s.Serverkeys.empty()) RequestDumps(s.Serverkeys);
+  for (const auto& key : dumpkeys) data.DumpLoad(key);
+  for (const auto& key : addkeys) data.DumpAdd(key);
+}
+
+void DumpLogic::DumpLoad(const HttpParams& param) {
+  engine::Debug::Log("!!! Start Dump Load");
+  std::vector<std::string> keys = KeysOf(param);
+  // Only a request that goes out holds its kinds (a missing site sends nothing).
+  if (HttpManager::Site(HttpManager::Type::Main))
+    for (const auto& key : keys)
+      if (!State().unreadable.count(key)) State().pending.insert(key);
+  HttpManager::RequestArray(HttpManager::Type::Main, "data/dump/load", Response::Type::Json, param, true,
+                            [keys](const Response& res) {
+                              if (!res.Success) {
+                                for (const auto& key : keys) MarkUnreadable(key);
+                                FailDumpLoad(res);
+                                return;
+                              }
+                              const bool whole = SuccessDumpLoad(res);
+                              // Kinds a whole reply did not carry have no server copy; kinds a
+                              // broken reply did not carry stay held.
+                              for (const auto& key : keys) {
+                                if (!State().pending.count(key)) continue;
+                                if (whole) State().pending.erase(key);
+                                else MarkUnreadable(key);
+                              }
+                            });
+}
+
+void DumpLogic::FailDumpLoad(const Response& res) {
+  Log::Info("Fail", res.Json);
+  OxtelService::CheckError(res.StatusCode);
+}
+
+bool DumpLogic::SuccessDumpLoad(const Response& res) {
+  Log::Info("Success Dump Load", res.Json);
+  const std::string payload = res.Json.ToString();
+  if (payload.empty()) {
+    engine::Debug::Log("[DumpData] Load Null Data");
+    return false;
+  }
+  engine::json::In dump = res.Json["dump"];
+  if (!dump.IsArray()) {
+    engine::Debug::Log("[DumpData] Null Count : " + payload);
+    return false;
+  }
+  engine::Debug::Log(fmt::format("[DumpData] Dump Server Count : {0}", dump.Size()));
+  std::string loaded;
+  for (std::size_t i = 0; i < dump.Size(); ++i) {
+    engine::json::In element = dump.At(i);
+    std::optional<std::string> key, version, data;
+    if (element.IsObject()) {
+      key = record_io::MemberText(element.Member("key"));
+      version = record_io::MemberText(element.Member("version"));
+      data = record_io::MemberText(element.Member("data"));
+    }
+    if (!key || !version || !data) {
+      engine::Debug::Log("!!! Null DumpData");
+      engine::Debug::Log(fmt::format("!!! Data : {0}", payload));
+      return false;
+    }
+    ChangeDumpData(*key, *version, *data);
+    loaded += *key + " /";
+  }
+  engine::Debug::Log("!!! Dump Load Key : " + loaded);
+  return true;
+}
+
+void DumpLogic::ChangeDumpData(const std::string& key, const std::string& version, const std::string& value) {
+  DataManager& data = Managers::Data();
+  const std::string name = ServerManager::GetKeyString(key);
+  const RecordKindInfo* info = DataManager::GetClientType(name);
+  if (!info) {
+    State().pending.erase(key);
+    data.ChangeLoadComplete(key, false);
+    return;
+  }
+  const std::optional<int64_t> serverVersion = engine::text::ParseInt(version);
+  bool read = serverVersion.has_value();
+  if (read) {
+    try {
+      info->successDumpLoad(data, key, version, value);
+    } catch (const std::exception&) {
+      read = false;
+    }
+  }
+  if (!read) {
+    // Not loaded: the kind stays incomplete, and its default rows are never saved or uploaded
+    // in place of the server's copy.
+    engine::Debug::LogError("[DumpData] Unreadable Server Data : " + key);
+    MarkUnreadable(key);
+    return;
+  }
+  State().pending.erase(key);
+  State().unreadable.erase(key);
+  ServerManager::KeepServerCopy(info->kind, key, *serverVersion);
+  data.ChangeLoadComplete(key, false);
+}
+
+void DumpLogic::DumpSave(const std::vector<DumpData>& dumpList, std::function<void()> accepted) {
+  const std::string body = engine::json::ToJson(dumpList);
+  HttpManager::RequestJson("data/dump/save", body, true, [accepted = std::move(accepted)](const Response& res) {
+    if (!res.Success) {
+      FailDumpSave(res);
+      return;
+    }
+    if (accepted) accepted();
+    SuccessDumpSave(res);
+  });
+}
+
+void DumpLogic::SuccessDumpSave(const Response& res) {
+  Log::Info("Success", res.Json);
+  Managers::Data().SaveDumpList();
+  ServerManager* server = Managers::Server();
+  if (server && server->ChangeLanguage) {
+    server->ChangeLanguage = false;
+    if (Managers::Instance())
+      Managers::UI().PlayTransitionWithSceneLoad(TransitionType::Ink, SceneType::Title, InkSprite::Pattern_14,
+                                                 nullptr, nullptr);
+  }
+}
+
+void DumpLogic::FailDumpSave(const Response& res) {
+  Log::Info("Fail", res.Json);
+  OxtelService::CheckError(res.StatusCode);
+}

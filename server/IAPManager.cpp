@@ -1,0 +1,329 @@
+#include "server/IAPManager.h"
+
+#include <fmt/format.h>
+
+#include <any>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/Analytics.h"
+#include "engine/text/Format.h"
+#include "state/records/Json_Client_Cookware_Pass.h"
+#include "state/records/Json_Client_IAPSpecialPack.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SeasonPass.h"
+#include "state/records/Json_Client_ShopPackage.h"
+
+namespace {
+
+struct ProductEntry {
+  int32_t idx;
+  std::string_view id;
+};
+
+constexpr std::string_view kPrefix = "morvantle.";
+
+constexpr std::array<ProductEntry, 48> kProducts = {{
+    {1000, "morvantle.starter.1"},
+    {1001, "morvantle.starter.2"},
+    {1002, "morvantle.pack.adfree"},
+    {1003, "morvantle.pack.808"},
+    {1004, "morvantle.sale.adfree"},
+    {1005, "morvantle.sale.808"},
+    {1006, "morvantle.pack.balloon"},
+    {1007, "morvantle.pack.officer"},
+    {1008, "morvantle.pack.coin"},
+    {1009, "morvantle.pack.bonfire"},
+    {2001, "morvantle.pack.recipe"},
+    {2002, "morvantle.pack.fish"},
+    {2003, "morvantle.pack.information"},
+    {2004, "morvantle.pack.churu"},
+    {2005, "morvantle.gift.rabbit"},
+    {2006, "morvantle.gift.pang"},
+    {2007, "morvantle.gift.uto"},
+    {2008, "morvantle.gift.coco"},
+    {2009, "morvantle.gift.tarot"},
+    {2010, "morvantle.gift.penguin"},
+    {2011, "morvantle.gift.turtle"},
+    {2012, "morvantle.gift.marinrabbit"},
+    {2013, "morvantle.pack.recipedaily"},
+    {2014, "morvantle.pack.recipeweekly"},
+    {3000, "morvantle.furniture.castle"},
+    {3001, "morvantle.furniture.chess"},
+    {3002, "morvantle.furniture.apple"},
+    {3003, "morvantle.furniture.spring"},
+    {3004, "morvantle.furniture.halloween25"},
+    {5000, "morvantle.costume.springall"},
+    {5001, "morvantle.costume.spring1"},
+    {5002, "morvantle.costume.spring2"},
+    {6000, "morvantle.remodel.summer"},
+    {6001, "morvantle.remodel.catworld"},
+    {7000, "morvantle.customize.playerslot1"},
+    {7001, "morvantle.customize.playerslot2"},
+    {7002, "morvantle.customize.playerslot3"},
+    {7010, "morvantle.customize.partnerslot1"},
+    {7011, "morvantle.customize.partnerslot2"},
+    {7012, "morvantle.customize.partnerslot3"},
+    {10000, "morvantle.pass.seasonmanco"},
+    {10001, "morvantle.pass.remodeling"},
+    {11000, "morvantle.pass.level"},
+    {12000, "morvantle.pass.cookware1"},
+    {12001, "morvantle.pass.cookware2"},
+    {13000, "morvantle.special.remodel1"},
+    {13001, "morvantle.special.remodel2"},
+    {13002, "morvantle.special.remodel3"},
+}};
+
+// Event packages 10000 .. 10015, in number order.
+constexpr std::array<std::string_view, 16> kEventProducts = {
+    "morvantle.event.sunflower1",    "morvantle.event.sunflower2",    "morvantle.event.sunflower3",
+    "morvantle.event.sunflower4",    "morvantle.event.hopi1",         "morvantle.event.hopi2",
+    "morvantle.event.hopi3",         "morvantle.event.hopi4",         "morvantle.event.halloween25_1",
+    "morvantle.event.halloween25_2", "morvantle.event.halloween25_3", "morvantle.event.halloween25_4",
+    "morvantle.event.circus_1",      "morvantle.event.circus_2",      "morvantle.event.circus_3",
+    "morvantle.event.circus_4"};
+constexpr int32_t kFirstEventProduct = 10000;
+
+DataManager& Data() { return Managers::Data(); }
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = text.find('/', start);
+    parts.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// Sets element `element` of a "/"-joined flag list to "true" and writes every element in lower
+// case; a list too short for the element is filled up with "false".
+std::string SetPurchasedFlag(const std::string& text, std::size_t element) {
+  std::vector<std::string> parts = text.empty() ? std::vector<std::string>{} : Split(text);
+  while (parts.size() <= element) parts.emplace_back("false");
+  parts[element] = "true";
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += "/";
+    for (char c : parts[i]) out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  return out;
+}
+
+// Calls an operation on a named scene object while it is open.
+void SendIfOpen(std::string_view objectName, std::string_view operation, const std::any& argument = {}) {
+  if (engine::GameObject* g = engine::GameObject::FindGlobal(objectName)) g->SendMessage(operation, argument);
+}
+
+}  // namespace
+
+// ---- product table
+
+bool IAPManager::IsIncludeContent(int32_t idx) { return idx == 1002 || idx == 1004 || idx == 1006; }
+
+std::string IAPManager::GetProductId(int32_t idx) {
+  for (const auto& p : kProducts)
+    if (p.idx == idx) return std::string(p.id);
+  return {};
+}
+
+std::string IAPManager::GetEventProductId(int32_t idx) {
+  const int32_t i = idx - kFirstEventProduct;
+  if (i < 0 || i >= static_cast<int32_t>(kEventProducts.size())) return {};
+  return std::string(kEventProducts[static_cast<std::size_t>(i)]);
+}
+
+int32_t IAPManager::GetClientDataWithProductId(std::string_view product) {
+  if (product.find(".event.") != std::string_view::npos) {
+    for (std::size_t i = 0; i < kEventProducts.size(); ++i)
+      if (kEventProducts[i] == product) return kFirstEventProduct + static_cast<int32_t>(i);
+    return 0;
+  }
+  for (int32_t n = 1; n <= 6; ++n)
+    if (product == fmt::format("{0}cash.{1}", kPrefix, n)) return n;
+  for (const auto& p : kProducts)
+    if (p.id == product) return p.idx;
+  return 0;
+}
+
+// ---- buying through the store
+
+bool IAPManager::ObtainPackage(const std::string& productId, std::function<void()> callback) {
+  if (IsPurchasing()) {
+    engine::Debug::LogWarning("[IAP] Purchase already waiting : " + purchasingProduct_);
+    return false;
+  }
+  purchasingProduct_ = productId;
+  _callback = std::move(callback);
+  engine::platform::Store::Purchase(productId, [](const engine::platform::PurchaseResult& result) {
+    // The registry may be gone by the time the store answers.
+    if (Managers::Instance()) Managers::IAP().OnStoreAnswer(result);
+  });
+  return true;
+}
+
+void IAPManager::OnStoreAnswer(const engine::platform::PurchaseResult& result) {
+  if (result.productId == purchasingProduct_) purchasingProduct_.clear();
+  if (result.outcome != engine::platform::PurchaseOutcome::Complete) {
+    engine::Debug::Log(fmt::format("[IAP] Purchase {0} : {1} {2}", engine::platform::PurchaseOutcomeName(result.outcome),
+                                   result.productId, result.error));
+    _callback = nullptr;
+    return;
+  }
+  // A purchase is granted once, however often the store reports it.
+  if (result.transactionId.empty() || !grantedTransactions_.insert(result.transactionId).second) {
+    engine::Debug::LogWarning("[IAP] Purchase already granted : " + result.transactionId);
+    return;
+  }
+  if (const auto* product = engine::platform::Store::FindProduct(result.productId)) _purchaseProduct = *product;
+  CompletePurchase(result.productId);
+}
+
+// ---- granting
+
+void IAPManager::CompletePurchase(const std::string& productId) {
+  engine::Debug::Log("[IAP] IAP Complete Purchase");
+  RecordPurchase(productId);
+  CheckNextPackage(productId);
+  CallbackInvoke();
+  Apply_IAPProduct();
+  ReportRevenue();
+}
+
+void IAPManager::RecordPurchase(const std::string& productId) {
+  engine::Debug::Log("[IAP] IAP Purchase Record Start : " + productId);
+  if (productId.empty()) return;
+  const int32_t n = GetClientDataWithProductId(productId);
+  if (productId.find(".event.") != std::string::npos) {
+    engine::Debug::Log("[IAP] IAP Event Product : " + productId);
+  } else if (n >= 1000) {
+    if (auto row = DataFinder::Shop().FindClientShopPackageBy(n)) row->Buy -= 1;
+    Data().Save(StorableDataType::ShopPackage, false);
+    if (n >= 3000 && n <= 3002) {
+      if (Json_Client_Player* player = Data().PlayerData()) player->IsSpecialPackageNotification = true;
+      Data().Save(StorableDataType::Player, false);
+    }
+    if (n == 10000 || n == 10001) {
+      if (auto pass = DataFinder::Pass().FindClientSeasonPassBy(n)) pass->PassPurchase = true;
+      Data().Save(StorableDataType::SeasonPass, false);
+    }
+    if (n == 12000 || n == 12001) {
+      for (const auto& row : Data().Client_Cookware_PassList)
+        if (row && row->Index == 12000) row->Purcahsed = SetPurchasedFlag(row->Purcahsed, n == 12000 ? 1 : 4);
+      Data().Save(StorableDataType::Cookware_Pass, false);
+      SendIfOpen("CookwarePassPanel", "Init", int32_t{12000});
+    }
+    if (n >= 13000 && n <= 13002) {
+      if (auto pack = DataFinder::Shop().FindClientIAPSpecialPack(14000))
+        pack->Purchased = SetPurchasedFlag(pack->Purchased, static_cast<std::size_t>(2 + (n - 13000) * 3));
+      Data().Save(StorableDataType::IAPSpecialPack, false);
+    }
+  }
+  engine::Debug::Log("[IAP] IAP Purchase Record End : " + productId);
+}
+
+void IAPManager::CheckNextPackage(const std::string& productId) {
+  engine::Debug::Log("[IAP] IAP Check Next Package");
+  ShopDataHandler& shop = DataFinder::Shop();
+  if (productId == "morvantle.pack.adfree") {
+    if (auto sale = shop.FindClientShopPackageBy(1005); sale && sale->State == 0 && sale->Buy > 0)
+      _nextPackageIdx = 1005;
+  }
+  if (productId == "morvantle.pack.adfree" || productId == "morvantle.sale.adfree") {
+    if (auto balloon = shop.FindClientShopPackageBy(1006); balloon && balloon->State == 0) {
+      balloon->State = 1;
+      Data().Save(StorableDataType::ShopPackage, false);
+    }
+  }
+  if (productId == "morvantle.pack.808") {
+    Json_Client_Player* player = Data().PlayerData();
+    auto sale = shop.FindClientShopPackageBy(1004);
+    if (player && !player->IAP_Open_ADSale_Catday && sale && sale->Buy > 0 && sale->State == 0) {
+      player->IAP_Open_ADSale_Catday = true;
+      Data().Save(StorableDataType::Player, false);
+      _nextPackageIdx = 1004;
+    }
+  }
+  SendIfOpen("Panel_NormalPackage", "EnablePackage");
+  SendIfOpen("Panel_NormalPackage", "Init");
+  SendIfOpen("Panel_SpecialPackage_Customize", "Init");
+  engine::Debug::Log("[IAP] IAP Check Next Package Complete");
+}
+
+void IAPManager::CallbackInvoke() {
+  if (auto callback = std::exchange(_callback, nullptr)) callback();
+  UIManager& ui = Managers::UI();
+  if (ui.IsPopupVisible("IAPPurchase")) ui.HidePopup("IAPPurchase");
+  if (ui.IsPopupVisible("IAPPurchase_Customize")) ui.HidePopup("IAPPurchase_Customize");
+}
+
+void IAPManager::Apply_IAPProduct() {
+  engine::Debug::Log("[IAP] IAP Apply Start");
+  ApplyInit();
+  // A static package and the player's row of the same number (the rows are matched by Index,
+  // not by their places in the two lists).
+  for (const auto& row : Data().Model_ShopPackageList) {
+    if (row.Index < 1002 || row.Index > 1011) continue;
+    const auto record = DataFinder::Shop().FindClientShopPackageBy(row.Index);
+    if (!record || record->Buy > 0) continue;
+    switch (row.Index) {
+      case 1002:
+      case 1004: Apply_RemoveAD = true; break;
+      case 1003:
+      case 1005: Apply_CatDay_Buff = true; break;
+      case 1006: Apply_AutoBalloon = true; break;
+      case 1007: Apply_NPC_Police = true; break;
+      case 1008: Apply_NPC_TipCollector = true; break;
+      case 1009: Apply_FurnitureBreak = true; break;
+      case 1010: Apply_RemodelChurDouble = true; break;
+      case 1011: Apply_RemodelFeverDouble = true; break;
+      default: break;
+    }
+  }
+  _removeAD = Apply_RemoveAD;
+  if (engine::GameObject* buff = Managers::UI().IAPBuff.gameObject()) buff->SendMessage("ApplyIAP");
+  engine::Debug::Log("[IAP] IAP Apply Complete");
+}
+
+void IAPManager::ApplyInit() {
+  Apply_RemoveAD = Apply_CatDay_Buff = Apply_AutoBalloon = Apply_NPC_Police = Apply_NPC_TipCollector =
+      Apply_FurnitureBreak = Apply_RemodelChurDouble = Apply_RemodelFeverDouble = false;
+  _removeAD = false;
+}
+
+void IAPManager::OpenIAPPopup() {
+  if (_nextPackageIdx == 0) return;
+  Managers::UI().ShowPopup("IAPOpen", [] {
+    if (!Managers::Instance()) return;
+    IAPManager& iap = Managers::IAP();
+    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), iap._nextPackageIdx, std::function<void()>());
+    iap._nextPackageIdx = 0;
+  });
+}
+
+void IAPManager::ReportRevenue() {
+  engine::Debug::Log("[IAP] IAP Revenue Report Start");
+  if (_purchaseProduct) {
+    const auto& p = *_purchaseProduct;
+    const std::string price = engine::text::FormatGeneral(p.price);
+    engine::platform::AnalyticsEvent event;
+    event.name = "purchase_revenue";
+    event.primary = false;
+    event.secondary = true;
+    event.parameters = {{"currency", p.currencyCode}, {"price", price},   {"sku", p.id},      {"name", p.id},
+                        {"category", p.id},           {"quantity", "1"}, {"unit_price", price}};
+    engine::platform::Analytics::Send(std::move(event));
+  }
+  _purchaseProduct.reset();
+  engine::Debug::Log("[IAP] IAP Revenue Report Complete");
+}

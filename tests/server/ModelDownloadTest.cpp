@@ -1,0 +1,105 @@
+// The static-table download against the local server: the table list, the comparison with the
+// list kept from the last start, and the one "model/detail" for the changed tables.
+#include "SyncFixture.h"
+
+#include "core/popups/StandInPopup.h"
+
+namespace {
+
+using testing_support::FormKeys;
+using testing_support::LocalSyncTest;
+
+class ModelDownloadTest : public LocalSyncTest {
+ protected:
+  void SetUp() override {
+    LocalSyncTest::SetUp();
+    data().InitComplete();
+  }
+  bool AllBound() {
+    for (const auto& table : ModelCatalog::Tables())
+      if (!(data().*table.flag)) return false;
+    return true;
+  }
+  // One start's table step: the list request and whatever downloads it causes.
+  void Start() {
+    recorder->requests.clear();
+    data().InitComplete();
+    DumpLogic::ModelList();
+    ASSERT_TRUE(Settle());
+  }
+  std::vector<engine::net::HttpRequest> Details() const { return recorder->To("model/detail"); }
+  std::vector<std::string> KnownServerKeys() {
+    std::vector<std::string> keys;
+    for (const auto& t : localserver::Tables(serverContent.path() + "/tables").List())
+      if (data().HasModelKey(t.key)) keys.push_back(t.key);
+    return keys;
+  }
+};
+
+TEST_F(ModelDownloadTest, AFirstStartDownloadsEveryKnownTableInOneRequest) {
+  WriteServerTable("Quest", "[]");  // a table this client has no rows for
+  Start();
+  ASSERT_EQ(recorder->To("model/list").size(), 1u);
+  const auto details = Details();
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(FormKeys(details[0]), KnownServerKeys());
+  EXPECT_EQ(FormKeys(details[0]).size(), ModelCatalog::Tables().size());
+  EXPECT_TRUE(AllBound());
+  EXPECT_TRUE(LogContains("Multiple Model Success\t"));
+  // The kept list names every table of the server, unknown ones too.
+  EXPECT_EQ(OxtelService::ModelLists.size(), ModelCatalog::Tables().size() + 1);
+  std::vector<ModelList> kept;
+  ASSERT_TRUE(engine::json::FromJson(*files().ReadAllText(data().ModelPath + "/Json_ModelList.json"), kept));
+  EXPECT_EQ(kept.size(), ModelCatalog::Tables().size() + 1);
+  EXPECT_FALSE(files().Exists(data().ModelPath + "/Json_Model_Quest.json"));
+}
+
+TEST_F(ModelDownloadTest, EqualChecksumsLoadFromTheCacheAndOneChangeDownloadsOneTable) {
+  Start();
+  ASSERT_TRUE(AllBound());
+
+  // The next start: nothing changed.
+  Start();
+  EXPECT_TRUE(Details().empty());
+  EXPECT_TRUE(AllBound());
+
+  // One table changed on the server.
+  WriteServerTable("Cookware", R"([{"Index":1,"CodeName":"Grill_Changed"}])");
+  Start();
+  const auto details = Details();
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(FormKeys(details[0]), (std::vector<std::string>{"Cookware"}));
+  EXPECT_TRUE(AllBound());
+  ASSERT_EQ(data().Model_CookwareList.size(), 1u);
+  EXPECT_EQ(data().Model_CookwareList[0].CodeName, "Grill_Changed");
+}
+
+TEST_F(ModelDownloadTest, AMissingCacheFileIsFetchedAloneAndANewAccountFetchesAll) {
+  Start();
+  ASSERT_TRUE(files().DeleteFile(data().ModelPath + "/Json_Model_Furniture.json"));
+  Start();
+  EXPECT_TRUE(LogContains("File Not Exists Model : Furniture"));
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_EQ(FormKeys(Details()[0]), (std::vector<std::string>{"Furniture"}));
+  EXPECT_TRUE(LogContains("Model Success\t"));
+  EXPECT_TRUE(AllBound());
+
+  OxtelService::newID = true;
+  Start();
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_EQ(FormKeys(Details()[0]), KnownServerKeys());
+}
+
+TEST_F(ModelDownloadTest, AFailedListOrDownloadOpensTheErrorPopup) {
+  StandInPopup::Register("CheckError");
+  localServer->Stop();
+  Start();
+  EXPECT_TRUE(LogContains("[Comm #"));
+  EXPECT_TRUE(LogContains("Fail\tNULL"));
+  EXPECT_EQ(LogCount("[Error] Checkerror 0"), 1);
+  RunFrames(3);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("CheckError"));
+  EXPECT_FALSE(AllBound());
+}
+
+}  // namespace
