@@ -1,7 +1,5 @@
 #include "server/ServerManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -22,6 +20,7 @@
 #include "missions/MissionManager.h"
 #include "server/DumpLogic.h"
 #include "server/OxtelService.h"
+#include "server/PlayerLogic.h"
 #include "server/ServerTime.h"
 #include "server/http/HttpManager.h"
 #include "state/Compression.h"
@@ -402,8 +401,11 @@ void ServerManager::OnDumpSaveToLocalAndServer(StorableDataType dataType, bool i
 }
 
 Dump ServerManager::CreateDump(std::string key, std::string jsondata) {
+  // A device clock that went back still never stamps below a version the kind already has.
+  int64_t version = DeviceUnixSeconds();
+  if (auto last = LastKnownVersion(key); last && version < *last) version = *last + 1;
   Dump dump;
-  dump.dump.emplace_back(DeviceUnixSeconds(), std::move(key), std::move(jsondata));
+  dump.dump.emplace_back(version, std::move(key), std::move(jsondata));
   return dump;
 }
 
@@ -538,6 +540,10 @@ void ServerManager::OnModelLoad(const std::vector<std::string>& datalist) {
   }
   DumpLogic::ModelLoad(param);
 }
+
+void ServerManager::GetPlayerInfo() { PlayerLogic::GetPlayerInfo(); }
+
+void ServerManager::OnPlayerNameChange(const std::string& name) { PlayerLogic::ChangePlayerName(name); }
 
 // ---- audit log
 

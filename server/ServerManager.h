@@ -37,7 +37,7 @@ struct DelayLogItem {
 
 class ServerManager : public engine::Component {
  public:
-  // Causes whose frequent gains are merged and sent 10 s after the last one.
+  // How long a held change line waits after the last change of its cause (game time).
   static constexpr double kDelayLogSeconds = 10.0;
 
   // The server keys picked by the last whole-state upload or compare-save.
@@ -53,7 +53,8 @@ class ServerManager : public engine::Component {
   // isServer, uploads it at once.
   void OnDumpSaveToLocalAndServer(StorableDataType dataType, bool isServer);
   // A Dump holding one DumpData(device clock now in unix seconds, key, jsondata); the caller
-  // passes the server key and the list's JSON text, compressed where the kind needs it.
+  // passes the server key and the list's JSON text, compressed where the kind needs it. A clock
+  // behind the kind's last known version gives that version + 1.
   static Dump CreateDump(std::string key, std::string jsondata);
   // One "data/dump/save" with every key of the version table but "FriendEncyc", then each of
   // those kinds saved locally again 0.2 s later.
@@ -81,6 +82,10 @@ class ServerManager : public engine::Component {
   void OnDumpLoad(const std::vector<std::string>& datalist);
   void OnModelLoad(std::string_view dataName);
   void OnModelLoad(const std::vector<std::string>& datalist);
+
+  // ---- player calls started from here ("player/info", "player/change_name"); not awaited
+  void GetPlayerInfo();
+  void OnPlayerNameChange(const std::string& name);
 
   // ---- audit log
   // A change line; with isDelay merged per cause and sent 10 s after the last one.

@@ -163,6 +163,30 @@ bool DecodeForm(std::string_view body, FormFields& out) {
   return true;
 }
 
+namespace {
+struct ExchangeObserverSlot {
+  Http::ExchangeObserver observer;
+};
+}  // namespace
+
+void Http::SetExchangeObserver(ExchangeObserver observer) {
+  Engine::Get().Service<ExchangeObserverSlot>().observer = std::move(observer);
+}
+
+void Http::Send(HttpRequest request, HttpCallback done) {
+  auto& slot = Engine::Get().Service<ExchangeObserverSlot>();
+  if (!slot.observer) {
+    Transport().Send(std::move(request), std::move(done));
+    return;
+  }
+  HttpRequest copy = request;
+  Transport().Send(std::move(request), [copy = std::move(copy), done = std::move(done)](const HttpResponse& reply) {
+    auto& s = Engine::Get().Service<ExchangeObserverSlot>();
+    if (s.observer) s.observer(copy, reply);
+    if (done) done(reply);
+  });
+}
+
 HttpTransport& Http::Transport() {
   auto& state = Engine::Get().Service<HttpState>();
   if (!state.transport) state.transport = std::make_unique<CurlTransport>();

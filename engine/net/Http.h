@@ -85,7 +85,10 @@ class Http {
  public:
   static HttpTransport& Transport();
   static void SetTransport(std::unique_ptr<HttpTransport> transport);
-  static void Send(HttpRequest request, HttpCallback done) { Transport().Send(std::move(request), std::move(done)); }
+  static void Send(HttpRequest request, HttpCallback done);
+  // Sees every finished exchange (the runner's report); an empty function removes it.
+  using ExchangeObserver = std::function<void(const HttpRequest&, const HttpResponse&)>;
+  static void SetExchangeObserver(ExchangeObserver observer);
 };
 
 }  // namespace engine::net

@@ -67,6 +67,21 @@ TEST_F(DumpDownloadTest, TheExpectedKeysAreTheSixtyServerKeys) {
   EXPECT_EQ(keys[32], "Collect_Friend");
 }
 
+TEST(DumpKeyOrder, FollowsTheInvariantTextOrder) {
+  struct Case {
+    const char* a;
+    const char* b;
+  };
+  // Each pair in order: case does not decide before the end, "_" comes before digits and letters.
+  const Case cases[] = {{"apple", "Banana"}, {"ER_Item", "ERa"}, {"Cookware_Pass", "CookwareDecoMission"},
+                        {"Level_Pass", "Level1"},  {"abc", "ABC"},  {"Player", "PlayerInventory"}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(DumpLogic::KeyOrder(c.a, c.b)) << c.a << " < " << c.b;
+    EXPECT_FALSE(DumpLogic::KeyOrder(c.b, c.a)) << c.b << " < " << c.a;
+  }
+  EXPECT_FALSE(DumpLogic::KeyOrder("Same", "Same"));
+}
+
 TEST_F(DumpDownloadTest, OldKeysOfTheServerListAreRenamedOrDropped) {
   struct Case {
     std::map<std::string, int64_t> listed;

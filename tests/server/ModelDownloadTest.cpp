@@ -2,6 +2,8 @@
 // list kept from the last start, and the one "model/detail" for the changed tables.
 #include "SyncFixture.h"
 
+#include <algorithm>
+
 #include "core/popups/StandInPopup.h"
 
 namespace {
@@ -72,6 +74,15 @@ TEST_F(ModelDownloadTest, EqualChecksumsLoadFromTheCacheAndOneChangeDownloadsOne
   EXPECT_TRUE(AllBound());
   ASSERT_EQ(data().Model_CookwareList.size(), 1u);
   EXPECT_EQ(data().Model_CookwareList[0].CodeName, "Grill_Changed");
+
+  // A table the kept list does not name counts as changed.
+  std::vector<ModelList> kept = OxtelService::ModelLists;
+  kept.erase(std::remove_if(kept.begin(), kept.end(), [](const ModelList& m) { return m.key == "Tutorial"; }),
+             kept.end());
+  ASSERT_TRUE(files().WriteAllText(data().ModelPath + "/Json_ModelList.json", engine::json::ToJson(kept)));
+  Start();
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_EQ(FormKeys(Details()[0]), (std::vector<std::string>{"Tutorial"}));
 }
 
 TEST_F(ModelDownloadTest, AMissingCacheFileIsFetchedAloneAndANewAccountFetchesAll) {

@@ -1,0 +1,235 @@
+// The local server's player and diamond endpoints: prices by reason code and sub id, refusals
+// that change nothing, balance and dumps stored together.
+#include "LocalServerFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "localserver/CashEndpoints.h"
+#include "localserver/CashLedger.h"
+#include "localserver/DiamondPrices.h"
+
+namespace {
+
+using localserver::CashLedger;
+using localserver::DiamondPrices;
+using testing_support::LocalServerTest;
+
+constexpr const char* kPrices = R"({
+  "use": {
+    "Shop_Buy_Furniture": {"by_sub_id": {"1014": 80, "1018": 40}},
+    "Premium_Remodeling": {"amount": 500}
+  },
+  "earn": {
+    "Reward_LevelUp": {"amount": 10},
+    "RemodelEvent_Mission": {"sub_id_is_amount": 100},
+    "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}}
+  }
+})";
+
+class CashEndpointsTest : public LocalServerTest {
+ protected:
+  void SetUp() override {
+    LocalServerTest::SetUp();
+    WriteServerContent("server/diamond_prices.json", kPrices);
+    StartServer();
+    cookie = server->CreateSession("Tester");
+    account = *server->AccountOf(cookie);
+  }
+  void WriteServerContent(const std::string& relative, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(content.path() + "/" + relative).parent_path());
+    std::ofstream(content.path() + "/" + relative, std::ios::binary) << text;
+  }
+  CashLedger ledger() { return CashLedger(server->store()); }
+  int64_t Balance() { return ledger().Balance(account).value_or(-1); }
+  static std::string Body(const std::string& key, const std::string& data, int64_t version = 1709294400) {
+    return R"({"dump":[{"version":)" + std::to_string(version) + R"(,"data":)" + engine::json::Quote(data) +
+           R"(,"key":)" + engine::json::Quote(key) + "}]}";
+  }
+  std::vector<localserver::DumpRecord> Stored(const std::string& key) {
+    return server->store().LoadDumps(account, {key});
+  }
+
+  int64_t account = 0;
+};
+
+TEST_F(CashEndpointsTest, PlayerInfoGivesTheIdsAndTheBalance) {
+  ASSERT_TRUE(ledger().SetBalance(account, 1234));
+  auto r = Post("player/info");
+  ASSERT_EQ(r.status, 200);
+  const std::string code = localserver::CharacterCodeOf(account);
+  EXPECT_EQ(code.size(), 16u);
+  EXPECT_EQ(Member(r), R"({"player":{"id":")" + std::to_string(account) + R"(","character_code":")" + code +
+                           R"(","name":"Tester"},"player_cash":{"cash":1234}})");
+  EXPECT_NE(Member(r, "event"), "<missing>");
+  EXPECT_EQ(PostAs(std::nullopt, "player/info").status, 401);
+  EXPECT_EQ(Post("player/info", {{"x", "1"}}).status, 400);
+  EXPECT_NE(localserver::CharacterCodeOf(1), localserver::CharacterCodeOf(2));
+}
+
+TEST_F(CashEndpointsTest, ASpendTakesThePriceAndKeepsTheDumpTogether) {
+  ASSERT_TRUE(ledger().SetBalance(account, 100));
+  auto r = PostJson("cash/use?type=Shop_Buy_Furniture&sub_id=1014", Body("Furniture", "H4sI-first"));
+  ASSERT_EQ(r.status, 200) << r.body;
+  EXPECT_EQ(Member(r), R"({"player_cash":{"cash":20}})");
+  EXPECT_EQ(Balance(), 20);
+  auto stored = Stored("Furniture");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].data, "H4sI-first");
+  EXPECT_EQ(stored[0].version, 1709294400);
+
+  // Above the balance: refused, nothing changes, the refused dump is not kept.
+  r = PostJson("cash/use?type=Shop_Buy_Furniture&sub_id=1018", Body("Furniture", "second"));
+  EXPECT_EQ(r.status, 422);
+  EXPECT_EQ(Member(r, "message"), R"("NOT_ENOUGH_CASH")");
+  EXPECT_EQ(Balance(), 20);
+  EXPECT_EQ(Stored("Furniture")[0].data, "H4sI-first");
+
+  // Equal to the balance: accepted.
+  ASSERT_TRUE(ledger().SetBalance(account, 40));
+  r = PostJson("cash/use?type=Shop_Buy_Furniture&sub_id=1018", Body("Furniture", "third"));
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_EQ(Stored("Furniture")[0].data, "third");
+}
+
+TEST_F(CashEndpointsTest, GrantsArePricedByTheirRules) {
+  struct Case {
+    const char* path;
+    int64_t gain;
+  };
+  const Case cases[] = {{"cash/earn?type=Reward_LevelUp&sub_id=0", 10},
+                        {"cash/earn?type=Reward_LevelUp", 10},
+                        {"cash/earn?type=RemodelEvent_Mission&sub_id=50", 50},
+                        {"cash/earn?type=Pass_Cookware&sub_id=3&sub_id=7", 100}};
+  int64_t expected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto r = PostJson(c.path, R"({"dump":[]})");
+    ASSERT_EQ(r.status, 200) << r.body;
+    expected += c.gain;
+    EXPECT_EQ(Balance(), expected);
+  }
+}
+
+TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {
+  ASSERT_TRUE(ledger().SetBalance(account, 1000));
+  const std::string good = Body("Player", "[]");
+  struct Case {
+    const char* path;
+    std::string body;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"cash/use?type=Unknown_Reason&sub_id=1", good, 400, "UNKNOWN_REASON"},
+      {"cash/use?type=Shop_Buy_Furniture&sub_id=9999", good, 400, "UNKNOWN_SUB_ID"},
+      {"cash/use?type=Shop_Buy_Furniture", good, 400, "INVALID_SUB_ID"},
+      {"cash/use?type=Shop_Buy_Furniture&sub_id=1014&sub_id=1018", good, 400, "INVALID_SUB_ID"},
+      {"cash/use?type=Shop_Buy_Furniture&sub_id=abc", good, 400, "INVALID_SUB_ID"},
+      {"cash/use?sub_id=1014", good, 400, "MISSING_FIELD"},
+      {"cash/use?type=Shop_Buy_Furniture&sub_id=1014&extra=1", good, 400, "UNKNOWN_FIELD"},
+      {"cash/earn?type=RemodelEvent_Mission&sub_id=101", good, 400, "UNKNOWN_SUB_ID"},
+      {"cash/earn?type=Pass_Cookware", good, 400, "UNKNOWN_SUB_ID"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", "not json", 400, "MALFORMED_BODY"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", R"([{"version":1,"data":"[]","key":"Player"}])", 400,
+       "MALFORMED_BODY"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", R"({"dump":[],"more":1})", 400, "UNKNOWN_FIELD"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("bad key!", "[]"), 400, "INVALID_KEY"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", -5), 400, "INVALID_VERSION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (" " + c.body));
+    auto r = PostJson(c.path, c.body);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(Member(r, "message"), std::string("\"") + c.message + "\"");
+  }
+  EXPECT_EQ(Balance(), 1000);
+  EXPECT_TRUE(Stored("Player").empty());
+
+  // Without a session, or with a form body, nothing is looked at.
+  EXPECT_EQ(PostJson("cash/use?type=Premium_Remodeling&sub_id=0", good, std::nullopt).status, 401);
+  EXPECT_EQ(Post("cash/use?type=Premium_Remodeling&sub_id=0").status, 415);
+  EXPECT_EQ(Balance(), 1000);
+}
+
+TEST_F(CashEndpointsTest, ABalanceCannotGrowBeyondExactNumbers) {
+  ASSERT_TRUE(ledger().SetBalance(account, CashLedger::kMaxBalance - 5));
+  auto r = PostJson("cash/earn?type=Reward_LevelUp&sub_id=0", Body("Player", "[1]"));
+  EXPECT_EQ(r.status, 422);
+  EXPECT_EQ(Balance(), CashLedger::kMaxBalance - 5);
+  EXPECT_TRUE(Stored("Player").empty());
+  EXPECT_FALSE(ledger().SetBalance(account, -1));
+  EXPECT_FALSE(ledger().SetBalance(account + 100, 5)) << "no such account";
+}
+
+TEST_F(CashEndpointsTest, AccountsHaveTheirOwnBalances) {
+  const std::string other = server->CreateSession("Other");
+  const int64_t otherAccount = *server->AccountOf(other);
+  ASSERT_TRUE(ledger().SetBalance(otherAccount, 600));
+  ASSERT_TRUE(ledger().SetBalance(account, 0));
+  EXPECT_EQ(PostJson("cash/use?type=Premium_Remodeling&sub_id=0", R"({"dump":[]})").status, 422);
+  EXPECT_EQ(PostJson("cash/use?type=Premium_Remodeling&sub_id=0", R"({"dump":[]})", other).status, 200);
+  EXPECT_EQ(ledger().Balance(otherAccount), 100);
+  EXPECT_EQ(Balance(), 0);
+}
+
+TEST_F(CashEndpointsTest, AnUnreadablePriceTableRefusesEveryCashCall) {
+  WriteServerContent("server/diamond_prices.json", R"({"use": {"X": {"amount": -1}}})");
+  StartServer();
+  cookie = server->CreateSession("Tester");
+  auto r = PostJson("cash/earn?type=Reward_LevelUp&sub_id=0", R"({"dump":[]})");
+  EXPECT_EQ(r.status, 500);
+  EXPECT_EQ(Member(r, "message"), R"("PRICE_TABLE_UNREADABLE")");
+  EXPECT_EQ(Post("player/info").status, 200);
+}
+
+TEST(DiamondPriceTable, RulesAndTheirOrder) {
+  auto prices = DiamondPrices::Parse(
+      R"({"use":{"A":{"amount":5,"by_sub_id":{"2":9},"sub_id_is_amount":3}},"earn":{"B":{"by_sub_id":{"-1":4}}}})");
+  ASSERT_TRUE(prices);
+  using K = DiamondPrices::Kind;
+  EXPECT_EQ(prices->Price(K::Use, "A", 2), 9) << "an entry of the sub id wins";
+  EXPECT_EQ(prices->Price(K::Use, "A", 3), 3) << "then the sub id as the amount";
+  EXPECT_EQ(prices->Price(K::Use, "A", 4), 5) << "then the amount";
+  EXPECT_EQ(prices->Price(K::Earn, "B", -1), 4);
+  EXPECT_EQ(prices->Price(K::Earn, "B", 0), std::nullopt);
+  EXPECT_EQ(prices->Price(K::Earn, "A", 2), std::nullopt) << "uses and earns are apart";
+  EXPECT_EQ(prices->Total(K::Earn, "B", {}), std::nullopt);
+  EXPECT_EQ(prices->Total(K::Use, "A", {2, 3, 4}), 17);
+
+  for (const char* bad : {"[]", R"({"use":[]})", R"({"use":{"A":{"amount":"5"}}})", R"({"use":{"A":{"amount":1.5}}})",
+                          R"({"use":{"A":{"by_sub_id":{"x":1}}}})", R"({"use":{"A":{"price":1}}})"})
+    EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
+}
+
+TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {
+  std::string error;
+  auto prices = DiamondPrices::Load(localserver::DiamondPricesPath(""), &error);
+  ASSERT_TRUE(prices) << error;
+  using K = DiamondPrices::Kind;
+  for (const char* reason :
+       {"Shop_Buy_Furniture", "Shop_Buy_Package_Furniture", "Shop_Furniture_Landmark", "Shop_Furniture_House",
+        "Salesman_Buy_Furniture", "Shop_Buy_Customize", "Salesman_Buy_Customize", "Salesman_Item_Sale",
+        "Shop_Item_Sale_30", "Premium_Remodeling", "Charge_MergeEnergy", "Buy_SeasonPassLevel",
+        "Shop_Rotation_SpecialSale", "Shop_Rotation_Customize", "MainHousingExpansion", "PlayerHousingExpansion",
+        "Buy_CustomzieSlot", "Open_Celeb", "Buy_Recipe_1", "Buy_Recipe_2", "Buy_Recipe_3", "FoodmarketDecoPurchase",
+        "ResidentSlotPurchase", "ResidentHousePurchase", "DeliverySlotPurchase", "Shop_Money_Coin",
+        "Shop_Money_FishCoin", "Shop_CookwareSkin_GoldScoop", "Buy_MergeInventory", "CampfireSkip"})
+    EXPECT_TRUE(prices->Knows(K::Use, reason)) << reason;
+  for (const char* reason :
+       {"Reward_LevelUp", "GuideMissionClear", "Shop_AD_Diamond", "DailyMissionComplete", "WeeklyMissionComplete",
+        "Reward_Attendance", "MergeItem_Diamond", "MergeShop_Diamond", "EventMergeShop_Diamond",
+        "ResidentHouse_RepeatReward", "Catch_Fairy", "GachaLevelUpReward", "SpecialPack_Remodel",
+        "Shop_Pacakge_Free", "Mail_AD_Diamond", "Review", "TumblbergReward", "CollectFriend", "Cheat_Diamond",
+        "CookwareSkinDraw_Bonus", "RemodelEvent_Mission", "Reward_SeasonPass", "TokenEvent_Bonus",
+        "TokenEvent_Purchase", "EventDailyMission", "RemodelEvent_Atend", "Pass_LevelUp_Free", "Pass_LevelUp_Pay",
+        "Pass_Cookware", "Reward_Delivery", "Event_TrickorTreat25", "Achieve_Sell_Food"})
+    EXPECT_TRUE(prices->Knows(K::Earn, reason)) << reason;
+  // The furniture the shop sells for diamonds costs what its table row says.
+  EXPECT_EQ(prices->Price(K::Use, "Shop_Buy_Furniture", 1014), 80);
+  EXPECT_EQ(prices->Price(K::Use, "Shop_Furniture_Landmark", 1006), 1200);
+  EXPECT_EQ(prices->Price(K::Earn, "Pass_LevelUp_Pay", 101), 300);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// A furniture bought with diamonds, end to end: the wallet, the player calls and the in-process
+// local server over loopback HTTP.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/ModelCatalog.h"
+#include "engine/host/Engine.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/Http.h"
+#include "localserver/CashLedger.h"
+#include "localserver/LocalServer.h"
+#include "missions/MissionManager.h"
+#include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
+#include "server/http/HttpManager.h"
+#include "state/Compression.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr const char* kFurniture = "Fountain_01";
+constexpr int32_t kFurnitureIndex = 1014;
+constexpr double kPrice = 80;
+
+class CashRoadTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    PlayerLogic::ResetStatics();
+    DataManager& data = Managers::Data();
+    data.SetupPath();
+    for (const auto& table : ModelCatalog::Tables()) {
+      auto text = engine::Engine::Get().resources.LoadText("tables/" + std::string(table.key) + ".json");
+      ASSERT_TRUE(text && table.bind(data, *text)) << table.key;
+      data.*table.flag = true;
+    }
+    data.FirstDumpLoad();
+
+    localserver::LocalServerOptions options;
+    options.testEndpoints = true;
+    options.ntp = false;
+    options.clock = [] { return int64_t{1709294400000}; };
+    server = std::make_unique<localserver::LocalServer>(options);
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+    engine::net::Http::SetTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+    HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
+
+    // Sign in: the session cookie stays in the transport's jar for every later call.
+    auto session = std::make_shared<std::optional<Response>>();
+    HttpManager::Request("test/session", true, [session](const Response& r) { *session = r; });
+    ASSERT_TRUE(RunUntil([&] { return session->has_value(); }, 5));
+    int64_t id = 0;
+    ASSERT_TRUE((*session)->Json["player_id"].GetInt64(id));
+    account = id;
+    ASSERT_TRUE(Ledger().SetBalance(account, 500));
+
+    StandInPopup::Register("CheckError");
+    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+    RunFrames(1);
+    Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
+      steps.push_back(key + ":" + std::to_string(count));
+    });
+    Managers::Observer().eUseMoneyByType.Add(this, [this](MoneyType t) {
+      if (t == MoneyType::Diamond) steps.push_back("eUseMoneyByType:Diamond");
+    });
+
+    PlayerLogic::GetPlayerInfo();
+    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 500; }, 5));
+    steps.clear();
+    ServerManager::ClearAuditLines();
+  }
+  void TearDown() override {
+    Managers::Mission().eMissionProgressReported.Remove(this);
+    engine::net::Http::SetTransport(nullptr);
+    if (server) server->Stop();
+    GameTest::TearDown();
+  }
+
+  localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
+  RecordList<Json_Client_Furniture>& LiveFurniture() { return Managers::Data().Client_FurnitureList; }
+
+  // The shop's preparation: the furniture records as they will be after the purchase, compressed
+  // and wrapped under "Furniture".
+  Dump PreparePurchase(std::string* plainCopy) {
+    RecordList<Json_Client_Furniture> copy = ParseRecordRows<Json_Client_Furniture>(RecordRowsToJson(LiveFurniture()));
+    std::shared_ptr<Json_Client_Furniture> row;
+    for (const auto& r : copy)
+      if (r->Index == kFurnitureIndex) row = r;
+    if (row) {
+      row->Owned = true;
+      ++row->HeldQty;
+      ++row->TotalQty;
+    } else {
+      row = std::make_shared<Json_Client_Furniture>();
+      row->Index = kFurnitureIndex;
+      row->CodeName = kFurniture;
+      row->HeldQty = row->TotalQty = row->Notice = row->LibraryNotice = 1;
+      row->Owned = true;
+      copy.push_back(row);
+    }
+    *plainCopy = RecordRowsToJson(copy);
+    return ServerManager::CreateDump("Furniture", Compression::CCompress(*plainCopy));
+  }
+  std::function<void()> Completion() {
+    return [this] {
+      steps.push_back("completion");
+      Managers::Game().UpdateFurnitureQty(kFurniture, 1, "Purchase_Furniture", true, true);
+    };
+  }
+  const AuditLine* Audit(const std::string& type) {
+    for (const auto& a : ServerManager::AuditLines())
+      if (a.type == type) return &a;
+    return nullptr;
+  }
+
+  std::unique_ptr<localserver::LocalServer> server;
+  int64_t account = 0;
+  std::vector<std::string> steps;
+};
+
+TEST_F(CashRoadTest, AFurnitureBoughtWithDiamonds) {
+  GameManager& game = Managers::Game();
+  ASSERT_TRUE(game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), true));
+  const std::string liveBefore = RecordRowsToJson(LiveFurniture());
+  std::string plainCopy;
+  const Dump dump = PreparePurchase(&plainCopy);
+  ASSERT_EQ(dump.dump.size(), 1u);
+  EXPECT_EQ(dump.dump[0].key, "Furniture");
+
+  ASSERT_TRUE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture", dump, Completion()));
+  const AuditLine* use = Audit("item_use");
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->value, "Diamond");
+  EXPECT_EQ(use->data, R"({"prev_value":"500","change_value":"80","now_value":"420","cause":"Purchase_Furniture"})");
+  EXPECT_EQ(RecordRowsToJson(LiveFurniture()), liveBefore) << "nothing changes before the server answers";
+  EXPECT_EQ(game.Diamond(), 500);
+
+  ASSERT_TRUE(RunUntil([&] { return game.PlayerCash == 420; }, 5));
+  EXPECT_EQ(steps, (std::vector<std::string>{"completion", "Owned_Furniture:1", "Get_Furniture:1", "Use_Dia:80",
+                                      "eUseMoneyByType:Diamond"}))
+      << "the completion runs first, then the report, then the new balance";
+
+  // The server took the price and keeps the records that came with the call.
+  EXPECT_EQ(Ledger().Balance(account), 420);
+  const auto stored = server->store().LoadDumps(account, {"Furniture"});
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].data, dump.dump[0].data);
+  EXPECT_EQ(stored[0].version, dump.dump[0].version);
+  EXPECT_EQ(Compression::DeCompression(stored[0].data), plainCopy);
+
+  // The completion made the same change locally.
+  auto bought = DataFinder::Furniture().FindClientFurnitureBy(kFurniture, false);
+  EXPECT_TRUE(bought->Owned);
+  EXPECT_EQ(bought->HeldQty, 1);
+  ASSERT_NE(Audit("furniture_earn"), nullptr);
+  EXPECT_EQ(Audit("furniture_earn")->data,
+            R"({"prev_value":"0","change_value":"1","now_value":"1","cause":"Purchase_Furniture"})");
+  // The audit lines reached the server as "log/client".
+  ASSERT_TRUE(RunUntil([&] {
+    for (const auto& a : server->store().AuditLines())
+      if (a.type == "item_use" && a.value == "Diamond") return true;
+    return false;
+  }, 5));
+}
+
+TEST_F(CashRoadTest, TheServerRefusesAndNothingChangesLocally) {
+  // Another device spent diamonds meanwhile: the client still believes in 500.
+  ASSERT_TRUE(Ledger().SetBalance(account, 50));
+  GameManager& game = Managers::Game();
+  ASSERT_TRUE(game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), false));
+  const std::string liveBefore = RecordRowsToJson(LiveFurniture());
+  std::string plainCopy;
+  ASSERT_TRUE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture",
+                              PreparePurchase(&plainCopy), Completion()));
+  ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 5));
+  RunFrames(3);
+  StandInPopup* popup = StandInPopup::Find("CheckError");
+  ASSERT_FALSE(popup->initCalls.empty());
+  EXPECT_EQ(std::get<0>(popup->InitArgs<int>(0)), 422);
+  EXPECT_TRUE(steps.empty()) << "no completion, no Use_Dia, no refresh";
+  EXPECT_EQ(RecordRowsToJson(LiveFurniture()), liveBefore);
+  EXPECT_EQ(game.Diamond(), 500);
+  EXPECT_EQ(Ledger().Balance(account), 50);
+  EXPECT_TRUE(server->store().LoadDumps(account, {"Furniture"}).empty());
+  EXPECT_TRUE(LogContains("Fail\t{\"message\":\"NOT_ENOUGH_CASH\"}"));
+}
+
+TEST_F(CashRoadTest, ADoubleTapSendsOneCall) {
+  GameManager& game = Managers::Game();
+  std::string plainCopy;
+  const Dump dump = PreparePurchase(&plainCopy);
+  EXPECT_TRUE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture", dump, Completion()));
+  EXPECT_FALSE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture", dump, Completion()));
+  ASSERT_TRUE(RunUntil([&] { return game.PlayerCash == 420; }, 5));
+  RunFrames(5);
+  EXPECT_EQ(Ledger().Balance(account), 420) << "charged once";
+  EXPECT_EQ(DataFinder::Furniture().FindClientFurnitureBy(kFurniture, false)->HeldQty, 1);
+}
+
+}  // namespace

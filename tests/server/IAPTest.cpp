@@ -1,0 +1,256 @@
+// Package grants: the product table, what an obtained package changes, the benefits, and buying
+// through the store stand-in (granted only on a completed purchase, once per purchase).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Store.h"
+#include "server/IAPManager.h"
+#include "state/records/Json_Client_Cookware_Pass.h"
+#include "state/records/Json_Client_IAPSpecialPack.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SeasonPass.h"
+#include "state/records/Json_Client_ShopPackage.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::platform::PurchaseOutcome;
+using engine::platform::Store;
+using engine::platform::StoreProduct;
+
+TEST(IAPProducts, NumbersAndIdsMapBothWays) {
+  struct Case {
+    int32_t idx;
+    const char* id;
+  };
+  const Case cases[] = {{1000, "morvantle.starter.1"},       {1002, "morvantle.pack.adfree"},
+                        {1009, "morvantle.pack.bonfire"},    {2014, "morvantle.pack.recipeweekly"},
+                        {3004, "morvantle.furniture.halloween25"}, {5002, "morvantle.costume.spring2"},
+                        {6001, "morvantle.remodel.catworld"}, {7012, "morvantle.customize.partnerslot3"},
+                        {10000, "morvantle.pass.seasonmanco"}, {11000, "morvantle.pass.level"},
+                        {12001, "morvantle.pass.cookware2"}, {13002, "morvantle.special.remodel3"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(IAPManager::GetProductId(c.idx), c.id);
+    EXPECT_EQ(IAPManager::GetClientDataWithProductId(c.id), c.idx) << c.id;
+  }
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(IAPManager::GetProductId(n), "") << "currency products are known only the other way";
+    EXPECT_EQ(IAPManager::GetClientDataWithProductId("morvantle.cash." + std::to_string(n)), n);
+  }
+  EXPECT_EQ(IAPManager::GetEventProductId(10000), "morvantle.event.sunflower1");
+  EXPECT_EQ(IAPManager::GetEventProductId(10007), "morvantle.event.hopi4");
+  EXPECT_EQ(IAPManager::GetEventProductId(10015), "morvantle.event.circus_4");
+  EXPECT_EQ(IAPManager::GetEventProductId(10016), "");
+  EXPECT_EQ(IAPManager::GetClientDataWithProductId("morvantle.event.circus_2"), 10013);
+  for (const char* unknown : {"", "morvantle.cash.7", "morvantle.pack", "other.pack.adfree", "morvantle.event.none"})
+    EXPECT_EQ(IAPManager::GetClientDataWithProductId(unknown), 0) << unknown;
+  EXPECT_EQ(IAPManager::GetProductId(1010), "");
+  EXPECT_TRUE(IAPManager::IsIncludeContent(1002));
+  EXPECT_TRUE(IAPManager::IsIncludeContent(1006));
+  EXPECT_FALSE(IAPManager::IsIncludeContent(1003));
+}
+
+class IAPTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    data().SetupPath();
+    // Static packages 1002 .. 1011 and player rows with one purchase left each, in another order.
+    data().Model_ShopPackageList.clear();
+    for (int idx = 1002; idx <= 1011; ++idx) {
+      Json_Model_ShopPackage row;
+      row.Index = idx;
+      row.CodeName = "Package_" + std::to_string(idx);
+      data().Model_ShopPackageList.push_back(row);
+    }
+    data().Client_ShopPackageList.clear();
+    for (int idx = 1011; idx >= 1002; --idx) data().Client_ShopPackageList.push_back(Package(idx, 1, 0));
+    data().Client_PlayerList = {std::make_shared<Json_Client_Player>()};
+    auto pass = std::make_shared<Json_Client_Cookware_Pass>();
+    pass->Index = 12000;
+    pass->Purcahsed = "False/False/False/False/False";
+    data().Client_Cookware_PassList = {pass};
+    auto special = std::make_shared<Json_Client_IAPSpecialPack>();
+    special->Index = 14000;
+    special->Purchased = "false/false/false/false/false/false/false/false/false";
+    data().Client_IAPSpecialPackList = {special};
+    auto season = std::make_shared<Json_Client_SeasonPass>();
+    season->Index = 10000;
+    data().Client_SeasonPassList = {season};
+    StandInPopup::Register("IAPOpen");
+    engine::platform::Analytics::Clear();
+    Store::Clear();
+  }
+  static std::shared_ptr<Json_Client_ShopPackage> Package(int32_t idx, int32_t buy, int32_t state) {
+    auto p = std::make_shared<Json_Client_ShopPackage>();
+    p->Index = idx;
+    p->Buy = buy;
+    p->State = state;
+    return p;
+  }
+  DataManager& data() { return Managers::Data(); }
+  IAPManager& iap() { return Managers::IAP(); }
+  std::shared_ptr<Json_Client_ShopPackage> Row(int32_t idx) { return DataFinder::Shop().FindClientShopPackageBy(idx); }
+};
+
+TEST_F(IAPTest, TheAdvertFreePackageIsOwnedAndOffersTheNextOne) {
+  int completions = 0;
+  iap()._callback = [&] { ++completions; };
+  iap().CompletePurchase("morvantle.pack.adfree");
+  EXPECT_EQ(Row(1002)->Buy, 0);
+  EXPECT_TRUE(iap().Apply_RemoveAD);
+  EXPECT_TRUE(iap()._removeAD) << "the idle advert check reads the same benefit";
+  EXPECT_FALSE(iap().Apply_CatDay_Buff);
+  EXPECT_EQ(Row(1006)->State, 1) << "the balloon offer will not be made after adverts";
+  EXPECT_EQ(iap()._nextPackageIdx, 1005);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(iap()._callback);
+
+  iap().OpenIAPPopup();
+  RunFrames(3);
+  StandInPopup* offer = StandInPopup::Find("IAPOpen");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(std::get<0>(offer->InitArgs<int32_t, std::function<void()>>(0)), 1005);
+  EXPECT_EQ(iap()._nextPackageIdx, 0);
+}
+
+TEST_F(IAPTest, BenefitsFollowTheRowsOfTheSameNumber) {
+  Row(1003)->Buy = 0;
+  Row(1007)->Buy = -1;
+  Row(1011)->Buy = 0;
+  iap().Apply_IAPProduct();
+  EXPECT_TRUE(iap().Apply_CatDay_Buff);
+  EXPECT_TRUE(iap().Apply_NPC_Police);
+  EXPECT_TRUE(iap().Apply_RemodelFeverDouble);
+  EXPECT_FALSE(iap().Apply_RemoveAD || iap().Apply_AutoBalloon || iap().Apply_NPC_TipCollector ||
+               iap().Apply_FurnitureBreak || iap().Apply_RemodelChurDouble);
+  iap().ApplyInit();
+  EXPECT_FALSE(iap().Apply_CatDay_Buff || iap().Apply_NPC_Police || iap().Apply_RemodelFeverDouble);
+}
+
+TEST_F(IAPTest, TheSecondCookwarePassSetsItsElementInLowerCase) {
+  iap().CompletePurchase("morvantle.pass.cookware2");
+  EXPECT_EQ(data().Client_Cookware_PassList[0]->Purcahsed, "false/false/false/false/true");
+  iap().CompletePurchase("morvantle.pass.cookware1");
+  EXPECT_EQ(data().Client_Cookware_PassList[0]->Purcahsed, "false/true/false/false/true");
+  iap().CompletePurchase("morvantle.special.remodel3");
+  EXPECT_EQ(data().Client_IAPSpecialPackList[0]->Purchased, "false/false/false/false/false/false/false/false/true");
+  data().Client_IAPSpecialPackList[0]->Purchased = "";
+  iap().CompletePurchase("morvantle.special.remodel2");
+  EXPECT_EQ(data().Client_IAPSpecialPackList[0]->Purchased, "false/false/false/false/false/true")
+      << "a short list is filled up";
+  iap().CompletePurchase("morvantle.pass.seasonmanco");
+  EXPECT_TRUE(data().Client_SeasonPassList[0]->PassPurchase);
+}
+
+TEST_F(IAPTest, CurrencyAndEventProductsChangeNoPackageRow) {
+  data().Client_ShopPackageList.push_back(Package(10001, 1, 0));
+  std::vector<int32_t> before;
+  for (const auto& r : data().Client_ShopPackageList) before.push_back(r->Buy);
+  int completions = 0;
+  for (const char* id : {"morvantle.cash.3", "morvantle.event.circus_2", "unknown.product"}) {
+    iap()._callback = [&] { ++completions; };
+    iap()._purchaseProduct = StoreProduct{id, 1.99, "EUR", "x"};
+    iap().CompletePurchase(id);
+  }
+  std::vector<int32_t> after;
+  for (const auto& r : data().Client_ShopPackageList) after.push_back(r->Buy);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(engine::platform::Analytics::Count("purchase_revenue"), 3);
+  EXPECT_FALSE(iap()._purchaseProduct);
+}
+
+TEST_F(IAPTest, TheCatDaySaleIsOfferedOnceAfterTheCatDayPack) {
+  iap().CompletePurchase("morvantle.pack.808");
+  EXPECT_EQ(iap()._nextPackageIdx, 1004);
+  EXPECT_TRUE(data().PlayerData()->IAP_Open_ADSale_Catday);
+  iap()._nextPackageIdx = 0;
+  Row(1003)->Buy = 1;
+  iap().CompletePurchase("morvantle.pack.808");
+  EXPECT_EQ(iap()._nextPackageIdx, 0);
+}
+
+TEST_F(IAPTest, AStorePurchaseGrantsOnlyWhenCompleteAndOnlyOnce) {
+  Store::SetProducts({{"morvantle.pack.officer", 4.99, "USD", "Officer"}, {"morvantle.pack.coin", 2.49, "EUR", "Coins"}});
+  int completions = 0;
+
+  // Cancelled and failed purchases grant nothing and drop the completion.
+  Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Cancelled);
+  ASSERT_TRUE(iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; }));
+  EXPECT_FALSE(iap().ObtainPackage("morvantle.pack.coin", [&] { ++completions; })) << "one purchase at a time";
+  RunFrames(1);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(Row(1007)->Buy, 1);
+  EXPECT_FALSE(iap()._callback);
+  Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Failed, "declined");
+  iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
+  RunFrames(1);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(LogContains("[IAP] Purchase Failed : morvantle.pack.officer declined"));
+
+  // Completed: granted once, with the revenue of the product.
+  Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Complete);
+  iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
+  EXPECT_EQ(completions, 0) << "nothing before the store answers";
+  RunFrames(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Row(1007)->Buy, 0);
+  EXPECT_TRUE(iap().Apply_NPC_Police);
+  const auto& sent = engine::platform::Analytics::Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, "purchase_revenue");
+  EXPECT_FALSE(sent[0].primary);
+  EXPECT_TRUE(sent[0].secondary);
+  EXPECT_EQ(sent[0].parameters,
+            (std::vector<std::pair<std::string, std::string>>{{"currency", "USD"}, {"price", "4.99"},
+                                                               {"sku", "morvantle.pack.officer"},
+                                                               {"name", "morvantle.pack.officer"},
+                                                               {"category", "morvantle.pack.officer"},
+                                                               {"quantity", "1"}, {"unit_price", "4.99"}}));
+
+  // An unknown product fails in the store.
+  iap().ObtainPackage("morvantle.pack.nothing", [&] { ++completions; });
+  RunFrames(1);
+  EXPECT_EQ(completions, 1);
+  ASSERT_EQ(Store::Answers().size(), 4u);
+  EXPECT_EQ(Store::Answers().back().error, "unknown product");
+  EXPECT_EQ(Store::Requested().size(), 4u);
+}
+
+TEST(StoreStandIn, AnswersComeInALaterFrameWithTheirOwnTransactions) {
+  engine::HostOptions options;
+  engine::Host host(options);
+  Store::SetProducts({{"p", 1, "USD", "P"}});
+  std::vector<engine::platform::PurchaseResult> got;
+  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) {
+    got.push_back(r);
+    Store::Purchase("p", [&](const engine::platform::PurchaseResult& again) { got.push_back(again); });
+  });
+  EXPECT_EQ(Store::Pending(), 2);
+  EXPECT_TRUE(got.empty());
+  host.RunFrames(1);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].outcome, PurchaseOutcome::Complete);
+  EXPECT_NE(got[0].transactionId, got[1].transactionId);
+  EXPECT_EQ(Store::Pending(), 1) << "a purchase started by an answer waits for the next frame";
+  host.RunFrames(1);
+  ASSERT_EQ(got.size(), 3u);
+  Store::SetOutcome(PurchaseOutcome::Cancelled);
+  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+  host.RunFrames(1);
+  EXPECT_EQ(got.back().outcome, PurchaseOutcome::Cancelled);
+  EXPECT_TRUE(got.back().transactionId.empty());
+}
+
+}  // namespace
