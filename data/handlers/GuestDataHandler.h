@@ -10,34 +10,7 @@
 #include "core/utils/EnumUtility.h"
 #include "data/ClientRecords.h"
 #include "data/ModelTables.h"
-
-// The guest kinds; each value's name is the CodeName of its guest-kind row.
-enum class PurchaserType : int32_t {
-  Purchaser_001 = 0,
-  Purchaser_002 = 1,
-  Purchaser_003 = 2,
-  Purchaser_004 = 3,
-  Purchaser_005 = 4,
-  Purchaser_006 = 5,
-  Purchaser_007 = 6,
-  Purchaser_008 = 7,
-  Purchaser_009 = 8,
-  Purchaser_010 = 9,
-};
-
-template <>
-struct Murkhollow::Utils::EnumNames<PurchaserType> {
-  static constexpr std::array<std::pair<std::string_view, int>, 10> values{{{"Purchaser_001", 0},
-                                                                           {"Purchaser_002", 1},
-                                                                           {"Purchaser_003", 2},
-                                                                           {"Purchaser_004", 3},
-                                                                           {"Purchaser_005", 4},
-                                                                           {"Purchaser_006", 5},
-                                                                           {"Purchaser_007", 6},
-                                                                           {"Purchaser_008", 7},
-                                                                           {"Purchaser_009", 8},
-                                                                           {"Purchaser_010", 9}}};
-};
+#include "restaurant/guests/PurchaserType.h"
 
 class GuestDataHandler {
  public:
