@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/popups/BootPopups.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -20,6 +21,7 @@
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
 #include "server/AnalyticsSDKObject.h"
+#include "server/AuthLogic.h"
 #include "server/EventLogic.h"
 #include "server/OxtelService.h"
 #include "server/PlayerLogic.h"
@@ -49,6 +51,10 @@ void RegisterComponentTypes() {
   ComponentRegistry::Register<UserDataFixer>("UserDataFixer");
   ComponentRegistry::Register<ServerManager>("ServerManager");
   ComponentRegistry::Register<TitleController>("TitleController");
+  ComponentRegistry::RegisterOperation<TitleController>("GameStart", &TitleController::GameStart);
+  ComponentRegistry::RegisterOperation<TitleController>("CompleteSetting", &TitleController::CompleteSetting);
+  ComponentRegistry::RegisterOperation<TitleController>("OnDumpReset", &TitleController::OnDumpReset);
+  ComponentRegistry::RegisterOperation<TitleController>("OnAuthResign", &TitleController::OnAuthResign);
   ComponentRegistry::Register<LoadingController>("LoadingController");
 }
 
@@ -58,14 +64,16 @@ void GameStartup::OnProgramLoad() {
   RegisterComponentTypes();
   RegisterPoolTemplates();
   RegisterScreenComponents();
+  RegisterBootPopups();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
   Managers::ResetStatics();
-  EventLogic::EventInitialized = false;
+  EventLogic::ResetStatics();
   OxtelService::ResetStatics();
   PlayerLogic::ResetStatics();
-  Setting::language = "English";
+  AuthLogic::ResetStatics();
+  Setting::ResetStatics();
   DeferredCallHelper::OnProgramLoad();
 }
 

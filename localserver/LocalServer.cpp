@@ -11,7 +11,12 @@
 
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
+#include "localserver/AuthEndpoints.h"
 #include "localserver/CashEndpoints.h"
+#include "localserver/EventsEndpoints.h"
+#include "localserver/GateEndpoints.h"
+#include "localserver/NoticeEndpoints.h"
+#include "localserver/SingleEndpoints.h"
 #include "localserver/NtpResponder.h"
 #include "localserver/Tables.h"
 
@@ -132,6 +137,7 @@ struct LocalServer::Impl {
   std::unique_ptr<Tables> tables;
   std::unique_ptr<httplib::Server> http;
   std::unique_ptr<NtpResponder> ntp;
+  std::shared_ptr<GateState> gate = std::make_shared<GateState>();
   std::thread thread;
   std::atomic<bool> listenEnded{false};
   int port = 0;
@@ -175,6 +181,8 @@ struct LocalServer::Impl {
   }
 
   void AddRoutes();
+  // The service gate, sign-in, single values, events, notices and the mailbox list.
+  bool AddBootRoutes(const std::string& contentRoot, std::string* error);
   void ModelList(Call& c);
   void ModelDetail(Call& c);
   void DumpList(Call& c);
@@ -201,6 +209,17 @@ void LocalServer::Impl::AddRoutes() {
   Route("ranking/self", Body::Form, true, [this](Call& c) { RankingSelf(c); });
   RegisterCashEndpoints(*http, store, options.contentRoot, [this] { return NowS(); });
   if (options.testEndpoints) Route("test/session", Body::Form, false, [this](Call& c) { TestSession(c); });
+}
+
+bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::string* error) {
+  InstallFaultInjection(*http, gate);
+  auto nowSeconds = [this] { return NowS(); };
+  RegisterAuthEndpoints(*http, store, gate, nowSeconds);
+  RegisterSingleEndpoints(*http, store, nowSeconds);
+  return RegisterGateEndpoints(*http, store, gate, contentRoot,
+                               [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
+         RegisterEventEndpoints(*http, store, contentRoot, error) &&
+         RegisterNoticeEndpoints(*http, store, contentRoot, error);
 }
 
 // {"model": [{"key": text, "checksum": number}, ...]}
@@ -386,6 +405,12 @@ bool LocalServer::Start(std::string* error) {
     SetJson(res, 500, bj::object{{"message", "INTERNAL_ERROR"}});
   });
   m.AddRoutes();
+  m.gate->Set(m.options.gate);
+  if (!m.AddBootRoutes(root, error)) {
+    m.http.reset();
+    m.store.Close();
+    return false;
+  }
 
   if (m.options.port > 0) {
     if (!m.http->bind_to_port("127.0.0.1", m.options.port)) {
@@ -442,6 +467,11 @@ int LocalServer::Port() const { return impl_->port; }
 int LocalServer::NtpPort() const { return impl_->ntp ? impl_->ntp->Port() : 0; }
 std::string LocalServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
 Store& LocalServer::store() { return impl_->store; }
+GateOptions LocalServer::Gate() const { return impl_->gate->Get(); }
+void LocalServer::SetGateOptions(GateOptions options) {
+  impl_->options.gate = options;
+  impl_->gate->Set(std::move(options));
+}
 int64_t LocalServer::NowMilliseconds() const { return impl_->NowMs(); }
 
 std::string LocalServer::CreateSession(const std::string& name) {

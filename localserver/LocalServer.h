@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "localserver/GateOptions.h"
 #include "localserver/Store.h"
 
 namespace localserver {
@@ -28,6 +29,8 @@ struct LocalServerOptions {
   // Test-only endpoints (never on in the executable): "test/session" makes an account and sets
   // its session cookie in the reply.
   bool testEndpoints = false;
+  // What the service gate and the sign-in answer (maintenance, updates, bans, failing endpoints).
+  GateOptions gate;
 };
 
 class LocalServer {
@@ -54,6 +57,9 @@ class LocalServer {
   std::optional<int64_t> AccountOf(const std::string& tokenOrCookie);
 
   Store& store();
+  // The gate options in force; a change applies to the next requests.
+  GateOptions Gate() const;
+  void SetGateOptions(GateOptions options);
   int64_t NowMilliseconds() const;
 
  private:

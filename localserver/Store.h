@@ -75,6 +75,10 @@ class Store {
  private:
   // The diamond balances share the database and its lock.
   friend class CashLedger;
+  // Sign-in identities, single values and events keep their tables in the same database.
+  friend class AuthStore;
+  friend class SingleStore;
+  friend class EventsStore;
   class Statement;
   Statement Prepare(const char* sql);
   bool Exec(const char* sql);

@@ -516,6 +516,8 @@ void DumpLogic::DumpSave(const std::vector<DumpData>& dumpList, std::function<vo
 
 void DumpLogic::SuccessDumpSave(const Response& res) {
   Log::Info("Success", res.Json);
+  // The upload that quitting starts completes after the registry is gone.
+  if (!Managers::Instance()) return;
   Managers::Data().SaveDumpList();
   ServerManager* server = Managers::Server();
   if (server && server->ChangeLanguage) {

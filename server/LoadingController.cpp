@@ -18,6 +18,14 @@ void LoadingController::OnDestroy() {
   if (engine::Engine* e = engine::Engine::Current()) e->scenes.sceneLoaded.Remove(this);
 }
 
+bool LoadingController::IsInScene(SceneType type) {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !Managers::Instance()) return false;
+  engine::Scene* active = e->scenes.ActiveScene();
+  return active && active->name() == SceneName(type) && !e->scenes.IsLoading() &&
+         Managers::Scene().CurrentSceneType == type;
+}
+
 void LoadingController::LoadScene(SceneType type) {
   Managers::Data().IsDataLoading = true;
   type_ = type;

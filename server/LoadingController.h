@@ -12,6 +12,9 @@ class LoadingController : public engine::Component {
   void OnDestroy() override;
   void LoadScene(SceneType type);
   SceneType RequestedType() const { return type_; }
+  // The game is in the scene: it is the engine's active scene, no scene change is under way and
+  // the scene manager has it as the current scene (the runner's "the town is entered").
+  static bool IsInScene(SceneType type);
 
   // How long activation is held after 90 % progress, and the settle time after the load.
   static constexpr double kActivationHold = 1.0;

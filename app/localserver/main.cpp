@@ -1,6 +1,10 @@
 // The local game server as a program: serves on 127.0.0.1 until interrupted.
 //   localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]
-// Port 0 (the default) takes any free port; the ports in use are printed on start.
+//               [--country CC] [--client-key KEY]... [--maintenance] [--master]
+//               [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]] [--fail PATH=STATUS[:TIMES]]...
+// Port 0 (the default) takes any free port; the ports in use are printed on start. The service
+// gate answers under "ox/" on the same port. --ban "0" refuses every sign-in; --fail makes an
+// endpoint (such as "auth/login" or "ox/gate/info") answer STATUS, TIMES times or always.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +26,11 @@ void OnSignal(int) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]\n");
+  std::fprintf(stderr,
+               "usage: localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]\n"
+               "                   [--country CC] [--client-key KEY]... [--maintenance] [--master]\n"
+               "                   [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]]\n"
+               "                   [--fail PATH=STATUS[:TIMES]]...\n");
   return 2;
 }
 
@@ -41,6 +49,14 @@ int main(int argc, char** argv) {
   options.databasePath = "localserver.db";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--maintenance") {
+      options.gate.maintenance = true;
+      continue;
+    }
+    if (arg == "--master") {
+      options.gate.master = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     int64_t n = 0;
@@ -49,7 +65,30 @@ int main(int argc, char** argv) {
     else if (arg == "--offset" && ReadInt(value, -24, 24, n)) options.utcOffsetHours = n;
     else if (arg == "--db") options.databasePath = value;
     else if (arg == "--content") options.contentRoot = value;
-    else return Usage();
+    else if (arg == "--country") options.gate.countryCode = value;
+    else if (arg == "--client-key") options.gate.clientKeys.emplace_back(value);
+    else if (arg == "--limit-version") options.gate.limitVersion = value;
+    else if (arg == "--recom-version") options.gate.recommendedVersion = value;
+    else if (arg == "--ban") {
+      const std::string ban = value;
+      const std::size_t colon = ban.find(':');
+      options.gate.banType = ban.substr(0, colon);
+      if (colon != std::string::npos) options.gate.banEndAt = ban.substr(colon + 1);
+    } else if (arg == "--fail") {
+      // PATH=STATUS[:TIMES]
+      const std::string fail = value;
+      const std::size_t eq = fail.find('=');
+      if (eq == std::string::npos || eq == 0) return Usage();
+      std::string rest = fail.substr(eq + 1);
+      int64_t status = 0, times = -1;
+      const std::size_t colon = rest.find(':');
+      if (colon != std::string::npos) {
+        if (!ReadInt(rest.substr(colon + 1).c_str(), 1, 1000000, times)) return Usage();
+        rest = rest.substr(0, colon);
+      }
+      if (!ReadInt(rest.c_str(), 100, 599, status)) return Usage();
+      options.gate.faults.push_back({fail.substr(0, eq), static_cast<int>(status), static_cast<int>(times)});
+    } else return Usage();
   }
 
   if (::pipe(g_wake) != 0) return 1;

@@ -89,7 +89,7 @@ TEST_F(ManagersTest, StagedInitialisationRunsItsStepsInOrderAtTheirTimes) {
   EXPECT_TRUE(RunUntil([&] { return title()->BootCalls() == 1; }, 5));
   EXPECT_EQ(Steps(), kInitOrderFirstBoot);
   EXPECT_EQ(LogCount("[Event] Event Cheking..."), 2);
-  EXPECT_EQ(LogCount("Fail EventPage"), 1);
+  EXPECT_TRUE(LogContains("Comm.newBuilder site not exist"));  // the event list was asked for (no server here)
   // 0.05 s before the check, 2 checks, 19 steps of 0.05 s, 0.05 s + 0.1 s: 24 waits of 3 frames
   // and one of 6, at 60 frames per second.
   EXPECT_EQ(engine::Time::frameCount() - start, 3 + 2 * 3 + 19 * 3 + 3 + 6);

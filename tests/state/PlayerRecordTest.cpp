@@ -2,6 +2,7 @@
 // local and server loads.
 #include "RecordTestFixture.h"
 
+#include "core/UIManager.h"
 #include "engine/log/Debug.h"
 
 namespace {
@@ -228,7 +229,7 @@ TEST_F(RecordTest, PlayerServerCopy) {
     EXPECT_TRUE(PlayerLoader().SuccessDumpLoad("Player", "1", empty).empty());
     EXPECT_EQ(AuditCount("PlayerData_Failed", "EmptyServerData", "Fail"), 1);
     EXPECT_TRUE(LogContains("[DumpLoad] Stop!"));
-    EXPECT_TRUE(LogContains("Popup_CheckError_Data"));  // the data error popup is asked for
+    EXPECT_TRUE(Managers::UI().IsPopupVisible("CheckError_Data"));  // the data error popup opens
   }
   auto reset = PlayerLoader().DumpReset();
   ASSERT_EQ(reset.size(), 1u);

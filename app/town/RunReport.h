@@ -1,0 +1,40 @@
+#pragma once
+// What a headless run shows a person: every request with its status, the analytics events, the
+// popups shown, the scene changes and the saves, stamped with the simulated time.
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace town {
+
+class RunReport {
+ public:
+  // Starts watching the current host (requests, scenes, logs).
+  void Attach();
+  void Detach();
+  // Polls what has no event of its own (analytics, popups); call once per frame.
+  void Poll();
+  void Section(const std::string& title);
+  void Note(const std::string& text);
+  // Dump files and the version table as they stand in the data folder.
+  void PrintSaves(const std::string& dataPath);
+  void PrintSummary();
+  void SetEchoLog(bool echo) { echoLog_ = echo; }
+
+  int requests() const { return requests_; }
+  int failedRequests() const { return failed_; }
+
+ private:
+  void Line(const char* kind, const std::string& text);
+  std::size_t analyticsSeen_ = 0;
+  std::set<std::string> visiblePopups_;
+  std::vector<std::string> popupsShown_;
+  std::vector<std::string> scenes_;
+  int requests_ = 0;
+  int failed_ = 0;
+  int errors_ = 0;
+  bool echoLog_ = false;
+};
+
+}  // namespace town

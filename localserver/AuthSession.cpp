@@ -1,0 +1,88 @@
+#include "localserver/AuthSession.h"
+
+#include <httplib.h>
+
+#include <boost/json.hpp>
+#include <cctype>
+#include <string_view>
+
+#include "localserver/LocalServer.h"
+#include "localserver/Store.h"
+
+namespace localserver {
+namespace bj = boost::json;
+
+namespace {
+
+bool HasType(const std::string& header, std::string_view type) {
+  if (header.size() < type.size()) return false;
+  for (std::size_t i = 0; i < type.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(header[i])) != type[i]) return false;
+  return header.size() == type.size() || header[type.size()] == ';' || header[type.size()] == ' ';
+}
+
+std::string SessionToken(const std::string& cookieHeader) {
+  const std::string_view name = LocalServer::kSessionCookie;
+  std::size_t pos = 0;
+  while (pos < cookieHeader.size()) {
+    std::size_t end = cookieHeader.find(';', pos);
+    if (end == std::string::npos) end = cookieHeader.size();
+    std::string_view part(cookieHeader.data() + pos, end - pos);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=')
+      return std::string(part.substr(name.size() + 1));
+    pos = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<int64_t> RequireSession(Store& store, const httplib::Request& req, httplib::Response& res) {
+  const std::string token = SessionToken(req.get_header_value("Cookie"));
+  auto account = token.empty() ? std::nullopt : store.SessionAccount(token);
+  if (!account) ReplyFailure(res, 401, "UNAUTHORIZED");
+  return account;
+}
+
+bool ReadForm(const httplib::Request& req, httplib::Response& res, engine::net::FormFields& form) {
+  const std::string type = req.get_header_value("Content-Type");
+  if (!type.empty() && !HasType(type, "application/x-www-form-urlencoded")) {
+    ReplyFailure(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+    return false;
+  }
+  if (!engine::net::DecodeForm(req.body, form)) {
+    ReplyFailure(res, 400, "MALFORMED_FORM");
+    return false;
+  }
+  return true;
+}
+
+bool IsJsonBody(const httplib::Request& req) { return HasType(req.get_header_value("Content-Type"), "application/json"); }
+
+std::optional<std::string> FormValue(const engine::net::FormFields& form, const std::string& name) {
+  std::optional<std::string> found;
+  for (const auto& [k, v] : form) {
+    if (k != name) continue;
+    if (found) return std::nullopt;
+    found = v;
+  }
+  return found;
+}
+
+void ReplyPayload(httplib::Response& res, Store& store, const std::string& payloadJson) {
+  res.status = 200;
+  bj::object body;
+  body["event"] = store.EventChecksum();
+  boost::system::error_code ec;
+  bj::value payload = bj::parse(payloadJson, ec);
+  body["response"] = ec ? bj::value(bj::object{}) : std::move(payload);
+  res.set_content(bj::serialize(body), "application/json; charset=UTF-8");
+}
+
+void ReplyFailure(httplib::Response& res, int status, const std::string& message) {
+  res.status = status;
+  res.set_content(bj::serialize(bj::object{{"message", message}}), "application/json; charset=UTF-8");
+}
+
+}  // namespace localserver

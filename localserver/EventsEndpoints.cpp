@@ -1,0 +1,65 @@
+#include "localserver/EventsEndpoints.h"
+
+#include <httplib.h>
+
+#include <boost/json.hpp>
+#include <set>
+
+#include "localserver/AuthSession.h"
+#include "localserver/EventsStore.h"
+#include "localserver/Store.h"
+
+namespace localserver {
+namespace bj = boost::json;
+
+namespace {
+
+std::optional<int64_t> EventId(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoll(text);
+}
+
+}  // namespace
+
+bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot, std::string* error) {
+  std::vector<EventRecord> events;
+  if (!EventsStore::ReadFile(contentRoot, events, error)) return false;
+  if (!EventsStore(store).ReplaceAll(events)) {
+    if (error) *error = "cannot store the events";
+    return false;
+  }
+
+  http.Post("/event/page", [&store](const httplib::Request& req, httplib::Response& res) {
+    if (!RequireSession(store, req, res)) return;
+    bj::array list;
+    for (const EventRecord& e : EventsStore(store).List())
+      list.push_back(bj::object{{"id", e.id},
+                                {"action_type", e.action_type},
+                                {"reward_type", e.reward_type},
+                                {"reward_id", e.reward_id},
+                                {"start_at", e.start_at},
+                                {"end_at", e.end_at},
+                                {"payload", e.payload}});
+    ReplyPayload(res, store, bj::serialize(bj::object{{"event", std::move(list)}}));
+  });
+
+  http.Post("/event/apply", [&store](const httplib::Request& req, httplib::Response& res) {
+    if (!RequireSession(store, req, res)) return;
+    std::set<int64_t> known;
+    for (const EventRecord& e : EventsStore(store).List()) known.insert(e.id);
+    bj::array applied;
+    for (const auto& [name, value] : req.params) {
+      if (name != "id") return ReplyFailure(res, 400, "UNKNOWN_FIELD");
+      auto id = EventId(value);
+      if (!id || !known.count(*id)) return ReplyFailure(res, 400, "UNKNOWN_EVENT");
+      applied.push_back(*id);
+    }
+    if (applied.empty()) return ReplyFailure(res, 400, "MISSING_FIELD");
+    ReplyPayload(res, store, bj::serialize(bj::object{{"applied", std::move(applied)}}));
+  });
+  return true;
+}
+
+}  // namespace localserver

@@ -1,0 +1,21 @@
+#pragma once
+// The local server's events (the session cookie is needed):
+//   "event/page"             -> {"event": [{"id", "action_type", "reward_type", "reward_id",
+//                                "start_at", "end_at", "payload"}, ...]} in id order
+//   "event/apply?id=A&id=B"  -> {"applied": [A, B]}; an id that is no event answers 400
+// The events are content/server/events.json, taken into the store when the server starts.
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class Store;
+
+// False (and the reason) when the events file cannot be read.
+bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+                            std::string* error = nullptr);
+
+}  // namespace localserver

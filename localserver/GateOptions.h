@@ -1,0 +1,70 @@
+#pragma once
+// What the local service gate and sign-in answer, so that tests and the command line can make the
+// boot road meet maintenance, a required or recommended update, a ban, or a failing endpoint.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+// Requests to path (without the leading "/" or the query, such as "auth/login" or
+// "ox/gate/info") are answered with status and {"message": "INJECTED_FAILURE"} instead of being
+// served; times < 0 for every request, else that many requests.
+struct EndpointFault {
+  std::string path;
+  int status = 500;
+  int times = -1;
+};
+
+struct GateOptions {
+  std::string countryCode = "KR";  // the country look-up's answer
+  // Client keys the gate accepts; empty accepts any non-empty key.
+  std::vector<std::string> clientKeys;
+  bool maintenance = false;  // the game server's state 0
+  bool master = false;       // "is_master": passes maintenance
+  std::string limitVersion = "1.0.0";
+  std::string recommendedVersion = "1.0.0";
+  std::string updateUrl = "https://store.cattown.invalid/app/cattown";
+  std::string couponVersion = "1.0.0";
+  std::string stopTitle = "Maintenance";
+  std::string stopMessage = "The town is being tidied up. \r Please come back soon.";
+  std::string stopLink = "https://cattown.invalid/notice";
+  // A ban in every sign-in's answer: "" none; "0" refuses the sign-in; any other type is only
+  // reported. banEndAt: unix seconds as text, "-1" for a ban without end.
+  std::string banType;
+  std::string banEndAt = "-1";
+  std::vector<EndpointFault> faults;
+};
+
+// The options shared with the server's request threads.
+class GateState {
+ public:
+  explicit GateState(GateOptions options = {}) : options_(std::move(options)) {}
+  GateOptions Get() const {
+    std::lock_guard lock(mutex_);
+    return options_;
+  }
+  void Set(GateOptions options) {
+    std::lock_guard lock(mutex_);
+    options_ = std::move(options);
+  }
+  // The status a request to path must fail with, if any (one use of a counted fault is taken).
+  std::optional<int> TakeFault(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    for (auto it = options_.faults.begin(); it != options_.faults.end(); ++it) {
+      if (it->path != path || it->times == 0) continue;
+      const int status = it->status;
+      if (it->times > 0 && --it->times == 0) options_.faults.erase(it);
+      return status;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  GateOptions options_;
+};
+
+}  // namespace localserver

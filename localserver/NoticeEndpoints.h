@@ -1,0 +1,25 @@
+#pragma once
+// The local server's notices and mailbox list (the session cookie is needed; each takes the form
+// field "language", the player's language name such as "English"):
+//   "notice/urgent_notice" -> {"urgent_notice": {"message", "start_at", "change_at", "expire_at"}},
+//                             an empty message when there is no notice
+//   "notice/main_notice"   -> {"main_notice": [{"link", "expire_at", "id", "title", "start_at", "type",
+//                             "content", "order"}, ...]}
+//   "mail/list"            -> {"mail": []} (no mail is sent yet)
+// The notices are content/server/notices.json:
+//   {"urgent_notice": {...} or absent, "main_notice": [...]}
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class Store;
+
+// False (and the reason) when the notices file is there but cannot be read.
+bool RegisterNoticeEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+                             std::string* error = nullptr);
+
+}  // namespace localserver

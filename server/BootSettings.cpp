@@ -1,0 +1,121 @@
+#include "server/BootSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Engine.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "server/OxtelService.h"
+#include "server/ServerTime.h"
+#include "server/Sites.h"
+
+namespace {
+
+struct BootSettingsState {
+  bool loaded = false;
+  BootSettingsData data;
+};
+
+BootSettingsState& State() { return engine::Engine::Get().Service<BootSettingsState>(); }
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+const std::string& BootPage::For(std::string_view language) const {
+  std::string lower(language);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower == "korean" ? korean : english;
+}
+
+bool BootSettings::ReadOver(std::string_view text, BootSettingsData& base, std::string* error) {
+  auto doc = engine::json::Document::Parse(text);
+  if (!doc) {
+    SetError(error, "not JSON");
+    return false;
+  }
+  engine::json::ReadContext ctx;
+  ctx.reportUnknown = true;
+  BootSettingsData read = base;
+  engine::json::Read(doc->Root(&ctx), read);
+  if (!doc->Root().IsObject()) ctx.errors.push_back("the settings must be one object");
+  if (!ctx.errors.empty()) {
+    SetError(error, ctx.errors.front());
+    return false;
+  }
+  base = std::move(read);
+  return true;
+}
+
+std::string BootSettings::Validate(const BootSettingsData& s) {
+  const char* server = s.development ? "development" : "live";
+  if (s.serviceGate.For(s.development).empty()) return std::string("no service gate address for the ") + server + " server";
+  if ((s.development ? s.clientKey.development : s.clientKey.live).empty())
+    return std::string("no client key for the ") + server + " server";
+  if (s.geolocation.empty()) return "no country look-up address";
+  for (const BootNtpHost* h : {&s.ntp.first, &s.ntp.second})
+    if (!h->host.empty() && (h->port < 1 || h->port > 65535)) return "a network-time port outside 1..65535";
+  return {};
+}
+
+bool BootSettings::Load(const std::string& overridePath, std::string* error) {
+  BootSettingsData data;
+  auto text = engine::Engine::Get().resources.LoadText(kContentFile);
+  if (!text) {
+    SetError(error, std::string("missing content file ") + kContentFile);
+    return false;
+  }
+  std::string why;
+  if (!ReadOver(*text, data, &why)) {
+    SetError(error, std::string(kContentFile) + ": " + why);
+    return false;
+  }
+  if (!overridePath.empty()) {
+    auto over = ReadFile(overridePath);
+    if (!over) {
+      SetError(error, "cannot read " + overridePath);
+      return false;
+    }
+    if (!ReadOver(*over, data, &why)) {
+      SetError(error, overridePath + ": " + why);
+      return false;
+    }
+  }
+  if (std::string invalid = Validate(data); !invalid.empty()) {
+    SetError(error, invalid);
+    return false;
+  }
+  Apply(data);
+  return true;
+}
+
+void BootSettings::Apply(const BootSettingsData& settings) {
+  BootSettingsState& s = State();
+  s.data = settings;
+  s.loaded = true;
+  Sites::Set(true, SiteSettings{settings.serviceGate.development, settings.reward.development});
+  Sites::Set(false, SiteSettings{settings.serviceGate.live, settings.reward.live});
+  ServerTimeSettings time;
+  time.google = NtpHost{settings.ntp.first.host, static_cast<uint16_t>(settings.ntp.first.port)};
+  time.pool = NtpHost{settings.ntp.second.host, static_cast<uint16_t>(settings.ntp.second.port)};
+  time.receiveTimeoutMilliseconds = settings.ntp.receiveTimeoutMilliseconds;
+  ServerTime::SetSettings(time);
+  if (!OxtelService::_isInit) OxtelService::client_key = settings.clientKey.prerelease;
+  engine::Debug::Log(std::string("[Boot] Settings loaded: ") + (settings.development ? "development" : "live") +
+                     " server");
+}
+
+bool BootSettings::IsLoaded() { return State().loaded; }
+const BootSettingsData& BootSettings::Get() { return State().data; }
