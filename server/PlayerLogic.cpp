@@ -1,5 +1,7 @@
 #include "server/PlayerLogic.h"
 
+#include "server/UrgentManager.h"
+
 #include <fmt/format.h>
 
 #include <exception>
@@ -347,7 +349,7 @@ void PlayerLogic::FillOtherPlayerRecords() {
 
 void PlayerLogic::Main_Notice() {
   engine::Debug::Log("[Notice] Notice lnauage : " + Setting::language);
-  HttpManager::Request("notice/main_notice", HttpManager::MakeParam("language", Setting::language), true,
+  HttpManager::Request("notice/main_notice", HttpManager::MakeParam("language", Setting::GetLanguageToUpper(Setting::language)), true,
                        [](const Response& res) {
                          if (!res.Success) return Fail(res);
                          Guarded("notice/main_notice", [&] {
@@ -378,7 +380,7 @@ void PlayerLogic::Main_Notice() {
 
 void PlayerLogic::Urgent_Notice() {
   engine::Debug::Log("[Notice] Urgent Notice Language : " + Setting::language);
-  HttpManager::Request("notice/urgent_notice", HttpManager::MakeParam("language", Setting::language), true,
+  HttpManager::Request("notice/urgent_notice", HttpManager::MakeParam("language", Setting::GetLanguageToUpper(Setting::language)), true,
                        [](const Response& res) {
                          if (!res.Success) return Fail(res);
                          Guarded("notice/urgent_notice", [&] {
@@ -391,6 +393,9 @@ void PlayerLogic::Urgent_Notice() {
                            notice.start_at = Int64(u.Member("start_at"));
                            notice.change_at = Int64(u.Member("change_at"));
                            notice.expire_at = Int64(u.Member("expire_at"));
+                           if (Managers::Instance())
+                             Managers::Urgent().SetUrgent(notice.message, notice.start_at, notice.change_at,
+                                                          notice.expire_at);
                            UrgentNotice = std::move(notice);
                          });
                        });

@@ -1,5 +1,6 @@
 // The game runner: plays the game headless and prints what happened.
-//   town [demo] [--seconds N] [--data-dir D]
+//   town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--verbose]
+//   town demo [--seconds N] [--data-dir D]
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "app/town/DemoScene.h"
+#include "app/town/PlayRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Host.h"
 #include "engine/log/Debug.h"
@@ -15,60 +17,39 @@
 
 namespace {
 
-struct Options {
-  std::string command = "demo";
-  double seconds = 5;
-  std::string dataDir;
-};
-
 int Usage() {
-  std::fprintf(stderr, "usage: town [demo] [--seconds N] [--data-dir D]\n");
+  std::fprintf(stderr,
+               "usage: town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--verbose]\n"
+               "       town demo [--seconds N] [--data-dir D]\n");
   return 2;
 }
 
-bool ParseArgs(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    if (a == "--seconds" && i + 1 < argc) {
-      char* end = nullptr;
-      o.seconds = std::strtod(argv[++i], &end);
-      if (!end || *end || o.seconds < 0) return false;
-    } else if (a == "--data-dir" && i + 1 < argc) {
-      o.dataDir = argv[++i];
-    } else if (a == "demo") {
-      o.command = std::string(a);
-    } else {
-      return false;
-    }
-  }
-  return true;
+bool ReadSeconds(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end && !*end && end != text && out >= 0;
 }
 
-int RunDemo(const Options& o) {
+int RunDemo(double seconds, const std::string& dataDir) {
   engine::HostOptions ho;
-  ho.dataPath = o.dataDir;
+  ho.dataPath = dataDir;
   ho.buildScenes = {"Demo"};
   engine::Host host(ho);
   engine::Debug::SetEcho(false);
-  engine::Debug::SetListener([](const engine::LogLine& l) {
-    std::printf("  log  %s\n", l.text.c_str());
-  });
+  engine::Debug::SetListener([](const engine::LogLine& l) { std::printf("  log  %s\n", l.text.c_str()); });
   town::RegisterDemoComponents();
-  std::printf("town: demo scene for %.2f simulated seconds at %.0f frames per second\n", o.seconds,
-              1.0 / host.frameDelta());
+  std::printf("town: demo scene for %.2f simulated seconds at %.0f frames per second\n", seconds, 1.0 / host.frameDelta());
   if (!host.LoadScene("Demo")) return 1;
-  host.RunFor(o.seconds);
+  host.RunFor(seconds);
   engine::Debug::SetListener({});
-
   auto* counter = engine::GameObject::FindGlobal("Counter");
   auto* frames = counter ? counter->GetComponent<town::DemoFrameCounter>() : nullptr;
   std::printf("town: %lld frames, %lld fixed steps, simulated time %.2f s\n",
-              static_cast<long long>(engine::Time::frameCount()),
-              static_cast<long long>(engine::Time::fixedStepCount()), engine::Time::timeAsDouble());
-  if (frames) {
+              static_cast<long long>(engine::Time::frameCount()), static_cast<long long>(engine::Time::fixedStepCount()),
+              engine::Time::timeAsDouble());
+  if (frames)
     std::printf("town: counter saw %d updates and %d fixed updates; ticker ticked %d times\n", frames->frames(),
                 frames->fixedSteps(), frames->ticker() ? frames->ticker()->ticks() : -1);
-  }
   host.Quit();
   return 0;
 }
@@ -76,7 +57,40 @@ int RunDemo(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!ParseArgs(argc, argv, o)) return Usage();
-  return RunDemo(o);
+  if (argc < 2) return Usage();
+  const std::string_view command = argv[1];
+  town::PlayOptions play;
+  double demoSeconds = 5;
+  for (int i = 2; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--seconds") {
+      const char* v = next();
+      double s = 0;
+      if (!v || !ReadSeconds(v, s)) return Usage();
+      play.seconds = s;
+      demoSeconds = s;
+    } else if (a == "--data-dir") {
+      const char* v = next();
+      if (!v) return Usage();
+      play.dataDir = v;
+    } else if (a == "--server" && command == "play") {
+      const char* v = next();
+      if (!v) return Usage();
+      play.serverUrl = v;
+    } else if (a == "--settings" && command == "play") {
+      const char* v = next();
+      if (!v) return Usage();
+      play.settingsFile = v;
+    } else if (a == "--local" && command == "play") {
+      play.local = true;
+    } else if (a == "--verbose" && command == "play") {
+      play.verbose = true;
+    } else {
+      return Usage();
+    }
+  }
+  if (command == "demo") return RunDemo(demoSeconds, play.dataDir);
+  if (command != "play" || (play.local && !play.serverUrl.empty())) return Usage();
+  return town::PlayRunner(play).Run();
 }
