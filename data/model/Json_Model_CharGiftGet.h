@@ -1,5 +1,5 @@
 #pragma once
-// Static table "CharGiftGet": gift lines (Part 2.105).
+// Static table "CharGiftGet": gift lines.
 // Rows are values: lookups hand out copies.
 #include <cstdint>
 #include <string>

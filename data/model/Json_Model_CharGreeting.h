@@ -1,5 +1,5 @@
 #pragma once
-// Static table "CharGreeting": greeting lines (Part 2.105).
+// Static table "CharGreeting": greeting lines.
 // Rows are values: lookups hand out copies.
 #include <cstdint>
 #include <string>

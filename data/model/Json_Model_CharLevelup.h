@@ -1,5 +1,5 @@
 #pragma once
-// Static table "CharLevelup": level-up lines (Part 2.105).
+// Static table "CharLevelup": level-up lines.
 // Rows are values: lookups hand out copies.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Static table "CharTalk": gossip lines (Part 2.105).
+// Static table "CharTalk": gossip lines.
 // Rows are values: lookups hand out copies.
 #include <cstdint>
 #include <string>

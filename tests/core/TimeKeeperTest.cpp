@@ -16,7 +16,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/text/Format.h"
-#include "state/RecordTestFixture.h"
+#include "support/RecordFixture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 

@@ -15,7 +15,7 @@
 #include "engine/host/Engine.h"
 #include "engine/text/Format.h"
 #include "server/ServerTime.h"
-#include "state/RecordTestFixture.h"
+#include "support/RecordFixture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 

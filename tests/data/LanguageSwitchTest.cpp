@@ -18,7 +18,7 @@
 #include "server/OxtelService.h"
 #include "server/Setting.h"
 #include "server/TitleController.h"
-#include "state/RecordTestFixture.h"
+#include "support/RecordFixture.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "state/RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include "server/OxtelService.h"
 #include "server/PlayerLogic.h"

@@ -22,7 +22,7 @@
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
-#include "state/RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 namespace testing_support {
 
