@@ -1,6 +1,6 @@
 // The player record: its defaults, the member-by-member rebuild with logged fallbacks, and its
 // local and server loads.
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include "core/UIManager.h"
 #include "engine/log/Debug.h"

@@ -2,7 +2,7 @@
 // whatever a kind loads it saves as a dump that loads back as the same list.
 #include <random>
 
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // that load differently, and the server fallback when the local copy is missing or unusable.
 #include <zlib.h>
 
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 namespace {
 

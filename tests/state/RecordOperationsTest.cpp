@@ -1,6 +1,6 @@
 // The operations some record rows carry: mission counts, decoration-mission queries, skin and
 // friend properties, placement keys and footprints, resident status and slots.
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include "missions/MissionManager.h"
 

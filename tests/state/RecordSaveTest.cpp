@@ -1,5 +1,5 @@
 // The local save road: versioned dump files, the version table, retries of failed writes.
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include "engine/log/Debug.h"
 #include "server/ServerTime.h"

@@ -1,7 +1,7 @@
 // The record side of the data store: binding the sixty kinds, completion flags, resets, saves.
 #include <set>
 
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/log/Debug.h"

@@ -1,5 +1,5 @@
 // The start-up queues of a scene, the toast, the review prompt and the package window.
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The wallet: balances in the inventory records, gains and uses with their audit lines, mission
 // reports, caps, events and saves; items, furniture copies, costumes and unlocks.
-#include "RecordTestFixture.h"
+#include "support/RecordFixture.h"
 
 #include <memory>
 #include <string>
