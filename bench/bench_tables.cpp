@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioReporter.h"
 #include "data/DataManager.h"
 #include "data/ModelCatalog.h"
 #include "engine/host/Engine.h"
@@ -110,29 +111,6 @@ void BM_Bind(benchmark::State& state) {
 
 BENCHMARK(BM_RawParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bind)->Unit(benchmark::kMillisecond);
-
-// Prints the usual table, then the bind speed as a share of the raw parse's (from the medians
-// when repetitions are asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) {
-      if (r.error_occurred) continue;
-      const std::string& name = r.run_name.function_name;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_[name] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Iteration) times_[name] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    if (auto it = medians_.find(name); it != medians_.end()) return it->second;
-    auto it = times_.find(name);
-    return it == times_.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> times_, medians_;
-};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
+#include "localserver/AuthSession.h"
 #include "localserver/CashLedger.h"
 #include "localserver/DiamondPrices.h"
 #include "localserver/LocalServer.h"
@@ -34,40 +35,9 @@ void Reply(httplib::Response& res, int status, const bj::object& body) {
   res.status = status;
   res.set_content(bj::serialize(body), "application/json; charset=UTF-8");
 }
-void Fail(httplib::Response& res, int status, const std::string& message) {
-  Reply(res, status, bj::object{{"message", message}});
-}
+void Fail(httplib::Response& res, int status, const std::string& message) { ReplyFailure(res, status, message); }
 void Ok(CashContext& c, httplib::Response& res, bj::object payload) {
   Reply(res, 200, bj::object{{"event", c.store->EventChecksum()}, {"response", std::move(payload)}});
-}
-
-bool HasType(const std::string& header, std::string_view type) {
-  if (header.size() < type.size()) return false;
-  for (std::size_t i = 0; i < type.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(header[i])) != type[i]) return false;
-  return header.size() == type.size() || header[type.size()] == ';' || header[type.size()] == ' ';
-}
-
-std::string SessionToken(const std::string& cookieHeader) {
-  const std::string_view name = LocalServer::kSessionCookie;
-  std::size_t pos = 0;
-  while (pos < cookieHeader.size()) {
-    std::size_t end = cookieHeader.find(';', pos);
-    if (end == std::string::npos) end = cookieHeader.size();
-    std::string_view part(cookieHeader.data() + pos, end - pos);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=')
-      return std::string(part.substr(name.size() + 1));
-    pos = end + 1;
-  }
-  return {};
-}
-
-std::optional<int64_t> Account(CashContext& c, const httplib::Request& req, httplib::Response& res) {
-  const std::string token = SessionToken(req.get_header_value("Cookie"));
-  auto account = token.empty() ? std::nullopt : c.store->SessionAccount(token);
-  if (!account) Fail(res, 401, "UNAUTHORIZED");
-  return account;
 }
 
 // A 32-bit sub id: optional sign and digits only.
@@ -129,12 +99,10 @@ std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::s
 }
 
 void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
-  auto account = Account(c, req, res);
+  auto account = RequireSession(*c.store, req, res);
   if (!account) return;
-  const std::string type = req.get_header_value("Content-Type");
-  if (!type.empty() && !HasType(type, "application/x-www-form-urlencoded")) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
   engine::net::FormFields form;
-  if (!engine::net::DecodeForm(req.body, form)) return Fail(res, 400, "MALFORMED_FORM");
+  if (!ReadForm(req, res, form)) return;
   if (!form.empty()) return Fail(res, 400, "UNKNOWN_FIELD");
   const auto balance = CashLedger(*c.store).Balance(*account);
   if (!balance) return Fail(res, 404, "NO_ACCOUNT");
@@ -147,9 +115,9 @@ void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& 
 }
 
 void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req, httplib::Response& res) {
-  auto account = Account(c, req, res);
+  auto account = RequireSession(*c.store, req, res);
   if (!account) return;
-  if (!HasType(req.get_header_value("Content-Type"), "application/json")) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+  if (!IsJsonBody(req)) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
   if (!c.prices) return Fail(res, 500, "PRICE_TABLE_UNREADABLE");
 
   for (const auto& [name, value] : req.params)

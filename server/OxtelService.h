@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/model/CompanionRecords.h"
 #include "data/model/ModelList.h"
 #include "engine/routine/Routine.h"
 
@@ -112,17 +113,6 @@ struct ClientLocale {
   void Visit(V& v) {
     v("checksum", checksum);
     v("codeDict", codeDict);
-  }
-};
-
-struct Json_ForbiddenWord {
-  std::string key;
-  std::string word;
-
-  template <class V>
-  void Visit(V& v) {
-    v("key", key);
-    v("word", word);
   }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "data/model/CompanionRecords.h"
 #include "server/DumpData.h"
 #include "state/records/Json_Client_Cookware.h"
 #include "state/records/Json_Client_CookwareDecoMission.h"
@@ -31,30 +32,6 @@
 #include "state/records/RecordList.h"
 
 class Response;
-
-// One main notice of "notice/main_notice".
-struct Main_NoticeData {
-  std::string link;
-  int64_t expire_at = 0;
-  int32_t id = 0;
-  std::string title;
-  int64_t start_at = 0;
-  std::string type;
-  std::string content;
-  int32_t order = 0;
-
-  template <class V>
-  void Visit(V& v) {
-    v("link", link);
-    v("expire_at", expire_at);
-    v("id", id);
-    v("title", title);
-    v("start_at", start_at);
-    v("type", type);
-    v("content", content);
-    v("order", order);
-  }
-};
 
 // The urgent notice of the last "notice/urgent_notice" reply.
 struct UrgentNoticeData {

@@ -14,14 +14,9 @@ using enginetest::CallLog;
 using enginetest::MakeProbed;
 using enginetest::Probe;
 using Strings = std::vector<std::string>;
+using testing_support::WithDelta;
 
 namespace {
-
-testing_support::FixtureOptions WithDelta(double delta) {
-  testing_support::FixtureOptions o;
-  o.frameDelta = delta;
-  return o;
-}
 
 class FrameLoop : public testing_support::EngineTest {
  protected:

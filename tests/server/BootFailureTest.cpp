@@ -39,13 +39,7 @@ TEST_P(BootFailureTest, TheErrorPopupShowsTheStatusAndTheRoadStops) {
     server->SetGateOptions(gate);
     StartGame();
   }
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-          engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-        return ErrorPopup() != nullptr;
-      },
-      30));
+  ASSERT_TRUE(BootUntil([&] { return ErrorPopup() != nullptr; }));
   ASSERT_TRUE(WaitForPopup("CheckError"));
   EXPECT_EQ(ErrorPopup()->Status(), c.shownStatus);
   EXPECT_TRUE(LogContains("!!! Log Error " + std::to_string(c.shownStatus) + ": "));
@@ -86,11 +80,7 @@ TEST_F(BootTest, AnotherLoginShowsMultiLoginStopsGameTimeAndQuitsOnClose) {
   gate.faults.push_back({"data/dump/list", 409, 1});
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return ErrorPopup() != nullptr && engine::Time::timeScale() == 0;
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return ErrorPopup() != nullptr && engine::Time::timeScale() == 0; }));
   EXPECT_EQ(ErrorPopup()->_messageTMP->text(), TranslateHandler::ReadText("MultiLogin"));
 
   // After a run-ending status no second error popup opens, even once the first is closed.
@@ -134,12 +124,8 @@ TEST_F(BootTest, AClosedErrorPopupIsFollowedByTheTableWaitsTimeOut) {
   gate.faults.push_back({"model/list", 500, 1});
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().Popups().StateOf(Managers::UI().Popups().Instance("Popup_CheckError")) ==
-           PopupFacility::State::Shown;
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return ErrorPopup() != nullptr; }));
+  ASSERT_TRUE(WaitForPopup("CheckError"));
   EXPECT_TRUE(engine::ui::Press("Popup_CheckError/Container/Btn_Confirm"));
   ASSERT_TRUE(RunUntil([&] { return ErrorPopup() != nullptr; }, 10));
   EXPECT_EQ(LogCount("!!! Model Not Complete..."), 51);
@@ -154,11 +140,7 @@ TEST_F(BootTest, MaintenanceShowsTheGatesMessageAndQuitsOnClose) {
   gate.maintenance = true;
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().IsPopupVisible("CheckServer");
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return Managers::UI().IsPopupVisible("CheckServer"); }));
   ASSERT_TRUE(WaitForPopup("CheckServer"));
   auto* popup = Managers::UI().Popups().Instance("Popup_CheckServer")->GetComponent<Popup_CheckServer>();
   EXPECT_EQ(popup->_titleTMP->text(), "Maintenance");
@@ -188,11 +170,7 @@ TEST_F(BootTest, MaintenanceAnsweredBySignInShowsTheMaintenancePopup) {
   gate.faults.push_back({"auth/login", 503, -1});
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().IsPopupVisible("CheckServer");
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return Managers::UI().IsPopupVisible("CheckServer"); }));
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CheckError"));
   EXPECT_EQ(Count("ox/user/check"), 0);
 }
@@ -203,11 +181,7 @@ TEST_F(BootTest, ABanStopsTheSignInAndQuitsOnClose) {
   gate.banEndAt = "-1";
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().IsPopupVisible("UserBan");
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return Managers::UI().IsPopupVisible("UserBan"); }));
   ASSERT_TRUE(WaitForPopup("UserBan"));
   auto* popup = Managers::UI().Popups().Instance("Popup_UserBan")->GetComponent<Popup_UserBan>();
   EXPECT_EQ(popup->_csIdTMP->text().rfind("UID : CS", 0), 0u) << popup->_csIdTMP->text();
@@ -236,11 +210,7 @@ TEST_F(BootTest, AVersionBelowTheLimitMustUpdate) {
   gate.recommendedVersion = "1.2.0";
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().IsPopupVisible("RequireUpdate");
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return Managers::UI().IsPopupVisible("RequireUpdate"); }));
   ASSERT_TRUE(WaitForPopup("RequireUpdate"));
   engine::GameObject* go = Managers::UI().Popups().Instance("Popup_RequireUpdate");
   auto* popup = go->GetComponent<Popup_RequireUpdate>();
@@ -263,11 +233,7 @@ TEST_F(BootTest, AVersionBelowTheRecommendedOneMayGoOn) {
   gate.recommendedVersion = "1.1.0";
   server->SetGateOptions(gate);
   StartGame();
-  ASSERT_TRUE(RunUntil([&] {
-    if (Managers::UI().Popups().StateOf(TermsPopup()) == PopupFacility::State::Shown)
-      engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
-    return Managers::UI().IsPopupVisible("RequireUpdate");
-  }, 30));
+  ASSERT_TRUE(BootUntil([&] { return Managers::UI().IsPopupVisible("RequireUpdate"); }));
   ASSERT_TRUE(WaitForPopup("RequireUpdate"));
   auto* popup = Managers::UI().Popups().Instance("Popup_RequireUpdate")->GetComponent<Popup_RequireUpdate>();
   EXPECT_TRUE(popup->_recomPanel->activeSelf());

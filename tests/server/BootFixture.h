@@ -9,6 +9,7 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -140,18 +141,21 @@ class BootTest : public EngineTest {
     for (int i = 0; i < 500 && transport && transport->curl().InFlight() > 0; ++i) transport->curl().Poll();
   }
 
-  // Accepts the terms of use when they are asked.
-  bool BootToReady(double limitSeconds = 60) {
+  // Runs until done() holds, accepting the terms of use whenever they are asked.
+  bool BootUntil(const std::function<bool()>& done, double limitSeconds = 30) {
     return RunUntil(
-        [this] {
+        [&] {
           if (Managers::Instance() && Managers::UI().Popups().StateOf(TermsPopup()) ==
                                           PopupFacility::State::Shown) {
             ++termsShown;
             engine::ui::Press("Popup_TermsofUse/Container/Btn_AllAgree");
           }
-          return TitleController::IsReadyToStart();
+          return done();
         },
         limitSeconds);
+  }
+  bool BootToReady(double limitSeconds = 60) {
+    return BootUntil([] { return TitleController::IsReadyToStart(); }, limitSeconds);
   }
 
   engine::GameObject* TermsPopup() const {

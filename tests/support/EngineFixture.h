@@ -30,6 +30,12 @@ struct FixtureOptions {
   std::string contentRoot;  // empty: the project's content folder
 };
 
+inline FixtureOptions WithDelta(double delta) {
+  FixtureOptions o;
+  o.frameDelta = delta;
+  return o;
+}
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() = default;
