@@ -106,6 +106,26 @@ RecordList<T> ParseRecordRows(std::string_view text) {
   return rows;
 }
 
+// Rows of a saved JSON array of objects, each built member by member by build(element, row);
+// `what` names the data in the errors.
+template <class T, class Build>
+RecordList<T> BuildRecordRows(std::string_view text, const std::string& what, Build&& build) {
+  auto doc = engine::json::Document::Parse(text);
+  if (!doc) throw RecordLoadError(what + " data is not JSON");
+  engine::json::In root = doc->Root();
+  if (!root.IsArray()) throw RecordLoadError(what + " data is not a JSON array");
+  RecordList<T> rows;
+  rows.reserve(root.Size());
+  for (std::size_t i = 0; i < root.Size(); ++i) {
+    engine::json::In element = root.At(i);
+    if (!element.IsObject()) throw RecordLoadError(what + " row is not an object");
+    auto row = std::make_shared<T>();
+    build(element, *row);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 template <class T>
 std::string RecordRowsToJson(const RecordList<T>& rows) {
   engine::json::Out out;

@@ -8,14 +8,7 @@ void CustomizeSlotLoader::Overwrite() {
   MergeByKey([](const Row& r) { return r.Index; }, [](Row& row, const Row& saved) {
     row.Name = costume_codes::Underscored(saved.Name);
     row.Using = saved.Using;
-    row.Hair = costume_codes::Underscored(saved.Hair);
-    row.SkinColor = costume_codes::Underscored(saved.SkinColor);
-    row.Cloth = costume_codes::Underscored(saved.Cloth);
-    row.Pants = costume_codes::Underscored(saved.Pants);
-    row.Hat = costume_codes::Underscored(saved.Hat);
-    row.Acc = costume_codes::Underscored(saved.Acc);
-    row.Dress = costume_codes::Underscored(saved.Dress);
-    row.DollMask = costume_codes::Underscored(saved.DollMask);
+    costume_codes::CopyParts(row, saved);
     row.BigHat = costume_codes::Underscored(saved.BigHat);
     row.Lock = saved.Lock;
   });

@@ -1,29 +1,18 @@
 #include "state/records/Json_Client_Furniture.h"
 
 FurnitureLoader::List FurnitureLoader::SetFurnitureData(std::string_view data) {
-  auto doc = engine::json::Document::Parse(data);
-  if (!doc) throw RecordLoadError("furniture data is not JSON");
-  engine::json::In root = doc->Root();
-  if (!root.IsArray()) throw RecordLoadError("furniture data is not a JSON array");
-  List rows;
-  rows.reserve(root.Size());
-  for (std::size_t i = 0; i < root.Size(); ++i) {
-    engine::json::In e = root.At(i);
-    if (!e.IsObject()) throw RecordLoadError("furniture row is not an object");
-    auto row = std::make_shared<Json_Client_Furniture>();
-    row->Index = record_io::MemberInt(e.Member("Index")).value_or(0);
-    row->CodeName = record_io::MemberText(e.Member("CodeName")).value_or("");
-    row->HeldQty = record_io::MemberInt(e.Member("HeldQty")).value_or(0);
-    row->Notice = record_io::MemberInt(e.Member("Notice")).value_or(0);
-    row->Owned = record_io::MemberBool(e.Member("Owned")).value_or(false);
-    row->LibraryNotice = record_io::MemberInt(e.Member("LibraryNotice")).value_or(0);
-    row->TotalQty = record_io::MemberInt(e.Member("TotalQty")).value_or(0);
-    row->SelectedQty = record_io::MemberInt(e.Member("SelectedQty")).value_or(0);
-    if (row->HeldQty < 0) row->HeldQty = 0;
-    if (row->TotalQty < 0) row->TotalQty = 0;
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return BuildRecordRows<Row>(data, "furniture", [](const engine::json::In& e, Row& row) {
+    row.Index = record_io::MemberInt(e.Member("Index")).value_or(0);
+    row.CodeName = record_io::MemberText(e.Member("CodeName")).value_or("");
+    row.HeldQty = record_io::MemberInt(e.Member("HeldQty")).value_or(0);
+    row.Notice = record_io::MemberInt(e.Member("Notice")).value_or(0);
+    row.Owned = record_io::MemberBool(e.Member("Owned")).value_or(false);
+    row.LibraryNotice = record_io::MemberInt(e.Member("LibraryNotice")).value_or(0);
+    row.TotalQty = record_io::MemberInt(e.Member("TotalQty")).value_or(0);
+    row.SelectedQty = record_io::MemberInt(e.Member("SelectedQty")).value_or(0);
+    if (row.HeldQty < 0) row.HeldQty = 0;
+    if (row.TotalQty < 0) row.TotalQty = 0;
+  });
 }
 
 FurnitureLoader::List FurnitureLoader::Load() {

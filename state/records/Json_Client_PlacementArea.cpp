@@ -12,22 +12,11 @@ PlacementAreaLoader::List PlacementAreaLoader::BuiltInRows() {
 }
 
 PlacementAreaLoader::List PlacementAreaLoader::SetPlacementAreaData(std::string_view data) {
-  auto doc = engine::json::Document::Parse(data);
-  if (!doc) throw RecordLoadError("placement-area data is not JSON");
-  engine::json::In root = doc->Root();
-  if (!root.IsArray()) throw RecordLoadError("placement-area data is not a JSON array");
-  List rows;
-  rows.reserve(root.Size());
-  for (std::size_t i = 0; i < root.Size(); ++i) {
-    engine::json::In e = root.At(i);
-    if (!e.IsObject()) throw RecordLoadError("placement-area row is not an object");
-    auto row = std::make_shared<Json_Client_PlacementArea>();
-    row->PlaceSpaceNum = record_io::MemberInt(e.Member("PlaceSpaceNum")).value_or(9999);
-    row->Purchased = record_io::MemberBool(e.Member("Purchased")).value_or(false);
-    row->IsRunning = record_io::MemberBool(e.Member("IsRunning")).value_or(false);
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return BuildRecordRows<Row>(data, "placement-area", [](const engine::json::In& e, Row& row) {
+    row.PlaceSpaceNum = record_io::MemberInt(e.Member("PlaceSpaceNum")).value_or(9999);
+    row.Purchased = record_io::MemberBool(e.Member("Purchased")).value_or(false);
+    row.IsRunning = record_io::MemberBool(e.Member("IsRunning")).value_or(false);
+  });
 }
 
 PlacementAreaLoader::List PlacementAreaLoader::Load() {

@@ -19,29 +19,18 @@ std::vector<FitCell> Json_Client_PlacementFurniture::GetFits(bool flip) {
 }
 
 PlacementFurnitureLoader::List PlacementFurnitureLoader::SetPlaceFurnitureData(std::string_view data) {
-  auto doc = engine::json::Document::Parse(data);
-  if (!doc) throw RecordLoadError("placement data is not JSON");
-  engine::json::In root = doc->Root();
-  if (!root.IsArray()) throw RecordLoadError("placement data is not a JSON array");
-  List rows;
-  rows.reserve(root.Size());
-  for (std::size_t i = 0; i < root.Size(); ++i) {
-    engine::json::In e = root.At(i);
-    if (!e.IsObject()) throw RecordLoadError("placement row is not an object");
-    auto row = std::make_shared<Json_Client_PlacementFurniture>();
-    row->Index = record_io::MemberInt(e.Member("Index")).value_or(0);
-    row->Name = record_io::MemberText(e.Member("Name")).value_or("");
-    row->Key = record_io::MemberText(e.Member("Key")).value_or("");
-    row->X = record_io::MemberInt(e.Member("X")).value_or(0);
-    row->Y = record_io::MemberInt(e.Member("Y")).value_or(0);
-    row->Layer = record_io::MemberInt(e.Member("Layer")).value_or(0);
-    row->Flip = record_io::MemberBool(e.Member("Flip")).value_or(false);
-    row->SavedTime = record_io::MemberInt(e.Member("SavedTime")).value_or(0);
-    row->PlacedAreaNum = record_io::MemberInt(e.Member("PlacedAreaNum")).value_or(9999);
-    row->ResidentName = record_io::MemberText(e.Member("ResidentName")).value_or("");
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return BuildRecordRows<Row>(data, "placement", [](const engine::json::In& e, Row& row) {
+    row.Index = record_io::MemberInt(e.Member("Index")).value_or(0);
+    row.Name = record_io::MemberText(e.Member("Name")).value_or("");
+    row.Key = record_io::MemberText(e.Member("Key")).value_or("");
+    row.X = record_io::MemberInt(e.Member("X")).value_or(0);
+    row.Y = record_io::MemberInt(e.Member("Y")).value_or(0);
+    row.Layer = record_io::MemberInt(e.Member("Layer")).value_or(0);
+    row.Flip = record_io::MemberBool(e.Member("Flip")).value_or(false);
+    row.SavedTime = record_io::MemberInt(e.Member("SavedTime")).value_or(0);
+    row.PlacedAreaNum = record_io::MemberInt(e.Member("PlacedAreaNum")).value_or(9999);
+    row.ResidentName = record_io::MemberText(e.Member("ResidentName")).value_or("");
+  });
 }
 
 PlacementFurnitureLoader::List PlacementFurnitureLoader::Load() {

@@ -6,21 +6,11 @@ void ResidentRewardLoader::Overwrite() {
 }
 
 ResidentRewardLoader::List ResidentRewardLoader::ReadSavedRows(std::string_view text) {
-  auto doc = engine::json::Document::Parse(text);
-  if (!doc) throw RecordLoadError("resident reward data is not JSON");
-  engine::json::In root = doc->Root();
-  if (!root.IsArray()) throw RecordLoadError("resident reward data is not a JSON array");
-  List rows;
-  rows.reserve(root.Size());
-  for (std::size_t i = 0; i < root.Size(); ++i) {
-    engine::json::In element = root.At(i);
+  return BuildRecordRows<Row>(text, "resident reward", [](const engine::json::In& element, Row& row) {
     auto index = record_io::MemberInt(element.Member("Index"));
     auto owned = record_io::MemberText(element.Member("Owned"));
     if (!index || !owned) throw RecordLoadError("resident reward row member unreadable");
-    auto row = std::make_shared<Json_Client_ResidentReward>();
-    row->Index = *index;
-    row->Owned = std::move(*owned);
-    rows.push_back(std::move(row));
-  }
-  return rows;
+    row.Index = *index;
+    row.Owned = std::move(*owned);
+  });
 }

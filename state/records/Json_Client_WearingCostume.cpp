@@ -36,14 +36,7 @@ void WearingCostumeLoader::Overwrite() {
     const unsigned bits = it == _present.end() ? (kRequiredBits | kBigHatBit) : it->second;
     if ((bits & kRequiredBits) != kRequiredBits) throw RecordLoadError("worn costume row lacks a part");
     row.Name = costume_codes::Underscored(saved.Name);
-    row.Hair = costume_codes::Underscored(saved.Hair);
-    row.SkinColor = costume_codes::Underscored(saved.SkinColor);
-    row.Cloth = costume_codes::Underscored(saved.Cloth);
-    row.Pants = costume_codes::Underscored(saved.Pants);
-    row.Hat = costume_codes::Underscored(saved.Hat);
-    row.Acc = costume_codes::Underscored(saved.Acc);
-    row.Dress = costume_codes::Underscored(saved.Dress);
-    row.DollMask = costume_codes::Underscored(saved.DollMask);
+    costume_codes::CopyParts(row, saved);
     row.BigHat = (bits & kBigHatBit) ? costume_codes::Underscored(saved.BigHat) : std::string("_0000");
   });
 }
