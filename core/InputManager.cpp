@@ -59,6 +59,7 @@ void InputManager::MainChannel() {
       _isPressed = true;
       _isDragging = false;
       OnTouchAction.Invoke(TouchEvtType::Down);
+      if (!Managers::Tutorial().IsTutorial) Managers::Tutorial().HideTouchGuide(false);
       break;
     case engine::TouchPhase::Moved:
       if (Beyond(_startTouchPosition, touch.position)) {

@@ -1,6 +1,7 @@
 #include "core/Managers.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "account/MailManager.h"
@@ -18,7 +19,9 @@
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
@@ -57,6 +60,7 @@
 #include "shop/SalesmanManager.h"
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
 #include "world/GridManager.h"
@@ -347,6 +351,8 @@ engine::Routine Managers::InitDelay() {
 // ---- Frames and fixed steps
 
 void Managers::Update() {
+  // A second registry (from a later title load) must not run the frame pass a second time.
+  if (Instance() != this) return;
   Updater().OnUpdate();
   Input().OnUpdate();
 }
@@ -372,9 +378,11 @@ void Managers::FixedUpdate() {
 // ---- Pause, resume, quit
 
 namespace {
-// Whether the tutorial line is marked clear in the player's tutorial records. The records come
-// with the player-record step; until then no line is clear.
-bool IsTutorialLineClear(const char*) { return false; }
+// Whether the player's tutorial record of that content line is marked clear.
+bool IsTutorialLineClear(std::string_view code) {
+  auto record = DataFinder::General().FindClientTutorialCodeNameBy(code);
+  return record && record->Clear;
+}
 }  // namespace
 
 void Managers::OnApplicationPause(bool paused) {

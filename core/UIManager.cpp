@@ -36,6 +36,7 @@ engine::GameObject* UIManager::GetPopup(std::string_view name, bool isShow) {
   ObserverManager& hub = Managers::Observer();
   ObserverManager::RaiseSlot(hub.eDeselected);
   ObserverManager::Raise(hub.eShowPopup);
+  Managers::Tutorial().HideTouchGuide(false);
   const std::string full = FullName(name);
   engine::GameObject* popup = popups_.Get(full);
   if (!popup || popups_.IsVisible(popup)) {
@@ -210,6 +211,7 @@ void UIManager::SetIsHideUIFromCheat(bool value) {
       _hideUI = engine::Handle<engine::ui::Image>(cover->GetComponent<engine::ui::Image>());
   }
   _isHideUIFromCheat = value;
+  Managers::Game().SendMessage(value ? "Hide Camera UI" : "Show Camera UI");
   if (engine::Camera* cam = _uiCamera.Get()) cam->cullingMask = value ? 0 : kUILayerMask;
   if (engine::ui::Image* cover = _hideUI.Get()) cover->raycastTarget = value;
 }

@@ -2,10 +2,13 @@
 
 #include "core/Managers.h"
 #include "data/ModelCatalog.h"
+#include "data/handlers/TranslateHandler.h"
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/DeviceInfo.h"
+#include "server/DumpLogic.h"
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 
@@ -102,6 +105,19 @@ bool DataManager::CheckLoadModelComplete() const {
 
 void DataManager::Load() {
   if (CheckLoadModelComplete()) return;
-  // The table-list request ("model/list") is sent from here once the server protocol exists.
+  DumpLogic::ModelList();
 }
 
+void DataManager::SetupLanguage() {
+  Json_Client_Player* player = PlayerData();
+  if (!player) return;
+  if (player->Language == "Unknown") {
+    TranslateHandler::TranslateLanguage(engine::platform::DeviceInfo::SystemLanguage());
+    return;
+  }
+  for (const auto& language : TranslateHandler::Languages())
+    if (player->Language == language.code) {
+      TranslateHandler::TranslateLanguage(language.deviceName);
+      return;
+    }
+}

@@ -35,6 +35,9 @@ class DataManager : public ModelTables, public ClientRecords {
   bool CheckLoadModelComplete() const;
   void Load();
 
+  // Applies the language saved in the player record again ("Unknown": the device's language).
+  void SetupLanguage();
+
   // ---- Player records
   // Set while a scene change is under way; cleared by the start-up queues.
   bool IsDataLoading = false;

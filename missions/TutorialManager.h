@@ -1,8 +1,17 @@
 #pragma once
 // The tutorial gate; the tutorial step fills it in.
+#include "engine/core/GameObject.h"
 
 class TutorialManager {
  public:
   void Clear();
+  // Hides the pointing hand: the scene object "UI_TouchGuide" (found on first use and kept) takes
+  // the operation "Disable" with isGuide. Without one in the scene nothing happens.
+  void HideTouchGuide(bool isGuide);
   bool IsTutorial = false;
+
+  static constexpr const char* kTouchGuideName = "UI_TouchGuide";
+
+ private:
+  engine::Handle<engine::GameObject> _touchGuide;
 };

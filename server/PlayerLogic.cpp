@@ -314,8 +314,10 @@ void PlayerLogic::FillOtherPlayerRecords() {
     const DumpData* d = FindDump(dump, "PlaceFurniture");
     if (!d) throw std::runtime_error("no dump for PlaceFurniture");
     engine::Debug::Log("[OtherPlayer] PlacementFurniture : " + d->data);
+    // Decided by the data's form, not by a marker text: compressed text may contain "Index" and
+    // a plain empty list does not.
     std::string rows = d->data;
-    if (rows.find("Index") == std::string::npos) {
+    if (Compression::IsCompressedForm(rows)) {
       rows = Compression::DeCompression(rows);
       engine::Debug::Log("[OtherPlayer] DeCompression PlacementFurniture : " + rows);
     }

@@ -102,6 +102,8 @@ int64_t NextVersion(const std::string& key, bool compressed) {
   int64_t version = compressed ? DeviceUnixSeconds() : ServerTime::Now().ToUnixSeconds();
   if (!compressed && version < 0) version = last ? *last : DeviceUnixSeconds();
   if (last && version < *last) version = *last + 1;
+  // A save in the same second as a copy the server already took must still read as newer.
+  if (auto held = ServerManager::KnownServerVersion(key); held && version <= *held) version = *held + 1;
   SaveState().lastVersion[key] = version;
   return version;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "core/DeferredCallHelper.h"
@@ -635,6 +636,48 @@ void GameManager::GainGachaExp(int32_t exp) {
   ObserverManager::Raise(hub.eGachaLevelUp);
   const int32_t level = player->GachaLevel;
   Audit("GachaLvUp", "LvUp1", engine::text::FormatInt(level - 1), "1", engine::text::FormatInt(level), "GachaLevelUp");
+}
+
+namespace {
+
+// The experience that passes from currentLevel to the next merge level: the Exp of the level row
+// with Lv = currentLevel + 1 (0 when there is none); beyond the table nothing passes.
+int32_t MergeMaxExp(int32_t currentLevel) {
+  const auto& rows = Data().Model_MergeLvList;
+  if (currentLevel >= static_cast<int32_t>(rows.size())) return INT32_MAX;
+  for (const auto& row : rows)
+    if (row.Lv == currentLevel + 1) return row.Exp;
+  return 0;
+}
+
+}  // namespace
+
+void GameManager::GainMergeExp(int32_t exp) {
+  if (IsTutorial()) return;
+  Json_Client_Player* player = Data().PlayerData();
+  if (!player) return;
+  ObserverManager& hub = Managers::Observer();
+  if (player->MergeLevel >= kMaxMergeLevel) {
+    player->MergeLevel = kMaxMergeLevel;
+    ObserverManager::Raise(hub.eGainMergeExp);
+    return;
+  }
+  const int32_t oldLevel = player->MergeLevel;
+  int32_t level = oldLevel;
+  int64_t total = static_cast<int64_t>(player->MergeExp) + exp;
+  while (level < kMaxMergeLevel) {
+    const int32_t need = MergeMaxExp(level);
+    if (total < need) break;
+    total -= need;
+    ++level;
+  }
+  player->MergeLevel = level;
+  player->MergeExp = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+  Data().Save(StorableDataType::Player, false);
+  ObserverManager::Raise(hub.eGainMergeExp);
+  if (level == oldLevel) return;
+  ObserverManager::Raise(hub.eMergeLevelUp);
+  Audit("MergeLvUp", "LvUp1", engine::text::FormatInt(level - 1), "1", engine::text::FormatInt(level), "MergeLevelUp");
 }
 
 // ---- start-up and game-wide services

@@ -166,6 +166,8 @@ class GameManager {
   void GainCeleb(int32_t idx);
   // Furniture-draw experience; levels stop at the table's row count + 1.
   void GainGachaExp(int32_t exp);
+  // Merge experience; levels stop at kMaxMergeLevel, where what is left over stays as experience.
+  void GainMergeExp(int32_t exp);
 
   // ---- start-up and game-wide services
   // Runs the four queues on the deferred-call host, two frames apart, then clears

@@ -164,6 +164,7 @@ int PlayRunner::Run() {
   }
 
   report.Section(quitEarly ? "quit (asked by the game)" : "quit");
+  const int uploadsBefore = report.acceptedUploads();
   host.Quit();
   // The quit upload is on its way: wait for it (real time, bounded).
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -171,11 +172,14 @@ int PlayRunner::Run() {
     curl->Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // A refused or unanswered quit upload leaves the server behind the device: the run failed.
+  const bool uploaded = report.acceptedUploads() > uploadsBefore;
+  report.Note(uploaded ? "the quit upload was accepted" : "the quit upload did not reach the server");
   report.PrintSaves(dataDir);
   report.PrintSummary();
   report.Detach();
   if (server) server->Stop();
-  return inTown && curl->InFlight() == 0 ? 0 : 1;
+  return inTown && uploaded ? 0 : 1;
 }
 
 }  // namespace town

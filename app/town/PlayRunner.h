@@ -19,7 +19,7 @@ struct PlayOptions {
 class PlayRunner {
  public:
   explicit PlayRunner(PlayOptions options) : options_(std::move(options)) {}
-  // The exit code: 0 when the town was reached and the quit upload finished.
+  // The exit code: 0 when the town was reached and the server accepted the quit upload.
   int Run();
 
  private:

@@ -32,6 +32,7 @@ void RunReport::Attach() {
   engine::net::Http::SetExchangeObserver([this](const engine::net::HttpRequest& req, const engine::net::HttpResponse& res) {
     ++requests_;
     if (!res.success) ++failed_;
+    else if (PathOf(req.url) == "data/dump/save") ++acceptedUploads_;
     Line("request", fmt::format("{} {} -> {}", req.method, PathOf(req.url), res.delivered ? std::to_string(res.status) : "no answer"));
   });
   engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& s) {

@@ -24,6 +24,8 @@ class RunReport {
 
   int requests() const { return requests_; }
   int failedRequests() const { return failed_; }
+  // Record uploads ("data/dump/save") that the server accepted.
+  int acceptedUploads() const { return acceptedUploads_; }
 
  private:
   void Line(const char* kind, const std::string& text);
@@ -33,6 +35,7 @@ class RunReport {
   std::vector<std::string> scenes_;
   int requests_ = 0;
   int failed_ = 0;
+  int acceptedUploads_ = 0;
   int errors_ = 0;
   bool echoLog_ = false;
 };

@@ -1,6 +1,7 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--verbose]
 //   town demo [--seconds N] [--data-dir D]
+#include <cmath>
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -27,7 +28,7 @@ int Usage() {
 bool ReadSeconds(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  return end && !*end && end != text && out >= 0;
+  return end && !*end && end != text && std::isfinite(out) && out >= 0;
 }
 
 int RunDemo(double seconds, const std::string& dataDir) {

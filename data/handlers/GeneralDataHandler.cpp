@@ -56,6 +56,12 @@ std::shared_ptr<Json_Model_PlayerInventory> GeneralDataHandler::FindModelPlayerI
   return lookup::FindSharedBy(Store().Model_PlayerInventoryList, &Json_Model_PlayerInventory::Index, idx);
 }
 
+bool GeneralDataHandler::Check_Notice_Item_Inventory() const {
+  for (const auto& record : Store().Client_PlayerInventoryList)
+    if (record && record->notice) return true;
+  return false;
+}
+
 // ---- saved timers
 
 std::shared_ptr<Json_Client_SavedTime> GeneralDataHandler::FindSavedTimeBy(std::string_view name, bool isCreate) const {

@@ -25,6 +25,9 @@ class GeneralDataHandler {
   std::shared_ptr<Json_Model_PlayerInventory> FindModelPlayerInventoryCodeNameBy(std::string_view name) const;
   std::shared_ptr<Json_Client_PlayerInventory> FindClientPlayerInventoryIdxBy(int32_t idx) const;
   std::shared_ptr<Json_Model_PlayerInventory> FindModelPlayerInventoryIdxBy(int32_t idx) const;
+  // Whether the inventory button's red dot shows: some inventory record has its notice set. Returns
+  // the answer (the button, UIManager::InventoryUI, shows it once that widget exists).
+  bool Check_Notice_Item_Inventory() const;
 
   // ---- saved timers
   // The timer of that name; with isCreate a missing one is appended with the smallest free Index

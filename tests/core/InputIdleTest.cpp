@@ -2,6 +2,9 @@
 // 600 s.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PopupFixture.h"
 #include "core/InputManager.h"
 #include "core/Managers.h"
@@ -9,7 +12,10 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "missions/TutorialManager.h"
 #include "server/AdvertisingManager.h"
 #include "server/IAPManager.h"
@@ -20,6 +26,13 @@ namespace {
 
 using engine::TouchInjector;
 using testing_support::ScreenTest;
+
+// Stands in for the toast widget of the scene object "UI_GameMessage".
+class ToastProbe : public engine::Component {
+ public:
+  void ShowMessage(std::string message) { messages.push_back(std::move(message)); }
+  std::vector<std::string> messages;
+};
 
 class InputIdleTest : public ScreenTest {
  protected:
@@ -168,6 +181,24 @@ TEST_F(InputIdleTest, AWidgetReferenceReadsAsNoneOnceItsWidgetIsGone) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(ref.Get(), nullptr);
   EXPECT_EQ(ref.gameObject(), nullptr);
+}
+
+TEST_F(InputIdleTest, TheDeveloperSwitchHidesEveryScreenLayer) {
+  engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
+  auto* toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<ToastProbe>();
+  auto* camera = engine::GameObject::Create("UI Camera")->AddComponent<engine::Camera>();
+  auto* cover = engine::GameObject::Create("Hide UI (TEST)")->AddComponent<engine::ui::Image>();
+  cover->raycastTarget = false;
+
+  ui().SetIsHideUIFromCheat(true);
+  EXPECT_TRUE(ui().IsHideUIFromCheat());
+  EXPECT_EQ(camera->cullingMask, 0);
+  EXPECT_TRUE(cover->raycastTarget);
+  ui().SetIsHideUIFromCheat(false);
+  EXPECT_FALSE(ui().IsHideUIFromCheat());
+  EXPECT_EQ(camera->cullingMask, (1 << 5) | (1 << 11));  // the layers "UI" and "GameObjectUI"
+  EXPECT_FALSE(cover->raycastTarget);
+  EXPECT_EQ(toast->messages, (std::vector<std::string>{"Hide Camera UI", "Show Camera UI"}));
 }
 
 }  // namespace

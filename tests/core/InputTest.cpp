@@ -12,6 +12,7 @@
 #include "core/popups/PopupHide.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleSystem.h"
@@ -148,6 +149,29 @@ TEST_F(InputTest, ATapPlaysTheSoleEffectWhereItEndsOutsideTutorials) {
   Managers::Tutorial().IsTutorial = false;
   EXPECT_EQ(SoleEffects(), 1);
   EXPECT_EQ(sole->particles().front()->playCount(), 1);
+}
+
+// The pointing hand of the tutorial, recording what hides it.
+struct TouchGuideProbe : engine::Component {
+  void Disable(bool isGuide) { hides.push_back(isGuide); }
+  std::vector<bool> hides;
+};
+
+TEST_F(InputTest, ATouchOutsideTutorialsAndEveryPopupHideTheTouchGuide) {
+  engine::ComponentRegistry::RegisterOperation<TouchGuideProbe, bool>("Disable", &TouchGuideProbe::Disable);
+  auto* guide = engine::GameObject::Create(TutorialManager::kTouchGuideName)->AddComponent<TouchGuideProbe>();
+  TouchInjector::Tap(kWorld);
+  RunFrames(2);
+  EXPECT_EQ(guide->hides, (std::vector<bool>{false}));
+
+  Managers::Tutorial().IsTutorial = true;
+  TouchInjector::Tap(kWorld);
+  RunFrames(2);
+  EXPECT_EQ(guide->hides.size(), 1u) << "a touch during a tutorial keeps the guide";
+  StandInPopup::Register("X");
+  Managers::UI().ShowPopup("X");
+  EXPECT_EQ(guide->hides, (std::vector<bool>{false, false}));
+  Managers::Tutorial().IsTutorial = false;
 }
 
 TEST_F(InputTest, BackKeyClosesThePopupShownLastOrAsksToQuit) {

@@ -19,12 +19,21 @@
 #include "server/SDKManager.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "core/UpdateManager.h"
+#include "data/DataFinder.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/model/Json_Model_Tutorial.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "support/GameFixture.h"
+#include "support/RecordFixture.h"
 
 namespace {
 
 using engine::platform::Analytics;
 using testing_support::GameTest;
+using testing_support::RecordTest;
 
 class ManagersTest : public GameTest {
  protected:
@@ -204,6 +213,145 @@ TEST_F(ManagersTest, PauseWhileAnAdvertShowsSavesNothing) {
   host().Pause();
   EXPECT_EQ(LogCount("Focus Out"), 1);
   host().Resume();
+}
+
+
+TEST_F(ManagersTest, OnlyTheRegistryOfTheRunDrivesTheFramePass) {
+  struct Ticker : ICustomUpdate {
+    int n = 0;
+    void CustomUpdate() override { ++n; }
+  } ticker;
+  Managers::Updater().RegisterCustomUpdate(&ticker);
+  // A second registry object (as a later title load brings) leaves the frame pass to the first.
+  auto* second = engine::GameObject::Create("Second Registry");
+  second->AddComponent<Managers>();
+  RunFrames(3);
+  EXPECT_EQ(ticker.n, 3);
+  Managers::Updater().RemoveCustomUpdate(&ticker);
+}
+
+// Pause, resume and quit with the store's folders set up, so that saves leave their versions.
+class ManagersSaveTest : public RecordTest {
+ protected:
+  static constexpr const char* kLine = "Tutorial_07_Content_03";
+
+  void SetUp() override {
+    RecordTest::SetUp();
+    Json_Model_Tutorial row;
+    row.Index = 33;
+    row.CodeName = kLine;
+    data().Model_TutorialList = {row};
+    if (data().Client_PlayerList.empty()) data().Client_PlayerList.push_back(std::make_shared<Json_Client_Player>());
+  }
+  void Reset(SceneType scene, bool advert, bool lineClear) {
+    Managers::Scene().CurrentSceneType = scene;
+    Managers::Ads().IsShow = advert;
+    auto tutorial = std::make_shared<Json_Client_Tutorial>();
+    tutorial->Index = 33;
+    tutorial->Clear = lineClear;
+    data().Client_TutorialList = {tutorial};
+    data().Client_SavedTimeList.clear();
+    OxtelService::DumpLists.clear();
+    engine::Debug::ClearLines();
+  }
+  bool Saved() const { return !OxtelService::DumpLists.empty(); }
+  bool Stamped(const char* timer) const {
+    auto t = DataFinder::General().FindSavedTimeBy(timer, false);
+    return t && t->EndTime && !t->EndTime->empty();
+  }
+};
+
+TEST_F(ManagersSaveTest, PauseSavesOutsideTheTitleWithoutAnAdvertAndStampsOfflineTimeOnceTheLineIsClear) {
+  registry().IsDataload = true;
+  struct Case {
+    const char* what;
+    SceneType scene;
+    bool advert, lineClear;
+    bool saved, offline;
+  };
+  const Case cases[] = {
+      {"title", SceneType::Title, false, true, false, false},
+      {"advert showing", SceneType::Main, true, true, false, false},
+      {"line not clear", SceneType::Main, false, false, true, false},
+      {"line clear", SceneType::Main, false, true, true, true},
+      {"player house", SceneType::PlayerHouse, false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Reset(c.scene, c.advert, c.lineClear);
+    host().Pause();
+    EXPECT_EQ(LogCount("Focus Out"), 1) << c.what;
+    EXPECT_EQ(Saved(), c.saved) << c.what;
+    EXPECT_EQ(Stamped("EventNotice"), c.saved) << c.what;
+    EXPECT_EQ(LogContains("!!! Saved Update Time"), c.offline) << c.what;
+    EXPECT_EQ(Stamped("OfflineTime"), c.offline) << c.what;
+    host().Resume();
+  }
+}
+
+TEST_F(ManagersSaveTest, ResumeRecomputesTheDailyCountdownOnlyOutsideTheTitleWithoutAnAdvert) {
+  registry().IsDataload = true;
+  data().PlayerData()->NextDailyDate = "01/01/2001 12:00:00";
+  struct Case {
+    const char* what;
+    SceneType scene;
+    bool advert;
+    bool recomputed;
+  };
+  const Case cases[] = {
+      {"title", SceneType::Title, false, false},
+      {"advert showing", SceneType::Main, true, false},
+      {"town", SceneType::Main, false, true},
+  };
+  for (const Case& c : cases) {
+    Reset(c.scene, c.advert, false);
+    int timerRaises = 0;
+    Managers::Observer().eUpdateTimer.Add(this, [&] { ++timerRaises; });
+    host().Pause();
+    Managers::Time()._curDailyTime = -777;
+    host().Resume();
+    EXPECT_EQ(Managers::Time()._curDailyTime != -777, c.recomputed) << c.what;
+    // Every handled resume lets the saved timers catch up and cancels the notifications.
+    EXPECT_EQ(timerRaises, 1) << c.what;
+    EXPECT_EQ(LogCount("!!! Notifaction Android Cancle"), 1) << c.what;
+    Managers::Observer().eUpdateTimer.Remove(this);
+  }
+}
+
+TEST_F(ManagersSaveTest, QuitSavesUploadsAndClearsTheHubOnlyOnceTheDataIsLoaded) {
+  struct Case {
+    const char* what;
+    bool dataLoaded, errorQuit;
+    SceneType scene;
+    bool lineClear;
+    bool saved, saveCheck, offline;
+  };
+  const Case cases[] = {
+      {"before the data load", false, false, SceneType::Main, true, false, false, false},
+      {"after the data-error quit", true, true, SceneType::Main, true, false, false, false},
+      {"title", true, false, SceneType::Title, true, true, false, false},
+      {"town, line not clear", true, false, SceneType::Main, false, true, true, false},
+      {"town, line clear", true, false, SceneType::Main, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Reset(c.scene, false, c.lineClear);
+    registry().IsDataload = c.dataLoaded;
+    registry().isErrorQuit = c.errorQuit;
+    Managers::Observer().eGainToken.Add(this, [] {});
+    Managers::Observer().eUpdateDaily.Add(this, [] {});
+    registry().OnApplicationQuit();
+    EXPECT_EQ(LogCount("!!! Application Quit"), 1) << c.what;
+    EXPECT_EQ(Saved(), c.saved) << c.what;
+    EXPECT_EQ(Stamped("EventNotice"), c.saved) << c.what;
+    EXPECT_EQ(LogContains("[SaveData] All Save"), c.saved) << c.what;  // the whole-state upload
+    EXPECT_EQ(LogContains("!!! Save Check"), c.saveCheck) << c.what;
+    EXPECT_EQ(LogContains("!!! Save OfflineTime"), c.offline) << c.what;
+    EXPECT_EQ(Stamped("OfflineTime"), c.offline) << c.what;
+    // The quit clears the hub like a scene change: the four surviving events keep their handlers.
+    EXPECT_TRUE(Managers::Observer().eGainToken.HasHandlers()) << c.what;
+    EXPECT_EQ(Managers::Observer().eUpdateDaily.HasHandlers(), !c.saved) << c.what;
+    Managers::Observer().eGainToken.Remove(this);
+    Managers::Observer().eUpdateDaily.Remove(this);
+  }
 }
 
 }  // namespace

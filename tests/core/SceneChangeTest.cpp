@@ -4,6 +4,7 @@
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
+#include "core/PoolManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UpdateManager.h"
 #include "data/DataManager.h"
@@ -11,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "server/LoadingController.h"
 #include "support/GameFixture.h"
+#include "world/characters/CharacterEmotion.h"
 
 namespace {
 
@@ -35,7 +37,11 @@ TEST_F(SceneChangeTest, LoadSceneClearsPerSceneStateAndHoldsActivation) {
   Managers::Updater().RegisterCustomUpdate(&ticker);
 
   int loadedCalls = 0;
-  Managers::Scene().OnSceneLoaded = [&] { ++loadedCalls; };
+  int64_t loadedFrame = -1;
+  Managers::Scene().OnSceneLoaded = [&] {
+    ++loadedCalls;
+    loadedFrame = engine::Time::frameCount();
+  };
   const int unloadsBefore = engine::Application::unloadUnusedAssetsCount();
   Managers::Scene().LoadScene(SceneType::Main);
 
@@ -51,12 +57,12 @@ TEST_F(SceneChangeTest, LoadSceneClearsPerSceneStateAndHoldsActivation) {
   EXPECT_TRUE(Managers::Input().DragWithScrollViewAction.HasHandlers());
   EXPECT_EQ(Managers::Updater().Count(), 0u);
 
-  // Progress reaches 0.9 after three frames; activation follows 1 s later.
+  // Progress reaches 0.9 after three frames; activation is allowed 1 s (60 frames) later and the
+  // scene becomes active in the frame after that.
   const int64_t start = engine::Time::frameCount();
   ASSERT_TRUE(RunUntil([] { return Managers::Scene().IsActiveScene(SceneType::Main); }, 5));
-  const int64_t activatedAfter = engine::Time::frameCount() - start;
-  EXPECT_GE(activatedAfter, 60);
-  EXPECT_LE(activatedAfter, 66);
+  const int64_t activatedAt = engine::Time::frameCount();
+  EXPECT_EQ(activatedAt - start, 3 + 60 + 1);
   EXPECT_EQ(engine::Application::unloadUnusedAssetsCount(), unloadsBefore + 1);
 
   // The one-shot callback runs 2 s after the load, once.
@@ -67,6 +73,7 @@ TEST_F(SceneChangeTest, LoadSceneClearsPerSceneStateAndHoldsActivation) {
   EXPECT_FALSE(static_cast<bool>(Managers::Scene().OnSceneLoaded));
   RunFor(3);
   EXPECT_EQ(loadedCalls, 1);
+  EXPECT_EQ(loadedFrame - activatedAt, 120);  // 2 s after the load, to the frame
 
   // The loading screen survives and is reused.
   LoadingController* controller = Managers::Scene().Controller();
@@ -83,6 +90,21 @@ TEST_F(SceneChangeTest, ADeveloperRestartLeavesTheCallbackUnset) {
   RunFor(2.5);
   EXPECT_FALSE(static_cast<bool>(Managers::Scene().OnSceneLoaded));
   EXPECT_TRUE(Managers::Scene().IsActiveScene(SceneType::Title));
+}
+
+TEST_F(SceneChangeTest, PoolsForgetTheirObjectsOnASceneChange) {
+  CharacterEmotion* old = Managers::Pool().GetEmotion();
+  ASSERT_NE(old, nullptr);
+  // Kept alive across the load and retired, it would be handed out again if the pool remembered it.
+  engine::DontDestroyOnLoad(old->gameObject());
+  old->gameObject()->SetActive(false);
+  ASSERT_EQ(Managers::Pool().GetEmotion(), old);
+
+  Managers::Scene().LoadScene(SceneType::Main);
+  ASSERT_TRUE(WaitForScene("Main"));
+  CharacterEmotion* fresh = Managers::Pool().GetEmotion();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, old);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "core/ObserverManager.h"
 #include "core/TimeKeeper.h"
 #include "core/TimeManager.h"
+#include "core/widgets/DataTimeNow.h"
+#include "core/widgets/Timer.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,9 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "server/ServerTime.h"
 #include "support/RecordFixture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
@@ -183,6 +188,41 @@ TEST_F(TimeKeeperTest, PauseSchedulesTheCampfireAndTheShopRotation) {
   n.CancelAll();
   EXPECT_TRUE(LogContains("!!! Notifaction Android Cancle"));
   EXPECT_EQ(LocalNotifications::Scheduled().size(), 1u);
+}
+
+TEST_F(TimeKeeperTest, TheClockWidgetsShowTheDeviceTimeAndTurnTheirHands) {
+  // The hour and minute labels follow the device's clock, not the game clock.
+  engine::Engine::Get().clock.SetNow(DateTime(2026, 1, 7, 7, 5, 0));
+  ServerTime::SetSimulatedTime(DateTime(2026, 1, 7, 18, 45, 0));
+  auto* clock = engine::GameObject::Create("Clock");
+  auto* hh = engine::GameObject::Create("HH", clock)->AddComponent<engine::ui::Text>();
+  auto* mm = engine::GameObject::Create("mm", clock)->AddComponent<engine::ui::Text>();
+  auto* now = clock->AddComponent<DataTimeNow>();
+  now->mTxt_HH = engine::Handle<engine::ui::Text>(hh);
+  now->mTxt_mm = engine::Handle<engine::ui::Text>(mm);
+  RunFrames(2);
+  EXPECT_EQ(hh->text(), "07");
+  EXPECT_EQ(mm->text(), "05");
+
+  auto* face = engine::GameObject::Create("Timer");
+  auto* first = engine::GameObject::Create("Hand_1", face);
+  auto* second = engine::GameObject::Create("Hand_2", face);
+  auto* timer = face->AddComponent<Timer>();
+  timer->_clockHands = {engine::Handle<engine::GameObject>(first), engine::Handle<engine::GameObject>(second)};
+  for (int round = 0; round < 20; ++round) {
+    timer->Start_Timer();
+    const float a = first->transform().localEulerAngles().z, b = second->transform().localEulerAngles().z;
+    EXPECT_TRUE(a >= -360 && a <= -180) << a;
+    EXPECT_TRUE(b >= -180 && b <= 0) << b;
+    EXPECT_EQ(a, static_cast<float>(static_cast<int>(a)));  // whole degrees
+  }
+  EXPECT_TRUE(engine::tween::IsTweening(first));
+  RunFrames(3);
+  timer->Stop_Timer();
+  EXPECT_FALSE(engine::tween::IsTweening(first));
+  EXPECT_FALSE(engine::tween::IsTweening(second));
+  EXPECT_EQ(first->transform().localEulerAngles(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(second->transform().localEulerAngles(), engine::Vector3(0, 0, 0));
 }
 
 }  // namespace

@@ -181,4 +181,31 @@ TEST_F(TimeManagerTest, TheOneSecondTickStampsTheSceneTimerAndCountsPlayTime) {
   time().StopAutoSave();
 }
 
+TEST_F(TimeManagerTest, TheFirstCompareSaveComesFiveFramesAndThreeHundredSecondsAfterTheSceneStarts) {
+  ASSERT_NE(Managers::Server(), nullptr);
+  auto compareSaves = [&] { return LogCount("[DumpSave] Start CompareSave"); };
+  // Only the 300-second loop is watched: StopAutoSave ends the one-second loop and leaves it.
+  time().StartAutoSave();
+  time().StopAutoSave();
+  const int firstAt = 5 + 300 * 60;  // frames of 1/60 s
+  RunFrames(firstAt - 1);
+  EXPECT_EQ(compareSaves(), 0);
+  RunFrames(2);
+  EXPECT_EQ(compareSaves(), 1);
+  host().SetFrameDelta(0.1);
+  RunFor(299.8);
+  EXPECT_EQ(compareSaves(), 1);
+  RunFor(0.3);
+  EXPECT_EQ(compareSaves(), 2);
+
+  // A new scene start restarts the count from its own start.
+  RunFor(100);
+  time().StartAutoSave();
+  time().StopAutoSave();
+  RunFor(250);
+  EXPECT_EQ(compareSaves(), 2);
+  RunFor(60);
+  EXPECT_EQ(compareSaves(), 3);
+}
+
 }  // namespace

@@ -307,6 +307,7 @@ TEST_F(ResidentHouseRepairTest, FewerThanFourResidentPlacesChangeNothing) {
   EXPECT_EQ(data().Client_PlacementFurnitureList.size(), 3u);
   EXPECT_EQ(StatusOf(1), ResidentStatus::InWaitingRoom);
   EXPECT_TRUE(ServerManager::AuditLines().empty());
+  EXPECT_EQ(LogCount("[SaveData] All Save"), 0);  // nothing uploaded either
 }
 
 TEST_F(ResidentHouseRepairTest, AHouseWhoseResidentDoesNotLiveHereIsRemovedAndValidOnesStay) {
@@ -323,6 +324,7 @@ TEST_F(ResidentHouseRepairTest, AHouseWhoseResidentDoesNotLiveHereIsRemovedAndVa
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(StatusOf(i), ResidentStatus::InResidence);
   ASSERT_EQ(ServerManager::AuditLines().size(), 1u);
   EXPECT_EQ(AuditCount("Remove_PlacementFurniture", "Resident_MatchFailed", "Resident_006"), 1);
+  EXPECT_EQ(LogCount("[SaveData] All Save"), 1);  // the whole state goes up once
 }
 
 TEST_F(ResidentHouseRepairTest, OnlyTheLastOfFiveLivedInAreasIsRemoved) {
@@ -336,6 +338,22 @@ TEST_F(ResidentHouseRepairTest, OnlyTheLastOfFiveLivedInAreasIsRemoved) {
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(StatusOf(i), ResidentStatus::InResidence);
   ASSERT_EQ(ServerManager::AuditLines().size(), 1u);
   EXPECT_EQ(AuditCount("Remove_PlacementFurniture", "Resident_Over", "Resident_005"), 1);
+  EXPECT_EQ(LogCount("[SaveData] All Save"), 1);
+
+  // Four areas are still more than allowed: the next run takes the then last one, again only one.
+  ServerManager::ClearAuditLines();
+  data().Check_ResidentHouseCount();
+  EXPECT_EQ(Placed(), (std::vector<std::string>{"Resident_001", "Resident_002", "Resident_003"}));
+  EXPECT_EQ(StatusOf(4), ResidentStatus::Visitable);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(StatusOf(i), ResidentStatus::InResidence);
+  ASSERT_EQ(ServerManager::AuditLines().size(), 1u);
+  EXPECT_EQ(AuditCount("Remove_PlacementFurniture", "Resident_Over", "Resident_004"), 1);
+
+  // Three areas: fewer than four resident places, nothing is judged.
+  ServerManager::ClearAuditLines();
+  data().Check_ResidentHouseCount();
+  EXPECT_EQ(data().Client_PlacementFurnitureList.size(), 3u);
+  EXPECT_TRUE(ServerManager::AuditLines().empty());
 }
 
 TEST_F(ResidentHouseRepairTest, ResidentsLivingWithoutAnAreaAreMovedOut) {

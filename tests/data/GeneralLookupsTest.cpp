@@ -119,6 +119,22 @@ TEST_F(GeneralLookupsTest, InventoryThroughTheSharedTableRow) {
   EXPECT_EQ(general.FindModelPlayerInventoryCodeNameBy("Gems"), nullptr);
 }
 
+TEST_F(GeneralLookupsTest, InventoryBadgeShowsWhileSomeItemIsNew) {
+  auto item = [](int32_t index, bool notice) {
+    return Record<Json_Client_PlayerInventory>([&](auto& r) {
+      r.Index = index;
+      r.notice = notice;
+    });
+  };
+  EXPECT_FALSE(general.Check_Notice_Item_Inventory());  // no records
+  data().Client_PlayerInventoryList = {item(100, false), item(101, false)};
+  EXPECT_FALSE(general.Check_Notice_Item_Inventory());
+  data().Client_PlayerInventoryList.push_back(item(400, true));
+  EXPECT_TRUE(general.Check_Notice_Item_Inventory());
+  data().Client_PlayerInventoryList.back()->notice = false;
+  EXPECT_FALSE(general.Check_Notice_Item_Inventory());
+}
+
 TEST_F(GeneralLookupsTest, ValueRowsComeBackAsCopiesOrEmptyRows) {
   Json_Model_Tutorial line;
   line.Index = 4;

@@ -71,6 +71,45 @@ TEST_F(LanguageSwitchTest, UnknownFollowsTheDeviceAndOtherScenesOnlySave) {
   EXPECT_EQ(Setting::language, "Italian");
   EXPECT_EQ(engine::PlayerPrefs::GetString("titleLanguage"), "italian");
   EXPECT_EQ(title()->BootCalls(), boots);
+  // Outside the town and the title: no upload, no new texts, no urgent notice.
+  EXPECT_FALSE(LogContains("[DumpSave] Start CompareSave"));
+  EXPECT_FALSE(LogContains("[Notice] Urgent Notice Language"));
+}
+
+TEST_F(LanguageSwitchTest, SetupLanguageAppliesTheSavedCodeAgain) {
+  struct Case {
+    const char* saved;
+    const char* systemLanguage;
+    const char* language;  // Setting::language afterwards
+    const char* code;      // the player's code afterwards
+  };
+  for (const Case& c : {Case{"TW", "German", "ChineseTraditional", "TW"}, Case{"Thai", "German", "Thai", "Thai"},
+                        Case{"Unknown", "French", "French", "French"}}) {
+    SCOPED_TRACE(c.saved);
+    Setting::language = "English";
+    data().PlayerData()->Language = c.saved;
+    engine::platform::DeviceInfo::Facts().systemLanguage = c.systemLanguage;
+    data().SetupLanguage();
+    EXPECT_EQ(Setting::language, c.language);
+    EXPECT_EQ(data().PlayerData()->Language, c.code);
+  }
+  // Any other code switches nothing.
+  engine::Debug::ClearLines();
+  data().PlayerData()->Language = "Klingon";
+  data().SetupLanguage();
+  EXPECT_FALSE(LogContains("Translate Change"));
+  EXPECT_EQ(data().PlayerData()->Language, "Klingon");
+}
+
+TEST_F(LanguageSwitchTest, InTheTownTheSwitchUploadsAndReturnsToTheTitle) {
+  Managers::Scene().CurrentSceneType = SceneType::Main;
+  const int boots = title()->BootCalls();
+  TranslateHandler::Change_Translate(2);
+  EXPECT_EQ(data().PlayerData()->Language, "JP");
+  EXPECT_EQ(Setting::language, "Japanese");
+  EXPECT_TRUE(LogContains("[DumpSave] Start CompareSave"));
+  EXPECT_TRUE(LogContains("[Notice] Urgent Notice Language : Japanese"));
+  EXPECT_EQ(title()->BootCalls(), boots);  // the title boots again only after the way back to it
 }
 
 TEST_F(LanguageSwitchTest, TextBindersReadTheirCodeAndFollowTheLanguage) {

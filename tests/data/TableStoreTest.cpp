@@ -14,7 +14,10 @@
 #include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/net/Http.h"
+#include "engine/net/MemoryTransport.h"
 #include "server/OxtelService.h"
+#include "server/http/HttpManager.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
 
@@ -137,6 +140,16 @@ TEST_F(TableStoreTest, MissingTablesAreLoggedInFlagOrderOnEveryCheck) {
   engine::Debug::ClearLines();
   EXPECT_FALSE(store_.CheckLoadModelComplete());
   EXPECT_EQ(LinesStartingWith("[Model]"), expected);
+}
+
+TEST_F(TableStoreTest, MergeCreateItemsFlagComesBeforeAttendances) {
+  // List order: Attendance (40), MergeCreateItem (41); the flags run the other way round.
+  StoreAll({"Attendance", "MergeCreateItem"});
+  LoadAll();
+  engine::Debug::ClearLines();
+  EXPECT_FALSE(store_.CheckLoadModelComplete());
+  EXPECT_EQ(LinesStartingWith("[Model]"), (std::vector<std::string>{"[Model] False : [ CompleteModel_MergeCreateItemList ]",
+                                                                    "[Model] False : [ CompleteModel_AttendanceList ]"}));
 }
 
 TEST_F(TableStoreTest, StoredFileDropsUnknownMembersAndWritesEveryField) {
@@ -351,6 +364,44 @@ TEST_F(TableStoreGameTest, MissingFileAsksForTheTableABoundedNumberOfTimes) {
   data.LocalModelLoad("Tutorial");
   EXPECT_TRUE(data.CompleteModel_TutorialList);
   EXPECT_EQ(data.Model_TutorialList.size(), ArraySize(ContentTable("Tutorial")));
+}
+
+// Load asks the server for the table list only while some table is unbound.
+class TableStoreLoadTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    auto transport = std::make_unique<engine::net::MemoryTransport>();
+    mem = transport.get();
+    engine::net::Http::SetTransport(std::move(transport));
+    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
+    mem->Reply("model/list", 200, R"({"response":{"model":[]}})");
+  }
+  void TearDown() override {
+    engine::net::Http::SetTransport(nullptr);
+    GameTest::TearDown();
+  }
+  engine::net::MemoryTransport* mem = nullptr;
+};
+
+TEST_F(TableStoreLoadTest, LoadAsksForTheTableListOnlyWhileATableIsUnbound) {
+  DataManager& data = Managers::Data();
+  data.SetupPath();
+  ASSERT_TRUE(Files().CreateDirectory(data.ModelPath));
+  data.InitComplete();
+  data.Load();
+  RunFrames(3);
+  EXPECT_EQ(mem->CountTo("model/list"), 1);
+
+  for (const auto& t : ModelCatalog::Tables()) {
+    ASSERT_TRUE(data.SaveModelData(t.key, ContentTable(t.key))) << t.key;
+    data.LocalModelLoad(t.key);
+  }
+  ASSERT_TRUE(data.CheckLoadModelComplete());
+  mem->ClearRequests();
+  data.Load();
+  RunFrames(3);
+  EXPECT_EQ(mem->CountTo("model/list"), 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/net/MemoryTransport.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/ShareSheet.h"
 #include "server/AuthLogic.h"
 #include "server/DataSingleLogic.h"
 #include "server/EventLogic.h"
@@ -400,6 +401,31 @@ TEST_F(BootStepsTest, RunningAttendanceEventsAreAppliedInOneRequest) {
   EventLogic::SuccessEventPage(Reply(200, R"({"response":{}})"));
   EXPECT_TRUE(EventLogic::EventList->empty());
   EXPECT_EQ(mem->Requests().size(), 1u);
+}
+
+TEST_F(BootStepsTest, TheInviteLinkOpensTheShareSheet) {
+  using engine::platform::ShareResult;
+  using engine::platform::ShareSheet;
+  mem->Reply("friend/invite_link", 200, R"({"response":{"link":"https://cat.town/i/7Q2"}})");
+  ShareSheet::SetOutcome(ShareResult::NotShared, "com.example.chat");
+  EventLogic::FriendInvite();
+  ASSERT_TRUE(RunUntil([] { return !EventLogic::InviteLink.empty(); }, 1));
+  EXPECT_EQ(EventLogic::InviteLink, "https://cat.town/i/7Q2");
+  EXPECT_TRUE(LogContains("Success FriendInvite\t"));
+  RunFrames(3);
+  ASSERT_EQ(ShareSheet::Shared().size(), 1u);
+  EXPECT_EQ(ShareSheet::Shared()[0].subject, "Invite Friend");
+  EXPECT_EQ(ShareSheet::Shared()[0].url, "https://cat.town/i/7Q2");
+  EXPECT_TRUE(LogContains("Share result: NotShared, selected app: com.example.chat"));
+
+  // A failed request only logs and keeps the last link.
+  mem->Reply("friend/invite_link", 500, R"({"message":"down"})");
+  EventLogic::FriendInvite();
+  RunFrames(5);
+  EXPECT_TRUE(LogContains("Fail FriendInvite\t"));
+  EXPECT_EQ(EventLogic::InviteLink, "https://cat.town/i/7Q2");
+  EXPECT_EQ(ShareSheet::Shared().size(), 1u);
+  EXPECT_TRUE(ErrorStatuses().empty());
 }
 
 }  // namespace

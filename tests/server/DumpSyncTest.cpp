@@ -126,6 +126,22 @@ TEST_F(DumpSyncTest, CompareSaveSendsTheKindsChangedSinceTheServerTookThem) {
   EXPECT_EQ(Saves().size(), 2u);
 }
 
+TEST_F(DumpSyncTest, AChangeSavedInTheSecondOfAnUploadIsStillSentByTheCompareSave) {
+  SaveEveryKind();
+  server().AllSave();
+  Deliver();
+  const int64_t taken = ReadDump("Player").version;
+  ASSERT_EQ(taken, Now());
+  mem->ClearRequests();
+
+  data().PlayerData()->Level = 12;
+  data().Save(StorableDataType::Player, false);
+  EXPECT_EQ(ReadDump("Player").version, taken + 1);
+  server().CompareSave(false);
+  ASSERT_EQ(Saves().size(), 1u);
+  EXPECT_EQ(KeysOf(SavedRecords(Saves()[0])), (std::vector<std::string>{"Player"}));
+}
+
 TEST_F(DumpSyncTest, CompareSaveAfterANewVersionListSendsWhatTheServerLacks) {
   SaveEveryKind();
   // The server's list: Player older than the device's copy, Cookware the same, Tutorial absent.

@@ -264,8 +264,8 @@ TEST_F(PlayerLogicTest, TheUrgentNoticeIsRead) {
 class PlayerVisitTest : public PlayerLogicTest {
  protected:
   // A "player/data" reply with the twelve records (remodeling optional) and filler up to count.
-  static std::string DataReply(int level, int count, bool withRemodeling, bool compressedPlacement = false) {
-    const std::string placement = R"([{"Index":3,"Name":"Sofa_01","Key":"X:2Y:1"}])";
+  static std::string DataReply(int level, int count, bool withRemodeling, bool compressedPlacement = false,
+                               const std::string& placement = R"([{"Index":3,"Name":"Sofa_01","Key":"X:2Y:1"}])") {
     std::vector<std::pair<std::string, std::string>> dumps = {
         {"Player", R"([{"Level":)" + std::to_string(level) + R"(,"Name_Player":"Visited"}])"},
         {"WearingCostume", "[]"},
@@ -314,6 +314,20 @@ TEST_F(PlayerVisitTest, ATownWithEnoughRecordsAndLevelIsFilledAndVisited) {
   EXPECT_TRUE(Managers::Instance()->IsOtherPlayer);
   EXPECT_TRUE(LogContains("[OtherPlayer] DeCompression PlacementFurniture : "));
   EXPECT_EQ(mem->CountTo("friend/recommend_list"), 1);
+}
+
+TEST_F(PlayerVisitTest, PlainPlacementsWithoutAnyRowAreReadAsTheyAre) {
+  // A town with nothing placed: the plain "[]" holds no "Index" and is no compressed text.
+  mem->Reply("friend/recommend_list", 200, R"({"response":{"recommend_list":"[CODE]"}})");
+  mem->Reply("player/data", 200, DataReply(12, 12, true, false, "[]"));
+  PlayerLogic::GetRandomPlayerList();
+  RunFrames(2);
+  ASSERT_TRUE(PlayerLogic::OtherPlayerDump);
+  EXPECT_TRUE(PlayerLogic::OtherPlayer_PlacementFurniture.empty());
+  EXPECT_FALSE(LogContains("[OtherPlayer] DeCompression PlacementFurniture : "));
+  ASSERT_EQ(PlayerLogic::OtherPlayer_Cookware.size(), 1u) << "the lists after the placements are filled";
+  EXPECT_EQ(PlayerLogic::OtherPlayer_Remodeling.size(), 1u);
+  EXPECT_TRUE(Managers::Instance()->IsOtherPlayer);
 }
 
 TEST_F(PlayerVisitTest, TooFewRecordsOrALowLevelDrawAgain) {

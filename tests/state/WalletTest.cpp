@@ -573,4 +573,71 @@ TEST_F(WalletTest, DrawExperienceCanRaiseSeveralLevelsWithOneLine) {
   EXPECT_EQ(gains, before);
 }
 
+TEST_F(WalletTest, MergeExperienceRaisesLevelsUpToTwentyAndKeepsTheRest) {
+  // Row Lv n holds the experience from level n - 1 to n: 10 x n. 25 rows (Lv 2 to 26).
+  auto& levels = data().Model_MergeLvList;
+  levels.clear();
+  for (int i = 1; i <= 25; ++i) {
+    Json_Model_MergeLv row;
+    row.Index = i;
+    row.Lv = i + 1;
+    row.Exp = (i + 1) * 10;
+    levels.push_back(row);
+  }
+  Json_Client_Player& player = *data().PlayerData();
+  int levelUps = 0, gains = 0;
+  Managers::Observer().eMergeLevelUp.Add(this, [&] { ++levelUps; });
+  Managers::Observer().eGainMergeExp.Add(this, [&] { ++gains; });
+
+  player.MergeLevel = 1;
+  player.MergeExp = 5;
+  game().GainMergeExp(60);  // 65: 20 to level 2, 30 to level 3, 15 stays below the 40 of level 4
+  EXPECT_EQ(player.MergeLevel, 3);
+  EXPECT_EQ(player.MergeExp, 15);
+  EXPECT_EQ(gains, 1);
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(AuditCount("MergeLvUp", "LvUp1", Change("2", "1", "3", "MergeLevelUp")), 1) << "one line for two levels";
+  EXPECT_TRUE(Saved("Player"));
+
+  game().GainMergeExp(24);  // 39 < 40: no level
+  EXPECT_EQ(player.MergeLevel, 3);
+  EXPECT_EQ(player.MergeExp, 39);
+  EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(AuditCount("MergeLvUp"), 1);
+
+  // Level 19 with enough for three levels stops at 20; the rest stays, above that level's need.
+  player.MergeLevel = 19;
+  player.MergeExp = 0;
+  game().GainMergeExp(200 + 210 + 220);
+  EXPECT_EQ(player.MergeLevel, 20);
+  EXPECT_EQ(player.MergeExp, 430);
+  EXPECT_EQ(levelUps, 2);
+  EXPECT_EQ(AuditCount("MergeLvUp", "LvUp1", Change("19", "1", "20", "MergeLevelUp")), 1);
+
+  // At the top (or above it) nothing is gained or saved; only the gain event fires.
+  OxtelService::DumpLists.clear();
+  player.MergeLevel = 23;
+  game().GainMergeExp(1000);
+  EXPECT_EQ(player.MergeLevel, 20);
+  EXPECT_EQ(player.MergeExp, 430);
+  EXPECT_EQ(gains, 4);
+  EXPECT_EQ(levelUps, 2);
+  EXPECT_FALSE(Saved("Player"));
+
+  // Beyond the table no experience passes a level.
+  levels.resize(5);
+  player.MergeLevel = 5;
+  player.MergeExp = 0;
+  game().GainMergeExp(1000000);
+  EXPECT_EQ(player.MergeLevel, 5);
+  EXPECT_EQ(player.MergeExp, 1000000);
+
+  // A tutorial takes none at all.
+  Managers::Tutorial().IsTutorial = true;
+  game().GainMergeExp(1000);
+  Managers::Tutorial().IsTutorial = false;
+  EXPECT_EQ(player.MergeExp, 1000000);
+  EXPECT_EQ(gains, 5);
+}
+
 }  // namespace
