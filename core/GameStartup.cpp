@@ -14,6 +14,7 @@
 #include "core/widgets/DataTimeNow.h"
 #include "core/widgets/GetSpriteFromCodeName.h"
 #include "core/widgets/GetTextFromCodeName.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "core/widgets/Timer.h"
 #include "engine/core/ComponentRegistry.h"
@@ -44,6 +45,7 @@ void RegisterComponentTypes() {
   ComponentRegistry::Register<GetTextFromCodeName>("GetTextFromCodeName");
   ComponentRegistry::Register<GetSpriteFromCodeName>("GetSpriteFromCodeName");
   ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer");
+  ComponentRegistry::Register<engine::SortingGroup>("SortingGroup");
   ComponentRegistry::Register<SDKManager>("SDKManager");
   ComponentRegistry::Register<AnalyticsSDKObject>("AnalyticsSDKObject");
   ComponentRegistry::Register<SocialSDKObject>("SocialSDKObject");

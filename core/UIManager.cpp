@@ -1,5 +1,7 @@
 #include "core/UIManager.h"
 
+#include <optional>
+
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -8,15 +10,24 @@
 #include "core/SceneManagerEx.h"
 #include "core/popups/IPopup.h"
 #include "core/transitions/TransitionController.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "events/TokenEventManager.h"
+#include "missions/OfflineRewardManager.h"
 #include "missions/TutorialManager.h"
 #include "server/AdvertisingManager.h"
 #include "server/IAPManager.h"
+#include "server/ServerTime.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
 #include "world/DialogManager.h"
 
 namespace {
@@ -116,6 +127,35 @@ void UIManager::CheckBanner() {
 void UIManager::ShowApplicationQuitPopup() {
   if (Managers::Scene().CurrentSceneType != SceneType::Main) return;
   ShowPopup("ApplicationQuit", nullptr);
+}
+
+void UIManager::ShowEventNotice(std::string_view) {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player) return;
+  if (player->Level <= 2) {
+    IsEventNotice = true;
+    Managers::OfflineReward().AfterOfflineCheck();
+    return;
+  }
+  if (IsEventNotice || !Managers::TokenEvent().CheckActiveEvent()) return;
+
+  auto timer = DataFinder::General().FindSavedTimeBy("EventNotice", true);
+  if (!timer) return;
+  const std::string endTime = timer->EndTime.value_or("");
+  const bool blank = endTime.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  const std::optional<engine::DateTime> stamp =
+      blank ? std::nullopt : engine::text::ParseDateTime(endTime);
+  if (!stamp) {
+    // No stamp yet (an unreadable one counts as none): stamp now and offer the notice.
+    timer->EndTime = engine::text::FormatDateTime(ServerTime::Now());
+    Managers::Data().Save(StorableDataType::SavedTime, false);
+  } else if (ServerTime::Now() < *stamp) {
+    IsEventNotice = true;
+    Managers::OfflineReward().AfterOfflineCheck();
+    return;
+  }
+  IsEventNotice = true;
+  ShowPopup("EventNotice", nullptr);
 }
 
 // ---- transitions

@@ -102,7 +102,13 @@ class UIManager {
   PopupFacility& Popups() { return popups_; }
   const PopupFacility& Popups() const { return popups_; }
 
+  // Set once the event notice has been offered (or passed over) in this run.
   bool IsEventNotice = false;
+  // On the way back to the town: offers the popup "EventNotice" while a token event runs, at most
+  // once per run and not again before the saved time "EventNotice" (stamped two hours after a
+  // pause); otherwise, and always below player level 3, the return popups go on
+  // (OfflineRewardManager::AfterOfflineCheck). eventName is not used.
+  void ShowEventNotice(std::string_view eventName);
 
   // ---- transitions
   engine::Handle<TransitionController> Transition;

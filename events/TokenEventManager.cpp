@@ -1,8 +1,111 @@
 #include "events/TokenEventManager.h"
 
+#include <cmath>
+
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/EventDataHandler.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+#include "server/EventLogic.h"
+#include "server/ServerManager.h"
+#include "server/ServerTime.h"
+#include "state/records/Json_Client_TokenEvent.h"
+
+namespace {
+
+std::string F0(double v) { return engine::text::FormatFixed(v, 0); }
+
+bool IsDevServer() { return Managers::Instance() && Managers::Instance()->IsDevServer; }
+
+bool HasAdvertsLeft(const TokenEventData& event) {
+  auto row = DataFinder::Event().FindClientTokenEventBy(event.TokenEventIndex);
+  return row && row->ADCount > 0;
+}
+
+}  // namespace
+
 // First forms: the operations do nothing until their step is built.
 void TokenEventManager::Init() {}
 
 void TokenEventManager::Update_DailyToken() {}
 
 void TokenEventManager::Update_WeeklyToken() {}
+
+// ---- lookups
+
+TokenEventData* TokenEventManager::FindTokenEventBy(std::string_view eventCode) const {
+  for (const auto& event : TokenEventList)
+    if (event && event->TokenEventCode == eventCode) return event.get();
+  return nullptr;
+}
+
+double TokenEventManager::GetTokenEventValueBy(std::string_view eventCode) const {
+  const TokenEventData* event = FindTokenEventBy(eventCode);
+  return event ? event->TokenValue : 0.0;
+}
+
+// ---- gains
+
+void TokenEventManager::GainToken(std::string_view eventCode, double value, const std::string& cause, bool isCount) {
+  TokenEventData* event = FindTokenEventBy(eventCode);
+  if (!event) return;
+  auto row = DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex);
+  if (!row) return;
+
+  double amount = value;
+  if (isCount) {
+    if (event->TokenTodayValue >= event->TokenTodayMaxValue) return;
+    // Only whole tokens count against the cap.
+    const double counted = event->TokenTodayValue + std::trunc(value);
+    if (counted >= event->TokenTodayMaxValue) {
+      amount = event->TokenTodayMaxValue - event->TokenTodayValue;
+      event->TokenTodayValue = event->TokenTodayMaxValue;
+    } else {
+      event->TokenTodayValue = std::trunc(counted);
+    }
+  }
+
+  const double before = row->EventToken;
+  const double after = before + amount;
+  if (ServerManager* server = Managers::Server())
+    server->OnLog("eventtoken_earn", event->TokenEventCode + "_Token", F0(before), F0(amount), F0(after), cause, false);
+  row->EventToken = after;
+  row->TodayToken = event->TokenTodayValue;
+  event->TokenValue = after;
+  ObserverManager::Raise(Managers::Observer().eGainToken);
+  Managers::Data().Save(StorableDataType::TokenEvent, false);
+}
+
+// ---- checks
+
+bool TokenEventManager::CheckAdNotice(std::optional<std::string_view> eventCode) const {
+  if (!IsDevServer()) return false;
+  if (eventCode) {
+    const TokenEventData* event = FindTokenEventBy(*eventCode);
+    return event && HasAdvertsLeft(*event);
+  }
+  for (const auto& event : TokenEventList)
+    if (event && HasAdvertsLeft(*event)) return true;
+  return false;
+}
+
+bool TokenEventManager::CheckActiveEvent() const {
+  if (!EventLogic::EventList) return false;
+  const engine::DateTime now = ServerTime::Now();
+  for (const auto& event : TokenEventList) {
+    if (!event) continue;
+    for (const EventData& server : *EventLogic::EventList) {
+      if (server.payload.find(event->TokenEventCode) == std::string::npos) continue;
+      // The first server entry naming the event decides; its UTC window is compared with the game
+      // clock as it stands.
+      if (engine::DateTime::FromUnixSeconds(server.start_at) <= now &&
+          now <= engine::DateTime::FromUnixSeconds(server.end_at))
+        return true;
+      break;
+    }
+  }
+  return false;
+}

@@ -1,9 +1,83 @@
 #pragma once
-// Token events; the events step fills it in.
+// Token events: limited-time events with a currency of their own. The manager keeps the running
+// state of every listed event (its balance, today's counted tokens against the daily cap, its shop,
+// bonus ladder and ways to earn), adds tokens with their audit lines and answers the notice checks.
+// An event's state mirrors its player record row (Json_Client_TokenEvent, same Index) after every
+// change made here; every record change is saved locally.
+//
+// The listing at start-up (Init) and the daily and weekly resets are first forms: they do nothing
+// yet, so TokenEventList stays empty in a run until the events step fills it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TokenEvent_Products {
+  std::string Products_Type;
+  std::string Products_Index;
+  double Products_Value = 0;
+  int32_t Products_MaxBuy = 0;
+  double Products_Price = 0;
+  int32_t Products_CurBuy = 0;  // buys left
+  int32_t Products_ResetType = 0;
+};
+
+struct TokenEvent_Bonus {
+  std::string Bonus_Type;
+  std::string Bonus_Index;
+  double Bonus_Value = 0;
+  int32_t Bonus_Target = 0;
+  bool Bonus_Get = false;
+};
+
+// One way to earn tokens: a mission report key (or a special source) and the tokens per unit.
+struct TokenEvent_Acquisition {
+  std::string Acquisition_Type;
+  double Acquisition_Value = 0;
+};
+
+struct TokenEventData {
+  int32_t TokenEventIndex = 0;
+  std::string TokenEventCode;
+  double TokenValue = 0;             // balance
+  double TokenTodayMaxValue = 0;     // daily cap of counted tokens
+  double TokenTodayValue = 0;        // counted since the last daily reset
+  double TokenBonusValue = 0;        // spent in total
+  double TokenTargetBonusValue = 0;  // the current bonus target
+  std::vector<TokenEvent_Products> TokenEventProductList;
+  std::vector<TokenEvent_Bonus> TokenEventBonusList;
+  std::vector<TokenEvent_Acquisition> TokenEventAcquisitionList;
+};
 
 class TokenEventManager {
  public:
-  void Update_WeeklyToken();
-  void Update_DailyToken();
+  // The events that are on for this run, in static table order; the screens share the objects.
+  std::vector<std::shared_ptr<TokenEventData>> TokenEventList;
+
+  // First forms (see above).
   void Init();
+  void Update_DailyToken();
+  void Update_WeeklyToken();
+
+  // The first listed event with that code, or null.
+  TokenEventData* FindTokenEventBy(std::string_view eventCode) const;
+  // The listed event's balance; 0 for a code that is not listed.
+  double GetTokenEventValueBy(std::string_view eventCode) const;
+
+  // Adds value tokens to the listed event. With isCount the gain counts against the daily cap:
+  // nothing at all happens once the cap is reached, and a gain that would pass it is cut to what
+  // is left. Audit line "eventtoken_earn", the record row's EventToken and TodayToken updated,
+  // eGainToken, the token-event records saved locally. A code that is not listed, or an event
+  // without its record row, changes nothing.
+  void GainToken(std::string_view eventCode, double value, const std::string& cause, bool isCount);
+
+  // Whether advert claims are left today (ADCount above 0 in the record row): for that event, or
+  // without a code for any listed event. Always false off the development server.
+  bool CheckAdNotice(std::optional<std::string_view> eventCode = std::nullopt) const;
+
+  // Whether some listed event's window on the server's event list (start and end both included)
+  // contains the game clock's present moment.
+  bool CheckActiveEvent() const;
 };

@@ -7,3 +7,5 @@ void OfflineRewardManager::SetReturnTime() {}
 
 void OfflineRewardManager::SendNotification() {}
 void OfflineRewardManager::Init() {}
+
+void OfflineRewardManager::AfterOfflineCheck() {}

@@ -7,4 +7,7 @@ class OfflineRewardManager {
   void SendNotification();
   void FirstInit();
   void SetReturnTime();
+  // Goes on with the popups of the return to the game (notice, attendance, remodeling fever,
+  // full-moon attendance event).
+  void AfterOfflineCheck();
 };

@@ -17,8 +17,11 @@
 #include "data/DataManager.h"
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/WebView.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
+#include "events/TokenEventManager.h"
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
@@ -680,6 +683,23 @@ void GameManager::GainMergeExp(int32_t exp) {
   Audit("MergeLvUp", "LvUp1", engine::text::FormatInt(level - 1), "1", engine::text::FormatInt(level), "MergeLevelUp");
 }
 
+// ---- token events
+
+void GameManager::GainTokenEvent(std::string_view key, int32_t count) {
+  TokenEventManager& tokens = Managers::TokenEvent();
+  // A copy: the gains' handlers must not disturb the walk.
+  const std::vector<std::shared_ptr<TokenEventData>> events = tokens.TokenEventList;
+  for (const auto& event : events) {
+    if (!event) continue;
+    for (const TokenEvent_Acquisition& way : event->TokenEventAcquisitionList) {
+      if (way.Acquisition_Type != key) continue;
+      tokens.GainToken(event->TokenEventCode, way.Acquisition_Value * count, "Acquisition_" + way.Acquisition_Type,
+                       true);
+      break;
+    }
+  }
+}
+
 // ---- start-up and game-wide services
 
 void GameManager::AfterStart() { DeferredCallHelper::StartRoutine(AfterStartRoutine()); }
@@ -754,4 +774,61 @@ std::vector<engine::GameObject*> GameManager::FindAllChild(engine::GameObject* g
       if (engine::GameObject* child = current->child(i); child && child->activeSelf()) stack.push_back(child);
   }
   return out;
+}
+
+// ---- highlight and in-app web page
+
+void GameManager::HighLight(engine::SortingGroup* target, bool on, [[maybe_unused]] bool withPlayer) {
+  // Still to come with the player character and the town camera: the player's skeleton order
+  // (+5 with withPlayer, back to 0 on leaving) and clearing the camera's focus on leaving.
+  const int step = on ? 5 : -5;
+  if (target) target->sortingOrder += step;
+}
+
+namespace {
+
+constexpr std::string_view kWebViewScheme = "USER_ CUSTOM_SCHEME";
+
+void LogWebViewCallback(const engine::platform::WebViewCallback& c) {
+  using Type = engine::platform::WebViewCallbackType;
+  engine::Debug::Log(std::string("OnCallback: ") + engine::platform::WebViewCallbackTypeName(c.type));
+  switch (c.type) {
+    case Type::Open:
+      if (!c.error.empty()) engine::Debug::Log(fmt::format("Fail to open WebView. Error:{0}", c.error));
+      break;
+    case Type::Close:
+      if (!c.error.empty()) engine::Debug::Log(fmt::format("Fail to close WebView. Error:{0}", c.error));
+      break;
+    case Type::PageLoaded: engine::Debug::Log(fmt::format("Loaded Page:{0}", c.url)); break;
+    case Type::PageStarted: engine::Debug::Log(fmt::format("PageStarted Url : {0}", c.url)); break;
+    case Type::CustomScheme:
+      if (!c.error.empty())
+        engine::Debug::Log(fmt::format("Fail to custom scheme. Error:{0}", c.error));
+      else if (c.data == kWebViewScheme || c.data.find("CUSTOM_SCHEME") != std::string::npos)
+        engine::Debug::Log(fmt::format("scheme:{0}", c.data));
+      break;
+    case Type::ExecuteJavascript:
+      engine::Debug::Log(fmt::format("ExecuteJavascript data : {0}, error : {1}", c.data, c.error));
+      break;
+    case Type::MultiWindowOpen:
+    case Type::MultiWindowClose:
+    case Type::GoBack:
+    case Type::GoForward:
+    case Type::BackButtonClose: engine::Debug::Log(engine::platform::WebViewCallbackTypeName(c.type)); break;
+  }
+}
+
+}  // namespace
+
+void GameManager::ShowGameWebView(const std::string& url) {
+  engine::platform::WebViewSettings settings;
+  settings.style = engine::platform::WebViewStyle::FullScreen;
+  settings.orientation = engine::platform::WebViewOrientation::Default;
+  settings.clearCookies = true;
+  settings.clearCache = true;
+  settings.showNavigationBar = true;
+  settings.showCloseButton = true;
+  settings.multipleWindows = true;
+  settings.customSchemes = {std::string(kWebViewScheme)};
+  engine::platform::WebView::Open(url, std::move(settings), LogWebViewCallback);
 }

@@ -29,6 +29,9 @@ class CameraController;
 class ExpController;
 class LightController;
 class GameMentor;
+namespace engine {
+class SortingGroup;
+}
 
 // The argument of a currency display's "Shot": the amount that flies and the scene object it
 // starts from (none: the touch position). Valid for the call only.
@@ -169,6 +172,12 @@ class GameManager {
   // Merge experience; levels stop at kMaxMergeLevel, where what is left over stays as experience.
   void GainMergeExp(int32_t exp);
 
+  // ---- token events
+  // A mission report as event tokens: for each listed token event, its first way to earn whose
+  // type is key pays its value times count, counted against the daily cap, with the cause
+  // "Acquisition_" + type.
+  void GainTokenEvent(std::string_view key, int32_t count);
+
   // ---- start-up and game-wide services
   // Runs the four queues on the deferred-call host, two frames apart, then clears
   // DataManager::IsDataLoading.
@@ -186,6 +195,15 @@ class GameManager {
   void SwitchNightMode() {}
   // g and all its active descendants, depth first.
   static std::vector<engine::GameObject*> FindAllChild(engine::GameObject* g);
+
+  // ---- highlight and in-app web page
+  // Moves target (may be null) into the highlight (on: +5) or out of it (-5). The player
+  // character's part (withPlayer: its skeleton order +5, back to 0 on leaving) and clearing the
+  // camera's focus on leaving wait for the player character and the town camera.
+  void HighLight(engine::SortingGroup* target, bool on, bool withPlayer);
+  // Opens url in the in-app web view, full screen with a fresh session; what the view reports is
+  // only logged.
+  void ShowGameWebView(const std::string& url);
 
  private:
   engine::Routine AfterStartRoutine();

@@ -3,13 +3,13 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "engine/host/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "server/BootSettings.h"
 #include "server/OxtelService.h"
 #include "server/Setting.h"
+#include "state/GameManager.h"
 
 void Popup_TermsofUse::OnEnable() {
   SystemPopup::OnEnable();
@@ -30,11 +30,13 @@ void Popup_TermsofUse::CheckedToggle() {
 }
 
 void Popup_TermsofUse::OnView_Terms() {
-  if (BootSettings::IsLoaded()) engine::Application::OpenURL(BootSettings::Get().pages.terms.For(Setting::language));
+  if (BootSettings::IsLoaded())
+    Managers::Game().ShowGameWebView(BootSettings::Get().pages.terms.For(Setting::language));
 }
 
 void Popup_TermsofUse::OnView_Privacy() {
-  if (BootSettings::IsLoaded()) engine::Application::OpenURL(BootSettings::Get().pages.privacy.For(Setting::language));
+  if (BootSettings::IsLoaded())
+    Managers::Game().ShowGameWebView(BootSettings::Get().pages.privacy.For(Setting::language));
 }
 
 void Popup_TermsofUse::OnAllAgree() {

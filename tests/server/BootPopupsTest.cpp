@@ -14,6 +14,7 @@
 #include "core/popups/StandInPopup.h"
 #include "engine/host/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/WebView.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
@@ -125,12 +126,22 @@ TEST_F(BootPopupsTest, TheTermsPagesFollowTheLanguageAndForcedHideStoresNothing)
   settings.pages.privacy = {"https://p/ko", "https://p/en"};
   BootSettings::Apply(settings);
   auto* terms = Open<Popup_TermsofUse>("TermsofUse");
-  Setting::language = "korean";
+  // The pages open in the in-app web view, not in the browser.
+  const std::size_t browserPages = engine::Application::OpenedURLs().size();
+  Setting::language = "KOREAN";
   EXPECT_TRUE(engine::ui::Press("Popup_TermsofUse/Container/Btn_ViewTerms"));
-  EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://t/ko");
-  Setting::language = "Thai";
+  EXPECT_EQ(engine::platform::WebView::Current().url, "https://t/ko");
+  Setting::language = "korean";
   EXPECT_TRUE(engine::ui::Press("Popup_TermsofUse/Container/Btn_ViewPrivacy"));
-  EXPECT_EQ(engine::Application::OpenedURLs().back(), "https://p/en");
+  EXPECT_EQ(engine::platform::WebView::Current().url, "https://p/ko");
+  Setting::language = "Thai";
+  EXPECT_TRUE(engine::ui::Press("Popup_TermsofUse/Container/Btn_ViewTerms"));
+  EXPECT_EQ(engine::platform::WebView::Current().url, "https://t/en");
+  EXPECT_TRUE(engine::ui::Press("Popup_TermsofUse/Container/Btn_ViewPrivacy"));
+  EXPECT_EQ(engine::platform::WebView::Current().url, "https://p/en");
+  EXPECT_EQ(engine::platform::WebView::Opened().size(), 4u);
+  EXPECT_TRUE(engine::platform::WebView::Current().settings.clearCookies);
+  EXPECT_EQ(engine::Application::OpenedURLs().size(), browserPages);
   terms->ForcedHide();
   RunFrames(8);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("TermsofUse"));
