@@ -24,46 +24,35 @@ float BounceOut(float t) {
   return 7.5625f * t * t + 0.984375f;
 }
 
-float ElasticIn(float t, float a, float p) {
+// The elastic curves' amplitude (at least 1) and phase shift for the period p.
+struct ElasticShape {
+  float a, p, s;
+};
+ElasticShape Elastic(float a, float p, float defaultPeriod) {
+  if (p == 0) p = defaultPeriod;
+  if (a < 1) return {1, p, p / 4};
+  return {a, p, p / (2 * kPi) * std::asin(1 / a)};
+}
+
+float ElasticIn(float t, float amplitude, float period) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
-  if (p == 0) p = 0.3f;
-  float s;
-  if (a < 1) {
-    a = 1;
-    s = p / 4;
-  } else {
-    s = p / (2 * kPi) * std::asin(1 / a);
-  }
+  const auto [a, p, s] = Elastic(amplitude, period, 0.3f);
   t -= 1;
   return -(a * std::pow(2.0f, 10 * t) * std::sin((t - s) * (2 * kPi) / p));
 }
 
-float ElasticOut(float t, float a, float p) {
+float ElasticOut(float t, float amplitude, float period) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
-  if (p == 0) p = 0.3f;
-  float s;
-  if (a < 1) {
-    a = 1;
-    s = p / 4;
-  } else {
-    s = p / (2 * kPi) * std::asin(1 / a);
-  }
+  const auto [a, p, s] = Elastic(amplitude, period, 0.3f);
   return a * std::pow(2.0f, -10 * t) * std::sin((t - s) * (2 * kPi) / p) + 1;
 }
 
-float ElasticInOut(float t, float a, float p) {
+float ElasticInOut(float t, float amplitude, float period) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
-  if (p == 0) p = 0.45f;
-  float s;
-  if (a < 1) {
-    a = 1;
-    s = p / 4;
-  } else {
-    s = p / (2 * kPi) * std::asin(1 / a);
-  }
+  const auto [a, p, s] = Elastic(amplitude, period, 0.45f);
   t = t * 2 - 1;
   if (t < 0) return -0.5f * (a * std::pow(2.0f, 10 * t) * std::sin((t - s) * (2 * kPi) / p));
   return a * std::pow(2.0f, -10 * t) * std::sin((t - s) * (2 * kPi) / p) * 0.5f + 1;
