@@ -12,8 +12,6 @@
 namespace localserver {
 namespace bj = boost::json;
 
-namespace {
-
 bool HasType(const std::string& header, std::string_view type) {
   if (header.size() < type.size()) return false;
   for (std::size_t i = 0; i < type.size(); ++i)
@@ -35,8 +33,6 @@ std::string SessionToken(const std::string& cookieHeader) {
   }
   return {};
 }
-
-}  // namespace
 
 std::optional<int64_t> RequireSession(Store& store, const httplib::Request& req, httplib::Response& res) {
   const std::string token = SessionToken(req.get_header_value("Cookie"));

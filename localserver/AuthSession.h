@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/Http.h"
 
@@ -15,6 +16,12 @@ struct Response;
 namespace localserver {
 
 class Store;
+
+// Whether a Content-Type header names that media type (compared without case; parameters after
+// ";" are ignored).
+bool HasType(const std::string& header, std::string_view type);
+// The session token of a Cookie header ("a=b; session=TOKEN; c=d"), or empty.
+std::string SessionToken(const std::string& cookieHeader);
 
 // The account of the request's session cookie; otherwise answers 401 and gives none.
 std::optional<int64_t> RequireSession(Store& store, const httplib::Request& req, httplib::Response& res);

@@ -12,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/net/Http.h"
 #include "localserver/AuthEndpoints.h"
+#include "localserver/AuthSession.h"
 #include "localserver/CashEndpoints.h"
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
@@ -26,29 +27,6 @@ namespace bj = boost::json;
 namespace {
 
 constexpr int64_t kRankingPage = 100;
-
-bool StartsWithType(const std::string& header, std::string_view type) {
-  if (header.size() < type.size()) return false;
-  for (std::size_t i = 0; i < type.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(header[i])) != type[i]) return false;
-  return header.size() == type.size() || header[type.size()] == ';' || header[type.size()] == ' ';
-}
-
-std::string TokenFromCookies(const std::string& cookieHeader) {
-  // "a=b; session=TOKEN; c=d"
-  std::size_t pos = 0;
-  while (pos < cookieHeader.size()) {
-    std::size_t end = cookieHeader.find(';', pos);
-    if (end == std::string::npos) end = cookieHeader.size();
-    std::string_view part(cookieHeader.data() + pos, end - pos);
-    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    const std::string_view name = LocalServer::kSessionCookie;
-    if (part.size() > name.size() && part.starts_with(name) && part[name.size()] == '=')
-      return std::string(part.substr(name.size() + 1));
-    pos = end + 1;
-  }
-  return {};
-}
 
 std::string MessageFor(int status) {
   switch (status) {
@@ -163,17 +141,17 @@ struct LocalServer::Impl {
                                                                                    httplib::Response& res) {
       Call c{req, res, 0, {}, false};
       if (needsSession) {
-        const std::string token = TokenFromCookies(req.get_header_value("Cookie"));
+        const std::string token = SessionToken(req.get_header_value("Cookie"));
         auto account = token.empty() ? std::nullopt : store.SessionAccount(token);
         if (!account) return c.Fail(401, "UNAUTHORIZED");
         c.account = *account;
       }
       const std::string type = req.get_header_value("Content-Type");
       if (body == Body::Form) {
-        if (!type.empty() && !StartsWithType(type, "application/x-www-form-urlencoded"))
+        if (!type.empty() && !HasType(type, "application/x-www-form-urlencoded"))
           return c.Fail(415, "UNSUPPORTED_MEDIA_TYPE");
         if (!engine::net::DecodeForm(req.body, c.form)) return c.Fail(400, "MALFORMED_FORM");
-      } else if (!StartsWithType(type, "application/json")) {
+      } else if (!HasType(type, "application/json")) {
         return c.Fail(415, "UNSUPPORTED_MEDIA_TYPE");
       }
       handler(c);
@@ -483,7 +461,7 @@ std::string LocalServer::CreateSession(const std::string& name) {
 
 std::optional<int64_t> LocalServer::AccountOf(const std::string& tokenOrCookie) {
   std::string token = tokenOrCookie;
-  if (token.find('=') != std::string::npos) token = TokenFromCookies(tokenOrCookie);
+  if (token.find('=') != std::string::npos) token = SessionToken(tokenOrCookie);
   if (token.empty()) return std::nullopt;
   return impl_->store.SessionAccount(token);
 }
