@@ -128,6 +128,12 @@ void AuthLogic::SuccessLogin(const Response& res) {
 
   const std::string prev = engine::PlayerPrefs::GetString("player_id");
   const std::string cur = Text(user.Member("player_id"));
+  if (cur.empty()) {
+    // Without the player's id the folder's owner cannot be told: nothing is deleted or stored.
+    Log::Error("[Login] No player id in the reply", res.Json);
+    OxtelService::ShowErrorPopup(res.StatusCode);
+    return;
+  }
   CS_ID = Text(user.Member("cs_id"));
   Player_ID = cur;
   engine::Debug::Log("!!! Check prev ID : " + prev + " / cur ID : " + cur);

@@ -39,8 +39,16 @@ void DataSingleLogic::SingleGet_DeviceUID() {
 
 void DataSingleLogic::SuccessSingleGet_DeviceUID(const Response& res) {
   Log::Info("Success", res.Json);
+  // A payload that cannot be read says nothing about the device: the dumps stay and the boot stops
+  // with the error popup, as for a failed request.
+  const bool members = res.Json.Root().Size() > 0;
+  if (!res.Json || (members && !res.Json["data_single"].IsArray())) {
+    Log::Error("[DataSingle] Unreadable Single List", res.Json);
+    OxtelService::CheckError(res.StatusCode);
+    return;
+  }
   OxtelService::DataSingleList.clear();
-  if (res.Json.Root().Size() > 0) {
+  if (members) {
     engine::json::In list = res.Json["data_single"];
     for (std::size_t i = 0; i < list.Size(); ++i) {
       std::string key, value;

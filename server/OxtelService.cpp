@@ -1,7 +1,9 @@
 #include "server/OxtelService.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -66,10 +68,11 @@ std::string Text(engine::json::In v) {
   return s;
 }
 
+// Out-of-range numbers keep their sign (a huge "state" still means open).
 int32_t Int32(engine::json::In v) {
   int64_t n = 0;
   v.GetInt64(n);
-  return static_cast<int32_t>(n);
+  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
 }
 
 void SendAnalytics(const char* name) {
@@ -95,6 +98,8 @@ void ShowPopupWithInit(const std::string& name, A... args) {
 }
 
 std::optional<int64_t> ParseChecksum(const std::string& text) { return engine::text::ParseInt(text); }
+
+constexpr int64_t kMaxOffsetHours = 24;
 
 }  // namespace
 
@@ -240,13 +245,17 @@ void OxtelService::GetOXLocale() {
 void OxtelService::SuccessGetOXLocale(const Response& res) {
   const std::string text = res.Text.value_or(std::string());
   Log::Info("Success", text);
-  LocaleDataSet(text);
-  clientChecksum = serverChecksum;
-  ClientLocale cache{engine::text::FormatInt(clientChecksum), codeDict};
-  clientLocaleData = engine::json::ToJson(codeDict);
-  if (!WriteFileInFolder(engine::Application::persistentDataPath() + kLocaleFolder, LocaleCachePath(),
-                         engine::json::ToJson(cache)))
-    engine::Debug::LogWarning("!!! LocaleData not written");
+  if (LocaleDataSet(text) == 0) {
+    // Nothing came: the cache keeps its checksum, so the next start asks again.
+    Log::Error("[Locale] No text lines in the reply");
+  } else {
+    clientChecksum = serverChecksum;
+    ClientLocale cache{engine::text::FormatInt(clientChecksum), codeDict};
+    clientLocaleData = engine::json::ToJson(codeDict);
+    if (!WriteFileInFolder(engine::Application::persistentDataPath() + kLocaleFolder, LocaleCachePath(),
+                           engine::json::ToJson(cache)))
+      engine::Debug::LogWarning("!!! LocaleData not written");
+  }
   ErrorMessage = TranslateHandler::ReadText("Error_Sever");
   TitleController* title = TitleController::Find();
   if (Managers::Instance() && Managers::Instance()->ChangeLanguage) {
@@ -260,7 +269,8 @@ void OxtelService::SuccessGetOXLocale(const Response& res) {
   if (title) title->CheckTermsofUse();
 }
 
-void OxtelService::LocaleDataSet(std::string_view text) {
+std::size_t OxtelService::LocaleDataSet(std::string_view text) {
+  std::size_t lines = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find_first_of("\r\n", pos);
@@ -274,7 +284,9 @@ void OxtelService::LocaleDataSet(std::string_view text) {
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.front()))) code.remove_prefix(1);
     while (!code.empty() && std::isspace(static_cast<unsigned char>(code.back()))) code.remove_suffix(1);
     codeDict[std::string(code)] = std::string(line.substr(sep + 2));
+    ++lines;
   }
+  return lines;
 }
 
 void OxtelService::SetLanguage(const std::string& lang) {
@@ -326,6 +338,12 @@ void OxtelService::ShowCheckServer() {
 }
 
 void OxtelService::Login() {
+  if (ServiceData.server.game_url.empty()) {
+    // No address to sign in at: the boot ends with the error popup instead of waiting for good.
+    Log::Error("[Gate] No game server address");
+    CheckError(404);
+    return;
+  }
   Setting::gameServerUrl = ServiceData.server.game_url;
   Sites::RegisterGameServer(Setting::gameServerUrl);
   AuthLogic::OnLogin();
@@ -428,7 +446,13 @@ void OxtelService::GetOffsetTime() {
 void OxtelService::SuccessOffsetTime(const Response& res) {
   Log::Info("Success", res.Json);
   int64_t offset = 0;
-  if (res.Json["offset"].GetInt64(offset)) ServiceData.offset = offset;
+  if (!res.Json["offset"].GetInt64(offset)) return;
+  // Zone offsets lie within a day; a larger one would throw every notice moment off the calendar.
+  if (offset < -kMaxOffsetHours || offset > kMaxOffsetHours) {
+    Log::Error("[Time] Offset out of range", offset);
+    return;
+  }
+  ServiceData.offset = offset;
 }
 
 engine::Routine OxtelService::WaitForModelLoadComplete(float timeout, float interval) {

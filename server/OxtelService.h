@@ -157,8 +157,9 @@ class OxtelService {
   static void CheckLocale();
   static void GetOXLocale();
   static void SuccessGetOXLocale(const Response& res);
-  // Lines of a code, "||" and a text: each replaces or adds its code in codeDict.
-  static void LocaleDataSet(std::string_view clientLocaleData);
+  // Lines of a code, "||" and a text: each replaces or adds its code in codeDict. Returns the
+  // number of lines taken in.
+  static std::size_t LocaleDataSet(std::string_view clientLocaleData);
   static void SetLanguage(const std::string& lang);
   static void CheckGameVersion();
   static void CheckServer();

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -69,6 +71,36 @@ double Double(const engine::json::In& value) {
   if (value.Missing() || !value.GetDouble(out)) throw std::runtime_error("missing or unreadable reply member");
   return out;
 }
+int32_t Int32(const engine::json::In& value) {
+  const int64_t out = Int64(value);
+  if (out < std::numeric_limits<int32_t>::min() || out > std::numeric_limits<int32_t>::max())
+    throw std::runtime_error("reply member out of range");
+  return static_cast<int32_t>(out);
+}
+// Unix seconds within the calendar (years 1 to 9999).
+int64_t Moment(const engine::json::In& value) {
+  constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
+  const int64_t out = Int64(value);
+  if (out < kFirst || out > kLast) throw std::runtime_error("reply moment out of range");
+  return out;
+}
+
+// Draws of a town to visit since the player asked: a server whose picks keep failing ends the
+// search instead of being asked for ever.
+constexpr int kMaxVisitDraws = 10;
+struct VisitDraws {
+  int count = 0;
+};
+VisitDraws& Draws() { return engine::Engine::Get().Service<VisitDraws>(); }
+void RequestRecommendList();
+void DrawAgain() {
+  if (++Draws().count >= kMaxVisitDraws) {
+    Draws().count = 0;
+    engine::Debug::LogWarning("[OtherPlayer] No town to visit");
+    return;
+  }
+  RequestRecommendList();
+}
 
 // A success step that finds the reply other than expected ends with a logged error.
 template <class F>
@@ -115,9 +147,13 @@ void PlayerLogic::GetPlayerInfo() {
       engine::json::In cash = res.Json["player_cash"];
       Log::Info("[Cash] Player Cash", cash.Missing() ? std::optional<std::string>() : cash.Serialize());
       engine::json::In player = res.Json["player"];
-      PlayerID = Text(player.Member("id"));
-      PlayerCode = Text(player.Member("character_code"));
+      // Read whole before anything changes: a broken reply leaves the ids and the balance as they were.
+      std::string id = Text(player.Member("id"));
+      std::string code = Text(player.Member("character_code"));
       const double balance = Double(cash.Member("cash"));
+      if (!std::isfinite(balance)) throw std::runtime_error("cash is not a finite number");
+      PlayerID = std::move(id);
+      PlayerCode = std::move(code);
       if (!Managers::Instance()) return;
       Managers::Game().PlayerCash = balance;
       if (Managers::Scene().IsActiveScene(SceneType::Title)) return;
@@ -211,6 +247,13 @@ bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, con
 // ---- visits
 
 void PlayerLogic::GetRandomPlayerList() {
+  Draws().count = 0;
+  RequestRecommendList();
+}
+
+namespace {
+
+void RequestRecommendList() {
   HttpManager::Request("friend/recommend_list", true, [](const Response& res) {
     if (!res.Success) return Fail(res);
     Guarded("friend/recommend_list", [&] {
@@ -224,21 +267,30 @@ void PlayerLogic::GetRandomPlayerList() {
       std::size_t start = 0;
       while (true) {
         const std::size_t comma = cleaned.find(',', start);
-        codes.push_back(cleaned.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::string code = cleaned.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        // An empty element names no player.
+        if (!code.empty()) codes.push_back(std::move(code));
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
       std::string code;
       if (Managers::Instance() && Managers::Tutorial().IsTutorial) {
-        code = Managers::Instance()->IsDevServer ? kTutorialVisitCodeDev : kTutorialVisitCodeLive;
+        code = Managers::Instance()->IsDevServer ? PlayerLogic::kTutorialVisitCodeDev
+                                                 : PlayerLogic::kTutorialVisitCodeLive;
+      } else if (codes.empty()) {
+        Draws().count = 0;
+        Log::Error("[OtherPlayer] No player code in the list", res.Json);
+        return;
       } else {
         const int pick = engine::Random::Range(0, static_cast<int>(codes.size()));
         code = codes[static_cast<std::size_t>(pick)];
       }
-      GetOtherPlayerData(code);
+      PlayerLogic::GetOtherPlayerData(code);
     });
   });
 }
+
+}  // namespace
 
 void PlayerLogic::GetOtherPlayerData(const std::string& code) {
   engine::Debug::Log("[OhterPlayer] Other Player Code : " + code);
@@ -251,7 +303,7 @@ void PlayerLogic::GetOtherPlayerData(const std::string& code) {
       const std::size_t count = dumps.IsArray() ? dumps.Size() : 0;
       engine::Debug::Log(fmt::format("[OtherPlayer] Dump Count : {0}", count));
       if (count <= kMinOtherPlayerDumps) {
-        GetRandomPlayerList();
+        DrawAgain();
         return;
       }
       Dump dump;
@@ -268,10 +320,12 @@ void PlayerLogic::GetOtherPlayerData(const std::string& code) {
       engine::Debug::Log("[OhterPlayer] Other Player character : " + character);
       FillOtherPlayerRecords();
 
-      if (OtherPlayer_PlayerData && OtherPlayer_PlayerData->Level <= kMinOtherPlayerLevel) {
-        GetRandomPlayerList();
+      // A town without a player row cannot be shown: another is drawn, as for a low level.
+      if (!OtherPlayer_PlayerData || OtherPlayer_PlayerData->Level <= kMinOtherPlayerLevel) {
+        DrawAgain();
         return;
       }
+      Draws().count = 0;
       if (!Managers::Instance()) return;
       Managers::Instance()->IsOtherPlayer = true;
       Managers::UI().PlayTransitionWithSceneLoad(TransitionType::Ink, SceneType::OtherPlayer, InkSprite::Pattern_17,
@@ -368,12 +422,12 @@ void PlayerLogic::Main_Notice() {
                              Main_NoticeData notice;
                              notice.link = Text(n.Member("link"));
                              notice.expire_at = Int64(n.Member("expire_at"));
-                             notice.id = static_cast<int32_t>(Int64(n.Member("id")));
+                             notice.id = Int32(n.Member("id"));
                              notice.title = Text(n.Member("title"));
                              notice.start_at = Int64(n.Member("start_at"));
                              notice.type = Text(n.Member("type"));
                              notice.content = Text(n.Member("content"));
-                             notice.order = static_cast<int32_t>(Int64(n.Member("order")));
+                             notice.order = Int32(n.Member("order"));
                              MainNoticeList->push_back(std::move(notice));
                            }
                          });
@@ -392,9 +446,9 @@ void PlayerLogic::Urgent_Notice() {
                            engine::json::In u = res.Json["urgent_notice"];
                            UrgentNoticeData notice;
                            notice.message = Text(u.Member("message"));
-                           notice.start_at = Int64(u.Member("start_at"));
-                           notice.change_at = Int64(u.Member("change_at"));
-                           notice.expire_at = Int64(u.Member("expire_at"));
+                           notice.start_at = Moment(u.Member("start_at"));
+                           notice.change_at = Moment(u.Member("change_at"));
+                           notice.expire_at = Moment(u.Member("expire_at"));
                            if (Managers::Instance())
                              Managers::Urgent().SetUrgent(notice.message, notice.start_at, notice.change_at,
                                                           notice.expire_at);

@@ -340,13 +340,19 @@ std::vector<uint8_t> Gzip(std::string_view text) {
   return out;
 }
 
+constexpr size_t kMaxInflated = size_t{64} << 20;  // 64 MiB
+
 std::vector<uint8_t> Gunzip(const std::vector<uint8_t>& data) {
   InflateStream s;
   std::vector<uint8_t> out(std::max<size_t>(data.size() * 4, 256));
   const uint8_t* in = data.data();
   size_t inLeft = data.size(), produced = 0;
   for (;;) {
-    if (produced == out.size()) out.resize(out.size() * 2);
+    if (produced == out.size()) {
+      // Record texts are kilobytes; a stream that inflates past this is refused, not unpacked.
+      if (out.size() >= kMaxInflated) Fail(Kind::Data, "gzip: inflated text too large");
+      out.resize(std::min(out.size() * 2, kMaxInflated));
+    }
     const size_t take = std::min(inLeft, kMaxChunk);
     const size_t room = std::min(out.size() - produced, kMaxChunk);
     s.zs.next_in = const_cast<Bytef*>(in);

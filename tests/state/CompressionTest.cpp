@@ -214,6 +214,15 @@ TEST(Compression, BytesThatAreNotAGzipStreamAreADataFailure) {
   for (const auto& s : cases) EXPECT_EQ(FailureKind(s), Kind::Data) << s;
 }
 
+TEST(Compression, AStreamThatInflatesBeyondSixtyFourMebibytesIsRefused) {
+  // A few kilobytes that would unpack to 65 MiB (a text from another player's town, say).
+  const std::string bomb = ToBase64(GzipBytes(AsBytes(std::string((size_t{65} << 20), '0'))));
+  ASSERT_LT(bomb.size(), 200'000u);
+  EXPECT_EQ(FailureKind(bomb), Kind::Data);
+  const std::string justBelow((size_t{64} << 20) - 1, '0');
+  EXPECT_EQ(Compression::DeCompression(ToBase64(GzipBytes(AsBytes(justBelow)))).size(), justBelow.size());
+}
+
 TEST(Compression, ConcatenatedMembersReadToTheEnd) {
   Bytes both = GzipBytes(AsBytes("first,"));
   const Bytes second = GzipBytes(AsBytes("second"));
