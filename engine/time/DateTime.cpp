@@ -1,6 +1,8 @@
 #include "engine/time/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -33,13 +35,25 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 constexpr int64_t kUnixEpochTicks = 719162LL * TimeSpan::kTicksPerDay;
+// The last tick of 31 December 9999.
+constexpr int64_t kMaxTicks = 3652059LL * TimeSpan::kTicksPerDay - 1;
+
+// Moments outside years 1 to 9999 (from outside input, say) stop at the nearest end.
+DateTime FromUnixUnits(int64_t units, int64_t ticksPerUnit) {
+  const int64_t low = -kUnixEpochTicks / ticksPerUnit;
+  const int64_t high = (kMaxTicks - kUnixEpochTicks) / ticksPerUnit;
+  return DateTime(kUnixEpochTicks + std::clamp(units, low, high) * ticksPerUnit);
+}
 
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
   // Rounded to the nearest millisecond, as the platform clock does.
+  // Not a number gives zero; spans beyond the tick range stop at its ends.
   const double ms = std::round(seconds * 1000.0);
-  return TimeSpan(static_cast<int64_t>(ms) * kTicksPerMillisecond);
+  if (std::isnan(ms)) return TimeSpan();
+  constexpr double kLimit = static_cast<double>(INT64_MAX / kTicksPerMillisecond);
+  return TimeSpan(static_cast<int64_t>(std::clamp(ms, -kLimit, kLimit)) * kTicksPerMillisecond);
 }
 
 bool DateTime::IsValidDate(int year, int month, int day) {
@@ -62,10 +76,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UnixEpoch() { return DateTime(kUnixEpochTicks); }
-DateTime DateTime::FromUnixSeconds(int64_t seconds) { return DateTime(kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond); }
-DateTime DateTime::FromUnixMilliseconds(int64_t ms) {
-  return DateTime(kUnixEpochTicks + ms * TimeSpan::kTicksPerMillisecond);
-}
+DateTime DateTime::FromUnixSeconds(int64_t seconds) { return FromUnixUnits(seconds, TimeSpan::kTicksPerSecond); }
+DateTime DateTime::FromUnixMilliseconds(int64_t ms) { return FromUnixUnits(ms, TimeSpan::kTicksPerMillisecond); }
 
 int DateTime::Year() const {
   int y, m, d;

@@ -1,6 +1,8 @@
 // Calendar dates, unix time, month arithmetic and the device clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 
 #include "engine/time/DateTime.h"
@@ -127,6 +129,23 @@ TEST(DateTime, YearsAndSpans) {
   EXPECT_LT(a, b);
   EXPECT_EQ(a.AddHours(36).Day(), 2);
   EXPECT_EQ(a.AddMinutes(-1), DateTime(2023, 12, 31, 23, 59, 0));
+}
+
+TEST(DateTime, MomentsAndSpansBeyondTheCalendarStopAtItsEnds) {
+  EXPECT_EQ(DateTime::FromUnixSeconds(0), DateTime(1970, 1, 1));
+  EXPECT_EQ(DateTime::FromUnixSeconds(253402300799), DateTime(9999, 12, 31, 23, 59, 59));
+  for (int64_t huge : {int64_t{253402300800}, int64_t{9'000'000'000'000'000'000}, INT64_MAX})
+    EXPECT_EQ(DateTime::FromUnixSeconds(huge).Year(), 9999) << huge;
+  for (int64_t huge : {int64_t{253402300800'000}, INT64_MAX})
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(huge).Year(), 9999) << huge;
+  for (int64_t tiny : {int64_t{-62135596801}, INT64_MIN})
+    EXPECT_EQ(DateTime::FromUnixSeconds(tiny), DateTime::MinValue()) << tiny;
+  for (int64_t tiny : {int64_t{-62135596800'001}, INT64_MIN})
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(tiny), DateTime::MinValue()) << tiny;
+  EXPECT_EQ(TimeSpan::FromSeconds(std::nan("")), TimeSpan());
+  EXPECT_GT(TimeSpan::FromSeconds(1e300), TimeSpan::FromDays(1e6));
+  EXPECT_LT(TimeSpan::FromSeconds(-INFINITY), TimeSpan::FromDays(-1e6));
+  EXPECT_EQ(TimeSpan::FromSeconds(1e300), TimeSpan::FromSeconds(1e200));
 }
 
 // ---- The device clock.
