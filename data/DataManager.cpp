@@ -75,22 +75,24 @@ void DataManager::LocalModelLoad(std::string_view key) {
   if (!table) return;
   std::optional<std::string> text;
   if (!ModelPath.empty()) text = Files().ReadAllText(ModelFile(ModelPath, *table));
-  if (!text) {
-    engine::Debug::Log("File Not Exists Model : " + std::string(table->key));
-    ServerManager* server = Managers::Server();
-    if (!server) return;
-    auto ask = modelDownloadAsks_.find(table->key);
-    if (ask == modelDownloadAsks_.end()) ask = modelDownloadAsks_.emplace(std::string(table->key), 0).first;
-    if (ask->second >= kMaxModelDownloadAsks) {
-      engine::Debug::LogWarning("[Model] Download Limit : " + std::string(table->key));
-      return;
-    }
-    ++ask->second;
-    server->OnModelLoad(table->key);
+  if (text && table->bind(*this, *text)) {
+    this->*table->flag = true;
     return;
   }
-  if (!table->bind(*this, *text)) return;  // unreadable cache: list and flag unchanged
-  this->*table->flag = true;
+  // An unreadable cache file counts as none: the table is downloaded again (the list and the
+  // flag stay as they are until a readable copy is bound).
+  if (!text) engine::Debug::Log("File Not Exists Model : " + std::string(table->key));
+  else engine::Debug::LogWarning("[Model] Unreadable Cache : " + std::string(table->key));
+  ServerManager* server = Managers::Server();
+  if (!server) return;
+  auto ask = modelDownloadAsks_.find(table->key);
+  if (ask == modelDownloadAsks_.end()) ask = modelDownloadAsks_.emplace(std::string(table->key), 0).first;
+  if (ask->second >= kMaxModelDownloadAsks) {
+    engine::Debug::LogWarning("[Model] Download Limit : " + std::string(table->key));
+    return;
+  }
+  ++ask->second;
+  server->OnModelLoad(table->key);
 }
 
 bool DataManager::CheckLoadModelComplete() const {

@@ -23,6 +23,8 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+constexpr int kMaxNtpTimeoutMilliseconds = 10000;
+
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -67,6 +69,9 @@ std::string BootSettings::Validate(const BootSettingsData& s) {
   if (s.geolocation.empty()) return "no country look-up address";
   for (const BootNtpHost* h : {&s.ntp.first, &s.ntp.second})
     if (!h->host.empty() && (h->port < 1 || h->port > 65535)) return "a network-time port outside 1..65535";
+  // The clock query waits on the main thread; 0 would mean waiting for good.
+  if (s.ntp.receiveTimeoutMilliseconds < 1 || s.ntp.receiveTimeoutMilliseconds > kMaxNtpTimeoutMilliseconds)
+    return "a network-time timeout outside 1..10000 milliseconds";
   return {};
 }
 

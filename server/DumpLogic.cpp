@@ -99,6 +99,22 @@ std::optional<std::map<std::string, std::string>> VersionTable(engine::json::In 
   return table;
 }
 
+// Versions are unix seconds: none is 0 or below, nor beyond the year 9999.
+constexpr int64_t kMaxVersion = 253402300799;
+
+bool CredibleVersion(std::optional<int64_t> version) { return version && *version > 0 && *version <= kMaxVersion; }
+
+// The version written inside the device's dump file of a server key, when the file can be read.
+std::optional<int64_t> FileVersion(const std::string& key) {
+  const std::string path = record_io::DumpPath() + "/Json_Dump_" + ServerManager::GetKeyString(key) + ".json";
+  if (!engine::Engine::Get().files.Exists(path)) return std::nullopt;
+  try {
+    return record_io::ReadFirstDump(path, false).version;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 void SortKeys(std::vector<std::string>& keys) {
   std::stable_sort(keys.begin(), keys.end(),
                    [](const std::string& a, const std::string& b) { return DumpLogic::KeyOrder(a, b); });
@@ -225,7 +241,10 @@ void DumpLogic::CompareModelList(const std::vector<::ModelList>& modellist) {
     for (const auto& entry : modellist) {
       const ::ModelList before = FindModelData(*previous, entry.key);
       if (!data.HasModelKey(entry.key)) continue;
-      if (entry.checksum == before.checksum) data.LocalModelLoad(entry.key);
+      // A key the kept list names twice cannot tell which copy its cache file holds.
+      const auto named = std::count_if(previous->begin(), previous->end(),
+                                       [&entry](const ::ModelList& m) { return m.key == entry.key; });
+      if (named == 1 && entry.checksum == before.checksum) data.LocalModelLoad(entry.key);
       else keys.push_back(entry.key);
     }
   } else {
@@ -379,6 +398,10 @@ void DumpLogic::SuccessDumpList(const Response& res) {
     // A stored list that cannot be read counts as none: the server's copies are downloaded.
     if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
   }
+  // A stored version this client cannot have written (not a number, not above 0, beyond any
+  // clock) counts as missing, so it never outranks the server's copy nor enters the table.
+  if (stored)
+    std::erase_if(*stored, [](const auto& entry) { return !CredibleVersion(engine::text::ParseInt(entry.second)); });
 
   if (stored) {
     for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
@@ -387,8 +410,15 @@ void DumpLogic::SuccessDumpList(const Response& res) {
     for (const auto& [key, versionText] : table) {
       const int64_t server = engine::text::ParseInt(versionText).value_or(0);
       const std::optional<int64_t> local = Version(*stored, key);
-      if (local && *local != 0 && *local >= server) continue;
-      if (local && *local != 0) s.Serverkeys.push_back(key);
+      if (local && *local >= server) continue;
+      // Without a version in the table, the dump file's own version is weighed against the
+      // server's; with no readable file the server's copy is taken, never replaced by a kind
+      // created here.
+      if (!local && server > 0) {
+        const std::optional<int64_t> file = FileVersion(key);
+        if (CredibleVersion(file) && *file >= server) continue;
+      }
+      if (local || server > 0) s.Serverkeys.push_back(key);
       else s.Addkeys.push_back(key);
       Remove(s.Dumpkeys, key);
       SortKeys(s.Dumpkeys);

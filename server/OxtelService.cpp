@@ -208,8 +208,11 @@ void OxtelService::SetLocalLocale() {
     return;
   }
   ClientLocale cache;
-  if (!engine::json::FromJson(*text, cache)) {
-    // A cache that cannot be read counts as none: the texts are downloaded again.
+  engine::json::ReadContext ctx;
+  auto doc = engine::json::Document::Parse(*text);
+  if (doc) engine::json::Read(doc->Root(&ctx), cache);
+  if (!doc || !doc->Root().IsObject() || !ctx.errors.empty() || cache.codeDict.empty()) {
+    // A cache that cannot be read, or holds no texts, counts as none: the texts are downloaded again.
     clientChecksum = 0;
     return;
   }

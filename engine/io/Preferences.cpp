@@ -1,5 +1,9 @@
 #include "engine/io/Preferences.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/host/Engine.h"
 #include "engine/json/Json.h"
 
@@ -21,9 +25,15 @@ void Preferences::Open(FileSystem* files, std::string path) {
     int64_t n;
     double d;
     std::string s;
-    if (v.Member("int").GetInt64(n)) values_[key] = static_cast<int>(n);
-    else if (v.Member("float").GetDouble(d)) values_[key] = static_cast<float>(d);
-    else if (v.Member("text").GetString(s)) values_[key] = s;
+    // A value this file could not have been written with (an int or float out of range, a
+    // number that is not finite) is left out: the key reads as missing.
+    if (v.Member("int").GetInt64(n)) {
+      if (n >= INT32_MIN && n <= INT32_MAX) values_[key] = static_cast<int>(n);
+    } else if (v.Member("float").GetDouble(d)) {
+      if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) values_[key] = static_cast<float>(d);
+    } else if (v.Member("text").GetString(s)) {
+      values_[key] = s;
+    }
   }
 }
 

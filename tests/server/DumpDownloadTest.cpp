@@ -12,36 +12,11 @@ using engine::net::HttpRequest;
 using engine::net::HttpResponse;
 using testing_support::FormKeys;
 using testing_support::KeysOf;
-using testing_support::MemorySyncTest;
+using testing_support::DumpListTest;
 using testing_support::SavedRecords;
 
-class DumpDownloadTest : public MemorySyncTest {
+class DumpDownloadTest : public DumpListTest {
  protected:
-  void SetUp() override {
-    MemorySyncTest::SetUp();
-    MarkAllTablesBound();
-    // The server's copies, answered for the keys asked.
-    mem->On("data/dump/load", [this](const HttpRequest& r) {
-      std::string dump;
-      for (const auto& key : FormKeys(r)) {
-        auto it = serverCopies.find(key);
-        if (it == serverCopies.end()) continue;
-        if (!dump.empty()) dump += ",";
-        dump += R"({"key":")" + key + R"(","version":)" + std::to_string(it->second.first) + R"(,"data":)" +
-                engine::json::Quote(it->second.second) + "}";
-      }
-      return HttpResponse::Reply(200, R"({"response":{"dump":[)" + dump + "]}}");
-    });
-  }
-  // The server's version list; then the whole decision and its downloads.
-  void List(const std::map<std::string, int64_t>& versions) {
-    std::string body;
-    for (const auto& [k, v] : versions) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + std::to_string(v));
-    mem->Reply("data/dump/list", 200, R"({"response":{"dump_version":{)" + body + "}}}");
-    DumpLogic::DumpList();
-    RunFrames(4);
-  }
-  std::vector<HttpRequest> Loads() const { return mem->RequestsTo("data/dump/load"); }
   // Every kind saved on this device at version v (files and stored list), flags cleared.
   void KnownDevice(int64_t v) {
     engine::Engine::Get().clock.SetUtcNow(engine::DateTime::FromUnixSeconds(v));
@@ -50,12 +25,6 @@ class DumpDownloadTest : public MemorySyncTest {
     mem->ClearRequests();
     engine::Debug::ClearLines();
   }
-  std::map<std::string, int64_t> AllKeysAt(int64_t v) {
-    std::map<std::string, int64_t> m;
-    for (const auto& key : DumpLogic::SetupDumpList()) m[key] = v;
-    return m;
-  }
-  std::map<std::string, std::pair<int64_t, std::string>> serverCopies;
 };
 
 TEST_F(DumpDownloadTest, TheExpectedKeysAreTheSixtyServerKeys) {
@@ -117,7 +86,7 @@ TEST_F(DumpDownloadTest, AKnownDeviceLoadsNewerLocalCopiesAndDownloadsOlderOnes)
   for (const auto& [k, v] : stored) storedText[k] = std::to_string(v);
   ASSERT_TRUE(files().WriteAllText(DumpListFile(), engine::json::ToJson(storedText)));
 
-  // Their dump files are gone too, so the kinds created here fall back to the server's copies.
+  // Their dump files are gone too.
   ASSERT_TRUE(files().DeleteFile(DumpFile("Fairy")));
   ASSERT_TRUE(files().DeleteFile(DumpFile("Tutorial")));
   auto listed = AllKeysAt(1000);
@@ -129,17 +98,15 @@ TEST_F(DumpDownloadTest, AKnownDeviceLoadsNewerLocalCopiesAndDownloadsOlderOnes)
   serverCopies["Fairy"] = {1001, data().ListToJsonString(StorableDataType::Fairy)};
   List(listed);
 
-  EXPECT_EQ(DumpLogic::Serverkeys(), (std::vector<std::string>{"Cookware"}));
-  EXPECT_EQ(DumpLogic::Addkeys(), (std::vector<std::string>{"Fairy", "Tutorial"}));
+  // Without a version of their own, kinds the server holds are downloaded, never created here.
+  EXPECT_EQ(DumpLogic::Serverkeys(), (std::vector<std::string>{"Cookware", "Fairy", "Tutorial"}));
+  EXPECT_TRUE(DumpLogic::Addkeys().empty());
   EXPECT_EQ(DumpLogic::Dumpkeys().size(), 57u);
   EXPECT_TRUE(std::is_sorted(DumpLogic::Dumpkeys().begin(), DumpLogic::Dumpkeys().end(),
                              [](const std::string& a, const std::string& b) { return DumpLogic::KeyOrder(a, b); }));
-  // The download goes first; the kinds created here ask for their server copies themselves.
   const auto loads = Loads();
-  ASSERT_EQ(loads.size(), 3u);
-  EXPECT_EQ(FormKeys(loads[0]), (std::vector<std::string>{"Cookware"}));
-  EXPECT_EQ(FormKeys(loads[1]), (std::vector<std::string>{"Fairy"}));
-  EXPECT_EQ(FormKeys(loads[2]), (std::vector<std::string>{"Tutorial"}));
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(FormKeys(loads[0]), (std::vector<std::string>{"Cookware", "Fairy", "Tutorial"}));
   EXPECT_TRUE(data().CheckLoadDumpComplete());
   // Every kind taken in from the server is on the device with the server's version.
   for (const char* kind : {"Cookware", "Tutorial", "Fairy"}) {

@@ -9,26 +9,10 @@
 namespace {
 
 using testing_support::FormKeys;
-using testing_support::LocalSyncTest;
+using testing_support::TableStepTest;
 
-class ModelDownloadTest : public LocalSyncTest {
+class ModelDownloadTest : public TableStepTest {
  protected:
-  void SetUp() override {
-    LocalSyncTest::SetUp();
-    data().InitComplete();
-  }
-  bool AllBound() {
-    for (const auto& table : ModelCatalog::Tables())
-      if (!(data().*table.flag)) return false;
-    return true;
-  }
-  // One start's table step: the list request and whatever downloads it causes.
-  void Start() {
-    recorder->requests.clear();
-    data().InitComplete();
-    DumpLogic::ModelList();
-    ASSERT_TRUE(Settle());
-  }
   std::vector<engine::net::HttpRequest> Details() const { return recorder->To("model/detail"); }
   std::vector<std::string> KnownServerKeys() {
     std::vector<std::string> keys;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/UIManager.h"
+#include "data/ModelCatalog.h"
 #include "engine/io/Resources.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
@@ -165,6 +167,65 @@ class LocalSyncTest : public RecordTest {
   int64_t account = 0;
   std::unique_ptr<localserver::LocalServer> localServer;
   RecordingTransport* recorder = nullptr;
+};
+
+// Against the in-memory server: the version list is answered as given and "data/dump/load" hands
+// back serverCopies (key -> version and rows) for the keys asked.
+class DumpListTest : public MemorySyncTest {
+ protected:
+  void SetUp() override {
+    MemorySyncTest::SetUp();
+    MarkAllTablesBound();
+    mem->On("data/dump/load", [this](const engine::net::HttpRequest& r) {
+      std::string dump;
+      for (const auto& key : FormKeys(r)) {
+        auto it = serverCopies.find(key);
+        if (it == serverCopies.end()) continue;
+        if (!dump.empty()) dump += ",";
+        dump += R"({"key":")" + key + R"(","version":)" + std::to_string(it->second.first) + R"(,"data":)" +
+                engine::json::Quote(it->second.second) + "}";
+      }
+      return engine::net::HttpResponse::Reply(200, R"({"response":{"dump":[)" + dump + "]}}");
+    });
+  }
+  // The server's version list; then the whole decision and its downloads.
+  void List(const std::map<std::string, int64_t>& versions) {
+    std::string body;
+    for (const auto& [k, v] : versions) body += (body.empty() ? "" : ",") + ("\"" + k + "\":" + std::to_string(v));
+    mem->Reply("data/dump/list", 200, R"({"response":{"dump_version":{)" + body + "}}}");
+    DumpLogic::DumpList();
+    RunFrames(4);
+  }
+  std::vector<engine::net::HttpRequest> Loads() const { return mem->RequestsTo("data/dump/load"); }
+  std::map<std::string, int64_t> AllKeysAt(int64_t v) {
+    std::map<std::string, int64_t> m;
+    for (const auto& key : DumpLogic::SetupDumpList()) m[key] = v;
+    return m;
+  }
+  std::map<std::string, std::pair<int64_t, std::string>> serverCopies;
+};
+
+// Against the local server: one start's table step at a time.
+class TableStepTest : public LocalSyncTest {
+ protected:
+  void SetUp() override {
+    LocalSyncTest::SetUp();
+    data().InitComplete();
+  }
+  bool AllBound() {
+    for (const auto& table : ModelCatalog::Tables())
+      if (!(data().*table.flag)) return false;
+    return true;
+  }
+  // One start's table step: the list request and whatever downloads it causes.
+  void Start() {
+    recorder->requests.clear();
+    if (clearLogEachStart) engine::Debug::ClearLines();
+    data().InitComplete();
+    DumpLogic::ModelList();
+    ASSERT_TRUE(Settle());
+  }
+  bool clearLogEachStart = false;
 };
 
 }  // namespace testing_support
