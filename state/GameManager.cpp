@@ -15,6 +15,7 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/MergeDataHandler.h"
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/WebView.h"
@@ -641,20 +642,6 @@ void GameManager::GainGachaExp(int32_t exp) {
   Audit("GachaLvUp", "LvUp1", engine::text::FormatInt(level - 1), "1", engine::text::FormatInt(level), "GachaLevelUp");
 }
 
-namespace {
-
-// The experience that passes from currentLevel to the next merge level: the Exp of the level row
-// with Lv = currentLevel + 1 (0 when there is none); beyond the table nothing passes.
-int32_t MergeMaxExp(int32_t currentLevel) {
-  const auto& rows = Data().Model_MergeLvList;
-  if (currentLevel >= static_cast<int32_t>(rows.size())) return INT32_MAX;
-  for (const auto& row : rows)
-    if (row.Lv == currentLevel + 1) return row.Exp;
-  return 0;
-}
-
-}  // namespace
-
 void GameManager::GainMergeExp(int32_t exp) {
   if (IsTutorial()) return;
   Json_Client_Player* player = Data().PlayerData();
@@ -669,7 +656,7 @@ void GameManager::GainMergeExp(int32_t exp) {
   int32_t level = oldLevel;
   int64_t total = static_cast<int64_t>(player->MergeExp) + exp;
   while (level < kMaxMergeLevel) {
-    const int32_t need = MergeMaxExp(level);
+    const int32_t need = DataFinder::Merge().GetMergeMaxExp(level);
     if (total < need) break;
     total -= need;
     ++level;
