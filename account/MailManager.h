@@ -1,4 +1,12 @@
 #pragma once
 // The mailbox; the mail step fills it in.
 
-class MailManager {};
+#include <vector>
+
+#include "server/ServerRecords.h"
+
+class MailManager {
+ public:
+  // The mails of the last successful mail-list reply, in the server's order.
+  std::vector<Mail> MailList;
+};

@@ -92,6 +92,23 @@ bool TokenEventManager::CheckAdNotice(std::optional<std::string_view> eventCode)
   return false;
 }
 
+bool TokenEventManager::CheckBonusRewardNotice(std::optional<std::string_view> eventCode) const {
+  if (!IsDevServer()) return false;
+  const auto reached = [](const TokenEventData& event) {
+    for (const TokenEvent_Bonus& bonus : event.TokenEventBonusList)
+      if (bonus.Bonus_Target == event.TokenTargetBonusValue)
+        return event.TokenBonusValue >= bonus.Bonus_Target && !bonus.Bonus_Get;
+    return false;
+  };
+  if (eventCode) {
+    const TokenEventData* event = FindTokenEventBy(*eventCode);
+    return event && reached(*event);
+  }
+  for (const auto& event : TokenEventList)
+    if (event && reached(*event)) return true;
+  return false;
+}
+
 bool TokenEventManager::CheckActiveEvent() const {
   if (!EventLogic::EventList) return false;
   const engine::DateTime now = ServerTime::Now();

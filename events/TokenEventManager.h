@@ -77,6 +77,11 @@ class TokenEventManager {
   // without a code for any listed event. Always false off the development server.
   bool CheckAdNotice(std::optional<std::string_view> eventCode = std::nullopt) const;
 
+  // Whether a reached bonus waits to be claimed: for that event, the first bonus whose target is the
+  // event's TokenTargetBonusValue, when TokenBonusValue has reached it and it is not claimed; without
+  // a code, any listed event passing that test. Always false off the development server.
+  bool CheckBonusRewardNotice(std::optional<std::string_view> eventCode = std::nullopt) const;
+
   // Whether some listed event's window on the server's event list (start and end both included)
   // contains the game clock's present moment.
   bool CheckActiveEvent() const;

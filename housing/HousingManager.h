@@ -5,4 +5,8 @@ class HousingManager {
  public:
   void Init();
   void Clear();
+
+  // ---- Mode
+  // Housing (furniture editing) mode is on.
+  bool IsHousing = false;
 };

@@ -10,4 +10,8 @@ class OfflineRewardManager {
   // Goes on with the popups of the return to the game (notice, attendance, remodeling fever,
   // full-moon attendance event).
   void AfterOfflineCheck();
+
+  // ---- State
+  // Whether the first offline reward is still to be given; cleared in a visited town.
+  bool firstOfflineReward = false;
 };

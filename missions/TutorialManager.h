@@ -10,6 +10,12 @@ class TutorialManager {
   void HideTouchGuide(bool isGuide);
   bool IsTutorial = false;
 
+  // ---- Flags
+  // The player skipped the tutorial.
+  bool TutorialSkip = false;
+  // Written by the remodeling host.
+  bool IsTutorialPopupable = false;
+
   static constexpr const char* kTouchGuideName = "UI_TouchGuide";
 
  private:

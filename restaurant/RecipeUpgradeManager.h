@@ -4,4 +4,7 @@
 class RecipeUpgradeManager {
  public:
   void Init();
+
+  // Some recipe upgrade can be bought now; false until the recipes are checked.
+  bool IsRecipeUpgradeable = false;
 };
