@@ -81,15 +81,19 @@ void TokenEventManager::GainToken(std::string_view eventCode, double value, cons
 
 // ---- checks
 
-bool TokenEventManager::CheckAdNotice(std::optional<std::string_view> eventCode) const {
-  if (!IsDevServer()) return false;
+bool TokenEventManager::AnyListedEvent(std::optional<std::string_view> eventCode,
+                                       const std::function<bool(const TokenEventData&)>& holds) const {
   if (eventCode) {
     const TokenEventData* event = FindTokenEventBy(*eventCode);
-    return event && HasAdvertsLeft(*event);
+    return event && holds(*event);
   }
   for (const auto& event : TokenEventList)
-    if (event && HasAdvertsLeft(*event)) return true;
+    if (event && holds(*event)) return true;
   return false;
+}
+
+bool TokenEventManager::CheckAdNotice(std::optional<std::string_view> eventCode) const {
+  return IsDevServer() && AnyListedEvent(eventCode, HasAdvertsLeft);
 }
 
 bool TokenEventManager::CheckBonusRewardNotice(std::optional<std::string_view> eventCode) const {
@@ -100,13 +104,7 @@ bool TokenEventManager::CheckBonusRewardNotice(std::optional<std::string_view> e
         return event.TokenBonusValue >= bonus.Bonus_Target && !bonus.Bonus_Get;
     return false;
   };
-  if (eventCode) {
-    const TokenEventData* event = FindTokenEventBy(*eventCode);
-    return event && reached(*event);
-  }
-  for (const auto& event : TokenEventList)
-    if (event && reached(*event)) return true;
-  return false;
+  return AnyListedEvent(eventCode, reached);
 }
 
 bool TokenEventManager::CheckActiveEvent() const {

@@ -8,6 +8,7 @@
 // The listing at start-up (Init) and the daily and weekly resets are first forms: they do nothing
 // yet, so TokenEventList stays empty in a run until the events step fills it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,4 +86,9 @@ class TokenEventManager {
   // Whether some listed event's window on the server's event list (start and end both included)
   // contains the game clock's present moment.
   bool CheckActiveEvent() const;
+
+ private:
+  // Whether holds() is true for the event of that code, or without a code for any listed event.
+  bool AnyListedEvent(std::optional<std::string_view> eventCode,
+                      const std::function<bool(const TokenEventData&)>& holds) const;
 };

@@ -100,13 +100,15 @@ std::optional<std::map<std::string, std::string>> VersionTable(engine::json::In 
 }
 
 // Versions are unix seconds: none is 0 or below, nor beyond the year 9999.
-constexpr int64_t kMaxVersion = 253402300799;
-
-bool CredibleVersion(std::optional<int64_t> version) { return version && *version > 0 && *version <= kMaxVersion; }
+bool CredibleVersion(std::optional<int64_t> version) {
+  return version && *version > 0 && engine::DateTime::InCalendar(*version);
+}
 
 // The version written inside the device's dump file of a server key, when the file can be read.
 std::optional<int64_t> FileVersion(const std::string& key) {
-  const std::string path = record_io::DumpPath() + "/Json_Dump_" + ServerManager::GetKeyString(key) + ".json";
+  const auto kind = ParseStorableDataType(ServerManager::GetKeyString(key));
+  if (!kind) return std::nullopt;
+  const std::string path = ServerManager::DumpFilePath(*kind);
   if (!engine::Engine::Get().files.Exists(path)) return std::nullopt;
   try {
     return record_io::ReadFirstDump(path, false).version;

@@ -13,13 +13,6 @@ std::optional<std::vector<EventData>> EventLogic::EventList;
 bool EventLogic::EventInitialized = false;
 int32_t EventLogic::EventCount = 0;
 
-namespace {
-
-// Unix seconds within the calendar (years 1 to 9999); moments beyond it cannot be compared.
-bool InCalendar(int64_t seconds) { return seconds >= -62135596800 && seconds <= 253402300799; }
-
-}  // namespace
-
 std::string& EventLogic::EventChecksum() { return Response::RememberedEventChecksum(); }
 
 bool EventLogic::IsRunning(const EventData& event, engine::DateTime moment) {
@@ -42,7 +35,8 @@ void EventLogic::SuccessEventPage(const Response& res) {
   for (std::size_t i = 0; i < events.Size(); ++i) {
     EventData e;
     // An event that cannot be read whole is left out.
-    if (e.SetJsonData(events.At(i)) && InCalendar(e.start_at) && InCalendar(e.end_at)) list.push_back(std::move(e));
+    if (e.SetJsonData(events.At(i)) && engine::DateTime::InCalendar(e.start_at) &&
+        engine::DateTime::InCalendar(e.end_at)) list.push_back(std::move(e));
     else Log::Warning("[Event] Unreadable event", events.At(i).Serialize());
   }
   EventList = std::move(list);

@@ -79,9 +79,8 @@ int32_t Int32(const engine::json::In& value) {
 }
 // Unix seconds within the calendar (years 1 to 9999).
 int64_t Moment(const engine::json::In& value) {
-  constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
   const int64_t out = Int64(value);
-  if (out < kFirst || out > kLast) throw std::runtime_error("reply moment out of range");
+  if (!engine::DateTime::InCalendar(out)) throw std::runtime_error("reply moment out of range");
   return out;
 }
 

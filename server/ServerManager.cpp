@@ -114,9 +114,6 @@ void CommitVersion(const std::string& key, int64_t version) {
   Managers::Data().SaveDumpList();
 }
 
-std::string DumpFilePath(StorableDataType dataType) {
-  return Managers::Data().DumpPath + "/Json_Dump_" + std::string(StorableDataTypeName(dataType)) + ".json";
-}
 
 // Writes the kind's dump file (one DumpData) and then its version-table entry; a failed write is
 // tried once more 0.05 s later, unless a later save of the kind has started meanwhile.
@@ -126,7 +123,7 @@ void WriteDumpFile(StorableDataType dataType, const std::string& key, int64_t ve
   auto& files = engine::Engine::Get().files;
   const std::string& folder = Managers::Data().DumpPath;
   if (!files.DirectoryExists(folder)) files.CreateDirectory(folder);
-  const std::string path = DumpFilePath(dataType);
+  const std::string path = ServerManager::DumpFilePath(dataType);
   const uint64_t save = ++SaveState().saves[key];
   if (files.WriteAllText(path, text)) {
     CommitVersion(key, version);
@@ -611,3 +608,7 @@ engine::Routine ServerManager::DelaySendRoutine(std::string type, std::string va
 
 const std::vector<AuditLine>& ServerManager::AuditLines() { return engine::Engine::Get().Service<AuditStore>().lines; }
 void ServerManager::ClearAuditLines() { engine::Engine::Get().Service<AuditStore>().lines.clear(); }
+
+std::string ServerManager::DumpFilePath(StorableDataType dataType) {
+  return Managers::Data().DumpPath + "/Json_Dump_" + std::string(StorableDataTypeName(dataType)) + ".json";
+}

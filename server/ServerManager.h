@@ -72,6 +72,8 @@ class ServerManager : public engine::Component {
   // The kind as held in memory now, with its version from the version table (never below the
   // version the server is known to hold).
   static DumpData GetDumpData(StorableDataType dataType);
+  // The kind's dump file in the device's dump folder.
+  static std::string DumpFilePath(StorableDataType dataType);
 
   // Applies the records of a Dump handed back by a reply (mail rewards), in order.
   void UpdateDump(const Dump& dump);

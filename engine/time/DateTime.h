@@ -53,6 +53,12 @@ class DateTime {
 
   static constexpr DateTime MinValue() { return DateTime(0); }
   static DateTime UnixEpoch();
+  // Unix seconds of the first and the last second of the calendar (years 1 to 9999).
+  static constexpr int64_t kMinUnixSeconds = -62135596800;
+  static constexpr int64_t kMaxUnixSeconds = 253402300799;
+  static constexpr bool InCalendar(int64_t unixSeconds) {
+    return unixSeconds >= kMinUnixSeconds && unixSeconds <= kMaxUnixSeconds;
+  }
   static DateTime FromUnixSeconds(int64_t seconds);
   static DateTime FromUnixMilliseconds(int64_t ms);
   static bool IsValidDate(int year, int month, int day);
