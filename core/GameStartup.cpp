@@ -19,6 +19,7 @@
 #include "core/widgets/Timer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "housing/popups/HousingPopups.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
 #include "server/AnalyticsSDKObject.h"
@@ -67,6 +68,7 @@ void GameStartup::OnProgramLoad() {
   RegisterPoolTemplates();
   RegisterScreenComponents();
   RegisterBootPopups();
+  RegisterHousingPopups();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -1,5 +1,5 @@
 #pragma once
-// Numbers formatted into names.
+// Numbers formatted into names, and text replacement.
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,9 @@ class StringUtility {
  public:
   // `index` in the custom numeric format `generate` ("000" with 7 gives "007"; pads, never cuts).
   static std::string GenerateName(std::string_view generate, int index);
+  // Every occurrence of `from` in `text`, left to right, becomes `to` (the replacement is not
+  // searched again); an empty `from` changes nothing.
+  static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 };
 
 }  // namespace Murkhollow::Utils

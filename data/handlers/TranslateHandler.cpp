@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
+#include "core/utils/StringUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/DeviceInfo.h"
@@ -29,13 +30,10 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+using Murkhollow::Utils::StringUtility;
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  std::size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
+  StringUtility::ReplaceAll(text, from, to);
 }
 
 Json_Client_Player* Player() {
