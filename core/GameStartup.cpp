@@ -19,6 +19,7 @@
 #include "core/widgets/Timer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
 #include "server/AnalyticsSDKObject.h"
@@ -66,6 +67,7 @@ void GameStartup::OnProgramLoad() {
   RegisterComponentTypes();
   RegisterPoolTemplates();
   RegisterScreenComponents();
+  engine::RegisterNavigationComponents();
   RegisterBootPopups();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
