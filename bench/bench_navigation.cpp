@@ -52,9 +52,10 @@ std::vector<Vector2> SurfacePoints(engine::NavigationGrid& grid, int count, unsi
   return out;
 }
 
+// range(0): the cell size in hundredths of a unit.
 void BM_PlanPath(benchmark::State& state) {
   engine::NavigationGrid grid;
-  grid.Build(TownShapes(), 0.25f);
+  grid.Build(TownShapes(), static_cast<float>(state.range(0)) / 100.0f);
   const auto points = SurfacePoints(grid, 1024, 7);
   std::vector<Vector2> corners;
   std::size_t i = 0;
@@ -68,7 +69,7 @@ void BM_PlanPath(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(grid.width() * grid.height());
   state.counters["expanded/plan"] = static_cast<double>(expanded) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlanPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanPath)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 // Asks for its destination every frame; a stopped walker takes the next one from the list.
 class Wanderer : public engine::Component {

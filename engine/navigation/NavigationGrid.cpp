@@ -1,6 +1,7 @@
 #include "engine/navigation/NavigationGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,11 @@ bool InsidePolygon(const std::vector<Vector2>& polygon, Vector2 p) {
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
+}
+
+// Non-negative floats order as their bit patterns do.
+uint64_t OpenKey(float f, float h) {
+  return (static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32) | std::bit_cast<uint32_t>(h);
 }
 
 float Octile(int dx, int dy) {
@@ -296,17 +302,13 @@ bool NavigationGrid::SearchCells(int start, int goal) {
     search_ = 1;
   }
   // Worse-first order for the heap: higher total, then higher estimate, then higher cell index.
-  auto worse = [](const OpenEntry& a, const OpenEntry& b) {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.cell > b.cell;
-  };
+  auto worse = [](const OpenEntry& a, const OpenEntry& b) { return a.key != b.key ? a.key > b.key : a.cell > b.cell; };
   const int gx = goal % width_, gy = goal / width_;
   const int offsets[8] = {1, -1, width_, -width_, width_ + 1, width_ - 1, 1 - width_, -1 - width_};
   open_.clear();
   nodes_[static_cast<std::size_t>(start)] = Node{0, -1, search_, 0};
   const float h0 = Octile(start % width_ - gx, start / width_ - gy);
-  open_.push_back({h0, h0, start});
+  open_.push_back({OpenKey(h0, h0), start});
   lastExpanded_ = 0;
   while (!open_.empty()) {
     std::pop_heap(open_.begin(), open_.end(), worse);
@@ -331,7 +333,7 @@ bool NavigationGrid::SearchCells(int start, int goal) {
       node.g = ng;
       node.parent = cell;
       const float h = Octile(cx + kSteps[k][0] - gx, cy + kSteps[k][1] - gy);
-      open_.push_back({ng + h, h, next});
+      open_.push_back({OpenKey(ng + h, h), next});
       std::push_heap(open_.begin(), open_.end(), worse);
     }
   }

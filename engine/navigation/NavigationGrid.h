@@ -78,8 +78,7 @@ class NavigationGrid {
 
   // Search buffers, reused between queries; a node is fresh unless stamped with the current search.
   struct OpenEntry {
-    float f;
-    float h;
+    uint64_t key;  // total then estimate, as the bit patterns of non-negative floats
     int32_t cell;
   };
   struct Node {
