@@ -70,11 +70,13 @@ void NavigationGrid::Clear() {
 }
 
 int NavigationGrid::CellX(float x) const {
+  if (std::isnan(x)) return -1;
   const double c = std::floor((static_cast<double>(x) - origin_.x) / cellSize_);
   return static_cast<int>(std::clamp(c, -1.0, static_cast<double>(width_)));
 }
 
 int NavigationGrid::CellY(float y) const {
+  if (std::isnan(y)) return -1;
   const double c = std::floor((static_cast<double>(y) - origin_.y) / cellSize_);
   return static_cast<int>(std::clamp(c, -1.0, static_cast<double>(height_)));
 }
@@ -344,7 +346,7 @@ bool NavigationGrid::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& co
   corners.clear();
   Vector2 s, e;
   if (!NearestPoint(from, s)) return false;
-  NearestPoint(to, e, PartAt(s));
+  if (!NearestPoint(to, e, PartAt(s))) e = s;  // no usable end (not a number): stay
   corners.push_back(s);
   if (s == e) return true;
   if (LineOfSight(s, e)) {

@@ -7,7 +7,8 @@
 // - FindPath: A* over the cells (eight neighbours, no corner cutting, octile distance), ties broken
 //   by lower estimate and then lower cell index, so equal inputs give equal paths; the cell path
 //   is then pulled tight by line of sight. Ends off the surface are moved to their nearest point;
-//   an end in another part of the surface is replaced by the nearest point of the start's part.
+//   an end in another part of the surface is replaced by the nearest point of the start's part;
+//   an end that is not a number leaves the path at its start.
 // Queries allocate nothing once the search buffers have grown to the surface's size.
 #include <cstdint>
 #include <vector>

@@ -116,9 +116,14 @@ TEST(NavigationGridPaths, CellsFollowShapesAndCuts) {
   EXPECT_NE(grid.PartAt({0.5f, 1}), grid.PartAt({3, 1})) << "the cut splits the surface in two";
   EXPECT_FALSE(grid.LineOfSight({0.5f, 1}, {3, 1}));
 
+  std::vector<Vector2> corners;
+  const float nan = std::nanf("");
+  ASSERT_TRUE(grid.FindPath({0.5f, 1}, {nan, 1}, corners));
+  EXPECT_EQ(corners, (std::vector<Vector2>{{0.5f, 1}})) << "an end that is no number: stay";
+  EXPECT_FALSE(grid.FindPath({nan, nan}, {0.5f, 1}, corners));
+
   NavigationGrid empty;
   empty.Build({{}, {}, {{0, 0, 1, 1}}, {}}, 0.5f);
-  std::vector<Vector2> corners;
   Vector2 p;
   EXPECT_TRUE(empty.Empty());
   EXPECT_FALSE(empty.NearestPoint({0, 0}, p));
