@@ -11,6 +11,8 @@ namespace {
 constexpr float kSqrt2 = 1.41421356f;
 // The eight steps: four straight ones, then the diagonals.
 constexpr int kSteps[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+// The step number of the offset (dx, dy), indexed [dy + 1][dx + 1] (the centre is unused).
+constexpr int kStepOf[3][3] = {{7, 3, 6}, {1, 0, 0}, {5, 2, 4}};
 // Cells at most; a larger surface gets larger cells.
 constexpr int64_t kMaxCells = int64_t{1} << 24;
 
@@ -67,6 +69,7 @@ void NavigationGrid::Clear() {
   walkable_.clear();
   part_.clear();
   moves_.clear();
+  around_.clear();
 }
 
 int NavigationGrid::CellX(float x) const {
@@ -170,17 +173,20 @@ void NavigationGrid::Build(const NavigationShapes& shapes, float cellSize) {
 // A diagonal step needs both cells beside it free, so paths never cut a blocked corner.
 void NavigationGrid::ComputeMoves() {
   moves_.assign(walkable_.size(), 0);
+  around_.assign(walkable_.size(), 0);
   for (int cy = 0; cy < height_; ++cy)
     for (int cx = 0; cx < width_; ++cx) {
-      if (!Walkable(Index(cx, cy))) continue;
-      uint8_t mask = 0;
+      uint8_t mask = 0, free = 0;
       for (int k = 0; k < 8; ++k) {
         const int nx = cx + kSteps[k][0], ny = cy + kSteps[k][1];
         if (!IsWalkableCell(nx, ny)) continue;
+        free = static_cast<uint8_t>(free | (1u << k));
         if (k >= 4 && (!IsWalkableCell(nx, cy) || !IsWalkableCell(cx, ny))) continue;
         mask = static_cast<uint8_t>(mask | (1u << k));
       }
-      moves_[static_cast<std::size_t>(Index(cx, cy))] = mask;
+      const auto i = static_cast<std::size_t>(Index(cx, cy));
+      around_[i] = free;
+      if (Walkable(Index(cx, cy))) moves_[i] = mask;
     }
 }
 
@@ -293,6 +299,30 @@ bool NavigationGrid::LineOfSight(Vector2 a, Vector2 b) const {
   return ix == ex && iy == ey;
 }
 
+// From cell (x, y), reached by the step (dx, dy): follows that direction to the next cell where the
+// path may have to turn (or the goal) and returns it, or -1 when the run ends at a blocked cell.
+int NavigationGrid::Jump(int x, int y, int dx, int dy, int goal) const {
+  if (!IsWalkableCell(x, y)) return -1;
+  for (;;) {
+    const int cell = Index(x, y);
+    if (cell == goal) return cell;
+    const unsigned around = around_[static_cast<std::size_t>(cell)];
+    auto free = [around](int ox, int oy) { return ((around >> kStepOf[oy + 1][ox + 1]) & 1u) != 0; };
+    if (dx != 0 && dy != 0) {
+      if (Jump(x + dx, y, dx, 0, goal) >= 0 || Jump(x, y + dy, 0, dy, goal) >= 0) return cell;
+      if (!free(dx, 0) || !free(0, dy) || !free(dx, dy)) return -1;
+    } else if (dx != 0) {
+      if ((free(0, -1) && !free(-dx, -1)) || (free(0, 1) && !free(-dx, 1))) return cell;
+      if (!free(dx, 0)) return -1;
+    } else {
+      if ((free(-1, 0) && !free(-1, -dy)) || (free(1, 0) && !free(1, -dy))) return cell;
+      if (!free(0, dy)) return -1;
+    }
+    x += dx;
+    y += dy;
+  }
+}
+
 bool NavigationGrid::SearchCells(int start, int goal) {
   const std::size_t n = walkable_.size();
   if (nodes_.size() != n) {
@@ -306,12 +336,12 @@ bool NavigationGrid::SearchCells(int start, int goal) {
   // Worse-first order for the heap: higher total, then higher estimate, then higher cell index.
   auto worse = [](const OpenEntry& a, const OpenEntry& b) { return a.key != b.key ? a.key > b.key : a.cell > b.cell; };
   const int gx = goal % width_, gy = goal / width_;
-  const int offsets[8] = {1, -1, width_, -width_, width_ + 1, width_ - 1, 1 - width_, -1 - width_};
   open_.clear();
   nodes_[static_cast<std::size_t>(start)] = Node{0, -1, search_, 0};
   const float h0 = Octile(start % width_ - gx, start / width_ - gy);
   open_.push_back({OpenKey(h0, h0), start});
   lastExpanded_ = 0;
+  int dirs[8][2];
   while (!open_.empty()) {
     std::pop_heap(open_.begin(), open_.end(), worse);
     const int cell = open_.back().cell;
@@ -320,22 +350,61 @@ bool NavigationGrid::SearchCells(int start, int goal) {
     if (current.closed == search_) continue;
     current.closed = search_;
     ++lastExpanded_;
-    if (cell == goal) return true;
+    if (cell == goal) {
+      lastCellCost_ = current.g;
+      return true;
+    }
     const int cx = cell % width_, cy = cell / width_;
     const float g = current.g;
-    const unsigned mask = moves_[static_cast<std::size_t>(cell)];
-    for (int k = 0; k < 8; ++k) {
-      if (!(mask & (1u << k))) continue;
-      const int next = cell + offsets[k];
-      Node& node = nodes_[static_cast<std::size_t>(next)];
+    // The directions worth following from here: all allowed steps at the start, otherwise the
+    // ones a shortest path through the parent can take.
+    int count = 0;
+    if (current.parent < 0) {
+      const unsigned mask = moves_[static_cast<std::size_t>(cell)];
+      for (int k = 0; k < 8; ++k)
+        if (mask & (1u << k)) dirs[count][0] = kSteps[k][0], dirs[count][1] = kSteps[k][1], ++count;
+    } else {
+      const int px = current.parent % width_, py = current.parent / width_;
+      const int dx = (cx > px) - (cx < px), dy = (cy > py) - (cy < py);
+      auto add = [&](int sx, int sy) { dirs[count][0] = sx, dirs[count][1] = sy, ++count; };
+      if (dx != 0 && dy != 0) {
+        const bool walkY = IsWalkableCell(cx, cy + dy), walkX = IsWalkableCell(cx + dx, cy);
+        if (walkY) add(0, dy);
+        if (walkX) add(dx, 0);
+        if (walkX && walkY) add(dx, dy);
+      } else if (dx != 0) {
+        const bool next = IsWalkableCell(cx + dx, cy), up = IsWalkableCell(cx, cy + 1), down = IsWalkableCell(cx, cy - 1);
+        if (next) {
+          add(dx, 0);
+          if (up) add(dx, 1);
+          if (down) add(dx, -1);
+        }
+        if (up) add(0, 1);
+        if (down) add(0, -1);
+      } else {
+        const bool next = IsWalkableCell(cx, cy + dy), right = IsWalkableCell(cx + 1, cy), left = IsWalkableCell(cx - 1, cy);
+        if (next) {
+          add(0, dy);
+          if (right) add(1, dy);
+          if (left) add(-1, dy);
+        }
+        if (right) add(1, 0);
+        if (left) add(-1, 0);
+      }
+    }
+    for (int k = 0; k < count; ++k) {
+      const int jump = Jump(cx + dirs[k][0], cy + dirs[k][1], dirs[k][0], dirs[k][1], goal);
+      if (jump < 0) continue;
+      Node& node = nodes_[static_cast<std::size_t>(jump)];
       if (node.closed == search_) continue;
-      const float ng = g + (k >= 4 ? kSqrt2 : 1.0f);
+      const int jx = jump % width_, jy = jump / width_;
+      const float ng = g + Octile(jx - cx, jy - cy);
       if (node.seen == search_ && node.g <= ng) continue;
       node.seen = search_;
       node.g = ng;
       node.parent = cell;
-      const float h = Octile(cx + kSteps[k][0] - gx, cy + kSteps[k][1] - gy);
-      open_.push_back({OpenKey(ng + h, h), next});
+      const float h = Octile(jx - gx, jy - gy);
+      open_.push_back({OpenKey(ng + h, h), jump});
       std::push_heap(open_.begin(), open_.end(), worse);
     }
   }
@@ -348,6 +417,8 @@ bool NavigationGrid::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& co
   if (!NearestPoint(from, s)) return false;
   if (!NearestPoint(to, e, PartAt(s))) e = s;  // no usable end (not a number): stay
   corners.push_back(s);
+  lastExpanded_ = 0;
+  lastCellCost_ = 0;
   if (s == e) return true;
   if (LineOfSight(s, e)) {
     corners.push_back(e);
@@ -355,8 +426,22 @@ bool NavigationGrid::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& co
   }
   const int start = Index(CellX(s.x), CellY(s.y)), goal = Index(CellX(e.x), CellY(e.y));
   if (!SearchCells(start, goal)) return true;
+  // Cells from the goal back to the start, filling in the runs between jump points.
   cellPath_.clear();
-  for (int c = goal; c >= 0; c = nodes_[static_cast<std::size_t>(c)].parent) cellPath_.push_back(c);
+  for (int c = goal; c >= 0;) {
+    const int parent = nodes_[static_cast<std::size_t>(c)].parent;
+    cellPath_.push_back(c);
+    if (parent < 0) break;
+    int x = c % width_, y = c / width_;
+    const int px = parent % width_, py = parent / width_;
+    const int sx = (px > x) - (px < x), sy = (py > y) - (py < y);
+    while (x + sx != px || y + sy != py) {
+      x += sx;
+      y += sy;
+      cellPath_.push_back(Index(x, y));
+    }
+    c = parent;
+  }
   // points_: the start point, the centres of the cells between, the end point.
   points_.clear();
   points_.push_back(s);

@@ -4,9 +4,10 @@
 //   the surface is the union of the walkable cells;
 // - NearestPoint: the point of the surface nearest a point (the point itself when on it), kept a
 //   hair inside its cell; optionally restricted to the part connected to another point;
-// - FindPath: A* over the cells (eight neighbours, no corner cutting, octile distance), ties broken
-//   by lower estimate and then lower cell index, so equal inputs give equal paths; the cell path
-//   is then pulled tight by line of sight. Ends off the surface are moved to their nearest point;
+// - FindPath: a shortest cell path (eight neighbours, no corner cutting, octile distance) by A*
+//   with jump points (straight and diagonal runs are scanned, only their turning cells enter the
+//   open list), ties broken by lower estimate and then lower cell index, so equal inputs give
+//   equal paths; the cell path is then pulled tight by line of sight. Ends off the surface are moved to their nearest point;
 //   an end in another part of the surface is replaced by the nearest point of the start's part;
 //   an end that is not a number leaves the path at its start.
 // Queries allocate nothing once the search buffers have grown to the surface's size.
@@ -57,8 +58,10 @@ class NavigationGrid {
   // is empty. The first corner is the nearest surface point of `from`.
   bool FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& corners);
 
-  // Cells the last FindPath expanded (for benchmarks and tests of the search).
+  // Cells the last FindPath expanded, and the length of its cell path in cells (0 when the ends
+  // were in sight of each other), for benchmarks and tests of the search.
   int lastExpanded() const { return lastExpanded_; }
+  float lastCellCost() const { return lastCellCost_; }
 
  private:
   int Index(int cx, int cy) const { return cy * width_ + cx; }
@@ -68,6 +71,7 @@ class NavigationGrid {
   void LabelParts();
   void ComputeMoves();
   bool SearchCells(int start, int goal);
+  int Jump(int x, int y, int dx, int dy, int goal) const;
 
   float cellSize_ = 0.25f;
   Vector2 origin_{};
@@ -89,12 +93,14 @@ class NavigationGrid {
     uint32_t closed;  // search number that expanded it
   };
   std::vector<Node> nodes_;
-  std::vector<uint8_t> moves_;  // per cell: bit k set when step k of the eight is allowed
+  std::vector<uint8_t> moves_;   // per cell: bit k set when step k of the eight is allowed
+  std::vector<uint8_t> around_;  // per cell: bit k set when the cell one step k away is walkable
   std::vector<OpenEntry> open_;
   std::vector<int32_t> cellPath_;
   std::vector<Vector2> points_;
   uint32_t search_ = 0;
   int lastExpanded_ = 0;
+  float lastCellCost_ = 0;
 };
 
 }  // namespace engine

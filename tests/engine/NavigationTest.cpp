@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <queue>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,64 @@ TEST(NavigationGridPaths, EqualInputsGiveEqualPathsAndSearchBuffersAreReused) {
   EXPECT_EQ(first, again);
   EXPECT_EQ(first, other);
   EXPECT_GT(first.size(), 2u);
+}
+
+// Shortest cell-path length in cells by plain Dijkstra, with the same steps as the surface allows.
+float ShortestCells(const NavigationGrid& grid, int sx, int sy, int ex, int ey) {
+  const int w = grid.width(), h = grid.height();
+  std::vector<float> dist(static_cast<std::size_t>(w * h), INFINITY);
+  using Item = std::pair<float, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  dist[static_cast<std::size_t>(sy * w + sx)] = 0;
+  open.push({0, sy * w + sx});
+  while (!open.empty()) {
+    const auto [d, c] = open.top();
+    open.pop();
+    if (d > dist[static_cast<std::size_t>(c)]) continue;
+    const int x = c % w, y = c / w;
+    if (x == ex && y == ey) return d;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        if ((dx == 0 && dy == 0) || !grid.IsWalkableCell(x + dx, y + dy)) continue;
+        if (dx != 0 && dy != 0 && (!grid.IsWalkableCell(x + dx, y) || !grid.IsWalkableCell(x, y + dy))) continue;
+        const float nd = d + (dx != 0 && dy != 0 ? 1.41421356f : 1.0f);
+        const int n = (y + dy) * w + x + dx;
+        if (nd < dist[static_cast<std::size_t>(n)]) {
+          dist[static_cast<std::size_t>(n)] = nd;
+          open.push({nd, n});
+        }
+      }
+  }
+  return INFINITY;
+}
+
+TEST(NavigationGridPaths, JumpingSearchFindsShortestCellPaths) {
+  std::mt19937 gen(2024);
+  std::uniform_real_distribution<float> pos(0, 12), size(0.5f, 3);
+  int searched = 0;
+  for (int map = 0; map < 40; ++map) {
+    NavigationShapes shapes{{{0, 0, 12, 12}}, {}, {}, {}};
+    for (int i = 0; i < 14; ++i) shapes.blockedRects.push_back({pos(gen), pos(gen), size(gen), size(gen)});
+    NavigationGrid grid;
+    grid.Build(shapes, 0.5f);
+    std::vector<Vector2> corners;
+    std::uniform_int_distribution<int> cell(0, grid.width() - 1);
+    for (int pair = 0; pair < 20; ++pair) {
+      const int sx = cell(gen), sy = cell(gen), ex = cell(gen), ey = cell(gen);
+      if (!grid.IsWalkableCell(sx, sy) || !grid.IsWalkableCell(ex, ey)) continue;
+      const Vector2 from{0.25f + 0.5f * static_cast<float>(sx), 0.25f + 0.5f * static_cast<float>(sy)};
+      const Vector2 to{0.25f + 0.5f * static_cast<float>(ex), 0.25f + 0.5f * static_cast<float>(ey)};
+      if (grid.PartAt(from) != grid.PartAt(to)) continue;
+      ASSERT_TRUE(grid.FindPath(from, to, corners));
+      for (std::size_t i = 1; i < corners.size(); ++i)
+        ASSERT_TRUE(grid.LineOfSight(corners[i - 1], corners[i])) << "map " << map << " pair " << pair;
+      EXPECT_EQ(corners.back(), to);
+      if (grid.lastCellCost() == 0) continue;  // in sight: no search
+      ++searched;
+      EXPECT_NEAR(grid.lastCellCost(), ShortestCells(grid, sx, sy, ex, ey), 1e-3) << "map " << map << " pair " << pair;
+    }
+  }
+  EXPECT_GT(searched, 100);
 }
 
 TEST(NavigationGridPaths, CellsFollowShapesAndCuts) {
