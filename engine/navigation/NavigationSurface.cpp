@@ -59,6 +59,7 @@ void NavigationSurface::BuildNavMesh() {
 }
 
 void NavigationSurface::UpdateNavMesh() {
+  ApplyDue();  // an earlier request that is due takes effect before this one waits
   pending_ = std::make_unique<NavigationShapes>(CollectShapes());
   pendingFrame_ = Time::frameCount();
   pendingCellSize_ = cellSize;

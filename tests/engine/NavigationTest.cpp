@@ -314,6 +314,16 @@ TEST_F(Navigation, ARebuildTakesEffectTheNextFrame) {
   keeper->SetDestination({19, 4, 0});
   EXPECT_EQ(keeper->planCount(), 2) << "the same destination is planned again on a newer surface";
 
+  // A request in the frame after another: the first has taken effect, the second waits a frame.
+  surface->UpdateNavMesh();
+  RunFrames(1);
+  EXPECT_EQ(surface->version(), version + 2);
+  surface->UpdateNavMesh();
+  surface->UpdateNavMesh();
+  EXPECT_EQ(surface->version(), version + 2) << "two requests in one frame are one rebuild";
+  RunFrames(1);
+  EXPECT_EQ(surface->version(), version + 3);
+
   ASSERT_TRUE(RunUntil([&] { return agent->velocity() == Vector3{} && keeper->velocity() == Vector3{}; }, 30));
   EXPECT_NEAR(Pos(agent).x, 19, 1e-3);
   EXPECT_NEAR(Pos(keeper).x, 19, 1e-3);
