@@ -20,6 +20,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "housing/popups/HousingPopups.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
 #include "server/AnalyticsSDKObject.h"
@@ -67,6 +68,7 @@ void GameStartup::OnProgramLoad() {
   RegisterComponentTypes();
   RegisterPoolTemplates();
   RegisterScreenComponents();
+  engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
   std::vector<std::string> scenes;

@@ -1,5 +1,8 @@
 #include "engine/random/Random.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/host/Engine.h"
 
 namespace engine {
@@ -20,6 +23,15 @@ uint64_t Mix(uint64_t x) {
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
   x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
   return x ^ (x >> 31);
+}
+
+// The next scripted value, if any, counting the draw either way.
+bool TakeScripted(RandomState& r, float& out) {
+  ++r.draws;
+  if (r.script.empty()) return false;
+  out = r.script.front();
+  r.script.pop_front();
+  return true;
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ void RandomState::Reseed(uint64_t s) {
   global.seed(Mix(s));
   shared = SystemRandom(Mix(s ^ 0x5555555555555555ULL));
   freshCounter = 0;
+  script.clear();
 }
 
 void Random::Seed(uint64_t seed) { Engine::Get().random.Reseed(seed); }
@@ -59,18 +72,50 @@ uint64_t Random::CurrentSeed() { return Engine::Get().random.seed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  auto& g = Engine::Get().random.global;
+  auto& r = Engine::Get().random;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  return static_cast<int>(minInclusive + static_cast<int64_t>(Below(g, span)));
+  float u;
+  if (TakeScripted(r, u)) {
+    const auto step = std::min(static_cast<uint64_t>(std::floor(static_cast<double>(u) * static_cast<double>(span))), span - 1);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(step));
+  }
+  return static_cast<int>(minInclusive + static_cast<int64_t>(Below(r.global, span)));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-float Random::value() {
-  auto& g = Engine::Get().random.global;
-  return static_cast<float>(static_cast<double>(g() >> 40) / static_cast<double>((1ULL << 24) - 1));
+float Random::ClosedUnit(uint64_t bits) {
+  return static_cast<float>(static_cast<double>(bits >> 40) / static_cast<double>((1ULL << 24) - 1));
 }
+
+float Random::HalfOpenUnit(uint64_t bits) {
+  return static_cast<float>(static_cast<double>(bits >> 40) / static_cast<double>(1ULL << 24));
+}
+
+float Random::value() {
+  auto& r = Engine::Get().random;
+  float u;
+  if (TakeScripted(r, u)) return u;
+  return ClosedUnit(r.global());
+}
+
+float Random::valueBelowOne() {
+  auto& r = Engine::Get().random;
+  float u;
+  if (TakeScripted(r, u)) return std::min(u, std::nextafter(1.0f, 0.0f));
+  return HalfOpenUnit(r.global());
+}
+
+void Random::Script(std::vector<float> values) {
+  auto& script = Engine::Get().random.script;
+  script.clear();
+  for (float v : values) script.push_back(std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f));
+}
+
+std::size_t Random::ScriptedLeft() { return Engine::Get().random.script.size(); }
+
+uint64_t Random::DrawCount() { return Engine::Get().random.draws; }
 
 }  // namespace engine
