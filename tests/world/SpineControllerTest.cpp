@@ -232,10 +232,7 @@ TEST_F(SpineControllerTest, SkinColourVisibilityAndShadow) {
 }
 
 TEST_F(SpineControllerTest, TheLowRateAnimatorAdvancesAtMostThirtyTimesASecondAndOnlyOnScreen) {
-  auto* camera = engine::GameObject::Create("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->transform().SetPosition({0, 0, -10});
-  camera->AddComponent<engine::Camera>()->orthographicSize = 10;
+  MakeMainCamera(10);
   auto go = engine::GameObject::CreateDetached("Bird");
   auto* renderer = go->AddComponent<engine::SkeletonRenderer>();
   renderer->skeletonDataPath = "Spine/Character/TestCat/TestCat_SkeletonData";

@@ -27,19 +27,10 @@ namespace {
 
 using engine::Vector3;
 
-class WorldComponentsTest : public testing_support::WorldTest {
- protected:
-  engine::GameObject* MainCamera() {
-    auto* go = engine::GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
-    go->transform().SetPosition({0, 0, -10});
-    go->AddComponent<engine::Camera>()->orthographicSize = 18;
-    return go;
-  }
-};
+class WorldComponentsTest : public testing_support::WorldTest {};
 
 TEST_F(WorldComponentsTest, ParallaxFollowsTheCameraByItsFactors) {
-  engine::GameObject* cam = MainCamera();
+  engine::GameObject* cam = MakeMainCamera()->gameObject();
   auto go = engine::GameObject::CreateDetached("Clouds");
   go->transform().SetPosition({1, 2, 0});
   go->AddComponent<ParallaxBackground>()->_parallaxEffectMultiplier = {0.5f, 0};
@@ -72,7 +63,7 @@ TEST_F(WorldComponentsTest, TheSizeScalerDoublesAtTwiceTheCameraSize) {
 }
 
 TEST_F(WorldComponentsTest, TheCullingSwitcherRestoresTheMaskItFound) {
-  engine::Camera* cam = MainCamera()->GetComponent<engine::Camera>();
+  engine::Camera* cam = MakeMainCamera();
   cam->cullingMask = 0x0F0F;
   auto* go = engine::GameObject::Create("Fullscreen View");
   go->AddComponent<CameraCullingSwitcher>();

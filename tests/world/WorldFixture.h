@@ -6,6 +6,8 @@
 
 #include "core/PopupFixture.h"
 #include "data/DataManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 
@@ -20,6 +22,16 @@ class WorldTest : public ScreenTest {
     LoadTable("SpineAnimation", data.Model_SpineAnimationList);
     LoadTable("SpineSlotGuide", data.Model_SpineSlotGuideList);
     LoadTable("SkinColor", data.Model_SkinColorList);
+  }
+
+  // A live main camera at (0, 0, -10) with that orthographic size.
+  static engine::Camera* MakeMainCamera(float size = 18) {
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform().SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->orthographicSize = size;
+    return cam;
   }
 
   template <class Row>
