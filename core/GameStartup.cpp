@@ -34,6 +34,7 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterWorldTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

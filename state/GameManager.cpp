@@ -36,6 +36,7 @@
 #include "state/records/Json_Client_ProfileImage.h"
 #include "state/records/Json_Client_Remodeling.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "world/camera/CameraController.h"
 
 using engine::BigNumber;
 
@@ -766,8 +767,8 @@ std::vector<engine::GameObject*> GameManager::FindAllChild(engine::GameObject* g
 // ---- highlight and in-app web page
 
 void GameManager::HighLight(engine::SortingGroup* target, bool on, [[maybe_unused]] bool withPlayer) {
-  // Still to come with the player character and the town camera: the player's skeleton order
-  // (+5 with withPlayer, back to 0 on leaving) and clearing the camera's focus on leaving.
+  if (!on)
+    if (CameraController* cam = Camera.Get()) cam->ClearFocus();
   const int step = on ? 5 : -5;
   if (target) target->sortingOrder += step;
 }

@@ -38,19 +38,36 @@ struct AudioClip {
   float length = 0.0f;  // seconds
 };
 
+// A named event keyed in an animation at a time from its start.
+struct SkeletonEventKey {
+  std::string name;
+  float time = 0.0f;
+};
+
 struct SkeletonAnimation {
   std::string name;
   float duration = 0.0f;  // seconds
+  std::vector<SkeletonEventKey> events;  // in time order
+};
+
+// A slot and the attachments it can show; setupAttachment is shown in the setup pose ("" none).
+struct SkeletonSlotData {
+  std::string name;
+  std::vector<std::string> attachments;
+  std::string setupAttachment;
+  bool HasAttachment(std::string_view attachment) const;
 };
 
 struct SkeletonDataAsset {
   std::string path;
   std::vector<SkeletonAnimation> animations;  // in manifest order
   std::vector<std::string> skins;
+  std::vector<SkeletonSlotData> slots;  // in draw order
 
   // The animation of that name, or null.
   const SkeletonAnimation* FindAnimation(std::string_view name) const;
   bool HasSkin(std::string_view skin) const;
+  const SkeletonSlotData* FindSlot(std::string_view name) const;
 };
 
 struct TileBase {

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/host/Engine.h"
@@ -27,6 +28,18 @@ std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) cons
 const SkeletonAnimation* SkeletonDataAsset::FindAnimation(std::string_view name) const {
   for (const auto& a : animations)
     if (a.name == name) return &a;
+  return nullptr;
+}
+
+bool SkeletonSlotData::HasAttachment(std::string_view attachment) const {
+  for (const auto& a : attachments)
+    if (a == attachment) return true;
+  return false;
+}
+
+const SkeletonSlotData* SkeletonDataAsset::FindSlot(std::string_view name) const {
+  for (const auto& s : slots)
+    if (s.name == name) return &s;
   return nullptr;
 }
 
@@ -138,11 +151,45 @@ struct Catalog {
       json::In anims = entry.Member("animations");
       if (!anims.Missing() && !anims.IsObject()) Error(kFile, "\"" + path + "\": \"animations\" must be an object");
       for (std::size_t k = 0; anims.IsObject() && k < anims.Size(); ++k) {
+        const std::string name(anims.KeyAt(k));
+        json::In value = anims.ValueAt(k);
+        json::In events;
+        if (value.IsObject()) {
+          events = value.Member("events");
+          value = value.Member("duration");
+        }
         double d = 0;
-        if (anims.ValueAt(k).IsNumber() && anims.ValueAt(k).GetDouble(d) && d >= 0)
-          skeleton->animations.push_back({std::string(anims.KeyAt(k)), static_cast<float>(d)});
-        else
-          Error(kFile, "\"" + path + "\": animation \"" + std::string(anims.KeyAt(k)) + "\" needs a duration");
+        if (!value.IsNumber() || !value.GetDouble(d) || d < 0) {
+          Error(kFile, "\"" + path + "\": animation \"" + name + "\" needs a duration");
+          continue;
+        }
+        SkeletonAnimation animation{name, static_cast<float>(d), {}};
+        for (std::size_t e = 0; events.IsArray() && e < events.Size(); ++e) {
+          json::In key = events.At(e);
+          double t = 0;
+          if (key.IsObject() && key.Member("name").IsString() && key.Member("time").GetDouble(t) && t >= 0)
+            animation.events.push_back({std::string(key.Member("name").StringView()), static_cast<float>(t)});
+          else
+            Error(kFile, "\"" + path + "\": animation \"" + name + "\": event " + std::to_string(e) +
+                             " needs a name and a time");
+        }
+        std::stable_sort(animation.events.begin(), animation.events.end(),
+                         [](const SkeletonEventKey& a, const SkeletonEventKey& b) { return a.time < b.time; });
+        skeleton->animations.push_back(std::move(animation));
+      }
+      json::In slots = entry.Member("slots");
+      if (!slots.Missing() && !slots.IsObject()) Error(kFile, "\"" + path + "\": \"slots\" must be an object");
+      for (std::size_t k = 0; slots.IsObject() && k < slots.Size(); ++k) {
+        SkeletonSlotData slot;
+        slot.name = std::string(slots.KeyAt(k));
+        json::In value = slots.ValueAt(k);
+        if (value.IsObject()) {
+          slot.setupAttachment = std::string(value.Member("setup").StringView());
+          value = value.Member("attachments");
+        }
+        for (std::size_t a = 0; value.IsArray() && a < value.Size(); ++a)
+          if (value.At(a).IsString()) slot.attachments.emplace_back(value.At(a).StringView());
+        skeleton->slots.push_back(std::move(slot));
       }
       json::In skins = entry.Member("skins");
       if (!skins.Missing() && !skins.IsArray()) Error(kFile, "\"" + path + "\": \"skins\" must be an array");

@@ -64,6 +64,19 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
+Rect Camera::ViewRect() const {
+  const Vector3 pos = transform().position();
+  const Vector2 half = HalfExtents();
+  return {pos.x - half.x, pos.y - half.y, 2 * half.x, 2 * half.y};
+}
+
+bool Camera::IsVisible(const Rect& b) const {
+  const Rect v = ViewRect();
+  return b.xMin() <= v.xMax() && b.xMax() >= v.xMin() && b.yMin() <= v.yMax() && b.yMax() >= v.yMin();
+}
+
+bool Camera::DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
+
 Camera* Camera::main() {
   for (const auto& h : List().cameras)
     if (Camera* c = h.Get(); c && c->IsActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;

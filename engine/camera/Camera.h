@@ -17,6 +17,7 @@ class Camera : public Component {
   float depth = 0.0f;             // higher depth draws later (on top)
   int cullingMask = -1;           // layers drawn, one bit per layer
   Rect rect{0, 0, 1, 1};          // the viewport, normalised to the screen
+  bool postProcessing = false;    // screen effects after drawing
 
   template <class V>
   void Visit(V& v) {
@@ -24,6 +25,7 @@ class Camera : public Component {
     v("depth", depth);
     v("cullingMask", cullingMask);
     v("rect", rect);
+    v("postProcessing", postProcessing);
   }
 
   void OnEnable() override;
@@ -43,6 +45,13 @@ class Camera : public Component {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 WorldToViewportPoint(Vector3 world) const;
+
+  // The visible world rectangle.
+  Rect ViewRect() const;
+  // Frustum test: whether world bounds meet the visible rectangle (edges touching count).
+  bool IsVisible(const Rect& worldBounds) const;
+  // Whether the culling mask draws the layer.
+  bool DrawsLayer(int layer) const;
 
   // The first enabled camera tagged "MainCamera", or null.
   static Camera* main();

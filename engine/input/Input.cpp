@@ -198,4 +198,12 @@ void Screen::SetSafeArea(Rect area) {
 }
 void Screen::ClearSafeArea() { Engine::Get().Service<ScreenState>().hasSafeArea = false; }
 
+bool Pinch::Read(Pinch& out) {
+  if (Input::touchCount() != 2) return false;
+  const Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+  out.previousDistance = Vector2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+  out.currentDistance = Vector2::Distance(a.position, b.position);
+  return true;
+}
+
 }  // namespace engine

@@ -44,6 +44,14 @@ class Input {
   static void RemoveFrameListener(int id);
 };
 
+// Two touching fingers: the distance between them now and one frame ago (position minus delta),
+// in pixels. Only while exactly two fingers touch.
+struct Pinch {
+  float previousDistance = 0;
+  float currentDistance = 0;
+  static bool Read(Pinch& out);
+};
+
 // Outside input, injected by tests and the runner.
 class TouchInjector {
  public:

@@ -37,6 +37,13 @@ class Canvas : public Component {
   int EffectiveSortingOrder() const;
 };
 
+// The canvas's hit testing: while disabled, no graphic under its object takes touches.
+class GraphicRaycaster : public Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+};
+
 class CanvasGroup : public Component {
  public:
   float alpha = 1.0f;

@@ -123,6 +123,7 @@ PointerProcessor& Processor() { return Engine::Get().Service<PointerProcessor>()
 
 void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
   if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
+  if (const auto* raycaster = go->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
   ++depth;
   for (const auto& c : go->components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());

@@ -1,6 +1,7 @@
 #pragma once
 // A placed furniture object. Pooled: free while its object is inactive; the furniture pool hands
 // out only objects that show the requested furniture. This first form has only what the pool reads.
+#include <cstdint>
 #include <string>
 
 #include "core/IPoolable.h"
@@ -12,4 +13,8 @@ class Furniture : public engine::Component, public IPoolable {
   std::string ClientDataName;
 
   bool IsPoolable() const override;
+
+  // Touch priority: the order of its first sorting group (0 without one); its own y.
+  int32_t GetLayer() const;
+  float GetYPos() const;
 };

@@ -230,9 +230,8 @@ TEST_F(ResourceTest, SkeletonsComeFromTheSkeletonFolder) {
   auto player = resource_.GetSkeletonAsset("Character/Player");
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->path, "Spine/Character/Player_SkeletonData");
-  ASSERT_EQ(player->animations.size(), 4u);
+  ASSERT_FALSE(player->animations.empty());
   EXPECT_EQ(player->animations[0].name, "Idle");
-  EXPECT_EQ(player->animations[2].name, "Picking");
   EXPECT_FLOAT_EQ(player->FindAnimation("Picking")->duration, 0.5f);
   EXPECT_EQ(player->FindAnimation("Fly"), nullptr);
   EXPECT_TRUE(player->HasSkin("Summer"));

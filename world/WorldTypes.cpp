@@ -1,0 +1,61 @@
+#include "world/WorldTypes.h"
+
+#include "core/popups/PopupCat.h"
+#include "core/widgets/ShakeRotation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/camera/LayerMask.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/PointQuery.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "housing/furniture/SpineFurniture.h"
+#include "world/camera/CameraController.h"
+#include "world/characters/OptimizedSpineAnimator.h"
+#include "world/characters/SpineController.h"
+#include "world/components/AnimatorController.h"
+#include "world/components/AreaDrawGizmo.h"
+#include "world/components/BGScroller.h"
+#include "world/components/CameraBasedSizeScaler.h"
+#include "world/components/CameraCullingSwitcher.h"
+#include "world/components/CatFootAnimation.h"
+#include "world/components/CharacterMaterialChanger.h"
+#include "world/components/ParallaxBackground.h"
+#include "world/touch/RedavadoSponsor.h"
+#include "world/touch/TouchableObjectController.h"
+
+void RegisterWorldTypes() {
+  using engine::ComponentRegistry;
+  engine::LayerMask::SetLayerName(6, "Interactable");
+  engine::LayerMask::SetLayerName(7, "GameObject");
+  engine::LayerMask::SetLayerName(8, "PlacementAreaMask");
+  engine::LayerMask::SetLayerName(11, "GameObjectUI");
+
+  ComponentRegistry::Register<engine::SkeletonRenderer>("SkeletonAnimation");
+  ComponentRegistry::Register<engine::SkeletonGraphic>("SkeletonGraphic");
+  ComponentRegistry::Register<engine::Animator>("Animator");
+  ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D");
+  ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
+  ComponentRegistry::Register<engine::ui::GraphicRaycaster>("GraphicRaycaster");
+
+  ComponentRegistry::Register<CameraController>("CameraController");
+  ComponentRegistry::Register<TouchableObjectController>("TouchableObjectController");
+  ComponentRegistry::Register<RedavadoSponsor>("RedavadoSponsor");
+  ComponentRegistry::Register<CostumeController>("CostumeController");
+  ComponentRegistry::Register<SpineController>("SpineController");
+  ComponentRegistry::Register<OptimizedSpineAnimator>("OptimizedSpineAnimator");
+  ComponentRegistry::Register<SpineFurniture>("SpineFurniture");
+  ComponentRegistry::Register<ParallaxBackground>("ParallaxBackground");
+  ComponentRegistry::Register<BGScroller>("BGScroller");
+  ComponentRegistry::Register<CameraBasedSizeScaler>("CameraBasedSizeScaler");
+  ComponentRegistry::Register<CameraCullingSwitcher>("CameraCullingSwitcher");
+  ComponentRegistry::Register<CatFootAnimation>("CatFootAnimation");
+  ComponentRegistry::RegisterOperation<CatFootAnimation>("Play", &CatFootAnimation::Play);
+  ComponentRegistry::RegisterOperation<CatFootAnimation>("ShakeAdsIcon", &CatFootAnimation::ShakeAdsIcon);
+  ComponentRegistry::Register<CharacterMaterialChanger>("CharacterMaterialChanger");
+  ComponentRegistry::Register<AnimatorController>("AnimatorController");
+  ComponentRegistry::RegisterOperation<AnimatorController>("Hide", &AnimatorController::Hide);
+  ComponentRegistry::Register<AreaDrawGizmo>("AreaDrawGizmo");
+  ComponentRegistry::Register<ShakeRotation>("ShakeRotation");
+  ComponentRegistry::Register<PopupCat>("PopupCat");
+}

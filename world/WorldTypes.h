@@ -1,0 +1,5 @@
+#pragma once
+// Registers the world's component types, the skeleton and animator components and the layer names
+// the world uses.
+
+void RegisterWorldTypes();

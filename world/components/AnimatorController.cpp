@@ -1,0 +1,5 @@
+#include "world/components/AnimatorController.h"
+
+#include "engine/core/GameObject.h"
+
+void AnimatorController::Hide() { gameObject()->SetActive(false); }
