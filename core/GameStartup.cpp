@@ -32,6 +32,7 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "world/grid/GridComponents.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void GameStartup::OnProgramLoad() {
   RegisterPoolTemplates();
   RegisterScreenComponents();
   RegisterBootPopups();
+  RegisterGridComponents();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -1,6 +1,9 @@
 #pragma once
 // The tutorial gate; the tutorial step fills it in.
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "missions/TutorialKey.h"
 
 class TutorialManager {
  public:
@@ -9,6 +12,12 @@ class TutorialManager {
   // the operation "Disable" with isGuide. Without one in the scene nothing happens.
   void HideTouchGuide(bool isGuide);
   bool IsTutorial = false;
+
+  // ---- Keys of the current step
+  // Whether the current step admits key (the keys its step added with AddKey).
+  bool ContainsKey(TutorialKey key) const;
+  void AddKey(TutorialKey key);
+  void DeleteKey(TutorialKey key);
 
   // ---- Flags
   // The player skipped the tutorial.
@@ -20,4 +29,5 @@ class TutorialManager {
 
  private:
   engine::Handle<engine::GameObject> _touchGuide;
+  std::vector<TutorialKey> _keys;
 };

@@ -1,0 +1,79 @@
+#include "world/grid/WallArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Managers.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "housing/HousingManager.h"
+#include "housing/furniture/Furniture.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
+#include "world/grid/Converter.h"
+#include "world/grid/GridManager.h"
+
+using Murkhollow::Housing::Converter;
+
+void WallArea::Init() {
+  if (!HasAreaType()) return;
+  Enable();
+  const engine::Vector3 p = transform().position();
+  const int step = _flip ? 2 : -2;
+  auto& walls = Managers::Grid().WallSlotDict;
+  for (int i = 0; i < _columnNum; ++i) {
+    for (int j = 0; j < _rowNum; ++j) {
+      const engine::Vector2 point{p.x + static_cast<float>(j * step), p.y + static_cast<float>(j - 2 * i)};
+      if (!OnAreaMask(point)) continue;
+      const IntVector2 cell{static_cast<int>(std::trunc(point.x)), static_cast<int>(std::trunc(point.y))};
+      const std::string key = Converter::CellKey(cell);
+      if (!walls.emplace(key, true).second)
+        engine::Debug::LogWarning("WallArea " + gameObject()->name() + ": wall cell " + key + " is already listed");
+      _commonSlotList.push_back(cell);
+    }
+  }
+  Completed();
+}
+
+void WallArea::Enable() {
+  PlacementArea::Enable();
+  AddToAreaList();
+  auto& list = Managers::Grid().WallAreaList;
+  if (std::find(list.begin(), list.end(), engine::Handle<WallArea>(this)) == list.end()) list.emplace_back(this);
+}
+
+void WallArea::ShowEmptySlots() {
+  if (_isGridDisable) return;
+  GridManager& grid = Managers::Grid();
+  auto& list = _flip ? grid.LeftWallSlotList : grid.RightWallSlotList;
+  for (const IntVector2& cell : _commonSlotList) {
+    list.push_back(cell);
+    grid.SetPlacementableTilemap(cell, EmptyTile());
+  }
+}
+
+void WallArea::ShowPlacedSlots() {
+  if (_isGridDisable) return;
+  const FilterType filter = Managers::Housing().CurFilterType;
+  GridManager& grid = Managers::Grid();
+  const auto furniture = FurnitureList;
+  for (const auto& h : furniture) {
+    Furniture* f = h.Get();
+    if (!f || !f->ClientData) continue;
+    Json_Client_PlacementFurniture& record = *f->ClientData;
+    if (filter != FilterType::ALL && record.Layer != static_cast<int>(filter)) continue;
+    for (const FitCell& offset : record.GetFits(record.Flip))
+      grid.SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, FilledTile());
+  }
+}
+
+void WallArea::RemoveFurniture(Furniture* furniture) {
+  if (!furniture) return;
+  if (furniture->ClientData) {
+    Json_Client_PlacementFurniture& record = *furniture->ClientData;
+    for (const FitCell& offset : record.GetFits(record.Flip))
+      Managers::Grid().SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, EmptyTile());
+  }
+  FurnitureList.erase(std::remove_if(FurnitureList.begin(), FurnitureList.end(),
+                                     [&](const engine::Handle<Furniture>& h) { return !h || h.Get() == furniture; }),
+                      FurnitureList.end());
+}
