@@ -15,6 +15,7 @@
 #include "world/grid/GridCalculator.h"
 #include "world/grid/MainSceneGridController.h"
 #include "world/grid/WalkableSlotFinder.h"
+#include "world/grid/WallArea.h"
 
 namespace world_test {
 namespace {
@@ -134,6 +135,29 @@ TEST_F(TownGridTest, AnAreaNamedAsNoAreaTypeIsSkippedWithOneError) {
   EXPECT_EQ(grid().FloorAreaList[0]->gameObject()->name(), "OutDoor_01");
   EXPECT_EQ(grid().FloorAreaList[0]->CommonSlotList(), (std::vector<IntVector2>{{0, 0}}));  // N = 1: one cell at P
   EXPECT_TRUE(grid().FloorAreaList[0]->FlatSlotList.empty());
+}
+
+TEST_F(TownGridTest, AFlatOrWallKeyMetTwiceLogsAndKeepsTheFirst) {
+  SetPurchased(13, true);
+  LoadWorldSceneText(R"({"name": "Main", "objects": [
+    {"name": "Mask", "layer": 10, "components": [{"type": "BoxCollider2D", "fields": {"size": {"x": 40, "y": 40}}}]},
+    {"name": "Grid", "components": [{"type": "MainSceneGridController"}], "children": [{"name": "Group", "children": [
+      {"name": "OutDoor_01", "position": [0, 1], "components": [{"type": "FloorArea", "fields": {"_slotNumber": 2}}]},
+      {"name": "OutDoor_02", "position": [0, 1], "components": [{"type": "FloorArea", "fields": {"_slotNumber": 2}}]}]}]},
+    {"name": "LeftWall_01", "position": [0, 20], "components": [{"type": "WallArea", "fields": {"_rowNum": 1, "_columnNum": 1}}]},
+    {"name": "LeftWall_02", "position": [0, 20], "components": [{"type": "WallArea", "fields": {"_rowNum": 1, "_columnNum": 1}}]}]})",
+                     "Main");
+  ASSERT_EQ(grid().FloorAreaList.size(), 2u);
+  EXPECT_EQ(grid().FlatSlotDict.size(), 1u);
+  EXPECT_EQ(LogCount("flat X:0Y:1 is already listed"), 1);
+  // Rug and furniture cells are entered only when absent: no complaint.
+  EXPECT_EQ(grid().NormallySlotDict.size(), 4u);
+  grid().FlatSlotDict["X:0Y:1"] = false;
+  for (const char* wall : {"LeftWall_01", "LeftWall_02"})
+    engine::GameObject::FindGlobal(wall)->GetComponent<WallArea>()->Init();
+  EXPECT_EQ(grid().WallSlotDict.size(), 1u);
+  EXPECT_EQ(LogCount("wall cell X:0Y:20 is already listed"), 1);
+  EXPECT_FALSE(grid().FlatSlotDict.at("X:0Y:1"));
 }
 
 TEST_F(TownGridTest, TheFrontierIsTheFirstGroupWithAnUnboughtLand) {
