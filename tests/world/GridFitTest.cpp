@@ -32,16 +32,8 @@ class GridFitTest : public WorldTest {
       grid().FloorSlotList.push_back(c);
     }
   }
-  static std::shared_ptr<Json_Client_PlacementFurniture> Row(std::string name, int layer, IntVector2 at, bool flip = false) {
-    auto r = std::make_shared<Json_Client_PlacementFurniture>();
-    r->Name = std::move(name);
-    r->Layer = layer;
-    r->X = at.x;
-    r->Y = at.y;
-    r->Key = Converter::CellKey(at);
-    r->Flip = flip;
-    r->PlacedAreaNum = 12;
-    return r;
+  static std::shared_ptr<Json_Client_PlacementFurniture> Row(std::string name, int layer, IntVector2 at) {
+    return PlacementRow(std::move(name), layer, at);
   }
   const std::vector<FitCell> one{{0, 0}};
 };

@@ -25,15 +25,7 @@ namespace {
 using Murkhollow::Housing::Converter;
 
 std::shared_ptr<Json_Client_PlacementFurniture> Row(int index, std::string name, int layer, IntVector2 at, int area) {
-  auto r = std::make_shared<Json_Client_PlacementFurniture>();
-  r->Index = index;
-  r->Name = std::move(name);
-  r->Layer = layer;
-  r->X = at.x;
-  r->Y = at.y;
-  r->Key = Converter::CellKey(at);
-  r->PlacedAreaNum = area;
-  return r;
+  return PlacementRow(std::move(name), layer, at, area, false, index);
 }
 
 class HouseGridTest : public WorldTest {

@@ -9,10 +9,27 @@
 #include "housing/HousingManager.h"
 #include "missions/TutorialManager.h"
 #include "state/records/Json_Client_PlacementArea.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
 #include "state/records/Json_Client_Player.h"
+#include "world/grid/Converter.h"
 #include "world/grid/GridManager.h"
 
 namespace world_test {
+
+// A placement row of a furniture at a cell of an area.
+inline std::shared_ptr<Json_Client_PlacementFurniture> PlacementRow(std::string name, int layer, IntVector2 at,
+                                                                    int area = 12, bool flip = false, int index = 0) {
+  auto r = std::make_shared<Json_Client_PlacementFurniture>();
+  r->Index = index;
+  r->Name = std::move(name);
+  r->Layer = layer;
+  r->X = at.x;
+  r->Y = at.y;
+  r->Key = Murkhollow::Housing::Converter::CellKey(at);
+  r->Flip = flip;
+  r->PlacedAreaNum = area;
+  return r;
+}
 
 class WorldTest : public testing_support::RecordTest {
  protected:

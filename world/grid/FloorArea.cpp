@@ -183,20 +183,7 @@ void FloorArea::ShowEmptySlots() {
   }
 }
 
-void FloorArea::ShowPlacedSlots() {
-  if (_isGridDisable) return;
-  const FilterType filter = Managers::Housing().CurFilterType;
-  GridManager& grid = Managers::Grid();
-  const auto furniture = FurnitureList;
-  for (const auto& h : furniture) {
-    Furniture* f = h.Get();
-    if (!f || !f->ClientData) continue;
-    Json_Client_PlacementFurniture& record = *f->ClientData;
-    if (filter != FilterType::ALL && record.Layer != static_cast<int>(filter)) continue;
-    for (const FitCell& offset : record.GetFits(record.Flip))
-      grid.SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, TilebaseType::FilledFloor);
-  }
-}
+void FloorArea::ShowPlacedSlots() { DrawPlacedFurniture(TilebaseType::FilledFloor); }
 
 void FloorArea::ShowFlatGrid() {
   if (_isGridDisable || !IsPurchased()) return;

@@ -105,16 +105,33 @@ void PlacementArea::RegisterFurniture(Furniture* furniture) {
   FurnitureList.emplace_back(furniture);
 }
 
-void PlacementArea::RemoveFurniture(Furniture* furniture) {
+void PlacementArea::RemoveFurniture(Furniture* furniture) { DropFurniture(furniture, TilebaseType::EmptyFloor); }
+
+void PlacementArea::DropFurniture(Furniture* furniture, TilebaseType tile) {
   if (!furniture) return;
-  if (furniture->ClientData) {
-    Json_Client_PlacementFurniture& record = *furniture->ClientData;
-    for (const FitCell& offset : record.GetFits(record.Flip))
-      Managers::Grid().SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, TilebaseType::EmptyFloor);
-  }
+  DrawFootprint(*furniture, tile);
   FurnitureList.erase(std::remove_if(FurnitureList.begin(), FurnitureList.end(),
                                      [&](const engine::Handle<Furniture>& h) { return !h || h.Get() == furniture; }),
                       FurnitureList.end());
+}
+
+void PlacementArea::DrawFootprint(Furniture& furniture, TilebaseType tile) {
+  if (!furniture.ClientData) return;
+  Json_Client_PlacementFurniture& record = *furniture.ClientData;
+  for (const FitCell& offset : record.GetFits(record.Flip))
+    Managers::Grid().SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, tile);
+}
+
+void PlacementArea::DrawPlacedFurniture(TilebaseType tile) {
+  if (_isGridDisable) return;
+  const FilterType filter = Managers::Housing().CurFilterType;
+  const auto furniture = FurnitureList;
+  for (const auto& h : furniture) {
+    Furniture* f = h.Get();
+    if (!f || !f->ClientData) continue;
+    if (filter != FilterType::ALL && f->ClientData->Layer != static_cast<int>(filter)) continue;
+    DrawFootprint(*f, tile);
+  }
 }
 
 void PlacementArea::EnableGrid() {

@@ -74,6 +74,13 @@ class PlacementArea : public engine::Component {
   void FetchCollider();
   // Appends this area to GridManager's list unless it is there.
   void AddToAreaList();
+  // Draws a furniture's footprint cells with a tile kind.
+  static void DrawFootprint(Furniture& furniture, TilebaseType tile);
+  // Draws the footprints of the registered furniture on the housing filter's layer (every layer
+  // under ALL).
+  void DrawPlacedFurniture(TilebaseType tile);
+  // Redraws the footprint with tile and drops the furniture from FurnitureList.
+  void DropFurniture(Furniture* furniture, TilebaseType tile);
 
   std::optional<PlacementAreaType> _areaType;
 };

@@ -51,29 +51,6 @@ void WallArea::ShowEmptySlots() {
   }
 }
 
-void WallArea::ShowPlacedSlots() {
-  if (_isGridDisable) return;
-  const FilterType filter = Managers::Housing().CurFilterType;
-  GridManager& grid = Managers::Grid();
-  const auto furniture = FurnitureList;
-  for (const auto& h : furniture) {
-    Furniture* f = h.Get();
-    if (!f || !f->ClientData) continue;
-    Json_Client_PlacementFurniture& record = *f->ClientData;
-    if (filter != FilterType::ALL && record.Layer != static_cast<int>(filter)) continue;
-    for (const FitCell& offset : record.GetFits(record.Flip))
-      grid.SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, FilledTile());
-  }
-}
+void WallArea::ShowPlacedSlots() { DrawPlacedFurniture(FilledTile()); }
 
-void WallArea::RemoveFurniture(Furniture* furniture) {
-  if (!furniture) return;
-  if (furniture->ClientData) {
-    Json_Client_PlacementFurniture& record = *furniture->ClientData;
-    for (const FitCell& offset : record.GetFits(record.Flip))
-      Managers::Grid().SetPlacementableTilemap({record.X + offset.x, record.Y + offset.y}, EmptyTile());
-  }
-  FurnitureList.erase(std::remove_if(FurnitureList.begin(), FurnitureList.end(),
-                                     [&](const engine::Handle<Furniture>& h) { return !h || h.Get() == furniture; }),
-                      FurnitureList.end());
-}
+void WallArea::RemoveFurniture(Furniture* furniture) { DropFurniture(furniture, EmptyTile()); }

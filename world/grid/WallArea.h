@@ -12,6 +12,7 @@ class WallArea : public PlacementArea {
 
   void Init() override;
   void ShowEmptySlots() override;
+  // The footprint is redrawn as empty wall.
   void RemoveFurniture(Furniture* furniture) override;
   void Completed() override {}
   // Collider on, into the area lists.
