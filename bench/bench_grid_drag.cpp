@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "core/GameStartup.h"
+#include "bench/support/TitleHost.h"
 #include "core/Managers.h"
 #include "engine/host/Host.h"
 #include "engine/log/Debug.h"
@@ -36,14 +36,7 @@ using Murkhollow::Housing::Converter;
 
 class Town {
  public:
-  Town() : path_(std::filesystem::temp_directory_path() / "cat-town-bench-grid-drag") {
-    std::filesystem::remove_all(path_);
-    engine::HostOptions options;
-    options.dataPath = path_.string();
-    host_ = std::make_unique<engine::Host>(options);
-    engine::Debug::SetEcho(false);
-    GameStartup::StartTitle();
-    host_->RunFrames(1);
+  Town() : host_("cat-town-bench-grid-drag") {
     // 36 lands of 4 x 4 cells on a 6 x 6 lattice of lands, every fifth cell taken.
     GridManager& grid = Managers::Grid();
     grid.Clear();
@@ -65,15 +58,10 @@ class Town {
     table_.Layer = 2;
     table_.GetFits(false);
   }
-  ~Town() {
-    host_.reset();
-    std::filesystem::remove_all(path_);
-  }
   Json_Client_PlacementFurniture& table() { return table_; }
 
  private:
-  std::filesystem::path path_;
-  std::unique_ptr<engine::Host> host_;
+  TitleHost host_;
   Json_Client_PlacementFurniture table_;
 };
 
