@@ -7,6 +7,8 @@
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
 #include "world/grid/Converter.h"
+#include "housing/HousingManager.h"
+#include "world/grid/GridArea.h"
 #include "world/grid/GridCalculator.h"
 #include "world/grid/GridManager.h"
 #include "world/grid/GridTypes.h"
@@ -103,6 +105,30 @@ TEST_F(GridGeometryTest, GetBoundaryReusesOneList) {
   EXPECT_EQ(&first, &second);
   // bounds 1: C = 2, a = 0, W = 4.
   EXPECT_EQ(second, (std::vector<IntVector2>{{4, 0}, {2, 1}, {0, 2}, {-2, 1}, {-4, 0}, {-2, -1}, {0, -2}, {2, -1}}));
+}
+
+TEST_F(GridGeometryTest, TheFlipFollowsTheWallUnderThePointer) {
+  HousingManager& housing = Managers::Housing();
+  const std::pair<AreaTagType, std::array<bool, 2>> cases[] = {{AreaTagType::None, {false, true}},
+                                                               {AreaTagType::FloorArea, {false, true}},
+                                                               {AreaTagType::LeftWallArea, {true, true}},
+                                                               {AreaTagType::RightWallArea, {false, false}}};
+  for (const auto& [tag, flips] : cases) {
+    housing.CurAreaTag = tag;
+    EXPECT_EQ(Converter::FlipToFlip(false), flips[0]) << static_cast<int>(tag);
+    EXPECT_EQ(Converter::FlipToFlip(true), flips[1]) << static_cast<int>(tag);
+  }
+}
+
+TEST_F(GridGeometryTest, AGridAreasBlockIsBuiltOnce) {
+  engine::GameObject* go = engine::GameObject::Create("Deco");
+  go->transform().SetLocalPosition({2.7f, -0.5f, 0});
+  auto* area = go->AddComponent<GridArea>();
+  area->_row = 2;
+  area->_column = 1;
+  EXPECT_EQ(area->GridList(), (std::vector<IntVector2>{{2, -1}, {4, 0}}));
+  go->transform().SetLocalPosition({10, 10, 0});
+  EXPECT_EQ(area->GridList(), (std::vector<IntVector2>{{2, -1}, {4, 0}}));
 }
 
 TEST_F(GridGeometryTest, NumberHelpers) {

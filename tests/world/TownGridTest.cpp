@@ -7,6 +7,7 @@
 #include "core/ObserverManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tilemap/Tilemap.h"
+#include "server/PlayerLogic.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
 #include "world/grid/Btn_FloorArea.h"
@@ -237,6 +238,33 @@ TEST_F(TownGridTest, TheCameraMapGrowsWithTheFirstThreeBoughtLands) {
     ObserverManager::Raise(Managers::Observer().eMainSceneExpanded);
     EXPECT_FLOAT_EQ(camera->_mapSize.y, 20 + c.height + (c.third ? 0 : 2));
   }
+}
+
+TEST_F(TownGridTest, AVisitedTownReadsTheVisitedPlayersAreas) {
+  WriteContent("scenes/OtherPlayer.json", R"({"name": "OtherPlayer", "objects": [
+    {"name": "Mask", "layer": 10, "components": [{"type": "BoxCollider2D", "fields": {"size": {"x": 40, "y": 40}}}]},
+    {"name": "OutDoor_01", "components": [{"type": "FloorArea", "fields": {"_slotNumber": 1}}]},
+    {"name": "OutDoor_02", "components": [{"type": "FloorArea", "fields": {"_slotNumber": 1}}]},
+    {"name": "OutDoor_03", "components": [{"type": "FloorArea", "fields": {"_slotNumber": 1}}]}]})");
+  SetPurchased(13, true);
+  for (auto& r : data().Client_PlacementAreaList)
+    if (r->PlaceSpaceNum == 14) r->IsRunning = true;
+  auto visited = std::make_shared<Json_Client_PlacementArea>(14);
+  visited->Purchased = true;
+  PlayerLogic::OtherPlayer_PlacementArea = {visited};
+  LoadWorldScene("OtherPlayer");
+  auto area = [](const char* name) { return engine::GameObject::FindGlobal(name)->GetComponent<FloorArea>(); };
+  ASSERT_TRUE(area("OutDoor_01")->OtherPlayer);
+  EXPECT_FALSE(area("OutDoor_01")->IsPurchased());  // no visited record
+  EXPECT_FALSE(area("OutDoor_02")->IsPurchased());  // the own record does not count
+  EXPECT_TRUE(area("OutDoor_03")->IsPurchased());
+  EXPECT_FALSE(area("OutDoor_03")->IsRunning());    // never clearing in a visited town
+  EXPECT_FALSE(grid().SelectedArea);
+  ASSERT_EQ(grid().FloorAreaList.size(), 1u);
+  // Writing false changes nothing.
+  area("OutDoor_03")->SetIsPurchased(false);
+  EXPECT_TRUE(area("OutDoor_03")->IsPurchased());
+  PlayerLogic::OtherPlayer_PlacementArea.clear();
 }
 
 TEST_F(TownGridTest, TheTutorialGridTransformIsTheSecondChildOfTheExpansionLayer) {
