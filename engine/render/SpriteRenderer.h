@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Component.h"
+#include "engine/json/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -45,3 +46,13 @@ class SpriteRenderer : public Component {
 };
 
 }  // namespace engine
+
+// A sprite as a data field: "<atlas path>/<sprite name>" ("SpriteAtlas/UI/Grid/Range_Floor");
+// null writes and reads as null.
+namespace engine::json {
+template <>
+struct Traits<std::shared_ptr<const engine::Sprite>> {
+  static void Read(In in, std::shared_ptr<const engine::Sprite>& sprite);
+  static void Write(Out& out, const std::shared_ptr<const engine::Sprite>& sprite);
+};
+}  // namespace engine::json

@@ -75,7 +75,17 @@ TEST_F(GhostRangeTest, TheRangeKeepsItsFirstFootprintUntilHidden) {
   // Renderers are made once per offset: the rug's (0, 0) and (2, 1) were made for the table.
   EXPECT_EQ(range().gameObject()->childCount(), kept);
   EXPECT_EQ(range()._curRangeList[1]->gameObject()->name(), "Range X:2 / Y:1");
-  EXPECT_EQ(range()._curRangeList[1]->sprite, range()._floorRange);
+  ASSERT_NE(range()._floorRange, nullptr);
+  EXPECT_EQ(range()._curRangeList[1]->spriteName(), "Range_Floor");
+  // On a wall the sprites follow the wall; with no area they stay.
+  range().Disable();
+  housing().CurAreaTag = AreaTagType::LeftWallArea;
+  range().MoveToRange({0, 0}, rug);
+  EXPECT_EQ(range()._curRangeList[0]->spriteName(), "Range_LeftWall");
+  range().Disable();
+  housing().CurAreaTag = AreaTagType::None;
+  range().MoveToRange({0, 0}, rug);
+  EXPECT_EQ(range()._curRangeList[0]->spriteName(), "Range_LeftWall");
 }
 
 TEST_F(GhostRangeTest, MovesAreIgnoredWhileTheGhostHides) {

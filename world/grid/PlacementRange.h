@@ -39,4 +39,11 @@ class PlacementRange : public engine::Component {
   void SetLayer(int order);
   bool IsActivated() const { return _isActivated; }
 
+  template <class V>
+  void Visit(V& v) {
+    v("_floorRange", _floorRange);
+    v("_leftWallRange", _leftWallRange);
+    v("_rightWallRange", _rightWallRange);
+  }
+
 };
