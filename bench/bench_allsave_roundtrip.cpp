@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/support/LongTimePlayer.h"
+#include "bench/support/TitleHost.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -44,16 +45,7 @@ class CountingTransport : public engine::net::HttpTransport {
 
 class Session {
  public:
-  explicit Session(bool longTimePlayer)
-      : path_(std::filesystem::temp_directory_path() / "cat-town-bench-allsave-roundtrip") {
-    std::filesystem::remove_all(path_);
-    engine::HostOptions options;
-    options.dataPath = path_.string();
-    host_ = std::make_unique<engine::Host>(options);
-    engine::Debug::SetEcho(false);
-    GameStartup::StartTitle();
-    host_->RunFrames(1);
-
+  explicit Session(bool longTimePlayer) : host_("cat-town-bench-allsave-roundtrip") {
     localserver::LocalServerOptions serverOptions;
     serverOptions.ntp = false;
     serverOptions.testEndpoints = true;
@@ -70,7 +62,7 @@ class Session {
       signedIn = r.Success;
       r.Json["player_id"].GetInt64(account_);
     });
-    host_->RunUntil([&] { return signedIn; }, 20);
+    host().RunUntil([&] { return signedIn; }, 20);
     ok_ = ok_ && signedIn;
 
     DataManager& data = Managers::Data();
@@ -86,18 +78,15 @@ class Session {
   ~Session() {
     engine::net::Http::SetTransport(nullptr);
     server_->Stop();
-    host_.reset();
-    std::filesystem::remove_all(path_);
   }
   bool ok() const { return ok_; }
-  engine::Host& host() { return *host_; }
+  engine::Host& host() { return host_.host(); }
   CountingTransport& transport() { return *transport_; }
   localserver::LocalServer& server() { return *server_; }
   int64_t account() const { return account_; }
 
  private:
-  std::filesystem::path path_;
-  std::unique_ptr<engine::Host> host_;
+  TitleHost host_;
   std::unique_ptr<localserver::LocalServer> server_;
   CountingTransport* transport_ = nullptr;
   bool ok_ = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bench/support/LongTimePlayer.h"
+#include "bench/support/TitleHost.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -22,14 +23,7 @@ namespace {
 // A booted game with a long-time player's records in the store and a dump folder.
 class Session {
  public:
-  Session() : path_(std::filesystem::temp_directory_path() / "cat-town-bench-records") {
-    std::filesystem::remove_all(path_);
-    engine::HostOptions options;
-    options.dataPath = path_.string();
-    host_ = std::make_unique<engine::Host>(options);
-    engine::Debug::SetEcho(false);
-    GameStartup::StartTitle();
-    host_->RunFrames(1);
+  Session() : host_("cat-town-bench-records") {
     DataManager& data = Managers::Data();
     data.SetupPath();
     engine::Engine::Get().files.CreateDirectory(data.DumpPath);
@@ -37,10 +31,6 @@ class Session {
     data.FirstDumpLoad();
     AddLongTimePlayerRows(data);
     data.PlayerData()->CurrentUID = "bench";
-  }
-  ~Session() {
-    host_.reset();
-    std::filesystem::remove_all(path_);
   }
   DataManager& Data() { return Managers::Data(); }
   std::uintmax_t DumpBytes() {
@@ -50,8 +40,7 @@ class Session {
   }
 
  private:
-  std::filesystem::path path_;
-  std::unique_ptr<engine::Host> host_;
+  TitleHost host_;
 };
 
 void BM_AllSaveLocal(benchmark::State& state) {

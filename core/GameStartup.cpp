@@ -35,6 +35,7 @@
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 #include "world/WorldTypes.h"
+#include "world/grid/GridComponents.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void GameStartup::OnProgramLoad() {
   RegisterBootPopups();
   RegisterHousingPopups();
   RegisterWorldTypes();
+  RegisterGridComponents();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

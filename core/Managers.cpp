@@ -63,7 +63,7 @@
 #include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
-#include "world/GridManager.h"
+#include "world/grid/GridManager.h"
 #include "world/WeatherManager.h"
 
 namespace {

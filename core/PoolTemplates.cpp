@@ -81,6 +81,8 @@ constexpr std::string_view kSampleFurniture[] = {
     "Sofa_05",
     "Table_03",
     "Lamp_02",
+    "Rug_01",
+    "Landmark_ClockTower",
 };
 
 void RegisterTypes() {

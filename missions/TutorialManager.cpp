@@ -1,5 +1,7 @@
 #include "missions/TutorialManager.h"
 
+#include <algorithm>
+
 // First forms: the operations do nothing until their step is built.
 void TutorialManager::Clear() {}
 
@@ -7,3 +9,11 @@ void TutorialManager::HideTouchGuide(bool isGuide) {
   if (!_touchGuide) _touchGuide = engine::GameObject::FindGlobal(kTouchGuideName);
   if (engine::GameObject* guide = _touchGuide.Get()) guide->SendMessage("Disable", isGuide);
 }
+
+bool TutorialManager::ContainsKey(TutorialKey key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
+
+void TutorialManager::AddKey(TutorialKey key) {
+  if (!ContainsKey(key)) _keys.push_back(key);
+}
+
+void TutorialManager::DeleteKey(TutorialKey key) { _keys.erase(std::remove(_keys.begin(), _keys.end(), key), _keys.end()); }

@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial gate; the tutorial step fills it in.
-#include <set>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "missions/TutorialKey.h"
@@ -13,11 +13,12 @@ class TutorialManager {
   void HideTouchGuide(bool isGuide);
   bool IsTutorial = false;
 
-  // The keys the current step admits; outside a tutorial every control acts and these are not read.
-  std::set<TutorialKey> CurrentKeys;
-  // Whether the current step admits the key.
-  bool ContainsKey(TutorialKey key) const { return CurrentKeys.count(key) != 0; }
-  // The same for a touch.
+  // ---- Keys of the current step
+  // Whether the current step admits key (the keys its step added with AddKey).
+  bool ContainsKey(TutorialKey key) const;
+  void AddKey(TutorialKey key);
+  void DeleteKey(TutorialKey key);
+  // The same check for a touch.
   bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }
 
   // ---- Flags
@@ -30,4 +31,5 @@ class TutorialManager {
 
  private:
   engine::Handle<engine::GameObject> _touchGuide;
+  std::vector<TutorialKey> _keys;
 };

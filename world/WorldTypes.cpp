@@ -6,7 +6,6 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/camera/LayerMask.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/physics/PointQuery.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "housing/furniture/SpineFurniture.h"
@@ -28,13 +27,11 @@ void RegisterWorldTypes() {
   using engine::ComponentRegistry;
   engine::LayerMask::SetLayerName(6, "Interactable");
   engine::LayerMask::SetLayerName(7, "GameObject");
-  engine::LayerMask::SetLayerName(8, "PlacementAreaMask");
   engine::LayerMask::SetLayerName(11, "GameObjectUI");
 
   ComponentRegistry::Register<engine::SkeletonRenderer>("SkeletonAnimation");
   ComponentRegistry::Register<engine::SkeletonGraphic>("SkeletonGraphic");
   ComponentRegistry::Register<engine::Animator>("Animator");
-  ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D");
   ComponentRegistry::Register<engine::MeshRenderer>("MeshRenderer");
   ComponentRegistry::Register<engine::ui::GraphicRaycaster>("GraphicRaycaster");
 

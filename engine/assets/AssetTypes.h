@@ -8,18 +8,35 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector.h"
+
 namespace engine {
 
-// One sprite of an atlas. Shared: a sprite handed out twice is the same object.
+// One sprite of an atlas. Shared: a sprite handed out twice is the same object. Its size in world
+// units and its pivot (0..1 of the size, from the lower-left corner) come from
+// "manifests/sprite_sizes.json"; without an entry a sprite is 1 x 1 around a centred pivot.
 struct Sprite {
   std::string name;
   std::string atlasPath;
+  Vector2 size{1, 1};
+  Vector2 pivot{0.5f, 0.5f};
+
+  // The sprite's bounds in its own space (the pivot at the origin): centre and half extents.
+  Vector2 BoundsCenter() const { return {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y}; }
+  Vector2 BoundsExtents() const { return {size.x * 0.5f, size.y * 0.5f}; }
+};
+
+// The size and pivot of one sprite.
+struct SpriteShape {
+  Vector2 size{1, 1};
+  Vector2 pivot{0.5f, 0.5f};
 };
 
 class SpriteAtlas {
  public:
   // Duplicate names keep their first entry.
-  SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames);
+  SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames,
+              const std::map<std::string, SpriteShape, std::less<>>& shapes = {});
 
   const std::string& path() const { return path_; }
   // The sprite of that name, or null.
@@ -71,11 +88,13 @@ struct SkeletonDataAsset {
 };
 
 struct TileBase {
-  std::string name;
+  std::string name;  // the last part of its path
+  std::string path;
 };
 
 struct Material {
   std::string name;
+  std::string path;
 };
 
 }  // namespace engine

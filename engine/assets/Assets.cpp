@@ -11,10 +11,14 @@ namespace engine {
 
 // ---- Asset types
 
-SpriteAtlas::SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames) : path_(std::move(path)) {
+SpriteAtlas::SpriteAtlas(std::string path, const std::vector<std::string>& spriteNames,
+                         const std::map<std::string, SpriteShape, std::less<>>& shapes)
+    : path_(std::move(path)) {
   for (const auto& n : spriteNames) {
     if (byName_.count(n)) continue;
-    auto sprite = std::make_shared<const Sprite>(Sprite{n, path_});
+    SpriteShape shape;
+    if (auto it = shapes.find(n); it != shapes.end()) shape = it->second;
+    auto sprite = std::make_shared<const Sprite>(Sprite{n, path_, shape.size, shape.pivot});
     sprites_.push_back(sprite);
     byName_.emplace(n, sprite);
   }
@@ -94,8 +98,51 @@ struct Catalog {
     return doc;
   }
 
+  using Shapes = std::map<std::string, std::map<std::string, SpriteShape, std::less<>>, std::less<>>;
+
+  // {"<atlas path>": {"<sprite>": {"size": [w, h], "pivot": [x, y]}}}; pivot may be left out.
+  static Shapes ParseSpriteShapes(const Resources& resources) {
+    constexpr std::string_view kFile = "manifests/sprite_sizes.json";
+    Shapes shapes;
+    auto doc = Open(resources, kFile);
+    if (!doc) return shapes;
+    json::In root = doc->Root();
+    if (!root.IsObject()) {
+      Error(kFile, "must be an object of atlas paths");
+      return shapes;
+    }
+    auto pair = [](json::In in, Vector2& out) {
+      double x, y;
+      if (!in.IsArray() || in.Size() != 2 || !in.At(0).GetDouble(x) || !in.At(1).GetDouble(y)) return false;
+      out = {static_cast<float>(x), static_cast<float>(y)};
+      return true;
+    };
+    for (std::size_t i = 0; i < root.Size(); ++i) {
+      std::string atlas(root.KeyAt(i));
+      json::In sprites = root.ValueAt(i);
+      if (!sprites.IsObject()) {
+        Error(kFile, "\"" + atlas + "\" must be an object of sprite names");
+        continue;
+      }
+      for (std::size_t k = 0; k < sprites.Size(); ++k) {
+        std::string sprite(sprites.KeyAt(k));
+        json::In entry = sprites.ValueAt(k);
+        SpriteShape shape;
+        json::In pivot = entry.IsObject() ? entry.Member("pivot") : entry;
+        if (!entry.IsObject() || !pair(entry.Member("size"), shape.size) ||
+            (!pivot.Missing() && !pair(pivot, shape.pivot))) {
+          Error(kFile, "\"" + atlas + "/" + sprite + "\" must be {\"size\": [w, h], \"pivot\": [x, y]}");
+          continue;
+        }
+        shapes[atlas][sprite] = shape;
+      }
+    }
+    return shapes;
+  }
+
   void ParseAtlases(const Resources& resources) {
     constexpr std::string_view kFile = "manifests/atlases.json";
+    const Shapes shapes = ParseSpriteShapes(resources);
     auto doc = Open(resources, kFile);
     if (!doc) return;
     json::In root = doc->Root();
@@ -112,7 +159,9 @@ struct Catalog {
         if (list.At(k).IsString()) names.emplace_back(list.At(k).StringView());
         else Error(kFile, "\"" + path + "\": sprite " + std::to_string(k) + " must be a text");
       }
-      atlases.emplace(path, std::make_shared<const SpriteAtlas>(path, names));
+      auto shape = shapes.find(path);
+      atlases.emplace(path, shape == shapes.end() ? std::make_shared<const SpriteAtlas>(path, names)
+                                                  : std::make_shared<const SpriteAtlas>(path, names, shape->second));
     }
   }
 
@@ -213,7 +262,7 @@ struct Catalog {
         continue;
       }
       std::string path(root.At(i).StringView());
-      out.emplace(path, std::make_shared<const T>(T{LastSegment(path)}));
+      out.emplace(path, std::make_shared<const T>(T{LastSegment(path), path}));
     }
   }
 };

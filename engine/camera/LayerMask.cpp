@@ -28,7 +28,11 @@ std::string LayerMask::LayerToName(int layer) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string_view name) {
-  if (layer >= 0 && layer < 32) Names().names[static_cast<std::size_t>(layer)] = std::string(name);
+  if (layer < 0 || layer >= 32) return;
+  // A name lives on one layer: naming another layer moves it.
+  for (auto& n : Names().names)
+    if (!name.empty() && n == name) n.clear();
+  Names().names[static_cast<std::size_t>(layer)] = std::string(name);
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -14,6 +14,7 @@ class LayerMask {
   // The layer's number, or -1 for an unnamed layer.
   static int NameToLayer(std::string_view name);
   static std::string LayerToName(int layer);
+  // Naming a layer takes the name off any other layer.
   static void SetLayerName(int layer, std::string_view name);
   // The mask of the named layers; unknown names add nothing.
   static int GetMask(std::initializer_list<std::string_view> names);

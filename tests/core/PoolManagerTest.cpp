@@ -495,8 +495,8 @@ std::vector<FitCell> Cells(std::initializer_list<FitCell> cells) { return cells;
 TEST_F(PoolTest, FitSizeRecordsAreCachedByDataName) {
   auto sofa = pool_.GetFitSizeData("Sofa_05");
   ASSERT_NE(sofa, nullptr);
-  EXPECT_EQ(sofa->FitSize(), Cells({{0, 0}, {1, 0}, {2, -1}}));  // 2.9, -1.7 truncate toward zero
-  EXPECT_EQ(sofa->FlipFitSize(), Cells({{0, 0}, {-1, 0}, {-2, -1}}));
+  EXPECT_EQ(sofa->FitSize(), Cells({{0, 0}, {2, 1}, {2, -1}}));  // 2.9, -1.7 truncate toward zero
+  EXPECT_EQ(sofa->FlipFitSize(), Cells({{0, 0}, {-2, 1}, {-2, -1}}));
   EXPECT_EQ(pool_.GetFitSizeData("Sofa_05"), sofa);
   EXPECT_NE(pool_.GetFitSizeData("Sofa_01"), sofa);
 

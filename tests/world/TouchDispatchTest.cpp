@@ -14,7 +14,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PointQuery.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -33,7 +33,7 @@ using engine::TouchInjector;
 using engine::Vector2;
 
 constexpr int kInteractable = 6;
-constexpr int kPlacementArea = 8;
+constexpr int kPlacementArea = 10;
 
 // A touchable whose layer is its sorting group's order, as furniture and characters report.
 class TestTouchable : public engine::Component, public ITouchable {
@@ -292,7 +292,7 @@ TEST_F(TouchDispatchTest, TheSponsorBoardOpensItsPopupInTheTown) {
   Tap({3, 3});
   EXPECT_EQ(StandInPopup::Find("RedavadoSponsor"), nullptr);
   EXPECT_EQ(LogCount("RedavadoSponsor : Deselected."), 1);
-  Managers::Tutorial().CurrentKeys = {TutorialKey::None};
+  Managers::Tutorial().AddKey(TutorialKey::None);
   Tap({3, 3});
   ASSERT_NE(StandInPopup::Find("RedavadoSponsor"), nullptr);
   EXPECT_TRUE(StandInPopup::Find("RedavadoSponsor")->gameObject()->activeSelf());

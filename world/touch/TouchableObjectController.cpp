@@ -7,7 +7,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/LayerMask.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PointQuery.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "housing/furniture/Furniture.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
@@ -78,7 +79,7 @@ engine::Vector2 TouchableObjectController::PointerWorld() const {
 std::vector<engine::GameObject*> TouchableObjectController::ObjectsUnderPointer() const {
   std::vector<engine::GameObject*> out;
   if (!engine::Camera::main()) return out;
-  for (auto* collider : engine::PointQuery::OverlapPointAll(PointerWorld(), _interactiveMask))
+  for (auto* collider : engine::Physics2D::OverlapPointAll(PointerWorld(), _interactiveMask))
     out.push_back(collider->gameObject());
   return out;
 }
@@ -156,7 +157,7 @@ void TouchableObjectController::HandleTouchEnd(TouchEvtType evt) {
   _draggedObj = nullptr;
   if (!dragged) return;
   const engine::Vector2 at = dragged->Transform().position().xy();
-  dragged->EndDrag(!engine::PointQuery::OverlapPointAll(at, _placementAreaMask).empty());
+  dragged->EndDrag(!engine::Physics2D::OverlapPointAll(at, _placementAreaMask).empty());
 }
 
 void TouchableObjectController::HandleTouchClick(TouchEvtType evt) {
