@@ -17,7 +17,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "world/grid/HousingLocation.h"
+#include "world/grid/GridTypes.h"
 
 class CameraController : public engine::Component, public ICustomUpdate {
  public:
