@@ -133,8 +133,8 @@ void TimeManager::UpdateDaily() {
   // recorded with the later steps skipped.
   Step("Check_UpdateDay", [&] { Check_UpdateDay(); });
   Step("Init_DailyTime", [&] { Init_DailyTime(); });
-  // The partner's visit check and the shop panels' refreshes belong to their scene objects; they
-  // run here once those objects exist in the loaded scenes.
+  // No partner's visit check and no shop panels' refreshes: neither the partner nor the shop
+  // panels exist as scene objects.
   Step("DrawDailyMission", [] { Managers::Mission().DrawDailyMission(); });
   Step("Save", [] { Managers::Data().Save(StorableDataType::Player, false); });
   ObserverManager& hub = Managers::Observer();

@@ -1,5 +1,5 @@
 #pragma once
-// Furniture set abilities; the housing step fills it in.
+// Furniture set abilities: its operations do nothing.
 
 class FurnitureAbilityManager {
  public:

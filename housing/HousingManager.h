@@ -1,5 +1,5 @@
 #pragma once
-// Housing mode; the housing step fills it in.
+// Housing mode: whether it is on; Init and Clear do nothing.
 
 class HousingManager {
  public:

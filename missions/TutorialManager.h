@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial gate; the tutorial step fills it in.
+// The tutorial gate: its flags and the hiding of the pointing hand; Clear drops nothing.
 #include "engine/core/GameObject.h"
 
 class TutorialManager {

@@ -3,7 +3,6 @@
 #include "core/Managers.h"
 #include "data/DataManager.h"
 
-// First forms: the operations do nothing until their step is built.
 void CookwareManager::Clear() {}
 
 int32_t CookwareManager::GetCookwareTotalLevel() const {

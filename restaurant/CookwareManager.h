@@ -1,5 +1,5 @@
 #pragma once
-// The station registry; the restaurant step fills it in.
+// The station registry: the stations' total level; Clear drops nothing.
 
 #include <cstdint>
 

@@ -7,7 +7,6 @@
 #include "data/model/Json_Model_Information_Upgrade.h"
 #include "state/records/Json_Client_Information_Upgrade.h"
 
-// First forms: the operations do nothing until their step is built.
 void InformationUpgradeManager::Init() {}
 
 void InformationUpgradeManager::CheckAbility(std::string_view name) {

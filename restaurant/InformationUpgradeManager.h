@@ -1,5 +1,5 @@
 #pragma once
-// Information-desk upgrades; the restaurant step fills it in.
+// Information-desk upgrades: the remodel Chur-reward ability; Init reads nothing.
 
 #include <string_view>
 

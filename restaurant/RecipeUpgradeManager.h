@@ -1,5 +1,5 @@
 #pragma once
-// Recipe upgrades; the restaurant step fills it in.
+// Recipe upgrades: the upgradeable flag; Init sets nothing.
 
 class RecipeUpgradeManager {
  public:

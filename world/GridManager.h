@@ -1,5 +1,5 @@
 #pragma once
-// The placement grid; the world step fills it in.
+// The placement grid: its operations do nothing.
 
 class GridManager {
  public:

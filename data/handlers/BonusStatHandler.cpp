@@ -1,8 +1,12 @@
 #include "data/handlers/BonusStatHandler.h"
 
+#include <cmath>
+
 #include "core/Managers.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -14,7 +18,7 @@ using engine::BigNumber;
 
 BigNumber BonusStatHandler::GetCoinBonusRate() const {
   constexpr std::string_view kFoodPrice = "Set_Effect_01";
-  // Not built yet, so they count 0: the furniture-set food-price bonus
+  // They count 0: the furniture-set food-price bonus
   // (FurnitureAbilityManager::_FA_FoodPriceUp) and the information desk's
   // (InformationUpgradeManager::_IU_FoodPriceUp).
   const double furnitureAbility = 0;
@@ -23,6 +27,26 @@ BigNumber BonusStatHandler::GetCoinBonusRate() const {
   return BigNumber(1) + BigNumber(furnitureAbility) * percent + BigNumber(informationUpgrade) * percent +
          BigNumber(GetSpecialDecoStats(kFoodPrice)) * percent + BigNumber(GetDecoPointStats(kFoodPrice)) * percent +
          BigNumber(GetRemodelingDecoStats(kFoodPrice)) * percent;
+}
+
+double BonusStatHandler::GetReduceResidentSlotTime() const {
+  constexpr std::string_view kResidentCallTime = "Set_Effect_04";
+  // The furniture-set source (FurnitureAbilityManager::_FA_ResidentCalltimeDown) counts 0.
+  const double furnitureAbility = 0;
+  const double seconds = std::trunc(furnitureAbility * 0.01 * 10800) +
+                         std::trunc(GetDecoPointStats(kResidentCallTime) * 0.01 * 10800);
+  engine::Debug::Log("!!! Resident Reduce Time : " + engine::text::FormatGeneral(seconds));
+  return seconds;
+}
+
+double BonusStatHandler::GetAccumulatedOfflineBonusStats() const {
+  constexpr std::string_view kOfflineMaxTime = "Set_Effect_05";
+  // The furniture-set and information-desk sources (_FA_OfflienMaxTimeUp, _IU_OfflienMaxTimeUp)
+  // count 0.
+  const double furnitureAbility = 0;
+  const double informationUpgrade = 0;
+  return furnitureAbility + informationUpgrade + GetSpecialDecoStats(kOfflineMaxTime) +
+         GetDecoPointStats(kOfflineMaxTime);
 }
 
 double BonusStatHandler::GetSpecialDecoStats(std::string_view effectKind) const {

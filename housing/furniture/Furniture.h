@@ -1,6 +1,6 @@
 #pragma once
 // A placed furniture object. Pooled: free while its object is inactive; the furniture pool hands
-// out only objects that show the requested furniture. This first form has only what the pool reads.
+// out only objects that show the requested furniture. It has only what the pool reads.
 #include <string>
 
 #include "core/IPoolable.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The base of every walking character. This first form carries the state and the character's
-// name; the behaviour (walking, seats, talk, drags) comes with the world step.
+// The base of every walking character: it carries the state and the character's name.
 #include <string>
 
 #include "engine/core/Component.h"
