@@ -14,6 +14,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/math/TruncateInt.h"
 #include "engine/text/Format.h"
 #include "events/AttendEventManager.h"
 #include "events/PassManager.h"
@@ -234,7 +235,7 @@ int32_t TimeManager::LoadUnixTime(std::string_view endTimeText) {
   auto moment = engine::text::ParseDateTime(endTimeText);
   if (!moment) return 0;
   const double seconds = (ServerTime::Now() - *moment).TotalSeconds();
-  return static_cast<int32_t>(std::trunc(seconds));
+  return engine::TruncateToInt32(seconds);
 }
 
 void TimeManager::SaveTime_EventNotice() {

@@ -1,6 +1,7 @@
 #include "missions/OfflineRewardManager.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/log/Debug.h"
+#include "engine/math/TruncateInt.h"
 #include "engine/text/Format.h"
 #include "server/ServerTime.h"
 #include "state/records/Json_Client_SavedTime.h"
@@ -27,7 +29,8 @@ std::optional<std::string> OfflineStamp() {
 }  // namespace
 
 int32_t OfflineRewardManager::MaxOfflineMinutes() {
-  return static_cast<int32_t>(std::trunc(DataFinder::BonusStat().GetAccumulatedOfflineBonusStats())) + 120;
+  const int64_t minutes = int64_t{engine::TruncateToInt32(DataFinder::BonusStat().GetAccumulatedOfflineBonusStats())} + 120;
+  return static_cast<int32_t>(std::min<int64_t>(minutes, std::numeric_limits<int32_t>::max()));
 }
 
 void OfflineRewardManager::FirstInit() {

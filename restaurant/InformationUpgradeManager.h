@@ -8,7 +8,7 @@ class InformationUpgradeManager {
   void Init();
 
   // Recomputes the ability of one effect kind (Stat times the player's level of that upgrade) and
-  // raises the hub's eCheckAbility. Only the remodel Chur reward bonus ("Set_Effect_24") is kept yet;
+  // raises the hub's eCheckAbility. Only the remodel Chur reward bonus ("Set_Effect_24") is kept;
   // any other kind changes nothing but still raises the event.
   void CheckAbility(std::string_view name);
 

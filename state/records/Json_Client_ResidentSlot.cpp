@@ -6,6 +6,7 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/BonusStatHandler.h"
+#include "engine/math/TruncateInt.h"
 #include "housing/ResidentManager.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Json_Client_ResidentSlot::CheckNoResident() {
 void Json_Client_ResidentSlot::SetCoolTime() {
   State = static_cast<int32_t>(ResidentSlotState::DuringCoolTime);
   CodeName.clear();
-  SavedTime = 10800 - static_cast<int32_t>(std::trunc(DataFinder::BonusStat().GetReduceResidentSlotTime()));
+  SavedTime = engine::TruncateToInt32(10800.0 - std::trunc(DataFinder::BonusStat().GetReduceResidentSlotTime()));
   SlotChanged();
 }
 
