@@ -1,5 +1,5 @@
 #pragma once
-// The mailbox; the mail step fills it in.
+// The mailbox: the mails of the last mail-list reply.
 
 #include <vector>
 

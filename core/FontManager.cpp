@@ -10,6 +10,7 @@
 #include "engine/log/Debug.h"
 #include "engine/ui/Text.h"
 #include "server/Setting.h"
+#include "engine/text/CaseFolding.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kFonts{{
     {"thai", "Font/Test/Thai/Garuda-Bold SDF"},
 }};
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 }  // namespace
 
 std::string_view FontManager::FontPath(std::string_view locale) {
@@ -48,7 +42,7 @@ void FontManager::ChangeLanguage(std::string_view locale) {
   engine::Debug::Log("!!! Language Change : " + std::string(locale));
   _language = std::string(locale);
   Setting::language = _language;
-  engine::PlayerPrefs::SetString("language", Lower(locale));
+  engine::PlayerPrefs::SetString("language", engine::text::ToLowerAscii(locale));
   const std::string path(FontPath(locale));
   ResourceManager& res = Managers::Resource();
   _fontAsset = engine::ui::Fonts::Load(path);

@@ -268,11 +268,12 @@ void Managers::Init() {
     g_sdk = engine::Handle<SDKManager>(sdkObject->GetComponent<SDKManager>());
     sdkObject->SetParent(found->gameObject());
   }
-  if (SDKManager* sdk = Sdk()) {
+  SDKManager* sdk = Sdk();
+  if (sdk) {
     sdk->SendEvent("start_app", true, true);
     sdk->SendEvent("start_plugin_init_start", true, true);
   }
-  engine::Debug::Log("[Attribution] custom user id : ");
+  engine::Debug::Log("[Attribution] custom user id : " + (sdk ? sdk->attributionCustomUserId : std::string()));
 }
 
 void Managers::GameInit() {

@@ -75,7 +75,7 @@ void AddKinds() {
   }
 }
 
-// Sample furniture; the furniture step adds the real catalogue.
+// Sample furniture.
 constexpr std::string_view kSampleFurniture[] = {
     "Sofa_01",
     "Sofa_05",

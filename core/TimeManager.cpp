@@ -14,6 +14,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/math/TruncateInt.h"
 #include "engine/text/Format.h"
 #include "events/AttendEventManager.h"
 #include "events/PassManager.h"
@@ -133,8 +134,8 @@ void TimeManager::UpdateDaily() {
   // recorded with the later steps skipped.
   Step("Check_UpdateDay", [&] { Check_UpdateDay(); });
   Step("Init_DailyTime", [&] { Init_DailyTime(); });
-  // The partner's visit check and the shop panels' refreshes belong to their scene objects; they
-  // run here once those objects exist in the loaded scenes.
+  // No partner's visit check and no shop panels' refreshes: neither the partner nor the shop
+  // panels exist as scene objects.
   Step("DrawDailyMission", [] { Managers::Mission().DrawDailyMission(); });
   Step("Save", [] { Managers::Data().Save(StorableDataType::Player, false); });
   ObserverManager& hub = Managers::Observer();
@@ -234,7 +235,7 @@ int32_t TimeManager::LoadUnixTime(std::string_view endTimeText) {
   auto moment = engine::text::ParseDateTime(endTimeText);
   if (!moment) return 0;
   const double seconds = (ServerTime::Now() - *moment).TotalSeconds();
-  return static_cast<int32_t>(std::trunc(seconds));
+  return engine::TruncateToInt32(seconds);
 }
 
 void TimeManager::SaveTime_EventNotice() {

@@ -97,6 +97,12 @@ bool UIManager::AnyPopupVisible() const { return popups_.AnyVisible(); }
 
 bool UIManager::IsPopupVisible(std::string_view name) const { return popups_.QueueContains(FullName(name)); }
 
+int UIManager::SendToOpenPopup(std::string_view name, std::string_view operation, const std::any& argument) {
+  if (!IsPopupVisible(name)) return 0;
+  engine::GameObject* popup = popups_.Instance(FullName(name));
+  return popup ? popup->SendMessage(operation, argument) : 0;
+}
+
 void UIManager::StartWaitingForPopupClose() {
   StopWaitingForPopupClose();
   waitRoutine_ = DeferredCallHelper::StartRoutine(WaitForAllPopupsClosed());

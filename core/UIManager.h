@@ -6,6 +6,7 @@
 // PopupFacility.h for its choices), hides the main-screen controls and runs cb two frames later;
 // HidePopup("Shop") closes it, runs one queued close action and raises eHidePopup; once no popup is
 // visible any more the controls come back.
+#include <any>
 #include <deque>
 #include <functional>
 #include <string>
@@ -92,6 +93,8 @@ class UIManager {
   bool AnyPopupVisible() const;
   // Whether the popup queue holds "Popup_" + name.
   bool IsPopupVisible(std::string_view name) const;
+  // Calls operation on the popup "Popup_" + name while it is open; how many components took it.
+  int SendToOpenPopup(std::string_view name, std::string_view operation, const std::any& argument = {});
   // Actions waiting for the next HidePopup (one runs per call).
   std::deque<std::function<void()>> HidePopupEventQueue;
   void StartWaitingForPopupClose();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/RewardData.h"
 #include "data/ClientRecords.h"
 #include "data/ModelTables.h"
 #include "state/StorableDataType.h"
@@ -61,7 +62,11 @@ class DataManager : public ModelTables, public ClientRecords {
   void AllSave();
   void SaveDumpList();
   void EquipProfileImage(std::string_view codeName, int type);
+  // Has an open delivery popup rebuild its slots (Popup_Delivery::PurchasedDeliverySlot).
   void UpdateDeliverySlotData();
+  // Opens the rewards-received popup "MailReward" and, once it is up, hands it the rewards
+  // (Popup_MailReward::Init). It only shows them: the caller grants them.
+  void ShowReward(const std::vector<RewardData>& rewardList);
   bool CheckDevList(StorableDataType) const { return false; }
   void DevLoad_Model() {}
   void DevLoad_Client() {}

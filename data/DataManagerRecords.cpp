@@ -7,6 +7,8 @@
 
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/StandInPopup.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/host/Engine.h"
@@ -187,8 +189,16 @@ void DataManager::EquipProfileImage(std::string_view codeName, int type) {
   Save(StorableDataType::ProfileImage, false);
 }
 
-// First form: no delivery popup exists yet, so there is no open popup to rebuild.
-void DataManager::UpdateDeliverySlotData() {}
+void DataManager::UpdateDeliverySlotData() {
+  if (Managers::Instance()) Managers::UI().SendToOpenPopup("Delivery", "PurchasedDeliverySlot");
+}
+
+void DataManager::ShowReward(const std::vector<RewardData>& rewardList) {
+  if (!Managers::Instance()) return;
+  Managers::UI().ShowPopup("MailReward", [rewardList] {
+    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewardList);
+  });
+}
 
 void DataManager::ClearRecordCompletionFlags() {
   for (const auto& info : RecordCatalog::Kinds()) this->*(info.flag) = false;

@@ -124,8 +124,8 @@ void DataManager::Check_DecoPoint() {
       total += DataFinder::Resident().FindModelResidentBy(resident->Index).DecoPoint;
   if (const Managers* registry = Managers::Instance(); registry && registry->IsDevServer) total += CheatDecoPoint;
   DecoPoint = total;
-  // The decoration-point display (UI_DecoPoint::SetDecoPoint) and the guide-mission panel's text
-  // (UI_GuideMission::UpdateUIText) refresh here once those widgets exist.
+  // No decoration-point display (UI_DecoPoint::SetDecoPoint) and no guide-mission panel
+  // (UI_GuideMission::UpdateUIText) exist to refresh.
 }
 
 // ---- repairs

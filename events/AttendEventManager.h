@@ -1,5 +1,5 @@
 #pragma once
-// Attendance events; the events step fills it in.
+// Attendance events: Init lists no event, so the daily reopening has none to reopen.
 
 class AttendEventManager {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// Seven-day event quests; the events step fills it in.
+// Seven-day event quests: its operations do nothing.
 
 class EventDailyMissionManager {
  public:

@@ -1,13 +1,13 @@
 #pragma once
-// The passes; the events step fills it in.
+// The passes: Init lists no pass, so the daily reset of pass missions has none to reset; the
+// badge flags stay false.
 
 class PassManager {
  public:
   void ResetMission();
   void Init();
 
-  // Pass missions or pass rewards wait; read by the pass button's badge, false until the passes
-  // step sets them.
+  // Pass missions or pass rewards wait; read by the pass button's badge. Nothing sets them.
   bool PassMissionNotice = false;
   bool PassRewardNotice = false;
 };

@@ -1,13 +1,20 @@
 #include "events/TokenEventManager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/EventDataHandler.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Format.h"
+#include "engine/text/Split.h"
 #include "engine/time/DateTime.h"
 #include "server/EventLogic.h"
 #include "server/ServerManager.h"
@@ -25,14 +32,66 @@ bool HasAdvertsLeft(const TokenEventData& event) {
   return row && row->ADCount > 0;
 }
 
+// Sets the buys left of the row's products whose reset kind (sixth field) is resetKind to their
+// maximum (fourth field). Throws std::out_of_range when EventBuy has no value at such a product.
+void RefillBuys(Json_Client_TokenEvent& row, int64_t resetKind) {
+  const Json_Model_TokenEvent model = DataFinder::Event().FindModelTokenEventBy(row.Index);
+  const std::vector<std::string> products = engine::text::Split(model.EventProducts, '@');
+  std::vector<std::string> buys = engine::text::Split(row.EventBuy, '/');
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    const std::vector<std::string> fields = engine::text::Split(products[i], '/');
+    if (fields.size() == 6 && engine::text::ParseInt(fields[5]) == resetKind) buys.at(i) = fields[3];
+  }
+  row.EventBuy = engine::text::Join(buys, "/");
+}
+
 }  // namespace
 
-// First forms: the operations do nothing until their step is built.
 void TokenEventManager::Init() {}
 
-void TokenEventManager::Update_DailyToken() {}
+void TokenEventManager::Update_DailyToken() {
+  bool handled = false;
+  for (const auto& row : Managers::Data().Client_TokenEventList) {
+    if (!row) continue;
+    try {
+      RefillBuys(*row, 1);
+      row->TodayToken = 0;
+      row->ADCount = 3;
+      handled = true;
+      if (!TokenEventList.empty()) UpdateTokenEventBuyCount(*row);
+    } catch (const std::exception&) {
+      // The row stays where it failed; the next row is reset.
+    }
+  }
+  if (handled) Managers::Data().Save(StorableDataType::TokenEvent, false);
+}
 
-void TokenEventManager::Update_WeeklyToken() {}
+void TokenEventManager::Update_WeeklyToken() {
+  for (const auto& row : Managers::Data().Client_TokenEventList) {
+    if (!row) continue;
+    RefillBuys(*row, 2);
+    if (!TokenEventList.empty()) UpdateTokenEventBuyCount(*row);
+  }
+  Managers::Data().Save(StorableDataType::TokenEvent, false);
+}
+
+void TokenEventManager::UpdateTokenEventBuyCount(const Json_Client_TokenEvent& client) {
+  TokenEventData* event = nullptr;
+  for (const auto& listed : TokenEventList)
+    if (listed && listed->TokenEventIndex == client.Index) {
+      event = listed.get();
+      break;
+    }
+  if (!event) {
+    engine::Debug::Log(fmt::format("[TokenEvent] UpdateTokenEventBuyCount : TokenEvent {0} not found", client.Index));
+    return;
+  }
+  const std::vector<std::string> buys = engine::text::Split(client.EventBuy, '/');
+  for (std::size_t i = 0; i < event->TokenEventProductList.size() && i < buys.size(); ++i)
+    if (const std::optional<int64_t> left = engine::text::ParseInt(buys[i]))
+      event->TokenEventProductList[i].Products_CurBuy = static_cast<int32_t>(*left);
+  event->TokenTodayValue = client.TodayToken;
+}
 
 // ---- lookups
 

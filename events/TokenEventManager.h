@@ -5,8 +5,7 @@
 // An event's state mirrors its player record row (Json_Client_TokenEvent, same Index) after every
 // change made here; every record change is saved locally.
 //
-// The listing at start-up (Init) and the daily and weekly resets are first forms: they do nothing
-// yet, so TokenEventList stays empty in a run until the events step fills it.
+// The listing at start-up (Init) lists nothing, so TokenEventList stays empty in a run.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct Json_Client_TokenEvent;
 
 struct TokenEvent_Products {
   std::string Products_Type;
@@ -57,10 +58,19 @@ class TokenEventManager {
   // The events that are on for this run, in static table order; the screens share the objects.
   std::vector<std::shared_ptr<TokenEventData>> TokenEventList;
 
-  // First forms (see above).
   void Init();
+  // The daily reset, for every record row: the buys left of the products that reset daily (kind 1)
+  // back to their maximum, TodayToken 0, ADCount 3, and the listed event's shop and today's count
+  // taken from the row. A row that fails is left where it failed; the others go on. The records
+  // are saved once when some row was reset.
   void Update_DailyToken();
+  // The weekly reset: the buys left of the products that reset weekly (kind 2) back to their
+  // maximum, and the listed events' shops taken from the rows; saved. A failure stops it unsaved
+  // and reaches the caller.
   void Update_WeeklyToken();
+  // The listed event of the row's Index takes the row's buys left and TodayToken; logs when the
+  // row's event is not listed.
+  void UpdateTokenEventBuyCount(const Json_Client_TokenEvent& client);
 
   // The first listed event with that code, or null.
   TokenEventData* FindTokenEventBy(std::string_view eventCode) const;

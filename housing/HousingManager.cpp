@@ -9,7 +9,7 @@
 
 using Murkhollow::Housing::Converter;
 
-// First forms: the operations do nothing until their step is built.
+// Init and Clear do nothing.
 void HousingManager::Init() {}
 
 void HousingManager::Clear() {}

@@ -1,5 +1,5 @@
 #pragma once
-// Housing mode; the housing step fills it in.
+// Housing mode: its flags, the ghost and range, and placing a flat furniture.
 #include "engine/core/Object.h"
 #include "world/grid/GridTypes.h"
 

@@ -8,7 +8,6 @@
 #include "engine/random/Random.h"
 #include "state/records/Json_Client_Player.h"
 
-// First forms: the operations do nothing until their step is built.
 void ResidentManager::Clear() {}
 
 // ---- Applicants

@@ -1,5 +1,6 @@
 #pragma once
-// Resident cats; the residents step fills it in.
+// Resident cats: the applicant slots' event and the draw of a visitable resident; Clear drops
+// nothing.
 #include <string>
 
 #include "engine/event/Event.h"
@@ -16,7 +17,6 @@ class ResidentManager {
 
   // One static resident at random among those whose ReqLevel the player's level reaches and whose
   // record is Visitable; its record becomes InWaitingRoom (saved) and its code name is returned.
-  // Empty, with nothing changed, when there is none. Residents living in town are not yet left
-  // out by their characters: the residence list comes with the residents step.
+  // Empty, with nothing changed, when there is none. Residents living in town are not left out.
   std::string GetVisitableResidentName();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Merge events; the merge step fills it in.
+// Merge events: its operations do nothing.
 
 class MergeEventManager {
  public:

@@ -5,7 +5,6 @@
 #include "core/Managers.h"
 #include "data/DataManager.h"
 
-// First forms: the operations do nothing until their step is built.
 void LevelUpMissionManager::Init() {}
 
 float LevelUpMissionManager::GetCompleteableFill() const {

@@ -1,5 +1,5 @@
 #pragma once
-// Level-up missions; the missions step fills it in.
+// Level-up missions: the current list (Init builds none) and the checks over it.
 #include <cstdint>
 #include <string>
 #include <vector>

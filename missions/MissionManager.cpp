@@ -6,14 +6,24 @@
 #include "data/DataManager.h"
 #include "missions/MissionState.h"
 
-// First forms: the operations do nothing until their step is built.
 void MissionManager::Load() {}
 
-void MissionManager::Clear() {}
+void MissionManager::Clear() {
+  eComplatable.Clear();
+  eMissionProgressReported.Clear();
+  eComplete.Clear();
+}
 
 void MissionManager::DrawDailyMission() {}
 
-void MissionManager::ResetWeeklyMission() {}
+void MissionManager::ResetWeeklyMission() {
+  for (const auto& mission : Managers::Data().Client_DailyMissionList) {
+    if (!mission || mission->Index < 200) continue;
+    mission->CurrentCount = 0;
+    mission->State = static_cast<int32_t>(MissionState::Running);
+  }
+  Managers::Data().Save(StorableDataType::DailyMission, false);
+}
 
 void MissionManager::ReceiveReport(std::string_view missionName, int64_t count, bool) {
   if (eMissionProgressReported.HasHandlers())

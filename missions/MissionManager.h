@@ -1,5 +1,6 @@
 #pragma once
-// Mission progress; the missions step fills it in.
+// Mission progress: the daily and weekly missions' resets, the progress reports and the state
+// checks over the player's mission records.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@
 
 class MissionManager {
  public:
+  // Every weekly mission (Index 200 or more) back to Running with count 0; saved locally.
   void ResetWeeklyMission();
+  // The daily draw: draws nothing.
   void DrawDailyMission();
   // A daily or weekly mission became completable.
   engine::Event<> eComplatable;
@@ -17,14 +20,16 @@ class MissionManager {
   // A daily-mission claim was handled (or refused for its category).
   engine::Event<> eComplete;
 
-  // A feature's progress on a mission key. First form: only raises eMissionProgressReported with
-  // the key and the count (the missions step counts it against the missions).
+  // A feature's progress on a mission key: raises eMissionProgressReported with the key and the
+  // count; no mission counts it.
   void ReceiveReport(std::string_view missionName, int64_t count, bool ignoreTuto = false);
-  // An accumulated mission's value (a total with isDirectAssignment, else an addition). First form:
-  // as ReceiveReport.
+  // An accumulated mission's value (a total with isDirectAssignment, else an addition): as
+  // ReceiveReport.
   void ReceiveReportAccumulation(std::string_view missionName, int32_t value, bool isDirectAssignment = false);
 
+  // The mission lists at start-up: nothing is loaded.
   void Load();
+  // Drops every subscriber of the three mission events (a scene change).
   void Clear();
 
   // ---- Daily-mission state checks over the player's records

@@ -1,11 +1,60 @@
 #include "missions/OfflineRewardManager.h"
 
-// First forms: the operations do nothing until their step is built.
-void OfflineRewardManager::FirstInit() {}
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
 
-void OfflineRewardManager::SetReturnTime() {}
+#include "core/Managers.h"
+#include "core/NotificationManager.h"
+#include "data/DataFinder.h"
+#include "data/handlers/BonusStatHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/log/Debug.h"
+#include "engine/math/TruncateInt.h"
+#include "engine/text/Format.h"
+#include "server/ServerTime.h"
+#include "state/records/Json_Client_SavedTime.h"
 
-void OfflineRewardManager::SendNotification() {}
+namespace {
+
+// The "OfflineTime" stamp's text, when the timer exists and holds one.
+std::optional<std::string> OfflineStamp() {
+  auto timer = DataFinder::General().FindSavedTimeBy(OfflineRewardManager::kSaveTimeName, false);
+  if (!timer || !timer->EndTime || timer->EndTime->empty()) return std::nullopt;
+  return timer->EndTime;
+}
+
+}  // namespace
+
+int32_t OfflineRewardManager::MaxOfflineMinutes() {
+  const int64_t minutes = int64_t{engine::TruncateToInt32(DataFinder::BonusStat().GetAccumulatedOfflineBonusStats())} + 120;
+  return static_cast<int32_t>(std::min<int64_t>(minutes, std::numeric_limits<int32_t>::max()));
+}
+
+void OfflineRewardManager::FirstInit() {
+  _offlineReward = engine::BigNumber(0);
+  firstOfflineReward = false;
+  engine::Debug::Log("[OfflineReward] First Init");
+}
+
+void OfflineRewardManager::SetReturnTime() {
+  ReturnApplyTime = engine::TimeSpan();
+  const std::optional<std::string> stamp = OfflineStamp();
+  if (!stamp) return;
+  if (const std::optional<engine::DateTime> moment = engine::text::ParseDateTime(*stamp))
+    ReturnApplyTime = ServerTime::Now() - *moment;
+}
+
+void OfflineRewardManager::SendNotification() {
+  if (!OfflineStamp()) return;
+  const int64_t delay = static_cast<int64_t>(MaxOfflineMinutes()) * 60;
+  engine::Debug::Log("[Notification] Send Notification OfflineReward : " + engine::text::FormatInt(delay));
+  Managers::Notification().Send(TranslateHandler::ReadText("PushTitle_Offline"), TranslateHandler::ReadText("Push_Offline"),
+                                delay);
+}
+
 void OfflineRewardManager::Init() {}
 
 void OfflineRewardManager::AfterOfflineCheck() {}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-// First forms: the operations do nothing until their step is built.
 void TutorialManager::Clear() {}
 
 void TutorialManager::HideTouchGuide(bool isGuide) {

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial gate; the tutorial step fills it in.
+// The tutorial gate: its flags, the current step's keys and the hiding of the pointing hand.
 #include <vector>
 
 #include "engine/core/GameObject.h"

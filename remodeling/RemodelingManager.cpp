@@ -1,4 +1,3 @@
 #include "remodeling/RemodelingManager.h"
 
-// First forms: the operations do nothing until their step is built.
 void RemodelingManager::Clear() {}

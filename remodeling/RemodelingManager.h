@@ -1,5 +1,5 @@
 #pragma once
-// Remodeling; the remodeling step fills it in.
+// Remodeling: its operations do nothing.
 
 class RemodelingManager {
  public:

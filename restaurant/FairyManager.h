@@ -1,5 +1,5 @@
 #pragma once
-// Fairies; the restaurant step fills it in.
+// Fairies: its operations do nothing.
 
 class FairyManager {
  public:

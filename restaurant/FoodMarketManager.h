@@ -1,5 +1,5 @@
 #pragma once
-// The food market's objects; the restaurant step fills it in.
+// The food market's objects: its operations do nothing.
 
 class FoodMarketManager {
  public:

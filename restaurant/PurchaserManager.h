@@ -1,5 +1,5 @@
 #pragma once
-// Guests and celebrities; the restaurant step fills it in.
+// Guests and celebrities: its operations do nothing.
 
 class PurchaserManager {
  public:

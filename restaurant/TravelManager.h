@@ -1,5 +1,5 @@
 #pragma once
-// Travel outings; the restaurant step fills it in.
+// Travel outings: whether the player agreed to travel.
 
 class TravelManager {
  public:

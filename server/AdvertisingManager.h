@@ -1,5 +1,5 @@
 #pragma once
-// Rewarded adverts; the adverts step fills it in.
+// Rewarded adverts: whether one is showing or skipped; Init prepares nothing.
 
 class AdvertisingManager {
  public:

@@ -9,6 +9,7 @@
 #include "server/OxtelService.h"
 #include "server/ServerTime.h"
 #include "server/Sites.h"
+#include "engine/text/CaseFolding.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 const std::string& BootPage::For(std::string_view language) const {
-  std::string lower(language);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower == "korean" ? korean : english;
+  return engine::text::ToLowerAscii(language) == "korean" ? korean : english;
 }
 
 bool BootSettings::ReadOver(std::string_view text, BootSettingsData& base, std::string* error) {

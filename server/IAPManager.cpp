@@ -21,6 +21,8 @@
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SeasonPass.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "engine/text/CaseFolding.h"
+#include "engine/text/Split.h"
 
 namespace {
 
@@ -94,28 +96,17 @@ constexpr int32_t kFirstEventProduct = 10000;
 
 DataManager& Data() { return Managers::Data(); }
 
-std::vector<std::string> Split(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = text.find('/', start);
-    parts.push_back(text.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
 
 // Sets element `element` of a "/"-joined flag list to "true" and writes every element in lower
 // case; a list too short for the element is filled up with "false".
 std::string SetPurchasedFlag(const std::string& text, std::size_t element) {
-  std::vector<std::string> parts = text.empty() ? std::vector<std::string>{} : Split(text);
+  std::vector<std::string> parts = text.empty() ? std::vector<std::string>{} : engine::text::Split(text, '/');
   while (parts.size() <= element) parts.emplace_back("false");
   parts[element] = "true";
   std::string out;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i) out += "/";
-    for (char c : parts[i]) out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    out += engine::text::ToLowerAscii(parts[i]);
   }
   return out;
 }

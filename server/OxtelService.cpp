@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 
 #include "core/DeferredCallHelper.h"
@@ -32,6 +31,7 @@
 #include "server/TitleController.h"
 #include "server/http/HttpManager.h"
 #include "state/records/Json_Client_Player.h"
+#include "engine/text/CaseFolding.h"
 
 std::string OxtelService::client_key;
 ServiceData OxtelService::ServiceData;
@@ -54,13 +54,6 @@ namespace {
 
 // The running record wait (StopDumpLoad ends it).
 engine::RoutineHandle g_dumpWait;
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::string Text(engine::json::In v) {
   std::string s;
@@ -130,7 +123,7 @@ void OxtelService::Init() {
 void OxtelService::GetOXData() {
   HttpManager::Request(HttpManager::Type::Service, "gate/info",
                        HttpManager::MakeParam("client_key", client_key, "provider", Setting::provider, "version",
-                                              Setting::version, "locale", Lower(Setting::language)),
+                                              Setting::version, "locale", engine::text::ToLowerAscii(Setting::language)),
                        true, [](const Response& res) {
                          SetLocalLocale();
                          if (res.Success) SuccessGetOXData(res);
@@ -176,7 +169,7 @@ void OxtelService::SuccessGetOXData(const Response& res) {
   data.message.notice_message = Text(message.Member("notice_message"));
 
   const std::string stored = engine::PlayerPrefs::GetString("language");
-  if (!stored.empty()) Setting::language = Lower(stored);
+  if (!stored.empty()) Setting::language = engine::text::ToLowerAscii(stored);
   else engine::PlayerPrefs::SetString("language", Setting::language);
 
   engine::json::In locales = res.Json["locale"];
@@ -189,7 +182,7 @@ void OxtelService::SuccessGetOXData(const Response& res) {
       if (l.locale == name) return &l;
     return nullptr;
   };
-  const Locale* entry = find(Lower(Setting::language));
+  const Locale* entry = find(engine::text::ToLowerAscii(Setting::language));
   if (!entry) entry = find("english");
   serverChecksum = entry ? ParseChecksum(entry->checksum).value_or(0) : 0;
   SetLanguage(entry ? entry->locale : std::string("english"));
@@ -238,7 +231,7 @@ void OxtelService::GetOXLocale() {
     return;
   }
   HttpManager::Request(HttpManager::Type::Service, "gate/locale/get", Response::Type::Text,
-                       HttpManager::MakeParam("client_key", client_key, "locale", Lower(Language)), true,
+                       HttpManager::MakeParam("client_key", client_key, "locale", engine::text::ToLowerAscii(Language)), true,
                        [](const Response& res) {
                          if (res.Success) SuccessGetOXLocale(res);
                          else CheckError(res.StatusCode);
@@ -293,7 +286,7 @@ std::size_t OxtelService::LocaleDataSet(std::string_view text) {
 }
 
 void OxtelService::SetLanguage(const std::string& lang) {
-  const std::string current = Lower(Setting::language);
+  const std::string current = engine::text::ToLowerAscii(Setting::language);
   bool listed = false;
   for (const Locale& l : ServiceData.locale) listed = listed || l.locale == current;
   Language = listed ? lang : std::string("English");

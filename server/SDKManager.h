@@ -18,4 +18,11 @@ class SDKManager : public engine::Component {
 
   // The analytics component, looked up in the loaded scenes on first use when missing.
   engine::Handle<AnalyticsSDKObject> fb;
+  // The attribution service's custom user id, set by the template.
+  std::string attributionCustomUserId;
+
+  template <class V>
+  void Visit(V& v) {
+    v("attributionCustomUserId", attributionCustomUserId);
+  }
 };

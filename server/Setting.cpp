@@ -10,6 +10,7 @@
 #include "server/BootSettings.h"
 #include "server/OxtelService.h"
 #include "server/TitleController.h"
+#include "engine/text/CaseFolding.h"
 
 bool Setting::isLive = false;
 std::string Setting::version;
@@ -28,13 +29,6 @@ std::string Setting::countryInfo;
 bool Setting::init = false;
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 SettingInfo Entry(bool live) {
   SettingInfo e;
@@ -101,7 +95,7 @@ std::string Setting::GetLanguageToUpper(std::string_view locale) {
       {"indonesian", "Indonesian"},
       {"vietnamese", "Vietnamese"},
   };
-  const std::string lower = Lower(locale);
+  const std::string lower = engine::text::ToLowerAscii(locale);
   for (const auto& [in, out] : kMap)
     if (lower == in) return out;
   return {};

@@ -20,15 +20,9 @@
 #include "server/ServerManager.h"
 #include "server/Setting.h"
 #include "state/records/Json_Client_Player.h"
+#include "engine/text/CaseFolding.h"
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool IsDev() { return Managers::Instance() && Managers::Instance()->IsDevServer; }
 
@@ -104,7 +98,7 @@ void TitleController::Init() {
 
 void TitleController::SetTitleLogo() {
   ++titleLogoCalls_;
-  const std::string lang = Lower(Setting::language);
+  const std::string lang = engine::text::ToLowerAscii(Setting::language);
   std::size_t index = 1;
   if (lang == "korean") index = 0;
   else if (lang == "japanese") index = 2;

@@ -1,5 +1,5 @@
 #pragma once
-// The travelling salesman; the shop step fills it in.
+// The travelling salesman: its operations do nothing.
 
 class SalesmanManager {
  public:

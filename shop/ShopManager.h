@@ -1,4 +1,4 @@
 #pragma once
-// The shop; the shop step fills it in.
+// The shop: it holds nothing.
 
 class ShopManager {};

@@ -10,6 +10,7 @@
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 #include "state/Compression.h"
+#include "engine/text/CaseFolding.h"
 
 namespace record_io {
 
@@ -116,16 +117,6 @@ std::string_view TrimSpace(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 }  // namespace
 
 std::optional<int32_t> MemberInt(const engine::json::In& m) {
@@ -140,8 +131,8 @@ std::optional<bool> MemberBool(const engine::json::In& m) {
   auto text = MemberText(m);
   if (!text) return std::nullopt;
   std::string_view s = TrimSpace(*text);
-  if (EqualsNoCase(s, "true")) return true;
-  if (EqualsNoCase(s, "false")) return false;
+  if (engine::text::EqualsIgnoreCaseAscii(s, "true")) return true;
+  if (engine::text::EqualsIgnoreCaseAscii(s, "false")) return false;
   return std::nullopt;
 }
 

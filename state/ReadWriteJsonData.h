@@ -172,9 +172,8 @@ class ReadWriteJsonData {
   // when the local copy is missing or unusable.
   virtual List Load() {
     SetPath();
-    std::optional<std::string> defaults = record_io::LoadResource(DefaultRowsResource());
-    if (defaults) _latestList = ParseRecordRows<T>(*defaults);
-    else record_io::Warn(DefaultRowsResource() + "경로에 파일이 없어 빈더미를 적용합니다.");
+    const std::string defaultsResource = DefaultRowsResource();
+    _latestList = StartingRows(defaultsResource, true);
     if (!record_io::DirectoryExists(record_io::DumpPath())) return _latestList;
     SetDumpPath();
     if (!record_io::FileExists(_filePath)) {
@@ -183,12 +182,9 @@ class ReadWriteJsonData {
     }
     bool failed = false;
     try {
-      DumpData dump = record_io::ReadFirstDump(_filePath);
-      if (dump.data != "[]") {
-        const std::string text = DecompressLocal(dump) ? record_io::PlainRecordText(dump.data) : dump.data;
-        _outdatedList = ParseSavedRows(text);
-        _outdatedDict.clear();
-        Overwrite();
+      DumpData dump = record_io::ReadFirstDump(_filePath, LocalDataRequired());
+      if (!dump.data.empty() && dump.data != "[]") {
+        TakeLocalDump(dump);
         record_io::ChangeLoadComplete(_dumpKey);
       } else if (_dumpKey == "MergeItemLog") {
         record_io::ChangeLoadComplete(_dumpKey);
@@ -199,8 +195,8 @@ class ReadWriteJsonData {
       failed = true;
     }
     if (failed) {
-      // A merge that failed half way must not leave saved values in the default rows.
-      _latestList = defaults ? ParseRecordRows<T>(*defaults) : List{};
+      // A merge that failed half way must not leave saved values in the starting rows.
+      _latestList = StartingRows(defaultsResource, false);
       _outdatedList.clear();
       _outdatedDict.clear();
       TryServerLoad();
@@ -284,6 +280,25 @@ class ReadWriteJsonData {
       : _kind(StorableDataTypeName(type)), _type(type), kJsonName("/Json_Client_" + _kind) {}
   // A kind without a place in the store (no server key).
   explicit ReadWriteJsonData(std::string kind) : _kind(std::move(kind)), kJsonName("/Json_Client_" + _kind) {}
+
+  // ---- hooks of Load
+  // The rows a load starts from and falls back to when the local copy fails: the rows of the
+  // default rows resource (none, with a warning when asked, when it is missing).
+  virtual List StartingRows(const std::string& defaultsResource, bool warnWhenMissing) {
+    if (std::optional<std::string> defaults = record_io::LoadResource(defaultsResource))
+      return ParseRecordRows<T>(*defaults);
+    if (warnWhenMissing) record_io::Warn(defaultsResource + "경로에 파일이 없어 빈더미를 적용합니다.");
+    return {};
+  }
+  // Whether a local dump without a data text is unreadable (else it reads as an empty record).
+  virtual bool LocalDataRequired() const { return true; }
+  // Takes in the rows of a local dump: the saved rows merged onto the starting rows.
+  virtual void TakeLocalDump(const DumpData& dump) {
+    const std::string text = DecompressLocal(dump) ? record_io::PlainRecordText(dump.data) : dump.data;
+    _outdatedList = ParseSavedRows(text);
+    _outdatedDict.clear();
+    Overwrite();
+  }
 
   // How the saved rows of a record text are read; the common form maps them by field type.
   virtual List ParseSavedRows(std::string_view text) { return ParseRecordRows<T>(text); }

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's characters; the world step fills it in.
+// The scene's characters: its operations do nothing.
 
 class CharacterManager {
  public:

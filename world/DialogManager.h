@@ -1,5 +1,5 @@
 #pragma once
-// The conversation panel; the world step fills it in.
+// The conversation panel: its choice flag and the current lines.
 #include <vector>
 
 #include "world/dialog/DialogData.h"

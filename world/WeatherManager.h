@@ -1,4 +1,4 @@
 #pragma once
-// Weather; the world step fills it in.
+// Weather: it holds nothing.
 
 class WeatherManager {};

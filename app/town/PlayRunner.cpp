@@ -52,134 +52,142 @@ bool AnswerPopups(RunReport& report) {
 
 }  // namespace
 
-int PlayRunner::Run() {
-  namespace fs = std::filesystem;
-  const std::string dataDir = options_.dataDir.empty() ? engine::DefaultDataPath() : options_.dataDir;
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
+PlayRunner::PlayRunner(PlayOptions options) : options_(std::move(options)) {}
+PlayRunner::~PlayRunner() = default;
 
-  std::unique_ptr<localserver::LocalServer> server;
-  std::string base = options_.serverUrl;
-  int ntpPort = 0;
+int PlayRunner::Run() {
+  dataDir_ = options_.dataDir.empty() ? engine::DefaultDataPath() : options_.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (!StartServer()) return 1;
+  StartHost();
+  if (!LoadSettings()) return 1;
+
+  report_->Attach();
+  report_->Section("boot");
+  const bool inTown = BootToTitle() && EnterTown();
+  if (inTown) StayInTown();
+  const bool uploaded = QuitAndUpload();
+  report_->Detach();
+  if (server_) server_->Stop();
+  return inTown && uploaded ? 0 : 1;
+}
+
+bool PlayRunner::StartServer() {
+  base_ = options_.serverUrl;
   if (options_.local) {
     localserver::LocalServerOptions so;
-    so.databasePath = (fs::path(dataDir) / "localserver.sqlite").string();
-    server = std::make_unique<localserver::LocalServer>(so);
+    so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
+    server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
-    if (!server->Start(&error)) {
+    if (!server_->Start(&error)) {
       std::fprintf(stderr, "town: the local server did not start: %s\n", error.c_str());
-      return 1;
+      return false;
     }
-    base = server->BaseUrl();
-    ntpPort = server->NtpPort();
+    base_ = server_->BaseUrl();
+    ntpPort_ = server_->NtpPort();
   }
-  if (!base.empty() && base.back() != '/') base += '/';
+  if (!base_.empty() && base_.back() != '/') base_ += '/';
+  return true;
+}
 
+void PlayRunner::StartHost() {
   engine::HostOptions ho;
-  ho.dataPath = dataDir;
-  engine::Host host(ho);
+  ho.dataPath = dataDir_;
+  host_ = std::make_unique<engine::Host>(ho);
   engine::Debug::SetEcho(false);
   auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20});
-  engine::net::CurlTransport* curl = transport.get();
+  curl_ = transport.get();
   engine::net::Http::SetTransport(std::move(transport));
-
-  RunReport report;
-  report.SetEchoLog(options_.verbose);
-  std::printf("town: playing against %s, data in %s\n", base.empty() ? "the configured servers" : base.c_str(),
-              dataDir.c_str());
+  report_ = std::make_unique<RunReport>();
+  report_->SetEchoLog(options_.verbose);
+  std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
+              dataDir_.c_str());
   GameStartup::OnProgramLoad();
+}
+
+bool PlayRunner::LoadSettings() {
+  auto fail = [](const std::string& error) {
+    std::fprintf(stderr, "town: settings: %s\n", error.c_str());
+    return false;
+  };
+  std::string error;
   std::string settingsFile = options_.settingsFile;
-  if (!base.empty()) {
+  if (!base_.empty()) {
     // The server's own address comes last, over the content's and the given settings.
-    const std::string path = (fs::path(dataDir) / "play-settings.json").string();
-    engine::Engine::Get().files.WriteAllText(path, ServerSettings(base, ntpPort));
+    const std::string path = (std::filesystem::path(dataDir_) / "play-settings.json").string();
+    engine::Engine::Get().files.WriteAllText(path, ServerSettings(base_, ntpPort_));
     if (!settingsFile.empty()) {
-      std::string error;
-      if (!BootSettings::Load(settingsFile, &error)) {
-        std::fprintf(stderr, "town: settings: %s\n", error.c_str());
-        return 1;
-      }
+      if (!BootSettings::Load(settingsFile, &error)) return fail(error);
       // The given file's members stay; the server address is read over them.
       BootSettingsData data = BootSettings::Get();
-      if (!BootSettings::ReadOver(*engine::Engine::Get().files.ReadAllText(path), data, &error)) {
-        std::fprintf(stderr, "town: settings: %s\n", error.c_str());
-        return 1;
-      }
+      if (!BootSettings::ReadOver(*engine::Engine::Get().files.ReadAllText(path), data, &error)) return fail(error);
       BootSettings::Apply(data);
       settingsFile.clear();
     } else {
       settingsFile = path;
     }
   }
-  if (!settingsFile.empty() || !BootSettings::IsLoaded()) {
-    std::string error;
-    if (!BootSettings::Load(settingsFile, &error)) {
-      std::fprintf(stderr, "town: settings: %s\n", error.c_str());
-      return 1;
-    }
-  }
+  if ((!settingsFile.empty() || !BootSettings::IsLoaded()) && !BootSettings::Load(settingsFile, &error))
+    return fail(error);
+  return true;
+}
 
-  report.Attach();
-  report.Section("boot");
-  host.LoadScene("Title");
-  bool quitEarly = false;
-  auto step = [&] {
-    host.Step();
-    report.Poll();
-    AnswerPopups(report);
-    if (engine::Application::QuitRequested()) quitEarly = true;
-  };
+void PlayRunner::Step() {
+  host_->Step();
+  report_->Poll();
+  AnswerPopups(*report_);
+  if (engine::Application::QuitRequested()) quitEarly_ = true;
+}
 
-  bool ready = false;
-  for (double t = 0; t < options_.bootLimit && !quitEarly; t += host.frameDelta()) {
-    step();
-    if (TitleController::IsReadyToStart()) {
-      ready = true;
-      break;
-    }
+bool PlayRunner::BootToTitle() {
+  host_->LoadScene("Title");
+  for (double t = 0; t < options_.bootLimit && !quitEarly_; t += host_->frameDelta()) {
+    Step();
+    if (TitleController::IsReadyToStart()) return true;
   }
-  bool inTown = false;
-  if (ready) {
-    report.Note("\"Touchtostart\" is showing");
-    if (Json_Client_Player* player = Managers::Data().PlayerData(); player && player->IsFirstStart) {
-      // The first customisation popup is not built yet: its choices are taken as made.
-      player->IsFirstStart = false;
-      report.Note("first customisation is not built yet: skipped");
-    }
-    TitleController::PressStart();
-    report.Note("pressed start");
-    for (double t = 0; t < 30 && !quitEarly; t += host.frameDelta()) {
-      step();
-      if (LoadingController::IsInScene(SceneType::Main)) {
-        inTown = true;
-        break;
-      }
-    }
-  }
-  if (inTown) {
-    report.Section(fmt::format("town ({} simulated seconds)", options_.seconds));
-    for (double t = 0; t < options_.seconds && !quitEarly; t += host.frameDelta()) step();
-  } else if (!quitEarly) {
-    report.Note(ready ? "the town was not reached" : "the title never became ready");
-  }
+  if (!quitEarly_) report_->Note("the title never became ready");
+  return false;
+}
 
-  report.Section(quitEarly ? "quit (asked by the game)" : "quit");
-  const int uploadsBefore = report.acceptedUploads();
-  host.Quit();
+bool PlayRunner::EnterTown() {
+  report_->Note("\"Touchtostart\" is showing");
+  if (Json_Client_Player* player = Managers::Data().PlayerData(); player && player->IsFirstStart) {
+    // The first customisation popup is not built: its choices are taken as made.
+    player->IsFirstStart = false;
+    report_->Note("first customisation is not built yet: skipped");
+  }
+  TitleController::PressStart();
+  report_->Note("pressed start");
+  for (double t = 0; t < 30 && !quitEarly_; t += host_->frameDelta()) {
+    Step();
+    if (LoadingController::IsInScene(SceneType::Main)) return true;
+  }
+  if (!quitEarly_) report_->Note("the town was not reached");
+  return false;
+}
+
+void PlayRunner::StayInTown() {
+  report_->Section(fmt::format("town ({} simulated seconds)", options_.seconds));
+  for (double t = 0; t < options_.seconds && !quitEarly_; t += host_->frameDelta()) Step();
+}
+
+bool PlayRunner::QuitAndUpload() {
+  report_->Section(quitEarly_ ? "quit (asked by the game)" : "quit");
+  const int uploadsBefore = report_->acceptedUploads();
+  host_->Quit();
   // The quit upload is on its way: wait for it (real time, bounded).
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (curl->InFlight() > 0 && std::chrono::steady_clock::now() < until) {
-    curl->Poll();
+  while (curl_->InFlight() > 0 && std::chrono::steady_clock::now() < until) {
+    curl_->Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // A refused or unanswered quit upload leaves the server behind the device: the run failed.
-  const bool uploaded = report.acceptedUploads() > uploadsBefore;
-  report.Note(uploaded ? "the quit upload was accepted" : "the quit upload did not reach the server");
-  report.PrintSaves(dataDir);
-  report.PrintSummary();
-  report.Detach();
-  if (server) server->Stop();
-  return inTown && uploaded ? 0 : 1;
+  const bool uploaded = report_->acceptedUploads() > uploadsBefore;
+  report_->Note(uploaded ? "the quit upload was accepted" : "the quit upload did not reach the server");
+  report_->PrintSaves(dataDir_);
+  report_->PrintSummary();
+  return uploaded;
 }
 
 }  // namespace town

@@ -2,7 +2,18 @@
 // Plays the game headless against a game server: boots from the title scene, answers the boot
 // popups as a player would, presses start when "Touchtostart" shows, stays a while in the town,
 // quits as the application would, and prints what happened.
+#include <memory>
 #include <string>
+
+namespace engine {
+class Host;
+namespace net {
+class CurlTransport;
+}
+}  // namespace engine
+namespace localserver {
+class LocalServer;
+}
 
 namespace town {
 
@@ -16,14 +27,45 @@ struct PlayOptions {
   bool verbose = false;      // echo the game's log lines
 };
 
+class RunReport;
+
 class PlayRunner {
  public:
-  explicit PlayRunner(PlayOptions options) : options_(std::move(options)) {}
+  explicit PlayRunner(PlayOptions options);
+  ~PlayRunner();
   // The exit code: 0 when the town was reached and the server accepted the quit upload.
   int Run();
 
  private:
+  // The stages of Run, in order.
+  // Starts the in-process local server when asked; false when it does not start.
+  bool StartServer();
+  // The headless host, the HTTP transport and the report.
+  void StartHost();
+  // The content's settings, the given file over them, and the server's address last; false with
+  // a message when a settings file cannot be read.
+  bool LoadSettings();
+  // Loads the title scene and plays until "Touchtostart" shows; false when it never does.
+  bool BootToTitle();
+  // Presses start and plays until the town scene is shown; false when it is not reached.
+  bool EnterTown();
+  // Plays the given seconds in the town.
+  void StayInTown();
+  // Quits as the application would and waits for the quit upload; whether the server accepted it.
+  bool QuitAndUpload();
+
+  // One frame: the host's step, the report, the popups a player answers.
+  void Step();
+
   PlayOptions options_;
+  std::string dataDir_;
+  std::string base_;  // the server's address, ending in "/" (empty: the configured servers)
+  int ntpPort_ = 0;
+  std::unique_ptr<localserver::LocalServer> server_;
+  std::unique_ptr<engine::Host> host_;
+  engine::net::CurlTransport* curl_ = nullptr;
+  std::unique_ptr<RunReport> report_;
+  bool quitEarly_ = false;  // the game asked to quit
 };
 
 }  // namespace town

@@ -1,7 +1,7 @@
 #pragma once
 // The curtain: two curtains (the second a mirror image of the first) close, idle while the
 // screen is covered, and open again. The curtains' animation on their first track is kept here
-// as state (name, looping, speed) until the curtains carry a skeleton animation of their own.
+// as state (name, looping, speed).
 #include <array>
 #include <string>
 #include <vector>

@@ -132,8 +132,7 @@ void FurnitureDataHandler::Check_Tap_Notice_Furniture_Category(int32_t category)
 }
 
 bool FurnitureDataHandler::Check_Notice_Btn_MainHousing() const {
-  // The housing button (UIManager::MainHousing) shows the answer as its red dot once that widget
-  // exists.
+  // Returns the answer; no housing button (UIManager::MainHousing) exists to show it as its red dot.
   for (const auto& record : Store().Client_FurnitureList) {
     if (!record) continue;
     const auto row = FindServerFurnitureBy(record->Index);

@@ -65,7 +65,6 @@ bool GeneralDataHandler::Check_Notice_Item_Inventory() const {
 // ---- saved timers
 
 std::shared_ptr<Json_Client_SavedTime> GeneralDataHandler::FindSavedTimeBy(std::string_view name, bool isCreate) const {
-  if (name.empty()) return nullptr;
   auto& list = Store().Client_SavedTimeList;
   auto match = [&](const Json_Client_SavedTime& r) { return r.CodeName == name; };
   if (!isCreate) return lookup::FindShared(list, match);

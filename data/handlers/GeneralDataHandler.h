@@ -5,8 +5,8 @@
 // deco-point rewards, attendance days and pass rewards. Follows the lookup rules (LookupRules.h):
 // value rows come back as copies (an empty row on a miss), shared rows and player records as the
 // stored objects (null on a miss). Three lookups create the record they do not find (appended,
-// not saved): saved timers, placement areas and tutorial logs; none of them creates a record for
-// an empty name or a negative space number.
+// not saved): saved timers (the empty name included), placement areas and tutorial logs; no
+// placement area is made for a negative space number and no tutorial log for an empty name.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,12 +26,13 @@ class GeneralDataHandler {
   std::shared_ptr<Json_Client_PlayerInventory> FindClientPlayerInventoryIdxBy(int32_t idx) const;
   std::shared_ptr<Json_Model_PlayerInventory> FindModelPlayerInventoryIdxBy(int32_t idx) const;
   // Whether the inventory button's red dot shows: some inventory record has its notice set. Returns
-  // the answer (the button, UIManager::InventoryUI, shows it once that widget exists).
+  // the answer; no inventory button (UIManager::InventoryUI) exists to show it.
   bool Check_Notice_Item_Inventory() const;
 
   // ---- saved timers
   // The timer of that name; with isCreate a missing one is appended with the smallest free Index
-  // from 0 up (EndTime none, SavedTime 0). An empty name finds and creates nothing.
+  // from 0 up (EndTime none, SavedTime 0). The empty name is a timer like any other: scenes
+  // without a timer of their own stamp it.
   std::shared_ptr<Json_Client_SavedTime> FindSavedTimeBy(std::string_view name, bool isCreate) const;
 
   // ---- salesmen, slots, experience, animations

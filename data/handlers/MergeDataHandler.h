@@ -1,6 +1,6 @@
 #pragma once
-// Lookups over the tables and records of the merge mini-game. The board, order, shop and creation
-// lookups come with the merge game itself.
+// Lookups over the tables and records of the merge mini-game: the level, item-experience and
+// item-log lookups.
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "data/handlers/TranslateHandler.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -21,14 +20,9 @@
 #include "server/OxtelService.h"
 #include "server/Setting.h"
 #include "state/records/Json_Client_Player.h"
+#include "engine/text/CaseFolding.h"
 
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 using Murkhollow::Utils::StringUtility;
 
@@ -73,7 +67,7 @@ const std::vector<LanguageInfo>& TranslateHandler::Languages() {
 }
 
 const LanguageInfo* TranslateHandler::FindLanguageByDeviceName(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = engine::text::ToLowerAscii(name);
   for (const auto& l : Languages())
     if (l.fontLocale == lower) return &l;
   return nullptr;
@@ -138,7 +132,7 @@ void TranslateHandler::TranslateLanguage(std::string_view selectedLanguage) {
     player->Language = code;
     Managers::Data().Save(StorableDataType::Player, false);
   }
-  engine::PlayerPrefs::SetString("titleLanguage", Lower(device));
+  engine::PlayerPrefs::SetString("titleLanguage", engine::text::ToLowerAscii(device));
 
   TitleController* title = nullptr;
   if (engine::GameObject* go = engine::GameObject::FindGlobal("TitleController")) title = go->GetComponent<TitleController>();

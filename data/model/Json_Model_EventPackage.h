@@ -1,28 +1,5 @@
 #pragma once
-// Static table "EventPackage": event packages.
-// Rows are values: lookups hand out copies.
-#include <cstdint>
-#include <string>
+// Static table "EventPackage": event packages, in the package tables' row.
+#include "data/model/PackageTableRow.h"
 
-struct Json_Model_EventPackage {
-  int32_t Index = 0;
-  std::string CodeName;
-  std::string Content;
-  int32_t BuyLimit = 0;
-  std::string Reward;
-  int32_t LimitTime = 0;
-  std::string FixedTime;
-  int32_t ResetType = 0;
-
-  template <class V>
-  void Visit(V& v) {
-    v("Index", Index);
-    v("CodeName", CodeName);
-    v("Content", Content);
-    v("BuyLimit", BuyLimit);
-    v("Reward", Reward);
-    v("LimitTime", LimitTime);
-    v("FixedTime", FixedTime);
-    v("ResetType", ResetType);
-  }
-};
+using Json_Model_EventPackage = PackageTableRow;

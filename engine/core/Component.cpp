@@ -13,8 +13,8 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!owner_ || !owner_->IsLive() || !owner_->activeInHierarchy()) return;
-  World& world = Engine::Get().world;
-  if (enabled) world.ActivateComponent(this);
+  LifecycleRunner& lifecycle = Engine::Get().lifecycle;
+  if (enabled) lifecycle.ActivateComponent(this);
   else if (enableCalled_) {
     enableCalled_ = false;
     OnDisable();

@@ -10,7 +10,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class World;
+class LifecycleRunner;
 
 class Component : public Object {
  public:
@@ -50,14 +50,14 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class LifecycleRunner;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableCalled_ = false;
   bool started_ = false;
   bool destroyRequested_ = false;
-  std::size_t worldIndex_ = static_cast<std::size_t>(-1);
+  std::size_t lifecycleIndex_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace engine

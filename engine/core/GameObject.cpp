@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-World& TheWorld() { return Engine::Get().world; }
+LifecycleRunner& TheLifecycle() { return Engine::Get().lifecycle; }
 
 // Splits "a/b/c" and walks children by name.
 GameObject* WalkPath(const GameObject* from, std::string_view path) {
@@ -79,10 +79,10 @@ std::size_t Transform::GetSiblingIndex() const { return owner_->GetSiblingIndex(
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-  // Children and components go with the object; the world forgets the components.
+  // Children and components go with the object; the lifecycle runner forgets the components.
   children_.clear();
   if (Engine* e = Engine::Current())
-    for (auto& c : components_) e->world.Unregister(c.get());
+    for (auto& c : components_) e->lifecycle.Unregister(c.get());
   components_.clear();
 }
 
@@ -95,13 +95,13 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::MakeLive(GameObject* root) {
-  World& world = TheWorld();
+  LifecycleRunner& lifecycle = TheLifecycle();
   std::vector<GameObject*> stack{root};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->live_ = true;
-    for (const auto& c : g->components_) world.Register(c.get());
+    for (const auto& c : g->components_) lifecycle.Register(c.get());
     for (const auto& ch : g->children_) stack.push_back(ch.get());
   }
 }
@@ -124,7 +124,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> object, GameObject* p
   }
   if (live) {
     MakeLive(raw);
-    TheWorld().UpdateHierarchyActive(raw, parent ? parent->activeInHierarchy_ : true);
+    TheLifecycle().UpdateHierarchyActive(raw, parent ? parent->activeInHierarchy_ : true);
   }
   return raw;
 }
@@ -140,7 +140,7 @@ std::vector<GameObject*> GameObject::AttachRoots(std::vector<std::unique_ptr<Gam
     target->roots_.push_back(std::move(r));
   }
   for (GameObject* r : raws) MakeLive(r);
-  TheWorld().ActivateRoots(raws);
+  TheLifecycle().ActivateRoots(raws);
   return raws;
 }
 
@@ -153,7 +153,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (live_) TheWorld().UpdateHierarchyActive(this, parent_ ? parent_->activeInHierarchy_ : true);
+  if (live_) TheLifecycle().UpdateHierarchyActive(this, parent_ ? parent_->activeInHierarchy_ : true);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -201,7 +201,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_->roots_.push_back(std::move(self));
   }
   if (worldPositionStays) transform_.SetPosition(world);
-  if (live_) TheWorld().UpdateHierarchyActive(this, parent_ ? parent_->activeInHierarchy_ : true);
+  if (live_) TheLifecycle().UpdateHierarchyActive(this, parent_ ? parent_->activeInHierarchy_ : true);
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
@@ -242,9 +242,9 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   if (live_) {
-    World& world = TheWorld();
-    world.Register(c);
-    if (activeInHierarchy_) world.ActivateComponent(c);
+    LifecycleRunner& lifecycle = TheLifecycle();
+    lifecycle.Register(c);
+    if (activeInHierarchy_) lifecycle.ActivateComponent(c);
   }
   return c;
 }
@@ -274,13 +274,13 @@ GameObject* GameObject::FindGlobal(std::string_view pathOrName) {
 }
 
 void Destroy(GameObject* object) {
-  if (object) TheWorld().RequestDestroy(object);
+  if (object) TheLifecycle().RequestDestroy(object);
 }
 void Destroy(Component* component) {
-  if (component) TheWorld().RequestDestroy(component);
+  if (component) TheLifecycle().RequestDestroy(component);
 }
 void DestroyImmediate(GameObject* object) {
-  if (object) TheWorld().DestroyNow(object);
+  if (object) TheLifecycle().DestroyNow(object);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -149,7 +149,7 @@ class GameObject final : public Object {
   static GameObject* FindGlobal(std::string_view pathOrName);
 
  private:
-  friend class World;
+  friend class LifecycleRunner;
   friend class Transform;
   friend class Scene;
   friend void DontDestroyOnLoad(GameObject* object);

@@ -15,7 +15,7 @@ Engine::Engine() : previous_(g_current) { g_current = this; }
 
 Engine::~Engine() {
   // Objects go first: their OnDestroy may still stop routines or read the clock.
-  world.Shutdown();
+  lifecycle.Shutdown();
   scenes.Shutdown();
   scheduler.Clear();
   g_current = previous_;

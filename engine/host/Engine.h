@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/LifecycleRunner.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -61,7 +61,7 @@ class Engine {
   Resources resources;
   AppState app;
   Scheduler scheduler;
-  World world;
+  LifecycleRunner lifecycle;
   SceneManager scenes;
   Templates templates;
 

@@ -26,7 +26,7 @@ void Host::Step() {
   engine_.clock.OnFrame(dt);
   t.inFrame = true;
 
-  engine_.world.RunPendingStarts();
+  engine_.lifecycle.RunPendingStarts();
 
   // Fixed steps accumulate from the scaled delta; a tiny tolerance keeps exact multiples exact.
   t.fixedAccumulator += t.deltaTime;
@@ -36,15 +36,15 @@ void Host::Step() {
     t.fixedTime += t.fixedDeltaTime;
     ++t.fixedStepCount;
     t.inFixedStep = true;
-    engine_.world.FixedUpdateAll();
+    engine_.lifecycle.FixedUpdateAll();
     t.inFixedStep = false;
   }
 
   engine_.RunFrameHooks();
-  engine_.world.UpdateAll();
+  engine_.lifecycle.UpdateAll();
   engine_.scheduler.Step(t.frameCount, t.time, t.unscaledTime);
-  engine_.world.LateUpdateAll();
-  engine_.world.FlushDestroyed();
+  engine_.lifecycle.LateUpdateAll();
+  engine_.lifecycle.FlushDestroyed();
   t.inFrame = false;
   engine_.scenes.Step();
 }
@@ -71,20 +71,20 @@ bool Host::RunUntil(const std::function<bool()>& predicate, double limitSeconds)
 void Host::Pause() {
   if (paused_) return;
   paused_ = true;
-  engine_.world.BroadcastPause(true);
+  engine_.lifecycle.BroadcastPause(true);
 }
 
 void Host::Resume() {
   if (!paused_) return;
   paused_ = false;
-  engine_.world.BroadcastPause(false);
+  engine_.lifecycle.BroadcastPause(false);
 }
 
 void Host::Quit() {
   if (quit_) return;
   quit_ = true;
-  engine_.world.BroadcastQuit();
-  engine_.world.Shutdown();
+  engine_.lifecycle.BroadcastQuit();
+  engine_.lifecycle.Shutdown();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ class Scene {
 
  private:
   friend class GameObject;
-  friend class World;
+  friend class LifecycleRunner;
   friend class SceneManager;
   friend void DontDestroyOnLoad(GameObject* object);
   std::string name_;

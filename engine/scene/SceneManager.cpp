@@ -57,7 +57,7 @@ void SceneManager::Activate(const std::string& name) {
   auto old = std::move(active_);
   active_ = std::make_unique<Scene>(name, BuildIndex(name));
   // The old scene goes first: its objects get OnDisable and OnDestroy.
-  while (!old->roots_.empty()) e.world.DestroyNow(old->roots_.back().get());
+  while (!old->roots_.empty()) e.lifecycle.DestroyNow(old->roots_.back().get());
   old.reset();
   if (text) {
     GameObject::AttachRoots(scenefile::BuildScene(*text, label), active_.get());
@@ -88,7 +88,7 @@ void SceneManager::Shutdown() {
   Engine* e = Engine::Current();
   for (Scene* s : LoadedScenes()) {
     while (!s->roots_.empty()) {
-      if (e) e->world.DestroyNow(s->roots_.back().get());
+      if (e) e->lifecycle.DestroyNow(s->roots_.back().get());
       else s->roots_.pop_back();
     }
   }

@@ -1,4 +1,5 @@
 #include "engine/text/Format.h"
+#include "engine/text/CaseFolding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,17 +18,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 void AppendPadded(std::string& out, int value, int width) {
@@ -388,8 +378,8 @@ std::optional<double> ParseDouble(std::string_view text) {
     negative = body[0] == '-';
     body.remove_prefix(1);
   }
-  if (EqualsIgnoreCase(body, "NaN")) return std::numeric_limits<double>::quiet_NaN();
-  if (EqualsIgnoreCase(body, "Infinity"))
+  if (EqualsIgnoreCaseAscii(body, "NaN")) return std::numeric_limits<double>::quiet_NaN();
+  if (EqualsIgnoreCaseAscii(body, "Infinity"))
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 
   // digits [. digits] [e [sign] digits], at least one mantissa digit.

@@ -1,6 +1,6 @@
 #pragma once
 // A resident of the town. Pooled: free while its object is inactive; the resident pool hands out
-// only residents of the requested kind. This first form has only what the pool reads.
+// only residents of the requested kind. It has only what the pool reads.
 #include <string>
 
 #include "core/IPoolable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A fairy walking the town. Pooled: free while its object is inactive; its owner hides it to
-// retire it. This first form has only what the pool reads.
+// retire it. It has only what the pool reads.
 #include "core/IPoolable.h"
 #include "world/characters/CharacterController.h"
 

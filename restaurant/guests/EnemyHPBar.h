@@ -1,6 +1,6 @@
 #pragma once
 // The hit-point bar over a trouble-making guest. Pooled: free while it has no target, or once its
-// target is Disabled. This first form has only what the pool reads.
+// target is Disabled. It has only what the pool reads.
 #include "core/IPoolable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A station's pile of tip coins. Pooled: free while _isConnected is false; its owner clears the flag to
-// retire it. This first form has only what the pool reads.
+// retire it. It has only what the pool reads.
 #include "core/IPoolable.h"
 #include "engine/core/Component.h"
 

@@ -1,8 +1,19 @@
 #include "state/records/Json_Client_DailyMission.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/RewardData.h"
 #include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/utils/Random.h"
 #include "data/DataManager.h"
+#include "engine/text/Format.h"
 #include "missions/MissionManager.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/MoneyType.h"
 
 namespace {
 
@@ -11,6 +22,36 @@ Json_Model_DailyMission StaticRow(int32_t index) {
   for (const auto& row : Managers::Data().Model_DailyMissionList)
     if (row.Index == index) return row;
   return {};
+}
+
+constexpr int32_t kClaimed = 3;
+
+void RaiseComplete() {
+  MissionManager& missions = Managers::Mission();
+  if (missions.eComplete.HasHandlers()) missions.eComplete.Invoke();
+}
+
+void WriteAudit(const char* type, const std::string& codeName) {
+  if (ServerManager* server = Managers::Server()) server->OnLog(type, codeName, "1", false);
+}
+
+// The inventory index a reward of the currency is paid in; none for a currency without one.
+std::optional<int32_t> RewardItemIndex(MoneyType currency) {
+  switch (currency) {
+    case MoneyType::FishCoin: return 102;
+    case MoneyType::GoldScoop: return 105;
+    case MoneyType::Chur: return 104;
+    case MoneyType::Catnip: return 103;
+    case MoneyType::CoffeeBeans: return 106;
+    case MoneyType::RandomGift: {
+      std::vector<int32_t> items;
+      for (const auto& row : Managers::Data().Model_PlayerInventoryList)
+        if (row && (row->type == 1 || row->type == 2)) items.push_back(row->Index);
+      if (items.empty()) return std::nullopt;
+      return Murkhollow::Utils::Random::ShuffleList(items).front();
+    }
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -32,6 +73,66 @@ void Json_Client_DailyMission::Complatable() {
   CurrentCount = StaticRow(Index).SuccessCount;
   State = 2;
   Managers::Mission().eComplatable.Invoke();
+}
+
+void Json_Client_DailyMission::Complete() {
+  if (State == kClaimed) return;
+  const Json_Model_DailyMission model = StaticRow(Index);
+  if (model.Currency == static_cast<int32_t>(MoneyType::Diamond)) {
+    const char* reason = nullptr;
+    const char* cause = nullptr;
+    int32_t subId = 0;
+    if (model.Category == "Main") {
+      reason = "DailyMissionComplete";
+      cause = "DailyMission";
+    } else if (model.Category == "WeeklyMain") {
+      reason = "WeeklyMissionComplete";
+      cause = "WeeklyMission";
+      subId = 1;
+    } else {
+      RaiseComplete();
+      return;
+    }
+    // The list as it will be once the server has granted the diamonds; the live row waits.
+    RecordList<Json_Client_DailyMission> copy =
+        ParseRecordRows<Json_Client_DailyMission>(RecordRowsToJson(Managers::Data().Client_DailyMissionList));
+    for (const auto& row : copy)
+      if (row && row->Index == Index) row->State = kClaimed;
+    const int32_t index = Index;
+    Managers::Game().EarnDiamond(
+        reason, subId, model.Quantity, cause, ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
+        [index] {
+          for (const auto& row : Managers::Data().Client_DailyMissionList)
+            if (row && row->Index == index) {
+              row->EarnComplete();
+              return;
+            }
+        },
+        true, nullptr);
+    RaiseComplete();
+    return;
+  }
+
+  State = kClaimed;
+  Managers::Data().Save(StorableDataType::DailyMission, false);
+  if (const std::optional<int32_t> item = RewardItemIndex(static_cast<MoneyType>(model.Currency))) {
+    const std::string quantity = engine::text::FormatInt(model.Quantity);
+    Managers::Data().ShowReward({RewardData{"Currency", engine::text::FormatInt(*item), quantity}});
+    Managers::Game().GainPlayerItem(*item, "DailyMission", engine::BigNumber(model.Quantity), nullptr);
+  }
+  if (model.Category == "Daily" || model.Category == "Sub") WriteAudit("DailyMission", model.CodeName);
+  else if (model.Category == "Weekly") WriteAudit("WeeklyMission", model.CodeName);
+  RaiseComplete();
+}
+
+void Json_Client_DailyMission::EarnComplete() {
+  const Json_Model_DailyMission model = StaticRow(Index);
+  State = kClaimed;
+  Managers::Data().Save(StorableDataType::DailyMission, false);
+  if (model.Category == "Main") WriteAudit("DailyMission", model.CodeName);
+  else if (model.Category == "WeeklyMain") WriteAudit("WeeklyMission", model.CodeName);
+  RaiseComplete();
+  Managers::UI().SendToOpenPopup("DailyMission", "SortMission");
 }
 
 // Saved rows are paired by Index and supply CurrentCount and State.

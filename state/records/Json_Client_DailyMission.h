@@ -21,6 +21,15 @@ struct Json_Client_DailyMission {
   // Count at SuccessCount, State 2, MissionManager::eComplatable; a claimed mission is left alone.
   // Nothing is saved.
   void Complatable();
+  // Claims the reward (a claimed mission is left alone), then MissionManager::eComplete. Diamonds
+  // go through the server for the categories "Main" and "WeeklyMain" (the copy of the list with
+  // this mission claimed travels with the call; EarnComplete claims the live row once the server
+  // has granted them); a diamond mission of any other category claims nothing. Any other currency
+  // is claimed here: State 3 saved, the reward popup, the item gained and the audit line.
+  void Complete();
+  // The end of a diamond claim the server granted: State 3 saved, the audit line,
+  // MissionManager::eComplete, and an open daily-mission popup re-sorted.
+  void EarnComplete();
 
   template <class V>
   void Visit(V& v) {

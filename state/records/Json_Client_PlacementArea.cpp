@@ -19,34 +19,6 @@ PlacementAreaLoader::List PlacementAreaLoader::SetPlacementAreaData(std::string_
   });
 }
 
-PlacementAreaLoader::List PlacementAreaLoader::Load() {
-  SetPath();
-  _latestList = BuiltInRows();
-  if (!record_io::DirectoryExists(record_io::DumpPath())) return _latestList;
-  SetDumpPath();
-  if (!record_io::FileExists(_filePath)) {
-    TryServerLoad();
-    return _latestList;
-  }
-  bool failed = false;
-  try {
-    DumpData dump = record_io::ReadFirstDump(_filePath, false);
-    if (!dump.data.empty() && dump.data != "[]") {
-      _latestList = SetPlacementAreaData(dump.data);
-      record_io::ChangeLoadComplete(_dumpKey);
-    } else {
-      EmptyLocalData();
-    }
-  } catch (const std::exception&) {
-    failed = true;
-  }
-  if (failed) {
-    _latestList = BuiltInRows();
-    TryServerLoad();
-  }
-  return _latestList;
-}
-
 PlacementAreaLoader::List PlacementAreaLoader::SuccessDumpLoad(std::string_view key, std::string_view version,
                                                                std::string_view data) {
   SetDumpPath();

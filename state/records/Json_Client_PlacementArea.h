@@ -3,6 +3,7 @@
 // above 11 (12 is the first), house floors below 4 (0 the ground floor). Without a saved list the
 // player has the two built-in bought areas 12 and 0.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "state/ReadWriteJsonData.h"
@@ -28,7 +29,6 @@ class PlacementAreaLoader final : public ReadWriteJsonData<Json_Client_Placement
   PlacementAreaLoader() : ReadWriteJsonData(StorableDataType::PlacementArea) {}
   // The loads rebuild the list instead of merging.
   void Overwrite() override {}
-  List Load() override;
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;
   // The two built-in rows: 12, then 0, both bought.
   List DumpReset();
@@ -38,4 +38,11 @@ class PlacementAreaLoader final : public ReadWriteJsonData<Json_Client_Placement
   // its fallback (PlaceSpaceNum 9999, flags false). Throws RecordLoadError when data is not a JSON
   // array of objects.
   static List SetPlacementAreaData(std::string_view data);
+
+ protected:
+  // The common load, starting from the built-in rows and taking a local dump's rows as they are;
+  // a dump without data reads as an empty record.
+  List StartingRows(const std::string&, bool) override { return BuiltInRows(); }
+  bool LocalDataRequired() const override { return false; }
+  void TakeLocalDump(const DumpData& dump) override { _latestList = SetPlacementAreaData(dump.data); }
 };

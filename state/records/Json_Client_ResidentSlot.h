@@ -15,8 +15,14 @@ struct Json_Client_ResidentSlot {
   int32_t SavedTime = 0;
   std::string CodeName;
 
+  // Opens the slot to the next visitable resident (ResidentManager::GetVisitableResidentName),
+  // NoResident when there is none; SavedTime 0; eSlotDataStateChanged; the slots saved locally.
+  void TrySetOpend();
   // A slot without an applicant becomes NoResident.
   void CheckNoResident();
+  // Starts the cool-down: no applicant, SavedTime 10800 s less the bonus stats' reduction (cut to
+  // whole seconds); eSlotDataStateChanged; the slots saved locally.
+  void SetCoolTime();
 
   template <class V>
   void Visit(V& v) {

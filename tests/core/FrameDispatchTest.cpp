@@ -1,6 +1,7 @@
 // Per-frame dispatch and the event hub's clear.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,33 +80,114 @@ TEST(UpdateManagerTest, DoubleRegistrationAndUnknownRemovalChangeNothing) {
   EXPECT_EQ(updater.Count(), 0u);
 }
 
-TEST(ObserverManagerTest, ClearKeepsTheFourSurvivingEvents) {
+// Every event of the hub, in its order, with whether it keeps its handlers through Clear.
+struct HubEvent {
+  const char* name;
+  bool survivesClear;
+  std::function<void(ObserverManager&, const void*)> add;
+  std::function<bool(const ObserverManager&)> hasHandlers;
+};
+
+template <class E>
+HubEvent Ev(const char* name, E ObserverManager::*field, bool survivesClear = false) {
+  return {name, survivesClear, [field](ObserverManager& hub, const void* owner) { (hub.*field).Add(owner, [](auto&&...) {}); },
+          [field](const ObserverManager& hub) { return (hub.*field).HasHandlers(); }};
+}
+
+std::vector<HubEvent> AllHubEvents() {
+  using O = ObserverManager;
+  return {Ev("eSceneChange", &O::eSceneChange),
+          Ev("eSelected", &O::eSelected),
+          Ev("eDeselected", &O::eDeselected),
+          Ev("eClicked", &O::eClicked),
+          Ev("eLoadClothes", &O::eLoadClothes),
+          Ev("eUpdateDaily", &O::eUpdateDaily),
+          Ev("eUpdateWeekly", &O::eUpdateWeekly),
+          Ev("eUpdateArcadeRotation", &O::eUpdateArcadeRotation),
+          Ev("eEnableCameraUI", &O::eEnableCameraUI),
+          Ev("eDisableCameraUI", &O::eDisableCameraUI),
+          Ev("ePlayerLevelUp", &O::ePlayerLevelUp),
+          Ev("eHousingStart", &O::eHousingStart),
+          Ev("eHousingEnd", &O::eHousingEnd),
+          Ev("eResidentStart", &O::eResidentStart, true),
+          Ev("eResidentEnd", &O::eResidentEnd, true),
+          Ev("eGhostEnabled", &O::eGhostEnabled),
+          Ev("eGhostDisabled", &O::eGhostDisabled),
+          Ev("eUnpaused", &O::eUnpaused),
+          Ev("eStartTutorial", &O::eStartTutorial),
+          Ev("eEndTutorial", &O::eEndTutorial),
+          Ev("eGrideViewON", &O::eGrideViewON),
+          Ev("eGrideViewOFF", &O::eGrideViewOFF),
+          Ev("eReadText", &O::eReadText),
+          Ev("eNightModed", &O::eNightModed),
+          Ev("eDayModed", &O::eDayModed),
+          Ev("eApartFloorFocus", &O::eApartFloorFocus),
+          Ev("eApartFloorUnfocus", &O::eApartFloorUnfocus),
+          Ev("eGainMoneyByType", &O::eGainMoneyByType),
+          Ev("eUseMoneyByType", &O::eUseMoneyByType),
+          Ev("eGainMoney", &O::eGainMoney),
+          Ev("eUseMoney", &O::eUseMoney),
+          Ev("eGainToken", &O::eGainToken, true),
+          Ev("eUseToken", &O::eUseToken, true),
+          Ev("eGainFurniture", &O::eGainFurniture),
+          Ev("eGainCostume", &O::eGainCostume),
+          Ev("eGainRecipe", &O::eGainRecipe),
+          Ev("eMainSceneExpanded", &O::eMainSceneExpanded),
+          Ev("eCookMissionInit", &O::eCookMissionInit),
+          Ev("eCookMissionFurniture", &O::eCookMissionFurniture),
+          Ev("eCookwareEnabled", &O::eCookwareEnabled),
+          Ev("eCookwareOpend", &O::eCookwareOpend),
+          Ev("eCookwareUpgraded", &O::eCookwareUpgraded),
+          Ev("eChangeShopMode", &O::eChangeShopMode),
+          Ev("eCheckAbility", &O::eCheckAbility),
+          Ev("eFurnitureBreak", &O::eFurnitureBreak),
+          Ev("eShowPopup", &O::eShowPopup),
+          Ev("eHidePopup", &O::eHidePopup),
+          Ev("eGainGachaExp", &O::eGainGachaExp),
+          Ev("eGachaLevelUp", &O::eGachaLevelUp),
+          Ev("eEnemyDeaded", &O::eEnemyDeaded),
+          Ev("eMergeItemBeginDragged", &O::eMergeItemBeginDragged),
+          Ev("eMergeItemEndDragged", &O::eMergeItemEndDragged),
+          Ev("eGainMergeExp", &O::eGainMergeExp),
+          Ev("eMergeLevelUp", &O::eMergeLevelUp),
+          Ev("eMergeItemChanged", &O::eMergeItemChanged),
+          Ev("eCookwareCoinGain", &O::eCookwareCoinGain),
+          Ev("eFurniturePlacementUpdated", &O::eFurniturePlacementUpdated),
+          Ev("eChackNotification", &O::eChackNotification),
+          Ev("eUpdateTimer", &O::eUpdateTimer),
+          Ev("eEventNotice", &O::eEventNotice),
+          Ev("eFoodMarketDeskTutorialHandlerCreated", &O::eFoodMarketDeskTutorialHandlerCreated)};
+}
+
+TEST(ObserverManagerTest, ClearKeepsTheFourSurvivingEventsAndEmptiesTheOther57) {
+  const std::vector<HubEvent> events = AllHubEvents();
+  ASSERT_EQ(events.size(), static_cast<std::size_t>(ObserverManager::kEventCount));
+  ObserverManager hub;
+  const int owner = 0;
+  for (const HubEvent& e : events) {
+    e.add(hub, &owner);
+    ASSERT_TRUE(e.hasHandlers(hub)) << e.name;
+  }
+  hub.Clear();
+  int kept = 0;
+  for (const HubEvent& e : events) {
+    EXPECT_EQ(e.hasHandlers(hub), e.survivesClear) << e.name;
+    kept += e.survivesClear;
+  }
+  EXPECT_EQ(kept, 4);
+}
+
+TEST(ObserverManagerTest, RaisingAnEventWithoutHandlersDoesNothing) {
   ObserverManager hub;
   int calls = 0;
   const int owner = 0;
-  auto count = [&] { ++calls; };
-  hub.eResidentStart.Add(&owner, count);
-  hub.eResidentEnd.Add(&owner, count);
-  hub.eGainToken.Add(&owner, count);
-  hub.eUseToken.Add(&owner, count);
-  hub.eUpdateDaily.Add(&owner, count);
-  hub.eShowPopup.Add(&owner, count);
-  hub.eGainMoneyByType.Add(&owner, [&](MoneyType) { ++calls; });
-  hub.eUnpaused.Add(&owner, [&](int) { ++calls; });
-  hub.eFoodMarketDeskTutorialHandlerCreated.Add(&owner, [&](FoodMarketDeskTutorialHandler*) { ++calls; });
+  hub.eEventNotice.Add(&owner, [&] { ++calls; });
   hub.Clear();
-  EXPECT_TRUE(hub.eResidentStart.HasHandlers());
-  EXPECT_TRUE(hub.eResidentEnd.HasHandlers());
-  EXPECT_TRUE(hub.eGainToken.HasHandlers());
-  EXPECT_TRUE(hub.eUseToken.HasHandlers());
-  EXPECT_FALSE(hub.eUpdateDaily.HasHandlers());
-  EXPECT_FALSE(hub.eShowPopup.HasHandlers());
-  EXPECT_FALSE(hub.eGainMoneyByType.HasHandlers());
-  EXPECT_FALSE(hub.eUnpaused.HasHandlers());
-  EXPECT_FALSE(hub.eFoodMarketDeskTutorialHandlerCreated.HasHandlers());
-  // Raising an event without handlers does nothing.
   ObserverManager::Raise(hub.eEventNotice);
   EXPECT_EQ(calls, 0);
+  hub.eEventNotice.Add(&owner, [&] { ++calls; });
+  ObserverManager::Raise(hub.eEventNotice);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(ObserverManagerTest, SlotsKeepTheLastHandlerAndEmptyAfterRaising) {

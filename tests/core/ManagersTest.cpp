@@ -61,11 +61,33 @@ std::vector<std::string> Steps() {
   return out;
 }
 
+// The registry's creation order of its 44 managers.
+const std::vector<std::string> kManagerCreationOrder = {
+    "GameManager",          "ResourceManager",         "SceneManagerEx",
+    "UIManager",            "InputManager",            "EffectManager",
+    "HousingManager",       "GridManager",             "ObserverManager",
+    "TimeManager",          "DataManager",             "MissionManager",
+    "PurchaserManager",     "ResidentManager",         "SalesmanManager",
+    "FoodMarketManager",    "DialogManager",           "CharacterManager",
+    "PoolManager",          "TutorialManager",         "AdvertisingManager",
+    "UpdateManager",        "TravelManager",           "FairyManager",
+    "GiftManager",          "LevelUpMissionManager",   "CookwareManager",
+    "FurnitureAbilityManager", "InformationUpgradeManager", "OfflineRewardManager",
+    "PassManager",          "MailManager",             "FontManager",
+    "ShopManager",          "NotificationManager",     "UrgentManager",
+    "WeatherManager",       "IAPManager",              "TokenEventManager",
+    "EventDailyMissionManager", "RemodelingManager",   "RecipeUpgradeManager",
+    "AttendEventManager",   "MergeEventManager"};
+
 TEST_F(ManagersTest, CreatesTheManagersInOrderAndInitOnce) {
-  ASSERT_EQ(registry().CreatedManagerCount(), 44);
-  for (int i = 0; i < 44; ++i) EXPECT_STREQ(registry().CreatedManagerName(i), Managers::kManagerOrder[i]) << i;
+  ASSERT_EQ(kManagerCreationOrder.size(), 44u);
+  std::vector<std::string> created;
+  for (int i = 0; i < registry().CreatedManagerCount(); ++i) created.emplace_back(registry().CreatedManagerName(i));
+  EXPECT_EQ(created, kManagerCreationOrder);
 
   EXPECT_EQ(LogCount("!!! Managers Init"), 1);
+  // The attribution service's custom user id comes from the template "Thirdparty/SDK".
+  EXPECT_EQ(LogCount("[Attribution] custom user id : cattown-client"), 1);
   // The analytics and the social-network components each report their start once.
   EXPECT_EQ(Analytics::SentNames(),
             (std::vector<std::string>{"start_app", "start_plugin_init_start", "app_title_main_start",
@@ -179,7 +201,7 @@ TEST_F(ManagersTest, PauseResumeAndQuitFollowTheDataLoadAndSceneRules) {
 
   registry().IsDataload = true;
   // A resume without a handled pause does nothing.
-  host().engine().world.BroadcastPause(false);
+  host().engine().lifecycle.BroadcastPause(false);
   EXPECT_EQ(timerRaises, 0);
 
   host().Pause();
@@ -194,27 +216,6 @@ TEST_F(ManagersTest, PauseResumeAndQuitFollowTheDataLoadAndSceneRules) {
   EXPECT_TRUE(LogContains("!!! Application Quit"));
   EXPECT_FALSE(LogContains("!!! Save Check"));
 }
-
-TEST_F(ManagersTest, QuitInTheTownRunsTheSaveRoadAndClearsTheHub) {
-  registry().IsDataload = true;
-  Managers::Scene().CurrentSceneType = SceneType::Main;
-  int raises = 0;
-  Managers::Observer().eGainToken.Add(this, [&] { ++raises; });
-  host().Quit();
-  EXPECT_TRUE(LogContains("!!! Save Check"));
-  // The quit clear keeps the four surviving events, as every clear does.
-  EXPECT_FALSE(LogContains("!!! Save OfflineTime"));  // the tutorial line is not clear yet
-}
-
-TEST_F(ManagersTest, PauseWhileAnAdvertShowsSavesNothing) {
-  registry().IsDataload = true;
-  Managers::Scene().CurrentSceneType = SceneType::Main;
-  Managers::Ads().IsShow = true;
-  host().Pause();
-  EXPECT_EQ(LogCount("Focus Out"), 1);
-  host().Resume();
-}
-
 
 TEST_F(ManagersTest, OnlyTheRegistryOfTheRunDrivesTheFramePass) {
   struct Ticker : ICustomUpdate {

@@ -166,14 +166,11 @@ TEST_F(TimeManagerTest, TheOneSecondTickStampsTheSceneTimerAndCountsPlayTime) {
     RunFrames(1);
     EXPECT_EQ(ticks, 1) << c.timer;
     EXPECT_EQ(player()->PlayTime, playTime + 1);
-    // Scenes without a timer of their own stamp the empty name, which never makes a record.
+    // Scenes without a timer of their own stamp the saved timer with the empty name.
     auto timer = DataFinder::General().FindSavedTimeBy(c.timer, false);
-    if (std::string(c.timer).empty()) {
-      EXPECT_EQ(timer, nullptr);
-    } else {
-      ASSERT_NE(timer, nullptr) << c.timer;
-      EXPECT_TRUE(timer->EndTime.has_value());
-    }
+    ASSERT_NE(timer, nullptr) << c.timer;
+    EXPECT_EQ(timer->CodeName, c.timer);
+    EXPECT_TRUE(timer->EndTime.has_value()) << c.timer;
     RunFor(2);
     EXPECT_EQ(ticks, 3) << c.timer;
   }

@@ -50,13 +50,22 @@ TEST_F(GeneralLookupsTest, SavedTimersAreFoundOrCreatedWithTheFirstFreeIndex) {
   EXPECT_EQ(general.FindSavedTimeBy("mainscene", false), nullptr);
 }
 
-TEST_F(GeneralLookupsTest, CreatingLookupsCreateNothingForAnEmptyNameOrANegativeSpace) {
-  data().Client_SavedTimeList = {Timer(0, "")};
-  EXPECT_EQ(general.FindSavedTimeBy("", true), nullptr);
+TEST_F(GeneralLookupsTest, TheEmptyTimerNameIsATimerLikeAnyOther) {
+  // Scenes without a timer of their own stamp the saved timer named "".
+  data().Client_SavedTimeList = {Timer(0, "MainScene")};
   EXPECT_EQ(general.FindSavedTimeBy("", false), nullptr);
+  auto created = general.FindSavedTimeBy("", true);
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->Index, 1);
+  EXPECT_EQ(created->CodeName, "");
+  EXPECT_EQ(general.FindSavedTimeBy("", true), created);
+  EXPECT_EQ(general.FindSavedTimeBy("", false), created);
+  EXPECT_EQ(data().Client_SavedTimeList.size(), 2u);
+}
+
+TEST_F(GeneralLookupsTest, CreatingLookupsStoreNoJunkRowForAnEmptyNameOrANegativeSpace) {
   EXPECT_EQ(general.FindClientTutorialLogBy(""), nullptr);
   EXPECT_EQ(general.FindPlacementAreaBy(-1), nullptr);
-  EXPECT_EQ(data().Client_SavedTimeList.size(), 1u);
   EXPECT_TRUE(data().Client_TutorialLogList.empty());
   EXPECT_TRUE(data().Client_PlacementAreaList.empty());
 }

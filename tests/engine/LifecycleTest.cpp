@@ -1,7 +1,7 @@
 // Lifecycle calls of components: creation, first frame, activation, enabling and destruction.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/core/LifecycleRunner.h"
 #include "engine/host/Engine.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"

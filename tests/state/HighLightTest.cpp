@@ -50,9 +50,15 @@ TEST_F(HighLightTest, OnAndOffReturnTheGroupToItsOrder) {
   EXPECT_EQ(group->sortingOrder, 4);
 }
 
-TEST_F(HighLightTest, NoTargetIsAllowed) {
-  Managers::Game().HighLight(nullptr, true, true);
-  Managers::Game().HighLight(nullptr, false, false);
+TEST_F(HighLightTest, NoTargetLeavesEveryGroupAsItWas) {
+  engine::SortingGroup* first = Group(2);
+  engine::SortingGroup* second = Group(9);
+  for (bool on : {true, false})
+    for (bool withPlayer : {true, false}) {
+      Managers::Game().HighLight(nullptr, on, withPlayer);
+      EXPECT_EQ(first->sortingOrder, 2) << on << withPlayer;
+      EXPECT_EQ(second->sortingOrder, 9) << on << withPlayer;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The emotion bubble over a character. Pooled: free while its object is inactive; its owner
-// hides it to retire it. This first form has only what the pool reads.
+// hides it to retire it. It has only what the pool reads.
 #include "engine/core/Component.h"
 #include "core/IPoolable.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // The seat hint over a character being dragged. Pooled: free while it has no target character;
-// once a character takes it, it stays with that character. This first form has only what the pool
-// reads.
+// once a character takes it, it stays with that character. It has only what the pool reads.
 #include "core/IPoolable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/core/LifecycleRunner.h"
 
 #include <exception>
 
@@ -23,27 +23,27 @@ void Guarded(Component* c, const char* what, F f) {
 
 }  // namespace
 
-World::~World() = default;
+LifecycleRunner::~LifecycleRunner() = default;
 
-void World::Register(Component* c) {
-  if (c->worldIndex_ != static_cast<std::size_t>(-1)) return;
-  c->worldIndex_ = components_.size();
+void LifecycleRunner::Register(Component* c) {
+  if (c->lifecycleIndex_ != static_cast<std::size_t>(-1)) return;
+  c->lifecycleIndex_ = components_.size();
   components_.push_back(c);
   ++liveComponents_;
 }
 
-void World::Unregister(Component* c) {
-  if (c->worldIndex_ == static_cast<std::size_t>(-1)) return;
-  if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
-    components_[c->worldIndex_] = nullptr;
+void LifecycleRunner::Unregister(Component* c) {
+  if (c->lifecycleIndex_ == static_cast<std::size_t>(-1)) return;
+  if (c->lifecycleIndex_ < components_.size() && components_[c->lifecycleIndex_] == c) {
+    components_[c->lifecycleIndex_] = nullptr;
     needsCompaction_ = true;
     --liveComponents_;
   }
-  c->worldIndex_ = static_cast<std::size_t>(-1);
+  c->lifecycleIndex_ = static_cast<std::size_t>(-1);
   if (Engine* e = Engine::Current()) e->scheduler.StopAll(c);
 }
 
-void World::ActivateComponent(Component* c) {
+void LifecycleRunner::ActivateComponent(Component* c) {
   GameObject* go = c->owner_;
   if (!c->awoken_) {
     c->awoken_ = true;
@@ -55,11 +55,11 @@ void World::ActivateComponent(Component* c) {
   NoteEnabled(c);
 }
 
-void World::NoteEnabled(Component* c) {
+void LifecycleRunner::NoteEnabled(Component* c) {
   if (!c->started_) pendingStarts_.emplace_back(c);
 }
 
-void World::DeactivateComponent(Component* c) {
+void LifecycleRunner::DeactivateComponent(Component* c) {
   if (c->enableCalled_) {
     c->enableCalled_ = false;
     Guarded(c, "OnDisable", [&] { c->OnDisable(); });
@@ -68,7 +68,7 @@ void World::DeactivateComponent(Component* c) {
   Engine::Get().scheduler.StopAll(c);
 }
 
-void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
+void LifecycleRunner::UpdateHierarchyActive(GameObject* go, bool parentActive) {
   const bool now = parentActive && go->activeSelf_ && go->live_ && !go->destroyRequested_;
   if (now == go->activeInHierarchy_) return;
   if (now) {
@@ -82,7 +82,7 @@ void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
   for (std::size_t i = 0; i < go->children_.size(); ++i) UpdateHierarchyActive(go->children_[i].get(), false);
 }
 
-void World::ActivateRoots(const std::vector<GameObject*>& roots) {
+void LifecycleRunner::ActivateRoots(const std::vector<GameObject*>& roots) {
   std::vector<Handle<GameObject>> woken;
   for (GameObject* r : roots)
     if (r->activeSelf_ && r->live_ && !r->destroyRequested_ && !r->activeInHierarchy_) MarkActive(r, woken);
@@ -91,14 +91,14 @@ void World::ActivateRoots(const std::vector<GameObject*>& roots) {
 
 // The whole tree counts as active before the first call, so an Awake sees its active children
 // (and, for a scene load, every object of the scene).
-void World::MarkActive(GameObject* go, std::vector<Handle<GameObject>>& woken) {
+void LifecycleRunner::MarkActive(GameObject* go, std::vector<Handle<GameObject>>& woken) {
   go->activeInHierarchy_ = true;
   woken.emplace_back(go);
   for (const auto& ch : go->children_)
     if (ch->activeSelf_ && ch->live_ && !ch->destroyRequested_ && !ch->activeInHierarchy_) MarkActive(ch.get(), woken);
 }
 
-void World::RunActivation(const std::vector<Handle<GameObject>>& woken) {
+void LifecycleRunner::RunActivation(const std::vector<Handle<GameObject>>& woken) {
   for (const auto& h : woken) {
     for (std::size_t i = 0; h && h->activeInHierarchy_ && i < h->components_.size(); ++i) {
       Component* c = h->components_[i].get();
@@ -107,31 +107,31 @@ void World::RunActivation(const std::vector<Handle<GameObject>>& woken) {
   }
 }
 
-void World::MarkDestroyRequested(GameObject* go) {
+void LifecycleRunner::MarkDestroyRequested(GameObject* go) {
   go->destroyRequested_ = true;
   for (auto& c : go->components_) c->destroyRequested_ = true;
   for (auto& ch : go->children_) MarkDestroyRequested(ch.get());
 }
 
-void World::RequestDestroy(GameObject* go) {
+void LifecycleRunner::RequestDestroy(GameObject* go) {
   if (go->destroyRequested_) return;
   MarkDestroyRequested(go);
   destroyObjects_.emplace_back(go);
 }
 
-void World::RequestDestroy(Component* c) {
+void LifecycleRunner::RequestDestroy(Component* c) {
   if (c->destroyRequested_) return;
   c->destroyRequested_ = true;
   destroyComponents_.emplace_back(c);
 }
 
 // The tree goes inactive first (every OnDisable), then every awoken component gets OnDestroy.
-void World::CallDestroyCallbacks(GameObject* go) {
+void LifecycleRunner::CallDestroyCallbacks(GameObject* go) {
   DisableTree(go);
   DestroyTree(go);
 }
 
-void World::DisableTree(GameObject* go) {
+void LifecycleRunner::DisableTree(GameObject* go) {
   go->activeInHierarchy_ = false;
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
@@ -143,7 +143,7 @@ void World::DisableTree(GameObject* go) {
   for (std::size_t i = 0; i < go->children_.size(); ++i) DisableTree(go->children_[i].get());
 }
 
-void World::DestroyTree(GameObject* go) {
+void LifecycleRunner::DestroyTree(GameObject* go) {
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     Engine::Get().scheduler.StopAll(c);
@@ -152,7 +152,7 @@ void World::DestroyTree(GameObject* go) {
   for (std::size_t i = 0; i < go->children_.size(); ++i) DestroyTree(go->children_[i].get());
 }
 
-void World::DestroyNow(GameObject* go) {
+void LifecycleRunner::DestroyNow(GameObject* go) {
   Handle<GameObject> h(go);
   MarkDestroyRequested(go);
   CallDestroyCallbacks(go);
@@ -161,7 +161,7 @@ void World::DestroyNow(GameObject* go) {
   self.reset();  // destructor unregisters components and frees the tree
 }
 
-void World::DestroyNow(Component* c) {
+void LifecycleRunner::DestroyNow(Component* c) {
   Handle<Component> h(c);
   c->destroyRequested_ = true;
   if (c->enableCalled_) {
@@ -182,7 +182,7 @@ void World::DestroyNow(Component* c) {
   }
 }
 
-void World::RunPendingStarts() {
+void LifecycleRunner::RunPendingStarts() {
   for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i].Get();
     if (!c || c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
@@ -195,7 +195,7 @@ void World::RunPendingStarts() {
 // Components not yet started get Start first in the fixed and frame updates. LateUpdate passes
 // over them: one made during this frame's Update starts (and updates) next frame.
 template <class F>
-void World::ForEachEligible(bool startPending, F f) {
+void LifecycleRunner::ForEachEligible(bool startPending, F f) {
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -210,19 +210,19 @@ void World::ForEachEligible(bool startPending, F f) {
   }
 }
 
-void World::FixedUpdateAll() {
+void LifecycleRunner::FixedUpdateAll() {
   ForEachEligible(true, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 
-void World::UpdateAll() {
+void LifecycleRunner::UpdateAll() {
   ForEachEligible(true, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
 }
 
-void World::LateUpdateAll() {
+void LifecycleRunner::LateUpdateAll() {
   ForEachEligible(false, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
-void World::FlushDestroyed() {
+void LifecycleRunner::FlushDestroyed() {
   // Destroys requested during this flush (from OnDestroy) are handled in the same flush.
   for (std::size_t i = 0; i < destroyComponents_.size() || i < destroyObjects_.size(); ++i) {
     if (i < destroyComponents_.size())
@@ -235,18 +235,18 @@ void World::FlushDestroyed() {
   if (needsCompaction_) Compact();
 }
 
-void World::Compact() {
+void LifecycleRunner::Compact() {
   std::size_t j = 0;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (!components_[i]) continue;
-    components_[i]->worldIndex_ = j;
+    components_[i]->lifecycleIndex_ = j;
     components_[j++] = components_[i];
   }
   components_.resize(j);
   needsCompaction_ = false;
 }
 
-void World::BroadcastPause(bool paused) {
+void LifecycleRunner::BroadcastPause(bool paused) {
   std::vector<Handle<Component>> all;
   for (Component* c : components_)
     if (c && c->awoken_) all.emplace_back(c);
@@ -255,7 +255,7 @@ void World::BroadcastPause(bool paused) {
       Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
-void World::BroadcastQuit() {
+void LifecycleRunner::BroadcastQuit() {
   std::vector<Handle<Component>> all;
   for (Component* c : components_)
     if (c && c->awoken_) all.emplace_back(c);
@@ -264,7 +264,7 @@ void World::BroadcastQuit() {
       Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
-void World::Shutdown() {
+void LifecycleRunner::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
   Engine* e = Engine::Current();

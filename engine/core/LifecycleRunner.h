@@ -1,5 +1,6 @@
 #pragma once
-// The object world: lifecycle calls, the per-frame passes and deferred destruction.
+// Runs the lifecycle of every scene object: the lifecycle calls, the per-frame passes and deferred
+// destruction.
 #include <cstddef>
 #include <vector>
 
@@ -7,11 +8,11 @@
 
 namespace engine {
 
-class World {
+class LifecycleRunner {
  public:
-  World() = default;
-  World(const World&) = delete;
-  ~World();
+  LifecycleRunner() = default;
+  LifecycleRunner(const LifecycleRunner&) = delete;
+  ~LifecycleRunner();
 
   // Lifecycle bookkeeping, called by GameObject.
   void Register(Component* c);
