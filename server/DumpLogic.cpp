@@ -349,6 +349,91 @@ void DumpLogic::FailDumpList(const Response& res) {
   OxtelService::CheckError(res.StatusCode);
 }
 
+namespace {
+
+// A new account: nothing on the server means every kind from its defaults; otherwise every
+// listed kind is downloaded and the expected kinds the server lacks are loaded here.
+void NewPlayerRoad(const std::map<std::string, std::string>& table, const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  DataManager& data = Managers::Data();
+  OxtelService::newID = false;
+  Audit("DumpAccess", "New ID Dump Started", fmt::format("UID: {0}, DumpList Count: {1}", Uid(), table.size()));
+  if (table.empty()) {
+    ReplaceVersionTable(table, std::nullopt, {});
+    Audit("DumpAccess", "New ID First Dump", "UID: " + Uid());
+    data.FirstDumpLoad();
+    return;
+  }
+  for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+  ReplaceVersionTable(table, std::nullopt, s.Serverkeys);
+  RequestDumps(s.Serverkeys);
+  for (const auto& key : expected) {
+    if (Contains(s.Serverkeys, key)) continue;
+    engine::Debug::LogWarning("[Dump Missing] Key not found in Server: " + key);
+    data.DumpLoad(key);
+  }
+}
+
+// The version list the device stored, or none when it is missing or cannot be read. A stored
+// version this client cannot have written (not a number, not above 0, beyond any clock) counts
+// as missing, so it never outranks the server's copy nor enters the table.
+std::optional<std::map<std::string, std::string>> StoredVersionList() {
+  std::optional<std::map<std::string, std::string>> stored;
+  if (auto text = engine::Engine::Get().files.ReadAllText(Managers::Data().DumpPath + "/Json_DumpList.json")) {
+    if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
+  }
+  if (stored)
+    std::erase_if(*stored, [](const auto& entry) { return !CredibleVersion(engine::text::ParseInt(entry.second)); });
+  return stored;
+}
+
+// A known device: each listed kind is loaded here when the stored version is at least the
+// server's, downloaded when the server's is newer, created here when neither has one.
+void StoredListRoad(const std::map<std::string, std::string>& table, const std::map<std::string, std::string>& stored,
+                    const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
+  for (const auto& key : expected)
+    if (!table.count(key)) s.Addkeys.push_back(key);
+  for (const auto& [key, versionText] : table) {
+    const int64_t server = engine::text::ParseInt(versionText).value_or(0);
+    const std::optional<int64_t> local = Version(stored, key);
+    if (local && *local >= server) continue;
+    // Without a version in the table, the dump file's own version is weighed against the
+    // server's; with no readable file the server's copy is taken, never replaced by a kind
+    // created here.
+    if (!local && server > 0) {
+      const std::optional<int64_t> file = FileVersion(key);
+      if (CredibleVersion(file) && *file >= server) continue;
+    }
+    if (local || server > 0) s.Serverkeys.push_back(key);
+    else s.Addkeys.push_back(key);
+    Remove(s.Dumpkeys, key);
+    SortKeys(s.Dumpkeys);
+  }
+}
+
+// No stored list: every listed kind is downloaded, the others created here.
+void NoStoredListRoad(const std::map<std::string, std::string>& table, const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+  for (const auto& key : expected)
+    if (!table.count(key)) s.Addkeys.push_back(key);
+}
+
+// One download for Serverkeys, then the local loads and the local creations.
+void LoadChosenKinds() {
+  DumpLogicState& s = State();
+  DataManager& data = Managers::Data();
+  const std::vector<std::string> dumpkeys = s.Dumpkeys;
+  const std::vector<std::string> addkeys = s.Addkeys;
+  if (!s.Serverkeys.empty()) RequestDumps(s.Serverkeys);
+  for (const auto& key : dumpkeys) data.DumpLoad(key);
+  for (const auto& key : addkeys) data.DumpAdd(key);
+}
+
+}  // namespace
+
 void DumpLogic::SuccessDumpList(const Response& res) {
   Log::Info("Success", res.Json);
   Log::Info("[DumpData] Dump List", res.Json);
@@ -375,68 +460,14 @@ void DumpLogic::SuccessDumpList(const Response& res) {
   const std::vector<std::string> expected = SetupDumpList();
 
   if (OxtelService::newID) {
-    OxtelService::newID = false;
-    Audit("DumpAccess", "New ID Dump Started",
-          fmt::format("UID: {0}, DumpList Count: {1}", Uid(), table.size()));
-    if (table.empty()) {
-      ReplaceVersionTable(table, std::nullopt, {});
-      Audit("DumpAccess", "New ID First Dump", "UID: " + Uid());
-      data.FirstDumpLoad();
-      return;
-    }
-    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
-    ReplaceVersionTable(table, std::nullopt, s.Serverkeys);
-    RequestDumps(s.Serverkeys);
-    for (const auto& key : expected) {
-      if (Contains(s.Serverkeys, key)) continue;
-      engine::Debug::LogWarning("[Dump Missing] Key not found in Server: " + key);
-      data.DumpLoad(key);
-    }
+    NewPlayerRoad(table, expected);
     return;
   }
-
-  std::optional<std::map<std::string, std::string>> stored;
-  if (auto text = files.ReadAllText(data.DumpPath + "/Json_DumpList.json")) {
-    // A stored list that cannot be read counts as none: the server's copies are downloaded.
-    if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
-  }
-  // A stored version this client cannot have written (not a number, not above 0, beyond any
-  // clock) counts as missing, so it never outranks the server's copy nor enters the table.
-  if (stored)
-    std::erase_if(*stored, [](const auto& entry) { return !CredibleVersion(engine::text::ParseInt(entry.second)); });
-
-  if (stored) {
-    for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
-    for (const auto& key : expected)
-      if (!table.count(key)) s.Addkeys.push_back(key);
-    for (const auto& [key, versionText] : table) {
-      const int64_t server = engine::text::ParseInt(versionText).value_or(0);
-      const std::optional<int64_t> local = Version(*stored, key);
-      if (local && *local >= server) continue;
-      // Without a version in the table, the dump file's own version is weighed against the
-      // server's; with no readable file the server's copy is taken, never replaced by a kind
-      // created here.
-      if (!local && server > 0) {
-        const std::optional<int64_t> file = FileVersion(key);
-        if (CredibleVersion(file) && *file >= server) continue;
-      }
-      if (local || server > 0) s.Serverkeys.push_back(key);
-      else s.Addkeys.push_back(key);
-      Remove(s.Dumpkeys, key);
-      SortKeys(s.Dumpkeys);
-    }
-  } else {
-    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
-    for (const auto& key : expected)
-      if (!table.count(key)) s.Addkeys.push_back(key);
-  }
+  const std::optional<std::map<std::string, std::string>> stored = StoredVersionList();
+  if (stored) StoredListRoad(table, *stored, expected);
+  else NoStoredListRoad(table, expected);
   ReplaceVersionTable(table, stored, s.Serverkeys);
-
-  const std::vector<std::string> dumpkeys = s.Dumpkeys;
-  const std::vector<std::string> addkeys = s.Addkeys;
-  if (!s.Serverkeys.empty()) RequestDumps(s.Serverkeys);
-  for (const auto& key : dumpkeys) data.DumpLoad(key);
-  for (const auto& key : addkeys) data.DumpAdd(key);
+  LoadChosenKinds();
 }
 
 void DumpLogic::DumpLoad(const HttpParams& param) {
