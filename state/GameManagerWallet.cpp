@@ -204,7 +204,7 @@ void GameManager::UseMoney(MoneyType type, const BigNumber& value, const std::st
 
 bool GameManager::EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
                               Dump dump, std::function<void()> callback, bool isEffect,
-                              engine::GameObject* effectTarget) {
+                              engine::GameObject* effectTarget, std::function<void()> notDone) {
   if (PlayerLogic::IsCashCallWaiting(PlayerLogic::EarnPath(type, sub_id))) {
     engine::Debug::LogWarning("[Cash] Still waiting for the same earn: " + PlayerLogic::EarnPath(type, sub_id));
     return false;
@@ -212,13 +212,15 @@ bool GameManager::EarnDiamond(const std::string& type, int32_t sub_id, double va
   Audit("item_earn", "Diamond", F0(PlayerCash), F0(value), F0(PlayerCash + value), cause);
   engine::Debug::Log(fmt::format("!!! Player Earn Cash : {0}, {1}, {2}, {3}, {4}", type, sub_id,
                                  engine::text::FormatGeneral(value), DumpFirstData(dump), cause));
-  PlayerLogic::EarnPlayerCash(type, sub_id, value, std::move(dump), std::move(callback), isEffect, effectTarget);
+  if (!PlayerLogic::EarnPlayerCash(type, sub_id, value, std::move(dump), std::move(callback), isEffect, effectTarget,
+                                   std::move(notDone)))
+    return false;
   ObserverManager::Raise(Managers::Observer().eGainMoney);
   return true;
 }
 
 bool GameManager::UseDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
-                             Dump dump, std::function<void()> callback) {
+                             Dump dump, std::function<void()> callback, std::function<void()> notDone) {
   if (PlayerLogic::IsCashCallWaiting(PlayerLogic::UsePath(type, sub_id))) {
     engine::Debug::LogWarning("[Cash] Still waiting for the same use: " + PlayerLogic::UsePath(type, sub_id));
     return false;
@@ -226,7 +228,8 @@ bool GameManager::UseDiamond(const std::string& type, int32_t sub_id, double val
   Audit("item_use", "Diamond", F0(PlayerCash), F0(value), F0(PlayerCash - value), cause);
   engine::Debug::Log(fmt::format("!!! Use Player Cash : {0}, {1}, {2}, {3}", type, sub_id,
                                  engine::text::FormatGeneral(value), cause));
-  PlayerLogic::UsePlayerCash(type, sub_id, value, std::move(dump), std::move(callback));
+  if (!PlayerLogic::UsePlayerCash(type, sub_id, value, std::move(dump), std::move(callback), std::move(notDone)))
+    return false;
   ObserverManager::Raise(Managers::Observer().eUseMoney);
   return true;
 }
