@@ -50,22 +50,28 @@ void DataManager::InitComplete() {
 
 bool DataManager::HasModelKey(std::string_view key) const { return ModelCatalog::Find(key) != nullptr; }
 
-bool DataManager::SaveModelList() {
+bool DataManager::SaveModelList() { return SaveModelList(OxtelService::ModelLists); }
+
+bool DataManager::SaveModelList(const std::vector<ModelList>& list) {
   if (ModelPath.empty()) return false;
   const std::string path = ModelPath + "/Json_ModelList.json";
-  if (Files().WriteAllText(path, engine::json::ToJson(OxtelService::ModelLists))) return true;
+  if (Files().WriteAllText(path, engine::json::ToJson(list))) return true;
   engine::Debug::LogError("Cannot write " + path);
   return false;
 }
 
-bool DataManager::SaveModelData(std::string_view key, std::string_view modeldata) {
+bool DataManager::SaveModelData(std::string_view key, std::string_view modeldata, bool* written) {
+  if (written) *written = false;
   const ModelTableInfo* table = ModelCatalog::Find(key);
   if (!table) return true;
   std::optional<std::string> rows = table->normalize(modeldata);
   if (!rows) return true;  // an unreadable download leaves any older cache file in place
   if (ModelPath.empty()) return false;
   const std::string path = ModelFile(ModelPath, *table);
-  if (Files().WriteAllText(path, *rows)) return true;
+  if (Files().WriteAllText(path, *rows)) {
+    if (written) *written = true;
+    return true;
+  }
   engine::Debug::LogError("Cannot write " + path);
   return false;
 }

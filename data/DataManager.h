@@ -10,6 +10,7 @@
 #include "account/RewardData.h"
 #include "data/ClientRecords.h"
 #include "data/ModelTables.h"
+#include "data/model/ModelList.h"
 #include "state/StorableDataType.h"
 
 struct Json_Client_Player;
@@ -29,9 +30,12 @@ class DataManager : public ModelTables, public ClientRecords {
   void InitComplete();
   bool HasModelKey(std::string_view key) const;
   // Both return false only when the cache file could not be written (the reply handling stops
-  // there); a key without a table or an unreadable download is dropped silently.
+  // there); a key without a table or an unreadable download is dropped silently (written tells
+  // whether the table's cache file was written). SaveModelList writes the given list, by default
+  // OxtelService::ModelLists.
   bool SaveModelList();
-  bool SaveModelData(std::string_view key, std::string_view modeldata);
+  bool SaveModelList(const std::vector<ModelList>& list);
+  bool SaveModelData(std::string_view key, std::string_view modeldata, bool* written = nullptr);
   void LocalModelLoad(std::string_view key);
   bool CheckLoadModelComplete() const;
   void Load();

@@ -26,14 +26,25 @@ namespace {
 
 struct DumpLogicState {
   std::vector<std::string> Modelkeys;
+  // The table list as the device stores it: a changed table keeps its old checksum (or has no
+  // entry) until its cache file is written.
+  std::vector<::ModelList> storedModels;
   std::vector<std::string> skipKeys{"HousingPage"};
   std::vector<std::string> extraDumpKeys;
   std::vector<std::string> Dumpkeys;
   std::vector<std::string> Serverkeys;
   std::vector<std::string> Addkeys;
-  // Keys whose download is under way, and keys whose server copy could not be read.
+  // Keys whose download is under way, and keys whose server copy could not be read while the
+  // device had no copy of its own (held for the run: never saved or uploaded over the server's).
   std::set<std::string, std::less<>> pending;
   std::set<std::string, std::less<>> unreadable;
+  // Keys being loaded locally in place of a server copy that was empty or unreadable: the
+  // load's own fallback to the server is not taken (the default rows stand instead), and with
+  // holdDefaults those default rows are held.
+  std::set<std::string, std::less<>> localOnly;
+  std::set<std::string, std::less<>> holdDefaults;
+  // Keys with a local save asked for while their download was under way.
+  std::set<std::string, std::less<>> heldSaves;
 };
 
 DumpLogicState& State() { return engine::Engine::Get().Service<DumpLogicState>(); }
@@ -129,6 +140,57 @@ void Remove(std::vector<std::string>& keys, const std::string& key) {
 void MarkUnreadable(const std::string& key) {
   State().pending.erase(key);
   State().unreadable.insert(key);
+}
+
+// A save asked for during the download wrote nothing; the rows it would have written were
+// replaced by the copy now taken in.
+void SupersedeHeldSave(const std::string& key, std::string_view by) {
+  if (State().heldSaves.erase(key) == 0) return;
+  engine::Debug::LogWarning(fmt::format("[DumpSave] {0} : the save asked during the download is superseded by {1}",
+                                        key, by));
+}
+
+// The server's copy of key cannot be used (empty or unreadable): the kind is loaded from its
+// local dump file, with the default rows when there is none; those default rows are held for
+// the run when holdIfDefaults (the server may hold rows we could not read).
+void TakeLocalCopy(const std::string& key, bool holdIfDefaults) {
+  DumpLogicState& s = State();
+  s.pending.erase(key);
+  s.unreadable.erase(key);
+  SupersedeHeldSave(key, "the local copy");
+  if (!Managers::Instance()) return;
+  const auto kind = ParseStorableDataType(ServerManager::GetKeyString(key));
+  if (holdIfDefaults && kind && !engine::Engine::Get().files.Exists(ServerManager::DumpFilePath(*kind))) {
+    engine::Debug::LogWarning("[DumpData] No local copy, default rows held : " + key);
+    s.unreadable.insert(key);
+  }
+  s.localOnly.insert(key);
+  if (holdIfDefaults) s.holdDefaults.insert(key);
+  Managers::Data().DumpLoad(key);
+  s.localOnly.erase(key);
+  s.holdDefaults.erase(key);
+}
+
+// Kinds whose server copy holds no rows mean what they say: these reset to the defaults or are
+// lists that may be empty.
+bool EmptyServerCopyIsValid(StorableDataType kind) {
+  return kind == StorableDataType::Recipe_Upgrade || kind == StorableDataType::Information_Upgrade ||
+         kind == StorableDataType::ResidentHouseFurniture || kind == StorableDataType::ResidentHouseMission;
+}
+
+// The number of rows of record data (plain or compressed; empty text has none); none when it is
+// no JSON array.
+std::optional<std::size_t> RowCount(const std::string& value) {
+  if (value.empty()) return 0;
+  try {
+    auto doc = engine::json::Document::Parse(record_io::PlainRecordText(value));
+    if (!doc) return std::nullopt;
+    engine::json::In root = doc->Root();
+    if (!root.IsArray()) return std::nullopt;
+    return root.Size();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 // The version table after the server's list: the server's versions, never lowering a version
@@ -254,7 +316,17 @@ void DumpLogic::CompareModelList(const std::vector<::ModelList>& modellist) {
       if (data.HasModelKey(entry.key)) keys.push_back(entry.key);
   }
   OxtelService::ModelLists = modellist;
-  if (!data.SaveModelList()) return;
+  std::vector<::ModelList>& stored = State().storedModels;
+  stored.clear();
+  for (const auto& entry : modellist) {
+    if (!Contains(keys, entry.key)) {
+      stored.push_back(entry);
+      continue;
+    }
+    if (!previous) continue;
+    if (const ::ModelList before = FindModelData(*previous, entry.key); !before.key.empty()) stored.push_back(before);
+  }
+  if (!data.SaveModelList(stored)) return;
   if (keys.empty()) return;
   RequestModels(keys);
 }
@@ -279,11 +351,23 @@ namespace {
 
 // Stores and binds one table of a "model/detail" reply; false when its file cannot be written.
 // A table missing from the reply, or whose rows cannot be read, binds the cache file there is.
-bool TakeInModel(const Response& res, const std::string& key) {
+// A written table's new checksum enters the stored table list (written sets listChanged).
+bool TakeInModel(const Response& res, const std::string& key, bool& listChanged) {
   DataManager& data = Managers::Data();
   engine::json::In value = res.Json[key].Member("value");
+  bool written = false;
   if (value.Missing()) Log::Warning("[Model] Missing in reply", key);
-  else if (!data.SaveModelData(key, value.Serialize())) return false;
+  else if (!data.SaveModelData(key, value.Serialize(), &written)) return false;
+  if (written) {
+    const ::ModelList latest = DumpLogic::FindModelData(OxtelService::ModelLists, key);
+    std::vector<::ModelList>& stored = State().storedModels;
+    auto it = std::find_if(stored.begin(), stored.end(), [&key](const ::ModelList& m) { return m.key == key; });
+    if (!latest.key.empty()) {
+      if (it != stored.end()) *it = latest;
+      else stored.push_back(latest);
+      listChanged = true;
+    }
+  }
   if (data.HasModelKey(key)) data.LocalModelLoad(key);
   return true;
 }
@@ -292,14 +376,18 @@ bool TakeInModel(const Response& res, const std::string& key) {
 
 void DumpLogic::SuccessModelLoad(const Response& res, const std::string& key) {
   Log::Info("Model Success", res.Json);
-  TakeInModel(res, key);
+  bool listChanged = false;
+  TakeInModel(res, key, listChanged);
+  if (listChanged) Managers::Data().SaveModelList(State().storedModels);
 }
 
 void DumpLogic::SuccessModelLoad(const Response& res) {
   Log::Info("Multiple Model Success", res.Json);
   const std::vector<std::string> keys = Modelkeys();
+  bool listChanged = false;
   for (const std::string& key : keys)
-    if (!TakeInModel(res, key)) return;
+    if (!TakeInModel(res, key, listChanged)) break;
+  if (listChanged) Managers::Data().SaveModelList(State().storedModels);
 }
 
 void DumpLogic::FailModelLoad(const Response& res) {
@@ -349,6 +437,91 @@ void DumpLogic::FailDumpList(const Response& res) {
   OxtelService::CheckError(res.StatusCode);
 }
 
+namespace {
+
+// A new account: nothing on the server means every kind from its defaults; otherwise every
+// listed kind is downloaded and the expected kinds the server lacks are loaded here.
+void NewPlayerRoad(const std::map<std::string, std::string>& table, const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  DataManager& data = Managers::Data();
+  OxtelService::newID = false;
+  Audit("DumpAccess", "New ID Dump Started", fmt::format("UID: {0}, DumpList Count: {1}", Uid(), table.size()));
+  if (table.empty()) {
+    ReplaceVersionTable(table, std::nullopt, {});
+    Audit("DumpAccess", "New ID First Dump", "UID: " + Uid());
+    data.FirstDumpLoad();
+    return;
+  }
+  for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+  ReplaceVersionTable(table, std::nullopt, s.Serverkeys);
+  RequestDumps(s.Serverkeys);
+  for (const auto& key : expected) {
+    if (Contains(s.Serverkeys, key)) continue;
+    engine::Debug::LogWarning("[Dump Missing] Key not found in Server: " + key);
+    data.DumpLoad(key);
+  }
+}
+
+// The version list the device stored, or none when it is missing or cannot be read. A stored
+// version this client cannot have written (not a number, not above 0, beyond any clock) counts
+// as missing, so it never outranks the server's copy nor enters the table.
+std::optional<std::map<std::string, std::string>> StoredVersionList() {
+  std::optional<std::map<std::string, std::string>> stored;
+  if (auto text = engine::Engine::Get().files.ReadAllText(Managers::Data().DumpPath + "/Json_DumpList.json")) {
+    if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
+  }
+  if (stored)
+    std::erase_if(*stored, [](const auto& entry) { return !CredibleVersion(engine::text::ParseInt(entry.second)); });
+  return stored;
+}
+
+// A known device: each listed kind is loaded here when the stored version is at least the
+// server's, downloaded when the server's is newer, created here when neither has one.
+void StoredListRoad(const std::map<std::string, std::string>& table, const std::map<std::string, std::string>& stored,
+                    const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
+  for (const auto& key : expected)
+    if (!table.count(key)) s.Addkeys.push_back(key);
+  for (const auto& [key, versionText] : table) {
+    const int64_t server = engine::text::ParseInt(versionText).value_or(0);
+    const std::optional<int64_t> local = Version(stored, key);
+    if (local && *local >= server) continue;
+    // Without a version in the table, the dump file's own version is weighed against the
+    // server's; with no readable file the server's copy is taken, never replaced by a kind
+    // created here.
+    if (!local && server > 0) {
+      const std::optional<int64_t> file = FileVersion(key);
+      if (CredibleVersion(file) && *file >= server) continue;
+    }
+    if (local || server > 0) s.Serverkeys.push_back(key);
+    else s.Addkeys.push_back(key);
+    Remove(s.Dumpkeys, key);
+    SortKeys(s.Dumpkeys);
+  }
+}
+
+// No stored list: every listed kind is downloaded, the others created here.
+void NoStoredListRoad(const std::map<std::string, std::string>& table, const std::vector<std::string>& expected) {
+  DumpLogicState& s = State();
+  for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
+  for (const auto& key : expected)
+    if (!table.count(key)) s.Addkeys.push_back(key);
+}
+
+// One download for Serverkeys, then the local loads and the local creations.
+void LoadChosenKinds() {
+  DumpLogicState& s = State();
+  DataManager& data = Managers::Data();
+  const std::vector<std::string> dumpkeys = s.Dumpkeys;
+  const std::vector<std::string> addkeys = s.Addkeys;
+  if (!s.Serverkeys.empty()) RequestDumps(s.Serverkeys);
+  for (const auto& key : dumpkeys) data.DumpLoad(key);
+  for (const auto& key : addkeys) data.DumpAdd(key);
+}
+
+}  // namespace
+
 void DumpLogic::SuccessDumpList(const Response& res) {
   Log::Info("Success", res.Json);
   Log::Info("[DumpData] Dump List", res.Json);
@@ -375,78 +548,39 @@ void DumpLogic::SuccessDumpList(const Response& res) {
   const std::vector<std::string> expected = SetupDumpList();
 
   if (OxtelService::newID) {
-    OxtelService::newID = false;
-    Audit("DumpAccess", "New ID Dump Started",
-          fmt::format("UID: {0}, DumpList Count: {1}", Uid(), table.size()));
-    if (table.empty()) {
-      ReplaceVersionTable(table, std::nullopt, {});
-      Audit("DumpAccess", "New ID First Dump", "UID: " + Uid());
-      data.FirstDumpLoad();
-      return;
-    }
-    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
-    ReplaceVersionTable(table, std::nullopt, s.Serverkeys);
-    RequestDumps(s.Serverkeys);
-    for (const auto& key : expected) {
-      if (Contains(s.Serverkeys, key)) continue;
-      engine::Debug::LogWarning("[Dump Missing] Key not found in Server: " + key);
-      data.DumpLoad(key);
-    }
+    NewPlayerRoad(table, expected);
     return;
   }
-
-  std::optional<std::map<std::string, std::string>> stored;
-  if (auto text = files.ReadAllText(data.DumpPath + "/Json_DumpList.json")) {
-    // A stored list that cannot be read counts as none: the server's copies are downloaded.
-    if (auto doc = engine::json::Document::Parse(*text)) stored = VersionTable(doc->Root());
-  }
-  // A stored version this client cannot have written (not a number, not above 0, beyond any
-  // clock) counts as missing, so it never outranks the server's copy nor enters the table.
-  if (stored)
-    std::erase_if(*stored, [](const auto& entry) { return !CredibleVersion(engine::text::ParseInt(entry.second)); });
-
-  if (stored) {
-    for (const auto& [key, version] : table) s.Dumpkeys.push_back(key);
-    for (const auto& key : expected)
-      if (!table.count(key)) s.Addkeys.push_back(key);
-    for (const auto& [key, versionText] : table) {
-      const int64_t server = engine::text::ParseInt(versionText).value_or(0);
-      const std::optional<int64_t> local = Version(*stored, key);
-      if (local && *local >= server) continue;
-      // Without a version in the table, the dump file's own version is weighed against the
-      // server's; with no readable file the server's copy is taken, never replaced by a kind
-      // created here.
-      if (!local && server > 0) {
-        const std::optional<int64_t> file = FileVersion(key);
-        if (CredibleVersion(file) && *file >= server) continue;
-      }
-      if (local || server > 0) s.Serverkeys.push_back(key);
-      else s.Addkeys.push_back(key);
-      Remove(s.Dumpkeys, key);
-      SortKeys(s.Dumpkeys);
-    }
-  } else {
-    for (const auto& [key, version] : table) s.Serverkeys.push_back(key);
-    for (const auto& key : expected)
-      if (!table.count(key)) s.Addkeys.push_back(key);
-  }
+  const std::optional<std::map<std::string, std::string>> stored = StoredVersionList();
+  if (stored) StoredListRoad(table, *stored, expected);
+  else NoStoredListRoad(table, expected);
   ReplaceVersionTable(table, stored, s.Serverkeys);
-
-  const std::vector<std::string> dumpkeys = s.Dumpkeys;
-  const std::vector<std::string> addkeys = s.Addkeys;
-  if (!s.Serverkeys.empty()) RequestDumps(s.Serverkeys);
-  for (const auto& key : dumpkeys) data.DumpLoad(key);
-  for (const auto& key : addkeys) data.DumpAdd(key);
+  LoadChosenKinds();
 }
 
 void DumpLogic::DumpLoad(const HttpParams& param) {
   engine::Debug::Log("!!! Start Dump Load");
-  std::vector<std::string> keys = KeysOf(param);
+  std::vector<std::string> keys;
+  HttpParams wanted;
+  for (const std::string& key : KeysOf(param)) {
+    if (!State().localOnly.count(key)) {
+      keys.push_back(key);
+      wanted.emplace_back("key");
+      wanted.emplace_back(key);
+      continue;
+    }
+    // Its server copy was empty or unreadable and its local copy cannot be used either: the
+    // default rows stand.
+    engine::Debug::LogWarning("[DumpData] No usable copy, default rows : " + key);
+    if (State().holdDefaults.count(key)) State().unreadable.insert(key);
+    if (Managers::Instance()) Managers::Data().ChangeLoadComplete(key, false);
+  }
+  if (keys.empty()) return;
   // Only a request that goes out holds its kinds (a missing site sends nothing).
   if (HttpManager::Site(HttpManager::Type::Main))
     for (const auto& key : keys)
       if (!State().unreadable.count(key)) State().pending.insert(key);
-  HttpManager::RequestArray(HttpManager::Type::Main, "data/dump/load", Response::Type::Json, param, true,
+  HttpManager::RequestArray(HttpManager::Type::Main, "data/dump/load", Response::Type::Json, wanted, true,
                             [keys](const Response& res) {
                               if (!res.Success) {
                                 for (const auto& key : keys) MarkUnreadable(key);
@@ -455,11 +589,12 @@ void DumpLogic::DumpLoad(const HttpParams& param) {
                               }
                               const bool whole = SuccessDumpLoad(res);
                               // Kinds a whole reply did not carry have no server copy; kinds a
-                              // broken reply did not carry stay held.
+                              // broken reply did not carry could not be read: they go on with
+                              // the local copy.
                               for (const auto& key : keys) {
                                 if (!State().pending.count(key)) continue;
                                 if (whole) State().pending.erase(key);
-                                else MarkUnreadable(key);
+                                else TakeLocalCopy(key, true);
                               }
                             });
 }
@@ -514,6 +649,12 @@ void DumpLogic::ChangeDumpData(const std::string& key, const std::string& versio
   }
   const std::optional<int64_t> serverVersion = engine::text::ParseInt(version);
   bool read = serverVersion.has_value();
+  if (read && RowCount(value) == std::size_t{0} && !EmptyServerCopyIsValid(info->kind)) {
+    // A copy without rows would replace what the device holds with nothing (or the defaults).
+    engine::Debug::LogWarning("[DumpData] Empty Server Data, the local copy stays : " + key);
+    TakeLocalCopy(key, false);
+    return;
+  }
   if (read) {
     try {
       info->successDumpLoad(data, key, version, value);
@@ -522,16 +663,21 @@ void DumpLogic::ChangeDumpData(const std::string& key, const std::string& versio
     }
   }
   if (!read) {
-    // Not loaded: the kind stays incomplete, and its default rows are never saved or uploaded
-    // in place of the server's copy.
+    // Not taken in: the local copy is loaded instead; when there is none, the default rows are
+    // never saved or uploaded in place of the server's copy.
     engine::Debug::LogError("[DumpData] Unreadable Server Data : " + key);
-    MarkUnreadable(key);
+    TakeLocalCopy(key, true);
     return;
   }
   State().pending.erase(key);
   State().unreadable.erase(key);
+  SupersedeHeldSave(key, "the server copy");
   ServerManager::KeepServerCopy(info->kind, key, *serverVersion);
   data.ChangeLoadComplete(key, false);
+}
+
+void DumpLogic::HoldSave(std::string_view key) {
+  if (State().pending.count(key)) State().heldSaves.emplace(key);
 }
 
 void DumpLogic::DumpSave(const std::vector<DumpData>& dumpList, std::function<void()> accepted) {

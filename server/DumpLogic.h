@@ -3,9 +3,12 @@
 // state ("data/dump/list", "data/dump/load", "data/dump/save"). Every call is started and not
 // awaited; results reach the store, the version table and the completion flags.
 //
-// Kinds whose server copy is being downloaded, or could not be read, are "held": they are
-// neither saved locally nor uploaded until their server copy is taken in, so default rows never
-// replace the server's copy.
+// Kinds whose server copy is being downloaded are "held": they are neither saved locally nor
+// uploaded until their server copy is taken in (a save asked for meanwhile is logged as
+// superseded then). A server copy that is empty or cannot be read is not taken in: the kind is
+// loaded from its local dump file instead; when the device has no copy either, the default rows
+// stand, and after an unreadable copy they stay held for the run, so they never replace the
+// server's copy.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,17 +58,19 @@ class DumpLogic {
   // True when every element of the reply was taken in.
   static bool SuccessDumpLoad(const Response& res);
   static void FailDumpLoad(const Response& res);
-  // Takes in one downloaded record. A record that cannot be read leaves its kind incomplete and
-  // held (the start-up wait then reports its time-out).
+  // Takes in one downloaded record; an empty or unreadable one leaves the local copy (above).
   static void ChangeDumpData(const std::string& key, const std::string& version, const std::string& value);
   // One "data/dump/save" with the records; accepted runs when the server has taken them.
   static void DumpSave(const std::vector<DumpData>& dumpList, std::function<void()> accepted = {});
   static void SuccessDumpSave(const Response& res);
   static void FailDumpSave(const Response& res);
 
-  // Whether a kind (server key) is held: its download is under way or its server copy unreadable.
+  // Whether a kind (server key) is held: its download is under way, or its server copy was
+  // unreadable and the device had no copy of its own.
   static bool IsServerCopyHeld(std::string_view key);
-  // The kinds whose server copy could not be read (or whose download failed) in this run.
+  // Notes a local save that a held kind did not write (while its download is under way).
+  static void HoldSave(std::string_view key);
+  // The held kinds whose server copy could not be read (or whose download failed) in this run.
   static std::vector<std::string> UnreadableKeys();
 
   // Text order of the invariant culture for keys: case-insensitive with "_" before digits before

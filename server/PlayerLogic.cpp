@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "engine/random/Random.h"
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
+#include "server/DumpLogic.h"
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 #include "server/Setting.h"
@@ -194,22 +196,54 @@ std::string PlayerLogic::UsePath(const std::string& type, int32_t sub_id) {
 bool PlayerLogic::IsCashCallWaiting(const std::string& path) { return Calls().waiting.contains(path); }
 
 bool PlayerLogic::EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
-                                 std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget) {
-  return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget);
+                                 std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
+                                 std::function<void()> notDone) {
+  return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget,
+                  std::move(notDone));
 }
 
 bool PlayerLogic::EarnPlayerCash(const std::string& type, const std::vector<int32_t>& sub_id, double value, Dump dump,
-                                 std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget) {
-  return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget);
+                                 std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
+                                 std::function<void()> notDone) {
+  return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget,
+                  std::move(notDone));
 }
 
 bool PlayerLogic::UsePlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
-                                std::function<void()> callback) {
-  return SendCash(UsePath(type, sub_id), false, value, dump, std::move(callback), false, nullptr);
+                                std::function<void()> callback, std::function<void()> notDone) {
+  return SendCash(UsePath(type, sub_id), false, value, dump, std::move(callback), false, nullptr, std::move(notDone));
 }
 
+namespace {
+
+// The server keys a dump carries, each once.
+std::vector<std::string> CarriedKeys(const Dump& dump) {
+  std::vector<std::string> keys;
+  for (const DumpData& record : dump.dump)
+    if (!record.key.empty() && std::find(keys.begin(), keys.end(), record.key) == keys.end())
+      keys.push_back(record.key);
+  return keys;
+}
+
+// A cash call that got no reply may have been carried out: the server's balance and its copies of
+// the carried kinds are fetched before anything of those kinds is uploaded again.
+void TakeServerOutcome(const std::vector<std::string>& keys) {
+  engine::Debug::LogWarning("[Cash] No reply: taking the server's outcome");
+  PlayerLogic::GetPlayerInfo();
+  if (keys.empty()) return;
+  HttpParams param;
+  for (const std::string& key : keys) {
+    param.emplace_back("key");
+    param.emplace_back(key);
+  }
+  DumpLogic::DumpLoad(param);
+}
+
+}  // namespace
+
 bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, const Dump& dump,
-                           std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget) {
+                           std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
+                           std::function<void()> notDone) {
   if (IsCashCallWaiting(path)) {
     engine::Debug::LogWarning("[Cash] Still waiting for the same call: " + path);
     return false;
@@ -220,12 +254,18 @@ bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, con
   const bool sendable = HttpManager::Site(HttpManager::Type::Main).has_value();
   if (sendable) Calls().waiting.insert(path);
   engine::Handle<engine::GameObject> target(effectTarget);
-  HttpManager::RequestJson(path, body, true, [=, callback = std::move(callback)](const Response& res) {
+  const std::vector<std::string> carried = CarriedKeys(dump);
+  HttpManager::RequestJson(path, body, true, [=, callback = std::move(callback),
+                                              notDone = std::move(notDone)](const Response& res) {
     Calls().waiting.erase(path);
     if (!earn) engine::Debug::Log("[Cash] Use Player Cash Json : " + body);
     if (!res.Success) {
       Fail(res);
       OxtelService::CheckError(422);
+      // Status 0: no reply came (a transport failure or a time-out), so the server may have
+      // carried the call out. A call never sent needs nothing fetched.
+      if (res.StatusCode == 0 && sendable) TakeServerOutcome(carried);
+      if (notDone) notDone();
       return;
     }
     Log::Info("Success");

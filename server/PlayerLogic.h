@@ -6,7 +6,7 @@
 // in a later frame.
 //
 // A diamond call is sent once per tap: while a cash call with the same path (reason code and sub
-// ids) waits for its reply, the same call is refused (false, nothing sent, the callback never runs).
+// ids) waits for its reply, the same call is refused (logged, false, nothing sent, no callback runs).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,15 +84,21 @@ class PlayerLogic {
   static void ChangePlayerName(const std::string& changeName);
   // The completion runs only once the server has accepted; then (grant with isEffect and a HUD
   // diamond display) the flying diamonds, ("cash/use") the mission report "Use_Dia", and a new
-  // "player/info". A refusal opens the error popup with 422 and changes nothing.
-  static bool EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
-                             std::function<void()> callback, bool isEffect = false,
-                             engine::GameObject* effectTarget = nullptr);
-  static bool EarnPlayerCash(const std::string& type, const std::vector<int32_t>& sub_id, double value, Dump dump,
-                             std::function<void()> callback, bool isEffect = false,
-                             engine::GameObject* effectTarget = nullptr);
-  static bool UsePlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
-                            std::function<void()> callback);
+  // "player/info". A refusal opens the error popup with 422 and changes nothing. A call that ends
+  // without a reply may still have been carried out: the error popup, then a new "player/info"
+  // and a new download of the kinds the dump carried, which stay held (no save, no upload) until
+  // the server's copies are taken in. notDone runs once after a refusal or an ending without a
+  // reply. False: the same call is still waiting (logged, nothing sent, neither callback runs).
+  [[nodiscard]] static bool EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
+                                           std::function<void()> callback, bool isEffect = false,
+                                           engine::GameObject* effectTarget = nullptr,
+                                           std::function<void()> notDone = {});
+  [[nodiscard]] static bool EarnPlayerCash(const std::string& type, const std::vector<int32_t>& sub_id, double value,
+                                           Dump dump, std::function<void()> callback, bool isEffect = false,
+                                           engine::GameObject* effectTarget = nullptr,
+                                           std::function<void()> notDone = {});
+  [[nodiscard]] static bool UsePlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
+                                          std::function<void()> callback, std::function<void()> notDone = {});
   static void GetRandomPlayerList();
   static void GetOtherPlayerData(const std::string& code);
   static void Main_Notice();
@@ -113,5 +119,6 @@ class PlayerLogic {
 
  private:
   static bool SendCash(const std::string& path, bool earn, double value, const Dump& dump,
-                       std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget);
+                       std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
+                       std::function<void()> notDone);
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <set>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -56,6 +57,8 @@ constexpr float kResaveDelay = 0.2f;
 struct LocalSaveState {
   std::map<std::string, int64_t, std::less<>> lastVersion;
   std::map<std::string, uint64_t, std::less<>> saves;
+  // Keys whose last dump-file write failed; the failure is logged once until a write succeeds.
+  std::set<std::string, std::less<>> failing;
 };
 
 LocalSaveState& SaveState() { return engine::Engine::Get().Service<LocalSaveState>(); }
@@ -126,16 +129,22 @@ void WriteDumpFile(StorableDataType dataType, const std::string& key, int64_t ve
   const std::string path = ServerManager::DumpFilePath(dataType);
   const uint64_t save = ++SaveState().saves[key];
   if (files.WriteAllText(path, text)) {
+    SaveState().failing.erase(key);
     CommitVersion(key, version);
     return;
   }
+  if (SaveState().failing.insert(key).second) engine::Debug::LogWarning("[DumpSave] Cannot write " + path);
   DeferredCallHelper::DelayCallBack(
       0.05f,
       [key, path, text, version, save] {
         // A later save of the kind has written (or will retry) newer rows: this one is stale.
         if (SaveState().saves[key] != save) return;
-        if (engine::Engine::Get().files.WriteAllText(path, text)) CommitVersion(key, version);
-        else engine::Debug::LogWarning("!!! File Using dont save list");
+        if (engine::Engine::Get().files.WriteAllText(path, text)) {
+          SaveState().failing.erase(key);
+          CommitVersion(key, version);
+        } else {
+          engine::Debug::LogWarning("!!! File Using dont save list");
+        }
       },
       true);
 }
@@ -383,6 +392,7 @@ void ServerManager::OnDumpSaveToLocalAndServer(StorableDataType dataType, bool i
   const std::string key = GetKeyString(dataType);
   if (DumpLogic::IsServerCopyHeld(key)) {
     engine::Debug::LogWarning("[DumpSave] Hold " + key + " : the server copy is not taken in");
+    DumpLogic::HoldSave(key);
     return;
   }
   const bool compressed = IsCompressedSave(dataType);

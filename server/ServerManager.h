@@ -50,7 +50,9 @@ class ServerManager : public engine::Component {
 
   // ---- saving
   // Saves one kind locally (versioned dump file, then its version-table entry) and, with
-  // isServer, uploads it at once.
+  // isServer, uploads it at once. A kind held by DumpLogic is neither written nor uploaded (the
+  // save is logged); a dump file that cannot be written is logged once until a write of the kind
+  // succeeds again, and tried once more 0.05 s later.
   void OnDumpSaveToLocalAndServer(StorableDataType dataType, bool isServer);
   // A Dump holding one DumpData(device clock now in unix seconds, key, jsondata); the caller
   // passes the server key and the list's JSON text, compressed where the kind needs it. A clock

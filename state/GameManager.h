@@ -119,12 +119,16 @@ class GameManager {
   void UseMoney(MoneyType type, const engine::BigNumber& value, const std::string& cause);
   // Asks the server to grant (EarnDiamond) or take (UseDiamond) value diamonds for the reason code
   // type and sub_id, carrying dump (the changed records as they will be); callback makes the local
-  // change once the server has accepted. While the same call (reason and sub id) is still waiting
-  // for its reply, a repeat is refused before anything is written and false is returned.
-  bool EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause, Dump dump,
-                   std::function<void()> callback, bool isEffect = false, engine::GameObject* effectTarget = nullptr);
-  bool UseDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause, Dump dump,
-                  std::function<void()> callback);
+  // change once the server has accepted; notDone runs once when the server refused the call or no
+  // reply came (after the error popup; without a reply the server's outcome is fetched, see
+  // PlayerLogic). While the same call (reason and sub id) is still waiting for its reply, a repeat
+  // is refused and logged before anything is written, no callback runs and false is returned:
+  // the caller treats it as not done.
+  [[nodiscard]] bool EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
+                                 Dump dump, std::function<void()> callback, bool isEffect = false,
+                                 engine::GameObject* effectTarget = nullptr, std::function<void()> notDone = {});
+  [[nodiscard]] bool UseDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
+                                Dump dump, std::function<void()> callback, std::function<void()> notDone = {});
   // Event currency by reward key: count times the Currency of the first EventRelease_Content row
   // whose Reward is key, as an event gain.
   void GainCatJellyOnlyEventSeason(const std::string& key, int32_t count);

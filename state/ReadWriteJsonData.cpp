@@ -56,6 +56,11 @@ std::optional<std::string> ServerVersion(std::string_view key) {
   return it->second;
 }
 
+bool ServerListsCopy(std::string_view key) {
+  const std::optional<int64_t> version = ServerManager::KnownServerVersion(key);
+  return version && *version > 0;
+}
+
 std::string KeyString(StorableDataType type) { return ServerManager::GetKeyString(type); }
 
 int64_t ParseVersion(std::string_view text) {

@@ -61,6 +61,8 @@ void RequestServerDump(std::string_view key);
 void Audit(std::string type, std::string value, std::string data);
 // The version text of the server's record list (OxtelService::DumpLists) for a key.
 std::optional<std::string> ServerVersion(std::string_view key);
+// Whether the server's record list of this run named the key with a version above 0.
+bool ServerListsCopy(std::string_view key);
 std::string KeyString(StorableDataType type);
 
 // A version text as a 64-bit integer; throws RecordLoadError when it is none.

@@ -45,6 +45,7 @@ struct MemberReader {
   engine::json::In element;
   Json_Client_Player& row;
   std::size_t cursor = 0;
+  bool damaged = false;
 
   template <class F>
   void operator()(const char* name, F& field) {
@@ -54,6 +55,7 @@ struct MemberReader {
       field = std::move(value);
       return;
     }
+    if (!m.Missing() && !m.IsNull()) damaged = true;
     Fallback(name, field);
     record_io::Audit("PlayerData_Failed", std::strcmp(name, "CurrentUID") == 0 ? "UID" : name, "Fail");
   }
@@ -77,7 +79,7 @@ struct MemberReader {
 
 std::string Json_Client_Player::PlayerLanguageCode() { return TranslateHandler::GetPlayerLanguageCode(); }
 
-PlayerLoader::List PlayerLoader::SetPlayerDataList(std::string_view data) {
+PlayerLoader::List PlayerLoader::SetPlayerDataList(std::string_view data, bool* damaged) {
   auto doc = engine::json::Document::Parse(data);
   if (!doc) throw RecordLoadError("player data is not JSON");
   engine::json::In root = doc->Root();
@@ -90,6 +92,7 @@ PlayerLoader::List PlayerLoader::SetPlayerDataList(std::string_view data) {
     auto row = std::make_shared<Json_Client_Player>();
     MemberReader reader{root.At(i), *row};
     row->Visit(reader);
+    if (damaged && reader.damaged) *damaged = true;
     result.push_back(std::move(row));
   }
   return result;
@@ -110,10 +113,21 @@ PlayerLoader::List PlayerLoader::Load() {
     record_io::Log("[PlayerData] Client Load Start");
     DumpData dump = record_io::ReadFirstDump(_filePath, false);
     List rebuilt;
-    if (!dump.data.empty() && dump.data != "[]") rebuilt = SetPlayerDataList(dump.data);
+    bool damaged = false;
+    if (!dump.data.empty() && dump.data != "[]") rebuilt = SetPlayerDataList(dump.data, &damaged);
     if (!rebuilt.empty()) {
       _latestList = rebuilt;
       const auto& uid = _latestList.front()->CurrentUID;
+      if (damaged) {
+        // Members that needed their fallbacks: the record is damaged, so the server's copy is
+        // taken when the server lists one; otherwise the fallbacks stand.
+        if (record_io::ServerListsCopy("Player")) {
+          record_io::Log("[PlayerData] Damaged Local Data : the server's copy is taken");
+          record_io::RequestServerDump("Player");
+          return _latestList;
+        }
+        record_io::Log("[PlayerData] Damaged Local Data : the fallbacks stand");
+      }
       if (uid && !uid->empty()) {
         record_io::Audit("PlayerData_Load", "Client", "Success");
         record_io::ChangeLoadComplete("Player");

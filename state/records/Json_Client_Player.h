@@ -232,6 +232,7 @@ class PlayerLoader final : public ReadWriteJsonData<Json_Client_Player, int32_t>
 
   // One rebuilt row per element of a JSON array text. A member that is missing, null or does not
   // convert takes its fallback and writes the audit line "PlayerData_Failed" / name / "Fail".
-  // Throws RecordLoadError when data is not a JSON array of objects.
-  static List SetPlayerDataList(std::string_view data);
+  // Throws RecordLoadError when data is not a JSON array of objects. damaged (when given) tells
+  // whether a member that is there (not missing, not null) needed its fallback.
+  static List SetPlayerDataList(std::string_view data, bool* damaged = nullptr);
 };

@@ -1,7 +1,9 @@
 // A furniture bought with diamonds, end to end: the wallet, the player calls and the in-process
-// local server over loopback HTTP.
+// local server over loopback HTTP; also when the server refuses, when the player taps twice and
+// when the reply is lost after the server has carried the purchase out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "localserver/CashLedger.h"
 #include "localserver/LocalServer.h"
 #include "missions/MissionManager.h"
+#include "server/DumpLogic.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
@@ -26,6 +29,7 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "support/GameFixture.h"
+#include "support/LosingTransport.h"
 
 namespace {
 
@@ -54,7 +58,10 @@ class CashRoadTest : public testing_support::GameTest {
     server = std::make_unique<localserver::LocalServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
-    engine::net::Http::SetTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+    auto transport = std::make_unique<testing_support::LosingTransport>(
+        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+    losing = transport.get();
+    engine::net::Http::SetTransport(std::move(transport));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
 
     // Sign in: the session cookie stays in the transport's jar for every later call.
@@ -126,6 +133,7 @@ class CashRoadTest : public testing_support::GameTest {
   }
 
   std::unique_ptr<localserver::LocalServer> server;
+  testing_support::LosingTransport* losing = nullptr;
   int64_t account = 0;
   std::vector<std::string> steps;
 };
@@ -182,10 +190,13 @@ TEST_F(CashRoadTest, TheServerRefusesAndNothingChangesLocally) {
   ASSERT_TRUE(game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), false));
   const std::string liveBefore = RecordRowsToJson(LiveFurniture());
   std::string plainCopy;
+  int notDone = 0;
   ASSERT_TRUE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture",
-                              PreparePurchase(&plainCopy), Completion()));
+                              PreparePurchase(&plainCopy), Completion(), [&] { ++notDone; }));
   ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 5));
   RunFrames(3);
+  EXPECT_EQ(notDone, 1);
+  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture")) << "a refusal is the server's outcome: nothing fetched";
   StandInPopup* popup = StandInPopup::Find("CheckError");
   ASSERT_FALSE(popup->initCalls.empty());
   EXPECT_EQ(std::get<0>(popup->InitArgs<int>(0)), 422);
@@ -195,6 +206,48 @@ TEST_F(CashRoadTest, TheServerRefusesAndNothingChangesLocally) {
   EXPECT_EQ(Ledger().Balance(account), 50);
   EXPECT_TRUE(server->store().LoadDumps(account, {"Furniture"}).empty());
   EXPECT_TRUE(LogContains("Fail\t{\"message\":\"NOT_ENOUGH_CASH\"}"));
+}
+
+TEST_F(CashRoadTest, APurchaseWhoseReplyIsLostTakesTheServersOutcome) {
+  GameManager& game = Managers::Game();
+  losing->lost = {"cash/use"};
+  std::string plainCopy;
+  const Dump dump = PreparePurchase(&plainCopy);
+  int notDone = 0;
+  ASSERT_TRUE(game.UseDiamond("Shop_Buy_Furniture", kFurnitureIndex, kPrice, "Purchase_Furniture", dump, Completion(),
+                              [&] {
+                                ++notDone;
+                                // The caller shows the unbought state and saves it: the kind waits
+                                // for the server's copy, so nothing goes over the purchase.
+                                Managers::Data().Save(StorableDataType::Furniture, true);
+                              }));
+  ASSERT_TRUE(RunUntil([&] { return notDone > 0; }, 5));
+  EXPECT_EQ(losing->dropped, 1);
+  EXPECT_EQ(Ledger().Balance(account), 420) << "the server carried the purchase out";
+  ASSERT_TRUE(RunUntil([] {
+    StandInPopup* popup = StandInPopup::Find("CheckError");
+    return popup && !popup->initCalls.empty();
+  }, 5));
+  EXPECT_EQ(std::get<0>(StandInPopup::Find("CheckError")->InitArgs<int>(0)), 422);
+  EXPECT_TRUE(LogContains("[Cash] No reply: taking the server's outcome"));
+  EXPECT_TRUE(LogContains("[DumpSave] Hold Furniture : the server copy is not taken in"));
+
+  // The server's balance and its copy of the furniture records come back.
+  ASSERT_TRUE(RunUntil([&] {
+    auto row = DataFinder::Furniture().FindClientFurnitureBy(kFurniture, false);
+    return game.PlayerCash == 420 && row && row->HeldQty == 1 && !DumpLogic::IsServerCopyHeld("Furniture");
+  }, 5));
+  EXPECT_EQ(notDone, 1);
+  EXPECT_EQ(std::find(steps.begin(), steps.end(), "completion"), steps.end()) << "the completion never ran";
+  EXPECT_TRUE(DataFinder::Furniture().FindClientFurnitureBy(kFurniture, false)->Owned);
+  EXPECT_TRUE(LogContains("[DumpSave] Furniture : the save asked during the download is superseded by the server copy"));
+
+  // The next upload of the kind carries the purchase.
+  Managers::Data().Save(StorableDataType::Furniture, true);
+  ASSERT_TRUE(RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 5));
+  const auto stored = server->store().LoadDumps(account, {"Furniture"});
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(Compression::DeCompression(stored[0].data), plainCopy);
 }
 
 TEST_F(CashRoadTest, ADoubleTapSendsOneCall) {

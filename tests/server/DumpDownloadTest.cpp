@@ -193,10 +193,10 @@ TEST_F(DumpDownloadTest, AnEmptyDumpReplyCompletesNothing) {
   EXPECT_FALSE(data().CheckLoadDumpComplete());
 }
 
-TEST_F(DumpDownloadTest, AnUnreadableServerCopyIsNeitherLoadedNorEverWrittenOver) {
+TEST_F(DumpDownloadTest, AnUnreadableServerCopyLeavesTheLocalCopyInPlace) {
   StandInPopup::Register("CheckError");
   KnownDevice(1000);
-  const std::string before = *files().ReadAllText(DumpFile("Cookware"));
+  const std::string before = DumpRows("Cookware");
   auto listed = AllKeysAt(1000);
   listed["Cookware"] = 1200;
   listed["Tutorial"] = 1200;
@@ -205,31 +205,16 @@ TEST_F(DumpDownloadTest, AnUnreadableServerCopyIsNeitherLoadedNorEverWrittenOver
   List(listed);
 
   EXPECT_TRUE(LogContains("[DumpData] Unreadable Server Data : Cookware"));
-  EXPECT_FALSE(Flag(StorableDataType::Cookware));
+  EXPECT_TRUE(Flag(StorableDataType::Cookware)) << "the local copy";
   EXPECT_TRUE(Flag(StorableDataType::Tutorial));
-  EXPECT_FALSE(data().CheckLoadDumpComplete());  // the start-up wait runs into its time-out
-  EXPECT_EQ(DumpLogic::UnreadableKeys(), (std::vector<std::string>{"Cookware"}));
-
-  // Nothing puts the device's rows of that kind in place of the server's copy.
-  data().Save(StorableDataType::Cookware, true);
-  data().AllSave();
-  server().AllSave();
-  server().CompareSave(false);
-  RunFor(0.5);
-  EXPECT_EQ(*files().ReadAllText(DumpFile("Cookware")), before);
-  EXPECT_NE(OxtelService::DumpLists["Cookware"], "1200");
-  for (const auto& save : Saves()) {
-    const auto keys = KeysOf(SavedRecords(save));
-    EXPECT_EQ(std::find(keys.begin(), keys.end(), "Cookware"), keys.end());
-  }
-  EXPECT_FALSE(Saves().empty());
+  EXPECT_TRUE(data().CheckLoadDumpComplete()) << "the start-up goes on";
+  EXPECT_TRUE(DumpLogic::UnreadableKeys().empty());
+  EXPECT_EQ(DumpRows("Cookware"), before);
 
   // A later readable copy is taken in normally.
   serverCopies["Cookware"] = {1300, data().ListToJsonString(StorableDataType::Cookware)};
   server().OnDumpLoad("Cookware");
   RunFrames(2);
-  EXPECT_TRUE(Flag(StorableDataType::Cookware));
-  EXPECT_TRUE(DumpLogic::UnreadableKeys().empty());
   EXPECT_EQ(ReadDump("Cookware").version, 1300);
 }
 
@@ -250,6 +235,7 @@ TEST_F(DumpDownloadTest, AKindWaitingForItsServerCopyIsNotSavedOverIt) {
   server().AllSave();
   EXPECT_TRUE(LogContains("[SaveData] Hold Fairy : the server copy is not taken in"));
   RunFrames(40);
+  EXPECT_TRUE(LogContains("[DumpSave] Fairy : the save asked during the download is superseded by the server copy"));
   EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Fairy"));
   EXPECT_TRUE(Flag(StorableDataType::Fairy));
   EXPECT_EQ(ReadDump("Fairy").version, 1000);

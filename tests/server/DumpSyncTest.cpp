@@ -256,4 +256,27 @@ TEST_F(DumpSyncTest, AChangedEventChecksumInAReplyRefetchesTheEventListOnce) {
   EXPECT_EQ(Response::RememberedEventChecksum(), "b");
 }
 
+TEST_F(DumpSyncTest, ASavePathThatBecameAFolderLogsItsFailureOncePerKind) {
+  SaveEveryKind();
+  ASSERT_TRUE(files().DeleteFile(DumpFile("Cookware")));
+  ASSERT_TRUE(files().CreateDirectory(DumpFile("Cookware")));
+  engine::Debug::ClearLines();
+  for (int i = 0; i < 3; ++i) {
+    data().Save(StorableDataType::Cookware, false);
+    data().Save(StorableDataType::Fairy, false);
+    RunFor(0.1);
+  }
+  EXPECT_EQ(LogCount("[DumpSave] Cannot write " + DumpFile("Cookware")), 1);
+  EXPECT_EQ(LogCount("[DumpSave] Cannot write " + DumpFile("Fairy")), 0);
+
+  // Once the path is a file again the kind saves, and a new failure is logged again.
+  ASSERT_TRUE(files().DeleteDirectory(DumpFile("Cookware")));
+  data().Save(StorableDataType::Cookware, false);
+  EXPECT_TRUE(files().Exists(DumpFile("Cookware")));
+  ASSERT_TRUE(files().DeleteFile(DumpFile("Cookware")));
+  ASSERT_TRUE(files().CreateDirectory(DumpFile("Cookware")));
+  data().Save(StorableDataType::Cookware, false);
+  EXPECT_EQ(LogCount("[DumpSave] Cannot write " + DumpFile("Cookware")), 2);
+}
+
 }  // namespace

@@ -92,9 +92,11 @@ TEST_F(DumpUploadTest, ANewDeviceStartsFromTheServersCopies) {
   EXPECT_EQ(FormKeys(loads[0]).size(), 60u);
   EXPECT_EQ(Rows(), rows);
   EXPECT_EQ(data().PlayerData()->Level, 21);
-  // Each kind is on this device now, under the server's version.
+  // Each kind with rows is on this device now, under the server's version; a server copy without
+  // rows is not written (the defaults stand, as the server holds nothing more).
   for (const auto& info : RecordCatalog::Kinds()) {
     const std::string key = ServerManager::GetKeyString(info.kind);
+    if (rows.at(std::string(info.name)) == "[]") continue;
     EXPECT_EQ(ReadDump(info.name).version, versions.at(key)) << key;
     EXPECT_EQ(DumpRows(info.name), rows.at(std::string(info.name))) << key;
   }

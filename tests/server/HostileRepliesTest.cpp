@@ -501,7 +501,7 @@ TEST_F(HostileRepliesTest, RecordListsOfTheWrongShapeAreSkippedAndKeysNeverBecom
 
 TEST_F(HostileRepliesTest, RecordDownloadsOfTheWrongShapeHoldTheirKinds) {
   MarkAllTablesBound();
-  const std::string player = R"({"key":"Player","version":7,"data":"[]"})";
+  const std::string player = R"({"key":"Player","version":7,"data":"[{\"Level\":3}]"})";
   std::vector<Case> cases = Unreadable();
   cases.push_back({"dump an object", R"({"response":{"dump":{"Player":"[]"}}})"});
   cases.push_back({"element a string", R"({"response":{"dump":["Player"]}})"});
@@ -516,7 +516,9 @@ TEST_F(HostileRepliesTest, RecordDownloadsOfTheWrongShapeHoldTheirKinds) {
     mem->Reply("data/dump/load", 200, c.body);
     server().OnDumpLoad("Player");
     RunFrames(2);
-    EXPECT_FALSE(Flag(StorableDataType::Player));
+    // A reply that cannot be read is a failed request (the kind waits, the error popup); a copy
+    // that cannot be read leaves the default row without a local copy. Either way it is held,
+    // so it never goes over the server's copy.
     EXPECT_TRUE(DumpLogic::IsServerCopyHeld("Player"));
     EXPECT_FALSE(files().Exists(DumpFile("Player"))) << "nothing is written in place of the server's copy";
   }
@@ -528,6 +530,7 @@ TEST_F(HostileRepliesTest, RecordDownloadsOfTheWrongShapeHoldTheirKinds) {
   RunFrames(2);
   EXPECT_TRUE(Flag(StorableDataType::Player));
   EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Player"));
+  EXPECT_EQ(data().PlayerData()->Level, 3);
   EXPECT_TRUE(FilesNamed("evil").empty());
 }
 

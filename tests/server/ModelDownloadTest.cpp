@@ -97,4 +97,37 @@ TEST_F(ModelDownloadTest, AFailedListOrDownloadOpensTheErrorPopup) {
   EXPECT_FALSE(AllBound());
 }
 
+TEST_F(ModelDownloadTest, AFailedDownloadKeepsTheOldChecksumSoAGoodStartDownloadsAgain) {
+  StandInPopup::Register("CheckError");
+  Start();
+  ASSERT_TRUE(AllBound());
+  auto keptChecksum = [this](const std::string& key) {
+    std::vector<ModelList> kept;
+    EXPECT_TRUE(engine::json::FromJson(*files().ReadAllText(data().ModelPath + "/Json_ModelList.json"), kept));
+    return DumpLogic::FindModelData(kept, key).checksum;
+  };
+  const auto before = keptChecksum("Cookware");
+
+  WriteServerTable("Cookware", R"([{"Index":1,"CodeName":"Grill_Changed"}])");
+  losing->lost = {"model/detail"};
+  Start();
+  ASSERT_EQ(Details().size(), 1u);
+  EXPECT_NE(DumpLogic::FindModelData(OxtelService::ModelLists, "Cookware").checksum, before);
+  EXPECT_EQ(keptChecksum("Cookware"), before) << "the new checksum waits for the table file";
+
+  losing->lost.clear();
+  Start();
+  const auto details = Details();
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(FormKeys(details[0]), (std::vector<std::string>{"Cookware"}));
+  ASSERT_EQ(data().Model_CookwareList.size(), 1u);
+  EXPECT_EQ(data().Model_CookwareList[0].CodeName, "Grill_Changed");
+  EXPECT_EQ(keptChecksum("Cookware"), DumpLogic::FindModelData(OxtelService::ModelLists, "Cookware").checksum);
+
+  // And the start after that binds the cache.
+  Start();
+  EXPECT_TRUE(Details().empty());
+  EXPECT_EQ(data().Model_CookwareList[0].CodeName, "Grill_Changed");
+}
+
 }  // namespace

@@ -130,16 +130,21 @@ TEST_F(PlayerLogicTest, ADiamondUseRunsTheCompletionThenReportsThenRefreshes) {
   EXPECT_EQ(Managers::Game().PlayerCash, 420);
 }
 
-TEST_F(PlayerLogicTest, ARefusedCallShowsTheErrorPopupAndRunsNothing) {
+TEST_F(PlayerLogicTest, ARefusedCallShowsTheErrorPopupAndRunsOnlyTheNotDoneCallback) {
   mem->Reply("cash/use", 422, R"({"message":"NOT_ENOUGH_CASH"})");
   mem->Reply("cash/earn", 500, R"({"message":"INTERNAL_ERROR"})");
   bool ran = false;
-  Managers::Game().UseDiamond("Premium_Remodeling", 0, 500, "Premium_Remodeling", SomeDump(), [&] { ran = true; });
-  Managers::Game().EarnDiamond("Review", 0, 50, "Reward_Review", SomeDump(), [&] { ran = true; }, true);
+  int notDone = 0;
+  EXPECT_TRUE(Managers::Game().UseDiamond("Premium_Remodeling", 0, 500, "Premium_Remodeling", SomeDump(),
+                                          [&] { ran = true; }, [&] { ++notDone; }));
+  EXPECT_TRUE(Managers::Game().EarnDiamond("Review", 0, 50, "Reward_Review", SomeDump(), [&] { ran = true; }, true,
+                                           nullptr, [&] { ++notDone; }));
   RunFrames(4);
   EXPECT_FALSE(ran);
+  EXPECT_EQ(notDone, 2) << "once per refused call";
   EXPECT_TRUE(steps.empty()) << "no Use_Dia";
-  EXPECT_EQ(mem->CountTo("player/info"), 0);
+  EXPECT_EQ(mem->CountTo("player/info"), 0) << "a refusal is the server's outcome: nothing to fetch";
+  EXPECT_EQ(mem->CountTo("data/dump/load"), 0);
   StandInPopup* popup = StandInPopup::Find("CheckError");
   ASSERT_NE(popup, nullptr);
   ASSERT_FALSE(popup->initCalls.empty());
@@ -171,7 +176,7 @@ TEST_F(PlayerLogicTest, EarnPathsWithSeveralSubIds) {
   EXPECT_EQ(PlayerLogic::EarnPath("X", std::vector<int32_t>{3, 7}), "cash/earn?type=X&sub_id=3&sub_id=7");
   EXPECT_EQ(PlayerLogic::EarnPath("X", std::vector<int32_t>{}), "cash/earn?type=X");
   EXPECT_EQ(PlayerLogic::UsePath("Buy_Recipe_2", -1), "cash/use?type=Buy_Recipe_2&sub_id=-1");
-  PlayerLogic::EarnPlayerCash("X", std::vector<int32_t>{3, 7}, 2, SomeDump(), nullptr);
+  EXPECT_TRUE(PlayerLogic::EarnPlayerCash("X", std::vector<int32_t>{3, 7}, 2, SomeDump(), nullptr));
   EXPECT_EQ(mem->RequestsTo("cash/earn").at(0).url, "http://game.test/cash/earn?type=X&sub_id=3&sub_id=7");
 }
 
@@ -189,7 +194,11 @@ TEST_F(PlayerLogicTest, ATapThatRepeatsAWaitingDiamondCallIsRefused) {
   EXPECT_TRUE(game.UseDiamond("Shop_Buy_Furniture", 1018, 40, "Purchase_Furniture", SomeDump(), completion))
       << "another furniture is another call";
   EXPECT_TRUE(game.EarnDiamond("Shop_AD_Diamond", 0, 30, "Shop_AD_Diamond", SomeDump(), completion));
-  EXPECT_FALSE(game.EarnDiamond("Shop_AD_Diamond", 0, 30, "Shop_AD_Diamond", SomeDump(), completion));
+  int notDone = 0;
+  EXPECT_FALSE(game.EarnDiamond("Shop_AD_Diamond", 0, 30, "Shop_AD_Diamond", SomeDump(), completion, false, nullptr,
+                                [&] { ++notDone; }));
+  EXPECT_TRUE(LogContains("[Cash] Still waiting for the same use: cash/use?type=Shop_Buy_Furniture&sub_id=1014"));
+  EXPECT_TRUE(LogContains("[Cash] Still waiting for the same earn: cash/earn?type=Shop_AD_Diamond&sub_id=0"));
   EXPECT_EQ(mem->CountTo("cash/use"), 2);
   EXPECT_EQ(mem->CountTo("cash/earn"), 1);
   EXPECT_EQ(CountAudit("item_use"), 2) << "a refused tap writes no audit line";
@@ -198,6 +207,7 @@ TEST_F(PlayerLogicTest, ATapThatRepeatsAWaitingDiamondCallIsRefused) {
 
   RunFrames(1);
   EXPECT_EQ(completions, 3);
+  EXPECT_EQ(notDone, 0) << "a refused repeat runs neither callback; the first call goes on";
   EXPECT_FALSE(PlayerLogic::IsCashCallWaiting(PlayerLogic::UsePath("Shop_Buy_Furniture", 1014)));
   EXPECT_TRUE(game.UseDiamond("Shop_Buy_Furniture", 1014, 80, "Purchase_Furniture", SomeDump(), completion))
       << "once answered, the same purchase can be made again";

@@ -24,6 +24,7 @@
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
+#include "support/LosingTransport.h"
 #include "support/RecordFixture.h"
 
 namespace testing_support {
@@ -114,6 +115,7 @@ class LocalSyncTest : public RecordTest {
   void TearDown() override {
     engine::net::Http::SetTransport(nullptr);
     recorder = nullptr;
+    losing = nullptr;
     if (localServer) localServer->Stop();
     RecordTest::TearDown();
   }
@@ -140,9 +142,12 @@ class LocalSyncTest : public RecordTest {
     HttpManager::Init();
     HttpManager::SetSite(HttpManager::Type::Main, localServer->BaseUrl());
   }
+  // Curl under a transport that can drop replies (losing) under the recording one.
   void UseCurl() {
-    auto rec = std::make_unique<RecordingTransport>(
+    auto lose = std::make_unique<LosingTransport>(
         std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+    losing = lose.get();
+    auto rec = std::make_unique<RecordingTransport>(std::move(lose));
     recorder = rec.get();
     engine::net::Http::SetTransport(std::move(rec));
   }
@@ -167,6 +172,7 @@ class LocalSyncTest : public RecordTest {
   int64_t account = 0;
   std::unique_ptr<localserver::LocalServer> localServer;
   RecordingTransport* recorder = nullptr;
+  LosingTransport* losing = nullptr;
 };
 
 // Against the in-memory server: the version list is answered as given and "data/dump/load" hands

@@ -1,0 +1,130 @@
+// The town runner played twice on one data folder against its in-process local server, with the
+// server's copy of the player record emptied between the runs: the player keeps level and name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/json/Json.h"
+#include "localserver/Store.h"
+#include "server/DumpData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayerFacts {
+  int64_t level = 0;
+  std::string name;
+};
+
+std::optional<std::string> ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The first player row of a record list's JSON text.
+std::optional<PlayerFacts> FirstPlayer(const std::string& rows) {
+  auto doc = engine::json::Document::Parse(rows);
+  if (!doc) return std::nullopt;
+  engine::json::In root = doc->Root();
+  if (!root.IsArray() || root.Size() == 0) return std::nullopt;
+  PlayerFacts facts;
+  if (!root.At(0).Member("Level").GetInt64(facts.level)) return std::nullopt;
+  if (!root.At(0).Member("Name_Player").GetString(facts.name)) return std::nullopt;
+  return facts;
+}
+
+class TownPlayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() / ("town-play-twice-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+  }
+  void TearDown() override {
+    fs::remove_all(dataDir);
+    fs::remove(RunLog());
+  }
+
+  int Play() {
+    const std::string command = std::string("'") + TOWN_BINARY + "' play --local --seconds 5 --data-dir '" +
+                                dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
+    return std::system(command.c_str());
+  }
+  fs::path RunLog() const { return dataDir.string() + ".txt"; }
+  fs::path PlayerFile() const { return dataDir / "JsonData" / "Dump" / "Json_Dump_Player.json"; }
+  DumpData LocalPlayer() {
+    std::vector<DumpData> dump;
+    auto text = ReadText(PlayerFile());
+    EXPECT_TRUE(text && engine::json::FromJson(*text, dump)) << PlayerFile();
+    return dump.empty() ? DumpData{} : dump.front();
+  }
+  void WriteLocalPlayer(const DumpData& record) {
+    std::ofstream(PlayerFile(), std::ios::binary | std::ios::trunc) << engine::json::ToJson(std::vector<DumpData>{record});
+  }
+  // The one account of the local server's database and its player record.
+  bool OpenServer(localserver::Store& store, int64_t& account) {
+    if (!store.Open((dataDir / "localserver.sqlite").string())) return false;
+    for (int64_t id = 1; id < 10; ++id) {
+      if (store.DumpVersions(id).count("Player")) {
+        account = id;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  fs::path dataDir;
+};
+
+TEST_F(TownPlayTest, TwoRunsWithTheServersPlayerCopyEmptiedKeepLevelAndName) {
+  ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
+
+  // The player made progress on this device (the record is as the game wrote it otherwise).
+  DumpData local = LocalPlayer();
+  std::string rows = local.data;
+  const auto level = rows.find("\"Level\":");
+  ASSERT_NE(level, std::string::npos);
+  rows.replace(level, rows.find(',', level) - level, "\"Level\":7");
+  const auto name = rows.find("\"Name_Player\":");
+  ASSERT_NE(name, std::string::npos);
+  rows.replace(name, rows.find(',', name) - name, "\"Name_Player\":\"Mia\"");
+  local.data = rows;
+  WriteLocalPlayer(local);
+  {
+    localserver::Store store;
+    int64_t account = 0;
+    ASSERT_TRUE(OpenServer(store, account));
+    // The server's copy is emptied, under a newer version, so the next start downloads it.
+    const int64_t version = store.DumpVersions(account).at("Player");
+    ASSERT_TRUE(store.SaveDumps(account, {localserver::DumpRecord{"Player", version + 1000, "[]"}}, version));
+  }
+
+  ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
+  const auto kept = FirstPlayer(LocalPlayer().data);
+  ASSERT_TRUE(kept) << LocalPlayer().data;
+  EXPECT_EQ(kept->level, 7);
+  EXPECT_EQ(kept->name, "Mia");
+  // The quit upload gave the server the player back.
+  localserver::Store store;
+  int64_t account = 0;
+  ASSERT_TRUE(OpenServer(store, account));
+  const auto stored = store.LoadDumps(account, {"Player"});
+  ASSERT_EQ(stored.size(), 1u);
+  const auto back = FirstPlayer(stored[0].data);
+  ASSERT_TRUE(back) << stored[0].data;
+  EXPECT_EQ(back->level, 7);
+  EXPECT_EQ(back->name, "Mia");
+}
+
+}  // namespace

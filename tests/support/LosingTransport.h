@@ -1,0 +1,38 @@
+#pragma once
+// A transport that passes every request on but, for the paths named in `lost`, drops the reply:
+// the server carries the request out and the caller sees an exchange that ended without a reply
+// (a time-out, status 0).
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/Http.h"
+#include "engine/net/MemoryTransport.h"
+
+namespace testing_support {
+
+class LosingTransport : public engine::net::HttpTransport {
+ public:
+  explicit LosingTransport(std::unique_ptr<engine::net::HttpTransport> inner) : inner_(std::move(inner)) {}
+  void Send(engine::net::HttpRequest request, engine::net::HttpCallback done) override {
+    for (const auto& path : lost) {
+      if (!engine::net::MemoryTransport::Matches(request.url, path)) continue;
+      ++dropped;
+      inner_->Send(std::move(request), [done = std::move(done)](const engine::net::HttpResponse&) {
+        done(engine::net::HttpResponse::Failure("Operation timed out"));
+      });
+      return;
+    }
+    inner_->Send(std::move(request), std::move(done));
+  }
+  std::size_t InFlight() const override { return inner_->InFlight(); }
+
+  std::vector<std::string> lost;
+  int dropped = 0;
+
+ private:
+  std::unique_ptr<engine::net::HttpTransport> inner_;
+};
+
+}  // namespace testing_support
