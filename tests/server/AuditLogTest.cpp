@@ -3,6 +3,7 @@
 #include "SyncFixture.h"
 
 #include <tuple>
+#include <utility>
 
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
@@ -125,12 +126,15 @@ TEST_F(AuditLogServerTest, TheServerKeepsEachLineAsSent) {
   server().OnLog("item_earn", "Coin", "1", "2", "3", "CookwareTip", false);
   server().OnLog("DumpAccess", "New ID First Dump", "UID: GuestLogin", false);
   ASSERT_TRUE(Settle());
-  const auto lines = localServer->store().AuditLines();
+  // The two requests are in flight together, so the server may store them in either order.
+  auto lines = localServer->store().AuditLines();
   ASSERT_EQ(lines.size(), 2u);
+  if (lines[0].type != "item_earn") std::swap(lines[0], lines[1]);
   EXPECT_EQ(lines[0].accountId, account);
   EXPECT_EQ(lines[0].type, "item_earn");
   EXPECT_EQ(lines[0].value, "Coin");
   EXPECT_EQ(lines[0].userData, Change("1", "2", "3", "CookwareTip"));
+  EXPECT_EQ(lines[1].type, "DumpAccess");
   EXPECT_EQ(lines[1].userData, "UID: GuestLogin");
   EXPECT_EQ(LogCount("Success Log\t{}"), 2);
 }

@@ -122,10 +122,14 @@ TEST_F(RecordRoadTest, ASaveAskedForDuringTheDownloadIsSupersededByTheServerCopy
   OxtelService::DumpLists.clear();
   data().ClearRecordCompletionFlags();
   engine::Debug::ClearLines();
+  losing->held = {"data/dump/load"};
   DumpLogic::DumpList();
-  ASSERT_TRUE(RunUntil([] { return DumpLogic::IsServerCopyHeld("Fairy"); }, 20));
+  ASSERT_TRUE(RunUntil([&] { return losing->HeldReplies() > 0; }, 20));
+  ASSERT_TRUE(DumpLogic::IsServerCopyHeld("Fairy"));
   data().Save(StorableDataType::Fairy, true);
   EXPECT_TRUE(LogContains("[DumpSave] Hold Fairy : the server copy is not taken in"));
+  losing->held.clear();
+  losing->ReleaseHeld();
   ASSERT_TRUE(RunUntil([&] { return data().CheckLoadDumpComplete(); }, 20));
   EXPECT_TRUE(LogContains("[DumpSave] Fairy : the save asked during the download is superseded by the server copy"));
   EXPECT_EQ(ReadDump("Fairy").version, version + 100);
