@@ -11,6 +11,8 @@
 #include "core/ObserverManager.h"
 #include "data/handlers/MergeDataHandler.h"
 #include "engine/log/Debug.h"
+#include "housing/FurnitureAbilityManager.h"
+#include "restaurant/RecipeUpgradeManager.h"
 #include "state/GameManager.h"
 #include "state/GameManagerSteps.h"
 #include "state/records/Json_Client_Customize.h"
@@ -59,8 +61,12 @@ void GainItemRow(Json_Client_PlayerInventory& row, const std::string& name, cons
     if (maxReached) maxReached();
   }
   ObserverManager& hub = Managers::Observer();
-  if (!currency) ObserverManager::Raise(hub.eGainRecipe);
-  else ObserverManager::Raise(hub.eGainMoney);
+  if (!currency) {
+    Managers::RecipeUpgrade().CheckRecipeUpgradeable();
+    ObserverManager::Raise(hub.eGainRecipe);
+  } else {
+    ObserverManager::Raise(hub.eGainMoney);
+  }
   Data().Save(StorableDataType::PlayerInventory, name.find("Diamond") != std::string::npos);
 }
 
@@ -98,7 +104,10 @@ void GameManager::UsePlayerItem(std::string_view name, double howMuch, const std
   Audit("item_use", std::string(name), row->value, engine::text::FormatGeneral(howMuch),
         engine::text::FormatGeneral(now), cause);
   row->value = engine::text::FormatGeneral(now <= 0 ? 0.0 : now);
-  if (name.find("Recipe") != std::string_view::npos) ObserverManager::Raise(Managers::Observer().eGainRecipe);
+  if (name.find("Recipe") != std::string_view::npos) {
+    Managers::RecipeUpgrade().CheckRecipeUpgradeable();
+    ObserverManager::Raise(Managers::Observer().eGainRecipe);
+  }
   Data().Save(StorableDataType::PlayerInventory, name.find("Diamond") != std::string_view::npos);
 }
 
@@ -140,6 +149,7 @@ void GameManager::UpdateFurnitureQty(const std::string& name, int qty, const std
     Managers::Mission().ReceiveReportAccumulation("Owned_Furniture", 1);
   }
   if (isQuestReport) Report("Get_Furniture", qty);
+  if (row) Managers::FurnitureAbility().FurnitureAbilityCheck(furniture.FindModelShopFurnitureSlotSetKindBy(row->Set_Kind).Effect_Kind);
   Data().Save(StorableDataType::Furniture, false);
 }
 

@@ -7,6 +7,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "housing/FurnitureAbilityManager.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -155,6 +156,15 @@ TEST_F(FurnitureAbilityTest, ACheckRecomputesOnlyItsKind) {
   fa().FurnitureAbilityCheck("Set_Effect_99");
   fa().FurnitureAbilityCheck("");
   EXPECT_EQ(fa()._FA_GuestSpeedUp, 0);
+}
+
+TEST_F(FurnitureAbilityTest, AFurnitureGainReChecksItsSetsKind) {
+  AddSet(1, "Set_Effect_01", 3, 3, 0, 0, 4, 0, 0);
+  AddSet(2, "Set_Effect_10", 3, 3, 0, 0, 6, 0, 0);
+  Collect(2, 3);
+  for (int32_t i = 1; i <= 3; ++i) Managers::Game().UpdateFurnitureQty(PieceName(1, i), 1, "Test", true, false);
+  EXPECT_EQ(fa()._FA_FoodPriceUp, 4);
+  EXPECT_EQ(fa()._FA_GuestSpeedUp, 0);  // the other set's kind is left as it was
 }
 
 }  // namespace

@@ -204,4 +204,13 @@ TEST_F(RecipeUpgradeTest, UpgradeableWhenSomeRecipeIsAffordable) {
   EXPECT_FALSE(recipe().IsRecipeUpgradeable);
 }
 
+TEST_F(RecipeUpgradeTest, PieceGainsAndUsesReCheckTheFlag) {
+  recipe().Init();
+  ASSERT_FALSE(recipe().IsRecipeUpgradeable);
+  Managers::Game().GainPlayerItem("RecipePiece_01", "Test", engine::BigNumber(10));
+  EXPECT_TRUE(recipe().IsRecipeUpgradeable);
+  Managers::Game().UsePlayerItem("RecipePiece_01", 1, "Test");
+  EXPECT_FALSE(recipe().IsRecipeUpgradeable);
+}
+
 }  // namespace
