@@ -12,6 +12,35 @@
 namespace localserver {
 namespace bj = boost::json;
 
+void Routes::Post(const std::string& path, Handler handler) {
+  const std::size_t cap = maxBodyBytes_;
+  http_.Post(path, [cap, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                       const httplib::ContentReader& reader) {
+    if (req.is_multipart_form_data()) return ReplyFailure(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+    std::string body;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t size) {
+      if (size > cap - body.size()) {
+        tooLarge = true;
+        return false;  // stops reading: the rest is never taken in
+      }
+      body.append(data, size);
+      return true;
+    });
+    if (!read) {
+      // The reader answers 413 itself for a declared length above the server's cap.
+      if (tooLarge || res.status == 413) {
+        res.set_header("Connection", "close");
+        return ReplyFailure(res, 413, "PAYLOAD_TOO_LARGE");
+      }
+      return ReplyFailure(res, 400, "MALFORMED_BODY");
+    }
+    httplib::Request whole = req;
+    whole.body = std::move(body);
+    handler(whole, res);
+  });
+}
+
 bool HasType(const std::string& header, std::string_view type) {
   if (header.size() < type.size()) return false;
   for (std::size_t i = 0; i < type.size(); ++i)
