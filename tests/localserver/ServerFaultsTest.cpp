@@ -2,8 +2,6 @@
 // connections, calls with the wrong media type or body, expired sessions.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,7 +13,7 @@
 
 #include "LocalServerFixture.h"
 #include <fmt/format.h>
-#include "localserver/AuthStore.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -27,10 +25,7 @@ class RawClient {
  public:
   explicit RawClient(int port) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in addr = testing_support::LoopbackAddress(port);
     connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   }
   ~RawClient() {

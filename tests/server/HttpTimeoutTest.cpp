@@ -2,8 +2,6 @@
 // time-outs end the exchange as a failure with status 0, and the player sees the error popup.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,20 +9,19 @@
 #include <vector>
 
 #include "server/BootFixture.h"
+#include "support/Loopback.h"
 
 namespace {
 
 using testing_support::BootTest;
 
-// A loopback port whose connections the kernel accepts and nobody ever reads or answers; with
-// extra clients filling its backlog, later connections are not even accepted.
+// A loopback port whose connections the kernel accepts and nobody ever reads or answers; once
+// clients of its own fill its backlog, later connections are not even accepted.
 class SilentServer {
  public:
   explicit SilentServer(int backlog) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in addr = testing_support::LoopbackAddress(0);
     socklen_t len = sizeof addr;
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(fd_, backlog) != 0 ||
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
@@ -41,10 +38,7 @@ class SilentServer {
   int port() const { return port_; }
   // Connects count clients of its own, so the backlog holds no room for another.
   void FillBacklog(int count) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port_));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in addr = testing_support::LoopbackAddress(port_);
     for (int i = 0; i < count; ++i) {
       const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
       ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
