@@ -86,13 +86,14 @@ bool ReadForm(const httplib::Request& req, httplib::Response& res, engine::net::
 bool IsJsonBody(const httplib::Request& req) { return HasType(req.get_header_value("Content-Type"), "application/json"); }
 
 std::optional<std::string> FormValue(const engine::net::FormFields& form, const std::string& name) {
-  std::optional<std::string> found;
+  const std::string* found = nullptr;
   for (const auto& [k, v] : form) {
     if (k != name) continue;
     if (found) return std::nullopt;
-    found = v;
+    found = &v;
   }
-  return found;
+  if (!found) return std::nullopt;
+  return *found;
 }
 
 void ReplyPayload(httplib::Response& res, Store& store, const std::string& payloadJson) {
