@@ -170,7 +170,7 @@ void CurlTransport::Send(HttpRequest request, HttpCallback done) {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
-  // A server that accepts and then says nothing ends the exchange after the low-speed time.
+  // A server that accepts and then says nothing ends the exchange after about the low-speed time.
   const HttpTimeouts timeouts = r.timeouts.value_or(HttpTimeouts{});
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectMilliseconds));
   curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);

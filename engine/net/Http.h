@@ -15,8 +15,9 @@ namespace engine::net {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
-// How long an exchange may wait: for the connection, and for the next bytes once connected (an
-// exchange that receives nothing for lowSpeedSeconds ends as a failure with no status).
+// How long an exchange may wait: for the connection, and for the server once connected (an
+// exchange whose traffic stays below a byte a second for lowSpeedSeconds ends as a failure with
+// no status; curl averages the rate over the last few seconds, so the bytes just sent count).
 struct HttpTimeouts {
   int connectMilliseconds = 10000;
   int lowSpeedSeconds = 30;
