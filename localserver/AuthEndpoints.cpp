@@ -44,22 +44,26 @@ void Login(Store& store, GateState& gate, int64_t now, const httplib::Request& r
   ReplyPayload(res, store, bj::serialize(payload));
 }
 
+// An empty form, as the other calls without fields take it.
 void Resign(Store& store, const httplib::Request& req, httplib::Response& res) {
   auto account = RequireSession(store, req, res);
   if (!account) return;
+  engine::net::FormFields form;
+  if (!ReadForm(req, res, form)) return;
+  if (!form.empty()) return ReplyFailure(res, 400, "UNKNOWN_FIELD");
   if (!AuthStore(store).DeleteAccount(*account)) return ReplyFailure(res, 500, "STORE_FAILED");
   ReplyPayload(res, store, "{}");
 }
 
 }  // namespace
 
-void RegisterAuthEndpoints(httplib::Server& http, Store& store, std::shared_ptr<GateState> gate,
+void RegisterAuthEndpoints(Routes& routes, Store& store, std::shared_ptr<GateState> gate,
                            std::function<int64_t()> nowSeconds) {
   AuthStore(store).EnsureSchema();
-  http.Post("/auth/login", [&store, gate, nowSeconds](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/auth/login", [&store, gate, nowSeconds](const httplib::Request& req, httplib::Response& res) {
     Login(store, *gate, nowSeconds(), req, res);
   });
-  http.Post("/auth/resign", [&store](const httplib::Request& req, httplib::Response& res) { Resign(store, req, res); });
+  routes.Post("/auth/resign", [&store](const httplib::Request& req, httplib::Response& res) { Resign(store, req, res); });
 }
 
 }  // namespace localserver

@@ -6,21 +6,19 @@
 //                  cookie that every later call is checked against, and answers
 //                  {"user": {"player_id", "cs_id", "country", "culture"}} plus, with a ban set in
 //                  the gate options, "user_ban": {"type", "cs_id", "end_at"}.
-//   "auth/resign"  (session) deletes the account and everything it holds; answers {}.
+//   "auth/resign"  (session) an empty form: deletes the account and everything it holds; answers {}.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 class GateState;
 
-void RegisterAuthEndpoints(httplib::Server& http, Store& store, std::shared_ptr<GateState> gate,
+void RegisterAuthEndpoints(Routes& routes, Store& store, std::shared_ptr<GateState> gate,
                            std::function<int64_t()> nowSeconds);
 
 }  // namespace localserver

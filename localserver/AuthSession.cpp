@@ -12,6 +12,35 @@
 namespace localserver {
 namespace bj = boost::json;
 
+void Routes::Post(const std::string& path, Handler handler) {
+  const std::size_t cap = maxBodyBytes_;
+  http_.Post(path, [cap, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                       const httplib::ContentReader& reader) {
+    if (req.is_multipart_form_data()) return ReplyFailure(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+    std::string body;
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t size) {
+      if (size > cap - body.size()) {
+        tooLarge = true;
+        return false;  // stops reading: the rest is never taken in
+      }
+      body.append(data, size);
+      return true;
+    });
+    if (!read) {
+      // The reader answers 413 itself for a declared length above the server's cap.
+      if (tooLarge || res.status == 413) {
+        res.set_header("Connection", "close");
+        return ReplyFailure(res, 413, "PAYLOAD_TOO_LARGE");
+      }
+      return ReplyFailure(res, 400, "MALFORMED_BODY");
+    }
+    httplib::Request whole = req;
+    whole.body = std::move(body);
+    handler(whole, res);
+  });
+}
+
 bool HasType(const std::string& header, std::string_view type) {
   if (header.size() < type.size()) return false;
   for (std::size_t i = 0; i < type.size(); ++i)
@@ -57,13 +86,14 @@ bool ReadForm(const httplib::Request& req, httplib::Response& res, engine::net::
 bool IsJsonBody(const httplib::Request& req) { return HasType(req.get_header_value("Content-Type"), "application/json"); }
 
 std::optional<std::string> FormValue(const engine::net::FormFields& form, const std::string& name) {
-  std::optional<std::string> found;
+  const std::string* found = nullptr;
   for (const auto& [k, v] : form) {
     if (k != name) continue;
     if (found) return std::nullopt;
-    found = v;
+    found = &v;
   }
-  return found;
+  if (!found) return std::nullopt;
+  return *found;
 }
 
 void ReplyPayload(httplib::Response& res, Store& store, const std::string& payloadJson) {

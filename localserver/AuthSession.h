@@ -1,7 +1,10 @@
 #pragma once
-// What the local server's endpoint files share: the session of a request, form bodies and the
-// reply envelope {"event": checksum, "response": payload} or {"message": text}.
+// What the local server's endpoint files share: the POST routes with their body cap, the session
+// of a request, form bodies and the reply envelope {"event": checksum, "response": payload} or
+// {"message": text}.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +14,31 @@
 namespace httplib {
 struct Request;
 struct Response;
+class Server;
 }  // namespace httplib
 
 namespace localserver {
 
 class Store;
+
+// Registers POST endpoints whose bodies are read under one size cap, whatever their framing (a
+// length, chunks, or up to the end of the connection): a body beyond the cap is answered 413
+// "PAYLOAD_TOO_LARGE" as soon as the cap is passed, without reading the rest, and the handler
+// does not run. Multipart bodies are answered 415. The handler sees the whole body in req.body;
+// req.params holds the query's fields only.
+class Routes {
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+  Routes(httplib::Server& http, std::size_t maxBodyBytes) : http_(http), maxBodyBytes_(maxBodyBytes) {}
+  // path: from the root, such as "/auth/login".
+  void Post(const std::string& path, Handler handler);
+  httplib::Server& http() { return http_; }
+
+ private:
+  httplib::Server& http_;
+  std::size_t maxBodyBytes_;
+};
 
 // Whether a Content-Type header names that media type (compared without case; parameters after
 // ";" are ignored).

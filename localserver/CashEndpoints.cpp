@@ -29,7 +29,11 @@ struct CashContext {
   std::optional<DiamondPrices> prices;
   std::string pricesError;
   std::function<int64_t()> now;
+  bool development = false;
 };
+
+// The reasons of the developer tools' grants ("Cheat_Diamond").
+bool IsDeveloperReason(const std::string& reason) { return reason == "Cheat" || reason.starts_with("Cheat_"); }
 
 void Reply(httplib::Response& res, int status, const bj::object& body) {
   res.status = status;
@@ -124,6 +128,7 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
     if (name != "type" && name != "sub_id") return Fail(res, 400, "UNKNOWN_FIELD");
   if (req.get_param_value_count("type") != 1) return Fail(res, 400, "MISSING_FIELD");
   const std::string reason = req.get_param_value("type");
+  if (IsDeveloperReason(reason) && !c.development) return Fail(res, 403, "DEVELOPMENT_ONLY");
   std::vector<int64_t> subIds;
   const std::size_t subCount = req.get_param_value_count("sub_id");
   for (std::size_t i = 0; i < subCount; ++i) {
@@ -164,17 +169,18 @@ std::string CharacterCodeOf(int64_t accountId) {
   return fmt::format("{:016X}", mixed);
 }
 
-void RegisterCashEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
-                           std::function<int64_t()> nowSeconds) {
+void RegisterCashEndpoints(Routes& routes, Store& store, const std::string& contentRoot,
+                           std::function<int64_t()> nowSeconds, bool development) {
   auto c = std::make_shared<CashContext>();
   c->store = &store;
   c->now = std::move(nowSeconds);
+  c->development = development;
   c->prices = DiamondPrices::Load(DiamondPricesPath(contentRoot), &c->pricesError);
-  http.Post("/player/info", [c](const httplib::Request& req, httplib::Response& res) { PlayerInfo(*c, req, res); });
-  http.Post("/cash/earn", [c](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/player/info", [c](const httplib::Request& req, httplib::Response& res) { PlayerInfo(*c, req, res); });
+  routes.Post("/cash/earn", [c](const httplib::Request& req, httplib::Response& res) {
     Cash(*c, DiamondPrices::Kind::Earn, req, res);
   });
-  http.Post("/cash/use", [c](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/cash/use", [c](const httplib::Request& req, httplib::Response& res) {
     Cash(*c, DiamondPrices::Kind::Use, req, res);
   });
 }

@@ -8,17 +8,17 @@
 // reason code and sub id. A spend above the balance is refused (422 "NOT_ENOUGH_CASH") and
 // changes nothing; an accepted call changes the balance and stores the dumps in one transaction
 // and answers {"player_cash": {"cash": new balance}}. Every endpoint needs the session cookie.
+// The developer tools' reasons ("Cheat" and those starting with "Cheat_", such as "Cheat_Diamond") are
+// accepted only by a development server; any other server answers 403 "DEVELOPMENT_ONLY".
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 
 // The price table's file under a content root.
 std::string DiamondPricesPath(const std::string& contentRoot);
@@ -26,7 +26,7 @@ std::string DiamondPricesPath(const std::string& contentRoot);
 std::string CharacterCodeOf(int64_t accountId);
 
 // contentRoot empty: the project's content folder. nowSeconds: the server's clock.
-void RegisterCashEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
-                           std::function<int64_t()> nowSeconds);
+void RegisterCashEndpoints(Routes& routes, Store& store, const std::string& contentRoot,
+                           std::function<int64_t()> nowSeconds, bool development);
 
 }  // namespace localserver

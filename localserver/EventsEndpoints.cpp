@@ -21,9 +21,18 @@ std::optional<int64_t> EventId(const std::string& text) {
   return std::stoll(text);
 }
 
+// Both calls send an empty form (the ids to apply travel in the query).
+bool EmptyForm(const httplib::Request& req, httplib::Response& res) {
+  engine::net::FormFields form;
+  if (!ReadForm(req, res, form)) return false;
+  if (form.empty()) return true;
+  ReplyFailure(res, 400, "UNKNOWN_FIELD");
+  return false;
+}
+
 }  // namespace
 
-bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot, std::string* error) {
+bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, std::string* error) {
   std::vector<EventRecord> events;
   if (!EventsStore::ReadFile(contentRoot, events, error)) return false;
   if (!EventsStore(store).ReplaceAll(events)) {
@@ -31,8 +40,8 @@ bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::stri
     return false;
   }
 
-  http.Post("/event/page", [&store](const httplib::Request& req, httplib::Response& res) {
-    if (!RequireSession(store, req, res)) return;
+  routes.Post("/event/page", [&store](const httplib::Request& req, httplib::Response& res) {
+    if (!RequireSession(store, req, res) || !EmptyForm(req, res)) return;
     bj::array list;
     for (const EventRecord& e : EventsStore(store).List())
       list.push_back(bj::object{{"id", e.id},
@@ -45,8 +54,8 @@ bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::stri
     ReplyPayload(res, store, bj::serialize(bj::object{{"event", std::move(list)}}));
   });
 
-  http.Post("/event/apply", [&store](const httplib::Request& req, httplib::Response& res) {
-    if (!RequireSession(store, req, res)) return;
+  routes.Post("/event/apply", [&store](const httplib::Request& req, httplib::Response& res) {
+    if (!RequireSession(store, req, res) || !EmptyForm(req, res)) return;
     std::set<int64_t> known;
     for (const EventRecord& e : EventsStore(store).List()) known.insert(e.id);
     bj::array applied;

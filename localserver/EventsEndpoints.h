@@ -1,21 +1,19 @@
 #pragma once
-// The local server's events (the session cookie is needed):
+// The local server's events (the session cookie is needed; both take an empty form):
 //   "event/page"             -> {"event": [{"id", "action_type", "reward_type", "reward_id",
 //                                "start_at", "end_at", "payload"}, ...]} in id order
 //   "event/apply?id=A&id=B"  -> {"applied": [A, B]}; an id that is no event answers 400
 // The events are content/server/events.json, taken into the store when the server starts.
 #include <string>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 
 // False (and the reason) when the events file cannot be read.
-bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot,
                             std::string* error = nullptr);
 
 }  // namespace localserver

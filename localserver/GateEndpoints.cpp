@@ -89,18 +89,18 @@ bool ReadGateLocales(const std::string& contentRoot, std::vector<GateLocale>& ou
   return true;
 }
 
-bool RegisterGateEndpoints(httplib::Server& http, Store& store, std::shared_ptr<GateState> gate,
+bool RegisterGateEndpoints(Routes& routes, Store& store, std::shared_ptr<GateState> gate,
                            const std::string& contentRoot, std::function<std::string()> baseUrl, std::string* error) {
   auto locales = std::make_shared<std::vector<GateLocale>>();
   if (!ReadGateLocales(contentRoot, *locales, error)) return false;
 
-  http.Get("/json", [gate](const httplib::Request&, httplib::Response& res) {
+  routes.http().Get("/json", [gate](const httplib::Request&, httplib::Response& res) {
     res.status = 200;
     res.set_content(bj::serialize(bj::object{{"status", "success"}, {"countryCode", gate->Get().countryCode}}),
                     "application/json; charset=UTF-8");
   });
 
-  http.Post("/ox/gate/info", [&store, gate, locales, baseUrl](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/ox/gate/info", [&store, gate, locales, baseUrl](const httplib::Request& req, httplib::Response& res) {
     engine::net::FormFields form;
     if (!GateForm(*gate, req, res, form)) return;
     const GateOptions o = gate->Get();
@@ -127,7 +127,7 @@ bool RegisterGateEndpoints(httplib::Server& http, Store& store, std::shared_ptr<
     ReplyPayload(res, store, bj::serialize(payload));
   });
 
-  http.Post("/ox/gate/locale/get", [gate, locales](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/ox/gate/locale/get", [gate, locales](const httplib::Request& req, httplib::Response& res) {
     engine::net::FormFields form;
     if (!GateForm(*gate, req, res, form)) return;
     const std::string wanted = Lower(FormValue(form, "locale").value_or(""));
@@ -140,7 +140,7 @@ bool RegisterGateEndpoints(httplib::Server& http, Store& store, std::shared_ptr<
     ReplyFailure(res, 404, "UNKNOWN_LOCALE");
   });
 
-  http.Post("/ox/user/check", [&store, gate](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/ox/user/check", [&store, gate](const httplib::Request& req, httplib::Response& res) {
     engine::net::FormFields form;
     if (!GateForm(*gate, req, res, form)) return;
     if (FormValue(form, "device_uid").value_or("").empty()) return ReplyFailure(res, 400, "MISSING_FIELD");
@@ -149,8 +149,8 @@ bool RegisterGateEndpoints(httplib::Server& http, Store& store, std::shared_ptr<
   return true;
 }
 
-void InstallFaultInjection(httplib::Server& http, std::shared_ptr<GateState> gate) {
-  http.set_pre_routing_handler([gate](const httplib::Request& req, httplib::Response& res) {
+void InstallFaultInjection(Routes& routes, std::shared_ptr<GateState> gate) {
+  routes.http().set_pre_routing_handler([gate](const httplib::Request& req, httplib::Response& res) {
     std::string path = req.path;
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
     auto status = gate->TakeFault(path);

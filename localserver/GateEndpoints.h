@@ -19,21 +19,19 @@
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 class GateState;
 
 // False (and the reason) when the locale files cannot be read.
-bool RegisterGateEndpoints(httplib::Server& http, Store& store, std::shared_ptr<GateState> gate,
+bool RegisterGateEndpoints(Routes& routes, Store& store, std::shared_ptr<GateState> gate,
                            const std::string& contentRoot, std::function<std::string()> baseUrl,
                            std::string* error = nullptr);
 // Answers the requests that the gate options make fail.
-void InstallFaultInjection(httplib::Server& http, std::shared_ptr<GateState> gate);
+void InstallFaultInjection(Routes& routes, std::shared_ptr<GateState> gate);
 
 // One language's display texts as the gate serves them.
 struct GateLocale {

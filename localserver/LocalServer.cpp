@@ -14,6 +14,7 @@
 #include "localserver/AuthEndpoints.h"
 #include "localserver/AuthSession.h"
 #include "localserver/CashEndpoints.h"
+#include "localserver/ConnectionPool.h"
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
@@ -114,6 +115,7 @@ struct LocalServer::Impl {
   Store store;
   std::unique_ptr<Tables> tables;
   std::unique_ptr<httplib::Server> http;
+  std::unique_ptr<Routes> routes;
   std::unique_ptr<NtpResponder> ntp;
   std::shared_ptr<GateState> gate = std::make_shared<GateState>();
   std::thread thread;
@@ -137,7 +139,7 @@ struct LocalServer::Impl {
   }
 
   void Route(const std::string& path, Body body, bool needsSession, std::function<void(Call&)> handler) {
-    http->Post("/" + path, [this, body, needsSession, handler = std::move(handler)](const httplib::Request& req,
+    routes->Post("/" + path, [this, body, needsSession, handler = std::move(handler)](const httplib::Request& req,
                                                                                    httplib::Response& res) {
       Call c{req, res, 0, {}, false};
       if (needsSession) {
@@ -185,19 +187,19 @@ void LocalServer::Impl::AddRoutes() {
   Route("ranking/list", Body::Form, true, [this](Call& c) { RankingList(c); });
   Route("ranking/put", Body::Form, true, [this](Call& c) { RankingPut(c); });
   Route("ranking/self", Body::Form, true, [this](Call& c) { RankingSelf(c); });
-  RegisterCashEndpoints(*http, store, options.contentRoot, [this] { return NowS(); });
+  RegisterCashEndpoints(*routes, store, options.contentRoot, [this] { return NowS(); }, options.development);
   if (options.testEndpoints) Route("test/session", Body::Form, false, [this](Call& c) { TestSession(c); });
 }
 
 bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::string* error) {
-  InstallFaultInjection(*http, gate);
+  InstallFaultInjection(*routes, gate);
   auto nowSeconds = [this] { return NowS(); };
-  RegisterAuthEndpoints(*http, store, gate, nowSeconds);
-  RegisterSingleEndpoints(*http, store, nowSeconds);
-  return RegisterGateEndpoints(*http, store, gate, contentRoot,
+  RegisterAuthEndpoints(*routes, store, gate, nowSeconds);
+  RegisterSingleEndpoints(*routes, store, nowSeconds);
+  return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
-         RegisterEventEndpoints(*http, store, contentRoot, error) &&
-         RegisterNoticeEndpoints(*http, store, contentRoot, error);
+         RegisterEventEndpoints(*routes, store, contentRoot, error) &&
+         RegisterNoticeEndpoints(*routes, store, contentRoot, error);
 }
 
 // {"model": [{"key": text, "checksum": number}, ...]}
@@ -363,13 +365,22 @@ LocalServer::~LocalServer() { Stop(); }
 bool LocalServer::Start(std::string* error) {
   Stop();
   Impl& m = *impl_;
+  if (m.options.sessionLifetimeSeconds < 1 || m.options.readTimeoutMilliseconds < 1 || m.options.maxConnections < 1) {
+    if (error) *error = "the session lifetime, the read time-out and the connection bound must be positive";
+    return false;
+  }
   const std::string db = m.options.databasePath.empty() ? ":memory:" : m.options.databasePath;
   if (!m.store.Open(db, error)) return false;
+  m.store.SetSessionLifetime(m.options.sessionLifetimeSeconds, [this] { return impl_->NowS(); });
   const std::string root = m.options.contentRoot.empty() ? engine::DefaultContentRoot() : m.options.contentRoot;
   m.tables = std::make_unique<Tables>(root + "/tables");
 
   m.http = std::make_unique<httplib::Server>();
+  m.routes = std::make_unique<Routes>(*m.http, m.options.maxBodyBytes);
   m.http->set_payload_max_length(m.options.maxBodyBytes);
+  const std::size_t maxConnections = m.options.maxConnections;
+  m.http->new_task_queue = [maxConnections] { return NewConnectionPool(maxConnections); };
+  m.http->set_read_timeout(std::chrono::milliseconds(m.options.readTimeoutMilliseconds));
   m.http->set_keep_alive_timeout(1);
   m.http->set_tcp_nodelay(true);
   // Replies that have no body yet (unknown path, body too large) get the envelope too.
@@ -432,6 +443,7 @@ void LocalServer::Stop() {
   Impl& m = *impl_;
   if (m.http) m.http->stop();
   if (m.thread.joinable()) m.thread.join();
+  m.routes.reset();
   m.http.reset();
   if (m.ntp) m.ntp->Stop();
   m.ntp.reset();

@@ -3,7 +3,10 @@
 // answer on a loopback UDP port. It runs its accept loop on its own threads, so tests and the
 // runner start it in-process:
 //   LocalServer server(options); server.Start(); server.Port(); ... server.Stop();
-// Every endpoint needs a valid session cookie ("session"); without one it answers 401.
+// Every endpoint needs a valid session cookie ("session"); without one, or with one older than
+// the session lifetime, it answers 401. A request body beyond maxBodyBytes is refused (413)
+// whatever its framing; a connection that sends nothing for the read time-out is closed, and at
+// most maxConnections connections are served at once (the rest wait their turn).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +26,11 @@ struct LocalServerOptions {
   std::string databasePath;    // SQLite file; empty keeps the state in memory
   std::string contentRoot;     // content folder (tables under "tables/"); empty: the project's
   std::size_t maxBodyBytes = 16 * 1024 * 1024;
+  int readTimeoutMilliseconds = 2000;  // the longest wait for the next bytes of a request
+  std::size_t maxConnections = 128;    // connections served at once
+  int64_t sessionLifetimeSeconds = 24 * 3600;  // by the server's clock, from the sign-in
+  // A development server: the developer tools' cash reasons ("Cheat_Diamond") are honoured.
+  bool development = false;
   int64_t utcOffsetHours = 0;  // the "offset" that "util/time" answers
   // The server's clock in unix milliseconds (empty: the system clock). Called from server threads.
   std::function<int64_t()> clock;

@@ -67,19 +67,19 @@ bool ReadLanguage(const httplib::Request& req, httplib::Response& res) {
 
 }  // namespace
 
-bool RegisterNoticeEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot, std::string* error) {
+bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot, std::string* error) {
   auto notices = std::make_shared<Notices>();
   if (!ReadNotices(contentRoot, *notices, error)) return false;
 
-  http.Post("/notice/urgent_notice", [&store, notices](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/notice/urgent_notice", [&store, notices](const httplib::Request& req, httplib::Response& res) {
     if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;
     ReplyPayload(res, store, bj::serialize(bj::object{{"urgent_notice", notices->urgent}}));
   });
-  http.Post("/notice/main_notice", [&store, notices](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/notice/main_notice", [&store, notices](const httplib::Request& req, httplib::Response& res) {
     if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;
     ReplyPayload(res, store, bj::serialize(bj::object{{"main_notice", notices->main}}));
   });
-  http.Post("/mail/list", [&store](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/mail/list", [&store](const httplib::Request& req, httplib::Response& res) {
     if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;
     ReplyPayload(res, store, bj::serialize(bj::object{{"mail", bj::array{}}}));
   });

@@ -10,16 +10,14 @@
 //   {"urgent_notice": {...} or absent, "main_notice": [...]}
 #include <string>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 
 // False (and the reason) when the notices file is there but cannot be read.
-bool RegisterNoticeEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot,
+bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot,
                              std::string* error = nullptr);
 
 }  // namespace localserver

@@ -30,10 +30,10 @@ bool ValidPair(const std::string& key, const std::string& value) {
 
 }  // namespace
 
-void RegisterSingleEndpoints(httplib::Server& http, Store& store, std::function<int64_t()> nowSeconds) {
+void RegisterSingleEndpoints(Routes& routes, Store& store, std::function<int64_t()> nowSeconds) {
   SingleStore(store).EnsureSchema();
 
-  http.Post("/data/single/get/all", [&store](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/data/single/get/all", [&store](const httplib::Request& req, httplib::Response& res) {
     auto account = RequireSession(store, req, res);
     if (!account) return;
     engine::net::FormFields form;
@@ -42,7 +42,7 @@ void RegisterSingleEndpoints(httplib::Server& http, Store& store, std::function<
     ReplyPayload(res, store, ListPayload(SingleStore(store).All(*account), true));
   });
 
-  http.Post("/data/single/get", [&store](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/data/single/get", [&store](const httplib::Request& req, httplib::Response& res) {
     auto account = RequireSession(store, req, res);
     if (!account) return;
     engine::net::FormFields form;
@@ -57,7 +57,7 @@ void RegisterSingleEndpoints(httplib::Server& http, Store& store, std::function<
     ReplyPayload(res, store, ListPayload(SingleStore(store).Get(*account, keys), false));
   });
 
-  http.Post("/data/single/set", [&store, nowSeconds](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/data/single/set", [&store, nowSeconds](const httplib::Request& req, httplib::Response& res) {
     auto account = RequireSession(store, req, res);
     if (!account) return;
     engine::net::FormFields form;
@@ -72,7 +72,7 @@ void RegisterSingleEndpoints(httplib::Server& http, Store& store, std::function<
     ReplyPayload(res, store, bj::serialize(bj::object{{"key", *key}, {"value", *value}}));
   });
 
-  http.Post("/data/single/set/bulk", [&store, nowSeconds](const httplib::Request& req, httplib::Response& res) {
+  routes.Post("/data/single/set/bulk", [&store, nowSeconds](const httplib::Request& req, httplib::Response& res) {
     auto account = RequireSession(store, req, res);
     if (!account) return;
     if (!IsJsonBody(req)) return ReplyFailure(res, 415, "UNSUPPORTED_MEDIA_TYPE");

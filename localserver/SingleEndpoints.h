@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <functional>
 
-namespace httplib {
-class Server;
-}
 
 namespace localserver {
 
 class Store;
+class Routes;
 
-void RegisterSingleEndpoints(httplib::Server& http, Store& store, std::function<int64_t()> nowSeconds);
+void RegisterSingleEndpoints(Routes& routes, Store& store, std::function<int64_t()> nowSeconds);
 
 }  // namespace localserver

@@ -169,10 +169,22 @@ std::string Store::CreateSession(int64_t accountId, int64_t now) {
 
 std::optional<int64_t> Store::SessionAccount(const std::string& token) {
   std::lock_guard lock(mutex_);
-  auto s = Prepare("SELECT account_id FROM sessions WHERE token = ?1");
+  auto s = Prepare("SELECT account_id, created_at FROM sessions WHERE token = ?1");
   s.Bind(1, token);
   if (!s.Step()) return std::nullopt;
+  if (sessionClock_) {
+    const int64_t created = s.Int(1);
+    const int64_t now = sessionClock_();
+    // Expired once the lifetime has passed (in a wide type: the clock is the caller's).
+    if (static_cast<__int128>(now) - created >= sessionLifetime_) return std::nullopt;
+  }
   return s.Int(0);
+}
+
+void Store::SetSessionLifetime(int64_t seconds, std::function<int64_t()> nowSeconds) {
+  std::lock_guard lock(mutex_);
+  sessionLifetime_ = seconds;
+  sessionClock_ = std::move(nowSeconds);
 }
 
 std::map<std::string, int64_t> Store::DumpVersions(int64_t accountId) {

@@ -4,6 +4,7 @@
 // first open; every statement is prepared with bound parameters. All calls are serialised, so
 // the server's request threads may share one store.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -51,7 +52,11 @@ class Store {
   std::optional<std::string> AccountName(int64_t accountId);
   // A new session of the account; returns its token.
   std::string CreateSession(int64_t accountId, int64_t now);
+  // The account of a session that has not expired (made less than the lifetime ago).
   std::optional<int64_t> SessionAccount(const std::string& token);
+  // How long a session lasts, by the server's clock (unix seconds). Until this is called sessions
+  // never expire.
+  void SetSessionLifetime(int64_t seconds, std::function<int64_t()> nowSeconds);
 
   // Server key -> version of every stored record of the account, in key order.
   std::map<std::string, int64_t> DumpVersions(int64_t accountId);
@@ -84,6 +89,8 @@ class Store {
   bool Exec(const char* sql);
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
+  int64_t sessionLifetime_ = 0;
+  std::function<int64_t()> sessionClock_;
 };
 
 }  // namespace localserver

@@ -6,6 +6,7 @@
 #include "engine/host/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "engine/net/Http.h"
 #include "server/OxtelService.h"
 #include "server/ServerTime.h"
 #include "server/Sites.h"
@@ -25,6 +26,8 @@ void SetError(std::string* error, std::string text) {
 }
 
 constexpr int kMaxNtpTimeoutMilliseconds = 10000;
+constexpr int kMaxConnectTimeoutMilliseconds = 120000;
+constexpr int kMaxLowSpeedTimeSeconds = 600;
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,6 +73,11 @@ std::string BootSettings::Validate(const BootSettingsData& s) {
   // The clock query waits on the main thread; 0 would mean waiting for good.
   if (s.ntp.receiveTimeoutMilliseconds < 1 || s.ntp.receiveTimeoutMilliseconds > kMaxNtpTimeoutMilliseconds)
     return "a network-time timeout outside 1..10000 milliseconds";
+  // 0 would mean no time-out at all: a server that never answers would hold the boot for good.
+  if (s.http.connectTimeoutMilliseconds < 1 || s.http.connectTimeoutMilliseconds > kMaxConnectTimeoutMilliseconds)
+    return "an HTTP connect timeout outside 1..120000 milliseconds";
+  if (s.http.lowSpeedTimeSeconds < 1 || s.http.lowSpeedTimeSeconds > kMaxLowSpeedTimeSeconds)
+    return "an HTTP low-speed timeout outside 1..600 seconds";
   return {};
 }
 
@@ -115,6 +123,8 @@ void BootSettings::Apply(const BootSettingsData& settings) {
   time.pool = NtpHost{settings.ntp.second.host, static_cast<uint16_t>(settings.ntp.second.port)};
   time.receiveTimeoutMilliseconds = settings.ntp.receiveTimeoutMilliseconds;
   ServerTime::SetSettings(time);
+  engine::net::Http::SetTimeouts(
+      engine::net::HttpTimeouts{settings.http.connectTimeoutMilliseconds, settings.http.lowSpeedTimeSeconds});
   if (!OxtelService::_isInit) OxtelService::client_key = settings.clientKey.prerelease;
   engine::Debug::Log(std::string("[Boot] Settings loaded: ") + (settings.development ? "development" : "live") +
                      " server");

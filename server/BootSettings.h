@@ -1,7 +1,7 @@
 #pragma once
 // The build's boot settings: whether the development or the live servers are used, the client
 // keys, the service gate's and the reward site's addresses per server, the country look-up's
-// address, the two network-time hosts and the terms and privacy pages. Nothing of this is compiled
+// address, the two network-time hosts, the terms and privacy pages and the HTTP time-outs. Nothing of this is compiled
 // in: the settings come from the content file "settings.json", over which a file given on the
 // command line may be read (the members it names replace the content's).
 //
@@ -61,6 +61,19 @@ struct BootNtp {
   }
 };
 
+// The HTTP client's time-outs: for the connection, and for a connected exchange that receives
+// nothing (it then fails with status 0, as a server that is down does).
+struct BootHttp {
+  int connectTimeoutMilliseconds = 10000;
+  int lowSpeedTimeSeconds = 30;
+
+  template <class V>
+  void Visit(V& v) {
+    v("connectTimeoutMilliseconds", connectTimeoutMilliseconds);
+    v("lowSpeedTimeSeconds", lowSpeedTimeSeconds);
+  }
+};
+
 // One page in Korean and in English.
 struct BootPage {
   std::string korean;
@@ -93,6 +106,7 @@ struct BootSettingsData {
   std::string geolocation;     // base address; the look-up asks its "json" path
   BootNtp ntp;
   BootPages pages;
+  BootHttp http;
 
   template <class V>
   void Visit(V& v) {
@@ -103,6 +117,7 @@ struct BootSettingsData {
     v("geolocation", geolocation);
     v("ntp", ntp);
     v("pages", pages);
+    v("http", http);
   }
 };
 
@@ -119,7 +134,8 @@ class BootSettings {
   static bool ReadOver(std::string_view text, BootSettingsData& base, std::string* error = nullptr);
   // Empty when the settings can boot, else what is missing.
   static std::string Validate(const BootSettingsData& settings);
-  // Makes the settings the host's: sites, network-time hosts, the pre-release client key.
+  // Makes the settings the host's: sites, network-time hosts, HTTP time-outs, the pre-release
+  // client key.
   static void Apply(const BootSettingsData& settings);
 
   static bool IsLoaded();

@@ -2,9 +2,12 @@
 //   localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]
 //               [--country CC] [--client-key KEY]... [--maintenance] [--master]
 //               [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]] [--fail PATH=STATUS[:TIMES]]...
+//               [--development] [--session-lifetime SECONDS]
 // Port 0 (the default) takes any free port; the ports in use are printed on start. The service
 // gate answers under "ox/" on the same port. --ban "0" refuses every sign-in; --fail makes an
 // endpoint (such as "auth/login" or "ox/gate/info") answer STATUS, TIMES times or always.
+// --development serves as a development server (the developer tools' cash reasons are honoured);
+// --session-lifetime sets how long a sign-in lasts (a day by default).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +33,7 @@ int Usage() {
                "usage: localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]\n"
                "                   [--country CC] [--client-key KEY]... [--maintenance] [--master]\n"
                "                   [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]]\n"
-               "                   [--fail PATH=STATUS[:TIMES]]...\n");
+               "                   [--fail PATH=STATUS[:TIMES]]... [--development] [--session-lifetime SECONDS]\n");
   return 2;
 }
 
@@ -57,12 +60,17 @@ int main(int argc, char** argv) {
       options.gate.master = true;
       continue;
     }
+    if (arg == "--development") {
+      options.development = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     int64_t n = 0;
     if (arg == "--port" && ReadInt(value, 0, 65535, n)) options.port = static_cast<int>(n);
     else if (arg == "--ntp-port" && ReadInt(value, 0, 65535, n)) options.ntpPort = static_cast<int>(n);
     else if (arg == "--offset" && ReadInt(value, -24, 24, n)) options.utcOffsetHours = n;
+    else if (arg == "--session-lifetime" && ReadInt(value, 1, INT64_MAX, n)) options.sessionLifetimeSeconds = n;
     else if (arg == "--db") options.databasePath = value;
     else if (arg == "--content") options.contentRoot = value;
     else if (arg == "--country") options.gate.countryCode = value;

@@ -170,6 +170,11 @@ void CurlTransport::Send(HttpRequest request, HttpCallback done) {
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxResponseBytes));
+  // A server that accepts and then says nothing ends the exchange after about the low-speed time.
+  const HttpTimeouts timeouts = r.timeouts.value_or(HttpTimeouts{});
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectMilliseconds));
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(timeouts.lowSpeedSeconds));
 
   const bool hasBody = r.method != "GET";
   if (r.method == "GET") {

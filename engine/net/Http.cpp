@@ -10,6 +10,7 @@ namespace {
 
 struct HttpState {
   std::unique_ptr<HttpTransport> transport;
+  HttpTimeouts timeouts;
 };
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -173,7 +174,12 @@ void Http::SetExchangeObserver(ExchangeObserver observer) {
   Engine::Get().Service<ExchangeObserverSlot>().observer = std::move(observer);
 }
 
+void Http::SetTimeouts(HttpTimeouts timeouts) { Engine::Get().Service<HttpState>().timeouts = timeouts; }
+
+HttpTimeouts Http::Timeouts() { return Engine::Get().Service<HttpState>().timeouts; }
+
 void Http::Send(HttpRequest request, HttpCallback done) {
+  if (!request.timeouts) request.timeouts = Timeouts();
   auto& slot = Engine::Get().Service<ExchangeObserverSlot>();
   if (!slot.observer) {
     Transport().Send(std::move(request), std::move(done));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,14 @@
 namespace engine::net {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+// How long an exchange may wait: for the connection, and for the server once connected (an
+// exchange whose traffic stays below a byte a second for lowSpeedSeconds ends as a failure with
+// no status; curl averages the rate over the last few seconds, so the bytes just sent count).
+struct HttpTimeouts {
+  int connectMilliseconds = 10000;
+  int lowSpeedSeconds = 30;
+};
 
 struct HttpRequest {
   std::string method = "POST";
@@ -28,6 +37,8 @@ struct HttpRequest {
   bool isForm = false;
   // The reply body is cut off (and the exchange fails) beyond this many bytes.
   std::size_t maxResponseBytes = 99999999;
+  // None: the host's (Http::SetTimeouts) when sent through Http::Send, else the defaults.
+  std::optional<HttpTimeouts> timeouts;
 
   // Sets a URL-encoded form body from the fields in order.
   void SetForm(FormFields fields);
@@ -85,7 +96,11 @@ class Http {
  public:
   static HttpTransport& Transport();
   static void SetTransport(std::unique_ptr<HttpTransport> transport);
+  // Sends through the current transport; a request without time-outs of its own takes the host's.
   static void Send(HttpRequest request, HttpCallback done);
+  // The host's time-outs for the exchanges sent from now on (the defaults until set).
+  static void SetTimeouts(HttpTimeouts timeouts);
+  static HttpTimeouts Timeouts();
   // Sees every finished exchange (the runner's report); an empty function removes it.
   using ExchangeObserver = std::function<void(const HttpRequest&, const HttpResponse&)>;
   static void SetExchangeObserver(ExchangeObserver observer);

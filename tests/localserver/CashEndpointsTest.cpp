@@ -23,7 +23,8 @@ constexpr const char* kPrices = R"({
   "earn": {
     "Reward_LevelUp": {"amount": 10},
     "RemodelEvent_Mission": {"sub_id_is_amount": 100},
-    "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}}
+    "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}},
+    "Cheat_Diamond": {"amount": 1000000}
   }
 })";
 
@@ -110,6 +111,25 @@ TEST_F(CashEndpointsTest, GrantsArePricedByTheirRules) {
     expected += c.gain;
     EXPECT_EQ(Balance(), expected);
   }
+}
+
+TEST_F(CashEndpointsTest, TheDeveloperGrantIsHonouredOnlyByADevelopmentServer) {
+  const std::string body = Body("Player", "[{\"Level\":3}]");
+  auto r = PostJson("cash/earn?type=Cheat_Diamond&sub_id=0", body);
+  EXPECT_EQ(r.status, 403);
+  EXPECT_EQ(Member(r, "message"), R"("DEVELOPMENT_ONLY")");
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_TRUE(Stored("Player").empty()) << "the refused call's dump is not kept";
+
+  localserver::LocalServerOptions development;
+  development.development = true;
+  StartServer(development);
+  cookie = server->CreateSession("Developer");
+  account = *server->AccountOf(cookie);
+  r = PostJson("cash/earn?type=Cheat_Diamond&sub_id=0", body);
+  ASSERT_EQ(r.status, 200) << r.body;
+  EXPECT_EQ(Balance(), 1000000);
+  EXPECT_EQ(Stored("Player").size(), 1u);
 }
 
 TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {

@@ -25,7 +25,7 @@ std::string Change(const std::string& prev, const std::string& change, const std
 class AuditLogTest : public MemorySyncTest {
  protected:
   std::vector<HttpRequest> Lines() const { return mem->RequestsTo("log/client"); }
-  void Gain(const std::string& cause, int prev, int change) {
+  void Gain(const std::string& cause, int64_t prev, int64_t change) {
     server().OnLog("item_earn", "Coin", std::to_string(prev), std::to_string(change), std::to_string(prev + change),
                    cause, true);
   }

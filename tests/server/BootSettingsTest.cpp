@@ -38,6 +38,8 @@ TEST_F(BootSettingsTest, TheContentFileHoldsTheLocalDefaults) {
   EXPECT_EQ(Sites::Get(true).serviceGate, "http://127.0.0.1:10000/ox/");
   EXPECT_EQ(ServerTime::Settings().google.port, 10123);
   EXPECT_EQ(OxtelService::client_key, s.clientKey.prerelease) << "until the gate step picks the server's key";
+  EXPECT_EQ(engine::net::Http::Timeouts().connectMilliseconds, 10000);
+  EXPECT_EQ(engine::net::Http::Timeouts().lowSpeedSeconds, 30);
 }
 
 TEST_F(BootSettingsTest, AFileGivenOnTheCommandLineReplacesTheMembersItNames) {
@@ -67,6 +69,9 @@ TEST_F(BootSettingsTest, UnusableSettingsAreRefusedAndNothingIsApplied) {
       {"no key", R"({"development": false, "clientKey": {"live": ""}})", "no client key"},
       {"no look-up", R"({"geolocation": ""})", "no country look-up"},
       {"a bad port", R"({"ntp": {"second": {"host": "h", "port": 70000}}})", "network-time port"},
+      {"no connect time-out", R"({"http": {"connectTimeoutMilliseconds": 0}})", "HTTP connect timeout"},
+      {"no low-speed time-out", R"({"http": {"lowSpeedTimeSeconds": 0}})", "HTTP low-speed timeout"},
+      {"a low-speed time-out of hours", R"({"http": {"lowSpeedTimeSeconds": 7200}})", "HTTP low-speed timeout"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
