@@ -78,6 +78,8 @@ bool PlayRunner::StartServer() {
   if (options_.local) {
     localserver::LocalServerOptions so;
     so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
+    // The in-process server is the development server the settings above point at.
+    so.development = true;
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
