@@ -34,6 +34,8 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "missions/stations/StationMissionTypes.h"
+#include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -73,6 +75,8 @@ void GameStartup::OnProgramLoad() {
   RegisterBootPopups();
   RegisterHousingPopups();
   RegisterWorldTypes();
+  RegisterStationTypes();
+  RegisterStationMissionTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -3,7 +3,11 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "missions/TutorialKey.h"
+
+// Where the pointing hand stands beside its target.
+enum class TouchGuideDir : int { Top = 0, Right = 3 };
 
 class TutorialManager {
  public:
@@ -15,6 +19,16 @@ class TutorialManager {
 
   // The keys the current step admits; outside a tutorial every control acts and these are not read.
   std::set<TutorialKey> CurrentKeys;
+  void AddKey(TutorialKey key) { CurrentKeys.insert(key); }
+  void DeleteKey(TutorialKey key) { CurrentKeys.erase(key); }
+  // Advances the tutorial to its next step; the steps are not scripted yet, so nothing follows.
+  void NextTutorial(bool isReset);
+  // The pointing hand and the guide text; nothing is shown yet.
+  void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
+                      TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
+  void ShowGuideTextWithAnchor(engine::Vector3 point, int index);
+  void HideGuideText();
+
   // Whether the current step admits the key.
   bool ContainsKey(TutorialKey key) const { return CurrentKeys.count(key) != 0; }
   // The same for a touch.
