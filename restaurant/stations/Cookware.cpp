@@ -99,10 +99,11 @@ void Cookware::Init(const std::string& cookwareName, CookwareArea* area) {
     _client_cookware = lookups.FindClientCookwareBy(cookwareName);
     _client_skin = lookups.FindEquippedSkinBy(CodeName());
   }
-  if (!_client_cookware)
-    engine::Debug::LogWarning("[Cookware] " + cookwareName + " has no station record and stays closed.");
-  else if (!_client_skin)
-    engine::Debug::LogWarning("[Cookware] " + cookwareName + " wears no skin and stays closed.");
+  if (!_missingLogged && (!_client_cookware || !_client_skin)) {
+    _missingLogged = true;
+    engine::Debug::LogWarning("[Cookware] " + cookwareName +
+                              (_client_cookware ? " wears no skin" : " has no station record") + " and stays closed.");
+  }
   _model_skin = _client_skin ? lookups.FindModelCookwareSkinIdxBy(_client_skin->Index) : Json_Model_Cookware_Skin{};
   _cookwareArea = area;
   UpdateSkin(nullptr);
@@ -234,6 +235,7 @@ void Cookware::SelectedTween(std::function<void()> action, bool playSFX) {
   if (_selectSeq) _selectSeq->Kill();
   engine::Transform& t = transform();
   _selectSeq = engine::tween::MakeSequence();
+  _selectSeq->SetTarget(gameObject());
   _selectSeq->Append(engine::tween::PunchPosition(t, {0, -0.2f, 0}, 0.3f, 12, 1));
   _selectSeq->Join(engine::tween::PunchScale(t, {0.2f, -0.3f, 0}, 0.2f, 8, 0.5f));
   _selectSeq->AppendCallback([action = std::move(action)] {

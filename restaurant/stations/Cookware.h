@@ -115,4 +115,5 @@ class Cookware : public CookwareStation, public ITouchable {
   engine::Handle<engine::SkeletonRenderer> _skeletonAnimationField;
   engine::tween::SequencePtr _selectSeq;
   std::string _skinName;
+  bool _missingLogged = false;
 };
