@@ -5,7 +5,6 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
-#include "core/ResourceManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/scene/SceneFile.h"
@@ -90,8 +89,7 @@ void UI_CookwareOpenPanel::UpdateState() {
   }
   if (engine::ui::Image* button = _btnImg.Get()) {
     const std::size_t index = IsOpenable() ? 0 : 1;
-    if (index < _btnSprites.size())
-      button->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _btnSprites[index]));
+    if (index < _btnSprites.size()) button->sprite = _btnSprites[index];
   }
 }
 
