@@ -3,14 +3,20 @@
 // that are missing or malformed.
 #include "restaurant/StationSceneFixture.h"
 
+#include <algorithm>
+
 #include "data/DataFinder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/platform/Analytics.h"
+#include "missions/TutorialManager.h"
 #include "missions/stations/DecoMission.h"
 #include "missions/stations/RecipeMission.h"
 #include "restaurant/guests/PurchaserController.h"
+#include "restaurant/stations/panels/UI_CookwareMission.h"
 #include "world/camera/CameraController.h"
 
 namespace {
@@ -193,6 +199,70 @@ TEST_F(StationSceneTest, TheStationLevelLookupFollowsThePlaceOpenedLast) {
   // A place with no running mission reads 0.
   Controller()->OnMissionArea = Area("Cookware_Millstone");
   EXPECT_EQ(DataFinder::Cookware().GetCookwareLevel(), 0);
+}
+
+TEST_F(StationSceneTest, InTheStationTutorialASaleAdvancesTheTutorialInsteadOfPaying) {
+  LoadTown();
+  Cookware* station = Station("Cookware_Cauldron");
+  auto* guest = engine::GameObject::Create("Guest")->AddComponent<PurchaserController>();
+  TutorialManager& tutorial = Managers::Tutorial();
+  engine::platform::Analytics::Clear();
+
+  tutorial.AddKey(TutorialKey::EatFood);
+  station->StartCooking(guest);
+  reports.clear();
+  station->FoodSold();
+  EXPECT_FALSE(station->HasPurchaser());
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::EatFood));
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(engine::platform::Analytics::Count("StartTutorial_06_Step4_SellFood"), 1);
+
+  tutorial.AddKey(TutorialKey::GetFurnitureCoin);
+  const double fish = Managers::Game().FishCoin();
+  station->StartCooking(guest);
+  station->FoodSold();
+  EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), fish + 1);
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::GetFurnitureCoin));
+  bool audited = false;
+  for (const AuditLine& line : ServerManager::AuditLines())
+    audited = audited || (line.type == "item_earn" && line.data.find("Tutorial") != std::string::npos);
+  EXPECT_TRUE(audited);
+  EXPECT_EQ(std::find(reports.begin(), reports.end(), "SellFood:1"), reports.end());
+}
+
+TEST_F(StationSceneTest, TheMissionButtonShowsTheRunningMissionAndLeadsToIt) {
+  LoadTown();
+  auto* button = engine::GameObject::FindGlobal("Canvas - Main")->Find("UI_CookwareMission")->GetComponent<UI_CookwareMission>();
+  ASSERT_NE(button, nullptr);
+  button->UpdateMission();
+  EXPECT_FALSE(button->IsActivated());
+
+  // The cauldron's decoration mission "SellFood/50", completable.
+  Controller()->OnMissionArea = Area("Cookware_Cauldron");
+  DecoMission* deco = Area("Cookware_Cauldron")->CurrentDecoMission();
+  deco->CurProgressCount = 20;
+  button->UpdateMission();
+  EXPECT_TRUE(button->IsActivated());
+  EXPECT_EQ(button->_countTMP->text(), "20/50");
+  EXPECT_FLOAT_EQ(button->_progress->fillAmount, 0.4f);
+  EXPECT_FALSE(button->_completeDot->activeSelf());
+  EXPECT_EQ(button->_background->sprite, "Btn_Mission");
+  deco->CurProgressCount = 50;
+  button->UpdateMission();
+  EXPECT_EQ(button->_countTMP->text(), TranslateHandler::ReadText("Button_Reward"));
+  EXPECT_TRUE(button->_completeDot->activeSelf());
+  EXPECT_EQ(button->_background->sprite, "Btn_Mission_Complete");
+  button->OnSeleted();
+  RunFrames(3);
+  EXPECT_NE(StandInPopup::Find("CookwareMission"), nullptr);
+
+  // On an opening mission the button opens the opening panel.
+  Controller()->OnMissionArea = Area("Cookware_FishGrill");
+  button->UpdateMission();
+  EXPECT_EQ(button->_countTMP->text(), "0/1");
+  button->OnSeleted();
+  EXPECT_TRUE(OpenPanel()->IsShown());
+  EXPECT_EQ(OpenPanel()->Data().CodeName, "Cookware_FishGrill");
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(OpenPanelTest, ConfirmPaysPiecesAndCoinsOpensTheStationAndOffersTheReview
   Managers::Observer().eCookwareOpend.Remove(this);
 
   // The mission button now shows the grill's decoration mission.
-  auto* button = engine::GameObject::FindGlobal("UI_CookwareMission")->GetComponent<UI_CookwareMission>();
+  auto* button = engine::GameObject::FindGlobal("Canvas - Main")->Find("UI_CookwareMission")->GetComponent<UI_CookwareMission>();
   button->UpdateMission();
   EXPECT_EQ(button->CurMission(), static_cast<Mission*>(Area("Cookware_FishGrill")->CurrentDecoMission()));
   EXPECT_EQ(button->_countTMP->text(), "0/100");
