@@ -21,9 +21,9 @@ class TutorialManager {
   std::set<TutorialKey> CurrentKeys;
   void AddKey(TutorialKey key) { CurrentKeys.insert(key); }
   void DeleteKey(TutorialKey key) { CurrentKeys.erase(key); }
-  // Advances the tutorial to its next step; the steps are not scripted yet, so nothing follows.
+  // Advances the tutorial to its next step; no steps are scripted, so nothing happens.
   void NextTutorial(bool isReset);
-  // The pointing hand and the guide text; nothing is shown yet.
+  // The pointing hand and the guide text; nothing is shown.
   void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
                       TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
   void ShowGuideTextWithAnchor(engine::Vector3 point, int index);

@@ -26,10 +26,12 @@ class DecoMission : public Mission {
   int32_t CurThreshold() const { return _client ? _client->GetThresholdNum() : 0; }
 
   std::string GetTitleName() const override;
-  // The running step from the record: its key, its target and the saved progress.
+  // The running step from the record: its key, its target and the saved progress. Reports of the
+  // key are not counted against it.
   void StartMission() override;
   // Shows or hides every decoration object (the children).
   void ActiveDecoObjects(bool isActive);
+  // Pointing at the next decoration: the decorations carry no arrows, so nothing changes.
   void EnableArrow();
   void DisableArrow();
 

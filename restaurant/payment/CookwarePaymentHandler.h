@@ -1,6 +1,6 @@
 #pragma once
 // A station's cash desk: the payment of a sale and the tap bonus. Bound to its station when the
-// station is created; PerformPayment and TouchToCoinBonus pay nothing yet.
+// station is created; PerformPayment and TouchToCoinBonus pay nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A station's waiting line. SortingLine brings the next guest forward; the line holds no guests yet.
+// A station's waiting line. It holds no guests: SortingLine has no one to bring forward.
 #include "engine/core/Component.h"
 
 class CookwareWaitingHandler : public engine::Component {
