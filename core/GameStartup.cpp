@@ -34,6 +34,8 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "missions/stations/StationMissionTypes.h"
+#include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 #include "world/grid/GridComponents.h"
 
@@ -75,6 +77,8 @@ void GameStartup::OnProgramLoad() {
   RegisterHousingPopups();
   RegisterWorldTypes();
   RegisterGridComponents();
+  RegisterStationTypes();
+  RegisterStationMissionTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -57,6 +57,16 @@ void FurnitureAbilityManager::Init() {
     FurnitureAbilityCheck(fmt::format("Set_Effect_{:02}", number));
 }
 
+void FurnitureAbilityManager::CheckFurnitureSet(std::string_view furnitureName) {
+  const auto furniture = DataFinder::Furniture().FindServerFurnitureBy(furnitureName);
+  if (!furniture) return;
+  for (const auto& set : Managers::Data().Model_ShopFurnitureSlotList) {
+    if (set.Set_Kind != furniture->Set_Kind) continue;
+    FurnitureAbilityCheck(set.Effect_Kind);
+    return;
+  }
+}
+
 void FurnitureAbilityManager::FurnitureAbilityCheck(std::string_view abilityNum) {
   const Kind* kind = FindKind(abilityNum);
   if (!kind) return;

@@ -20,6 +20,10 @@ class FurnitureAbilityManager {
   // Sets the kind's field to CalculateAbility (the int fields truncated toward zero); any other
   // text changes nothing.
   void FurnitureAbilityCheck(std::string_view abilityNum);
+  // After a change of a furniture's quantity: FurnitureAbilityCheck of the Effect_Kind of the
+  // furniture's set (the first shop set row with its Set_Kind); nothing for a furniture without a
+  // static row or set row.
+  void CheckFurnitureSet(std::string_view furnitureName);
   // The sets' tier values and the owned landmarks' values of the kind, summed in table order.
   double CalculateAbility(std::string_view effectKind) const;
   // The cached value of the kind; 0 for a code outside the thirteen.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/text/CaseFolding.h"
 #include "localserver/LocalServer.h"
 #include "localserver/Store.h"
 
@@ -43,8 +44,7 @@ void Routes::Post(const std::string& path, Handler handler) {
 
 bool HasType(const std::string& header, std::string_view type) {
   if (header.size() < type.size()) return false;
-  for (std::size_t i = 0; i < type.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(header[i])) != type[i]) return false;
+  if (!engine::text::EqualsIgnoreCaseAscii(std::string_view(header).substr(0, type.size()), type)) return false;
   return header.size() == type.size() || header[type.size()] == ';' || header[type.size()] == ' ';
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/text/CaseFolding.h"
 #include "localserver/AuthSession.h"
 #include "localserver/GateOptions.h"
 #include "localserver/Store.h"
@@ -18,12 +19,6 @@ namespace bj = boost::json;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 // One display text as one line: no carriage returns, line feeds as the two characters "\n".
 std::string OneLine(std::string_view text) {
@@ -75,7 +70,7 @@ bool ReadGateLocales(const std::string& contentRoot, std::vector<GateLocale>& ou
       return false;
     }
     GateLocale locale;
-    locale.locale = Lower(file.stem().string());
+    locale.locale = engine::text::ToLowerAscii(file.stem().string());
     locale.checksum = std::to_string(Tables::Checksum(bytes));
     for (const auto& member : doc.as_object()) {
       if (!member.value().is_string()) {
@@ -130,7 +125,7 @@ bool RegisterGateEndpoints(Routes& routes, Store& store, std::shared_ptr<GateSta
   routes.Post("/ox/gate/locale/get", [gate, locales](const httplib::Request& req, httplib::Response& res) {
     engine::net::FormFields form;
     if (!GateForm(*gate, req, res, form)) return;
-    const std::string wanted = Lower(FormValue(form, "locale").value_or(""));
+    const std::string wanted = engine::text::ToLowerAscii(FormValue(form, "locale").value_or(""));
     for (const GateLocale& l : *locales) {
       if (l.locale != wanted) continue;
       res.status = 200;

@@ -16,3 +16,12 @@ void TutorialManager::AddKey(TutorialKey key) {
 }
 
 void TutorialManager::DeleteKey(TutorialKey key) { _keys.erase(std::remove(_keys.begin(), _keys.end(), key), _keys.end()); }
+
+void TutorialManager::NextTutorial(bool) {}
+
+void TutorialManager::ShowTouchGuide(engine::GameObject*, float, float, float, float, TutorialKey, bool, bool, bool,
+                                     TouchGuideDir) {}
+
+void TutorialManager::ShowGuideTextWithAnchor(engine::Vector3, int) {}
+
+void TutorialManager::HideGuideText() {}

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "missions/TutorialKey.h"
+
+// Where the pointing hand stands beside its target.
+enum class TouchGuideDir : int { Top = 0, Right = 3 };
 
 class TutorialManager {
  public:
@@ -18,6 +22,14 @@ class TutorialManager {
   bool ContainsKey(TutorialKey key) const;
   void AddKey(TutorialKey key);
   void DeleteKey(TutorialKey key);
+  // Advances the tutorial to its next step; no steps are scripted, so nothing happens.
+  void NextTutorial(bool isReset);
+  // The pointing hand and the guide text; nothing is shown.
+  void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
+                      TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
+  void ShowGuideTextWithAnchor(engine::Vector3 point, int index);
+  void HideGuideText();
+
   // The same check for a touch.
   bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }
 

@@ -6,6 +6,7 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "restaurant/RecipeUpgradeManager.h"
+#include "restaurant/stations/CookwareController.h"
 #include "restaurant/stations/CookwareStation.h"
 #include "server/IAPManager.h"
 
@@ -87,6 +88,10 @@ bool CookwareManager::CheckActive(CookwareType type) const {
     const CookwareStation* station = handle.Get();
     return station && station->Type() == type;
   });
+}
+
+void CookwareManager::CheckMission() {
+  if (CookwareController* controller = Controller.Get()) controller->CheckMission();
 }
 
 void CookwareManager::CompleteCookware() {

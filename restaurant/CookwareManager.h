@@ -68,6 +68,8 @@ class CookwareManager {
   CookwareStation* GetCookware(std::string_view cookwareName) const;
   // Some open station is of that kind.
   bool CheckActive(CookwareType type) const;
+  // The station controller's mission walk (CookwareController::CheckMission); nothing without one.
+  void CheckMission();
   // Marks every station, station decoration mission and special decoration found and saves the
   // three record kinds locally (developer tools).
   void CompleteCookware();

@@ -149,7 +149,7 @@ void GameManager::UpdateFurnitureQty(const std::string& name, int qty, const std
     Managers::Mission().ReceiveReportAccumulation("Owned_Furniture", 1);
   }
   if (isQuestReport) Report("Get_Furniture", qty);
-  if (row) Managers::FurnitureAbility().FurnitureAbilityCheck(furniture.FindModelShopFurnitureSlotSetKindBy(row->Set_Kind).Effect_Kind);
+  Managers::FurnitureAbility().CheckFurnitureSet(name);
   Data().Save(StorableDataType::Furniture, false);
 }
 

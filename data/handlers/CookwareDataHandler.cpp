@@ -5,6 +5,10 @@
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
+#include "missions/stations/Mission.h"
+#include "restaurant/CookwareManager.h"
+#include "restaurant/stations/CookwareArea.h"
+#include "restaurant/stations/CookwareController.h"
 #include "server/PlayerLogic.h"
 
 namespace {
@@ -90,4 +94,13 @@ std::shared_ptr<Json_Client_Cookware_Skin> CookwareDataHandler::OtherPlayer_Find
 std::shared_ptr<Json_Client_Cookware_Skin> CookwareDataHandler::OtherPlayer_FindClientCookwareSkinIdxBy(
     int32_t idx) const {
   return lookup::FindSharedBy(PlayerLogic::OtherPlayer_CookwareSkin, &Json_Client_Cookware_Skin::Index, idx);
+}
+
+int32_t CookwareDataHandler::GetCookwareLevel() const {
+  const CookwareController* controller = Managers::Cookware().Controller.Get();
+  const CookwareArea* area = controller ? controller->OnMissionArea.Get() : nullptr;
+  const Mission* mission = area ? area->CurrentMission() : nullptr;
+  if (!mission) return 0;
+  const auto record = FindClientCookwareBy(mission->CookwareName);
+  return record ? record->CookwareLv : 0;
 }

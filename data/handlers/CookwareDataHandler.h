@@ -17,6 +17,9 @@ enum class CookwareSkinState : int32_t { NotOwned = 0, OwnedUnconfirmed = 1, Own
 
 class CookwareDataHandler {
  public:
+  // The level of the station whose mission runs at the place opened last
+  // (CookwareController::OnMissionArea); 0 without such a place, mission or station record.
+  int32_t GetCookwareLevel() const;
   Json_Model_Cookware FindModelCookwareBy(std::string_view name) const;
   Json_Model_Cookware FindModelCookwareBy(int32_t idx) const;
   // Through the station row: the record with its Index (0 for a name the table lacks).

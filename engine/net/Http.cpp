@@ -4,6 +4,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/text/CaseFolding.h"
 
 namespace engine::net {
 namespace {
@@ -12,13 +13,6 @@ struct HttpState {
   std::unique_ptr<HttpTransport> transport;
   HttpTimeouts timeouts;
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -65,9 +59,9 @@ void HttpRequest::SetRawBody(std::string text, std::string type) {
 }
 
 std::string HttpRequest::Header(std::string_view name) const {
-  if (SameName(name, "Content-Type") && !contentType.empty()) return contentType;
+  if (text::EqualsIgnoreCaseAscii(name, "Content-Type") && !contentType.empty()) return contentType;
   for (const auto& [k, v] : headers)
-    if (SameName(k, name)) return v;
+    if (text::EqualsIgnoreCaseAscii(k, name)) return v;
   return {};
 }
 

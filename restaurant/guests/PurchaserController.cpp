@@ -1,3 +1,5 @@
 #include "restaurant/guests/PurchaserController.h"
 
 bool PurchaserController::IsPoolable() const { return State == CharacterState::Disabled; }
+
+void PurchaserController::TouchEatTime() {}

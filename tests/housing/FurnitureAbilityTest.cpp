@@ -167,4 +167,28 @@ TEST_F(FurnitureAbilityTest, AFurnitureGainReChecksItsSetsKind) {
   EXPECT_EQ(fa()._FA_GuestSpeedUp, 0);  // the other set's kind is left as it was
 }
 
+TEST_F(FurnitureAbilityTest, AFurnitureChangeRecomputesOnlyTheKindOfItsSet) {
+  AddSet(1, "Set_Effect_03", 9, 3, 6, 9, 1, 3, 5);
+  AddSet(2, "Set_Effect_01", 3, 3, 0, 0, 10, 0, 0);
+  Collect(1, 6);
+  Collect(2, 3);
+  fa().CheckFurnitureSet(PieceName(1, 6));
+  EXPECT_EQ(fa()._FA_PurchaserCountUp, 3);
+  EXPECT_DOUBLE_EQ(fa()._FA_FoodPriceUp, 0);
+
+  fa().CheckFurnitureSet(PieceName(2, 1));
+  EXPECT_DOUBLE_EQ(fa()._FA_FoodPriceUp, 10);
+  // A furniture outside the table, or of a set without a shop row, changes nothing.
+  Collect(1, 9);
+  data().Model_FurnitureList.push_back(Make<Json_Model_Furniture>([](auto& r) {
+    r.CodeName = "Loose_01";
+    r.Set_Kind = 77;
+  }));
+  fa().CheckFurnitureSet("Loose_01");
+  fa().CheckFurnitureSet("Missing_01");
+  EXPECT_EQ(fa()._FA_PurchaserCountUp, 3);
+  fa().CheckFurnitureSet(PieceName(1, 9));
+  EXPECT_EQ(fa()._FA_PurchaserCountUp, 5);
+}
+
 }  // namespace

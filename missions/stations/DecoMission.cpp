@@ -1,0 +1,44 @@
+#include "missions/stations/DecoMission.h"
+
+#include <string_view>
+
+#include "core/Managers.h"
+#include "core/SceneManagerEx.h"
+#include "data/DataFinder.h"
+#include "data/handlers/LookupRules.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "server/PlayerLogic.h"
+
+void DecoMission::Init(const std::string& cookwareName) {
+  _model = DataFinder::Mission().FindModelCookwareDecoMissionBy(cookwareName);
+  if (Managers::Scene().CurrentSceneType == SceneType::OtherPlayer)
+    _client = lookup::FindSharedBy(PlayerLogic::OtherPlayer_CookwareDecoMission, &Json_Client_CookwareDecoMission::Index,
+                                   _model.Index);
+  else
+    _client = DataFinder::Mission().FindClientCookwareDecoMissionBy(cookwareName);
+  CookwareName = cookwareName;
+}
+
+std::string DecoMission::GetTitleName() const { return TranslateHandler::ReadText(CookwareName + "_Title"); }
+
+void DecoMission::StartMission() {
+  if (!_client) return;
+  const std::string current = _client->GetCurrentMission();
+  const std::size_t slash = current.find('/');
+  CurMissionName = current.substr(0, slash);
+  CurSuccessCount = 0;
+  if (slash != std::string::npos)
+    if (auto target = engine::text::ParseInt(std::string_view(current).substr(slash + 1)))
+      CurSuccessCount = static_cast<int32_t>(*target);
+  CurProgressCount = _client->CurCount;
+}
+
+void DecoMission::ActiveDecoObjects(bool isActive) {
+  for (std::size_t i = 0; i < gameObject()->childCount(); ++i) gameObject()->child(i)->SetActive(isActive);
+}
+
+void DecoMission::EnableArrow() {}
+
+void DecoMission::DisableArrow() {}

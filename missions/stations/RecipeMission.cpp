@@ -1,0 +1,114 @@
+#include "missions/stations/RecipeMission.h"
+
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/LookupRules.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "missions/TutorialManager.h"
+#include "restaurant/CookwareManager.h"
+#include "restaurant/stations/panels/UI_CookwareOpenPanel.h"
+#include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
+
+namespace {
+bool InOtherTown() { return Managers::Scene().CurrentSceneType == SceneType::OtherPlayer; }
+}  // namespace
+
+void RecipeMission::Awake() {
+  _col = gameObject()->GetComponent<engine::BoxCollider2D>();
+  _renderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+  ObserverManager& hub = Managers::Observer();
+  hub.eStartTutorial.Add(this, [this] { SetArrow(false); });
+  hub.eEndTutorial.Add(this, [this] { SetArrow(true); });
+}
+
+void RecipeMission::OnDestroy() {
+  if (!Managers::Instance()) return;
+  Managers::Observer().eStartTutorial.Remove(this);
+  Managers::Observer().eEndTutorial.Remove(this);
+}
+
+void RecipeMission::Init(const std::string& name) {
+  CookwareName = name;
+  _model_cookware = DataFinder::Cookware().FindModelCookwareBy(name);
+  if (InOtherTown())
+    _client_cookware =
+        lookup::FindSharedBy(PlayerLogic::OtherPlayer_Cookware, &Json_Client_Cookware::Index, _model_cookware.Index);
+  else
+    _client_cookware = DataFinder::Cookware().FindClientCookwareBy(_model_cookware.CodeName);
+}
+
+void RecipeMission::StartMission() {
+  if (InOtherTown()) {
+    _isRunningMission = false;
+    Disable();
+    return;
+  }
+  _isRunningMission = true;
+  CurSuccessCount = 1;
+  Enable();
+}
+
+void RecipeMission::CompleteMission() {
+  _isRunningMission = false;
+  if (_client_cookware) {
+    _client_cookware->IsFound = true;
+    Managers::Data().Save(StorableDataType::Cookware, false);
+  }
+  if (ServerManager* server = Managers::Server())
+    server->OnLog("cookware_open", CookwareName, "false", "true", "true", "Open_Cookware", false);
+  Disable();
+}
+
+void RecipeMission::Enable() {
+  if (_isActivated) return;
+  _isActivated = true;
+  if (_col) _col->SetEnabled(true);
+  if (_renderer) _renderer->SetEnabled(true);
+  SetArrow(true);
+}
+
+void RecipeMission::Disable() {
+  _isActivated = false;
+  if (_col) _col->SetEnabled(false);
+  if (_renderer) _renderer->SetEnabled(false);
+  SetArrow(false);
+}
+
+void RecipeMission::ForcedSetTouchGuide(bool active) {
+  if (_touchPlzArrow) _touchPlzArrow->SetActive(active);
+}
+
+void RecipeMission::SetArrow(bool on) {
+  if (!_touchPlzArrow) return;
+  if (!on) {
+    _touchPlzArrow->SetActive(false);
+    return;
+  }
+  if (_isActivated && !IsClear()) _touchPlzArrow->SetActive(true);
+}
+
+void RecipeMission::Selected() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::OpenCookware)) return;
+  if (!_isRunningMission) {
+    Managers::UI().ShowPopup("RecipeMission");
+    return;
+  }
+  if (UI_CookwareOpenPanel* panel = Managers::Cookware().OpenPanel.Get()) panel->SelectedOpenCookware(this);
+  if (tutorial.IsTutorial) tutorial.HideTouchGuide(false);
+}
+
+void RecipeMission::Subscribe() {
+  ObserverManager& hub = Managers::Observer();
+  engine::Handle<RecipeMission> self(this);
+  ObserverManager::SetSlot(hub.eSelected, this, [self] { if (self) self->Selected(); });
+  ObserverManager::SetSlot(hub.eDeselected, this, [self] { if (self) self->Deselected(); });
+}
+
+float RecipeMission::GetYPos() { return transform().position().y; }

@@ -1,0 +1,11 @@
+#include "missions/stations/StationMissionTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "missions/stations/DecoMission.h"
+#include "missions/stations/RecipeMission.h"
+
+void RegisterStationMissionTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<RecipeMission>("RecipeMission");
+  ComponentRegistry::Register<DecoMission>("DecoMission");
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the station missions' components.
+
+void RegisterStationMissionTypes();

@@ -1,0 +1,3 @@
+#include "restaurant/stations/CookwareWaitingHandler.h"
+
+void CookwareWaitingHandler::SortingLine() {}

@@ -1,0 +1,48 @@
+#include "restaurant/stations/StationTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "missions/stations/DecoMission.h"
+#include "missions/stations/RecipeMission.h"
+#include "restaurant/paths/FoodMarketPathController.h"
+#include "restaurant/payment/CookwarePaymentHandler.h"
+#include "restaurant/stations/Cookware.h"
+#include "restaurant/stations/CookwareArea.h"
+#include "restaurant/stations/CookwareController.h"
+#include "restaurant/stations/CookwareSkinEffecter.h"
+#include "restaurant/stations/CookwareWaitingHandler.h"
+#include "restaurant/stations/panels/Box_OpenPanelRecipe.h"
+#include "restaurant/stations/panels/DecoStar.h"
+#include "restaurant/stations/panels/UI_CookwareController.h"
+#include "restaurant/stations/panels/UI_CookwareMission.h"
+#include "restaurant/stations/panels/UI_CookwareOpenPanel.h"
+#include "restaurant/stations/panels/UI_CookwareShop.h"
+#include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
+
+void RegisterStationTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Cookware>("Cookware");
+  ComponentRegistry::Register<CookwareArea>("CookwareArea");
+  ComponentRegistry::Register<CookwareController>("CookwareController");
+  ComponentRegistry::RegisterOperation<CookwareController>("CheckMission", &CookwareController::CheckMission);
+  ComponentRegistry::Register<CookwareWaitingHandler>("CookwareWaitingHandler");
+  ComponentRegistry::Register<CookwarePaymentHandler>("CookwarePaymentHandler");
+  ComponentRegistry::Register<CookwareSkinEffecter>("CookwareSkinEffecter");
+  ComponentRegistry::Register<FoodMarketPathController>("FoodMarketPathController");
+
+  ComponentRegistry::Register<UI_CookwareOpenPanel>("UI_CookwareOpenPanel");
+  ComponentRegistry::RegisterOperation<UI_CookwareOpenPanel>("OpenCookware", &UI_CookwareOpenPanel::OpenCookware);
+  ComponentRegistry::Register<Box_OpenPanelRecipe>("Box_OpenPanelRecipe");
+  ComponentRegistry::RegisterOperation<Box_OpenPanelRecipe>("OnSeleted", &Box_OpenPanelRecipe::OnSeleted);
+  ComponentRegistry::Register<UI_CookwareMission>("UI_CookwareMission");
+  ComponentRegistry::RegisterOperation<UI_CookwareMission>("OnSeleted", &UI_CookwareMission::OnSeleted);
+  ComponentRegistry::RegisterOperation<UI_CookwareMission>("UpdateMission", &UI_CookwareMission::UpdateMission);
+  ComponentRegistry::Register<UI_CookwareUpgradePanel>("UI_CookwareUpgradePanel");
+  ComponentRegistry::RegisterOperation<UI_CookwareUpgradePanel>("Upgrade", &UI_CookwareUpgradePanel::Upgrade);
+  ComponentRegistry::RegisterOperation<UI_CookwareUpgradePanel>("AutoUpgrade", &UI_CookwareUpgradePanel::AutoUpgrade);
+  ComponentRegistry::RegisterOperation<UI_CookwareUpgradePanel>("CheckAutoSelectedCook",
+                                                                &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
+  ComponentRegistry::Register<DecoStar>("DecoStar");
+  ComponentRegistry::Register<UI_CookwareShop>("UI_CookwareShop");
+  ComponentRegistry::RegisterOperation<UI_CookwareShop>("OnUpgrade", &UI_CookwareShop::OnUpgrade);
+  ComponentRegistry::Register<UI_CookwareController>("UI_CookwareController");
+}
