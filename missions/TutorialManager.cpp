@@ -16,3 +16,8 @@ void TutorialManager::AddKey(TutorialKey key) {
 }
 
 void TutorialManager::DeleteKey(TutorialKey key) { _keys.erase(std::remove(_keys.begin(), _keys.end(), key), _keys.end()); }
+
+void TutorialManager::NextTutorial(bool) {
+  _keys.clear();
+  ++_nextCount;
+}

@@ -21,6 +21,10 @@ class TutorialManager {
   // The same check for a touch.
   bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }
 
+  // Moves the tutorial on: the current step's keys are dropped and the advance is counted.
+  void NextTutorial(bool isReset);
+  int NextTutorialCount() const { return _nextCount; }
+
   // ---- Flags
   // The player skipped the tutorial.
   bool TutorialSkip = false;
@@ -32,4 +36,5 @@ class TutorialManager {
  private:
   engine::Handle<engine::GameObject> _touchGuide;
   std::vector<TutorialKey> _keys;
+  int _nextCount = 0;
 };
