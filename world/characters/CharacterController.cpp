@@ -258,8 +258,11 @@ void CharacterController::StopBehaviour() {
   if (_interlocutor) CancleConversation();
   if (Seat* seat = _seat.Get()) {
     _seat.Reset();
-    seat->CancelReserve(false);
-    seat->Disconnected();
+    // A seat another character has taken over meanwhile is left to that character.
+    if (seat->Reserver() == this || seat->SeatCharacter == this) {
+      seat->CancelReserve(false);
+      seat->Disconnected();
+    }
   }
   _seat.Reset();
   StopRoutine(_shift);
@@ -383,8 +386,12 @@ void CharacterController::EndDrag(bool isValid) {
   if (Seat* seat = CompatibleSeatUnderPointer()) {
     seat->CheckCompatibility(_spineAnims);
     _seat = seat;
-    seat->CancelReserve(true);
+    // The walker who had reserved the seat restarts once this character sits, so that it cannot
+    // reserve the seat again in between.
+    engine::Handle<CharacterController> previous(seat->Reserver());
+    seat->CancelReserve(false);
     PlayWithFurniture();
+    if (CharacterController* walker = previous.Get(); walker && walker != this) walker->StartBehaviour();
   } else {
     if (!isValid) {
       WalkableSlotFinder* finder = Managers::Grid().WalkableSlotFinder.Get();
