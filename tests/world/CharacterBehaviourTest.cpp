@@ -2,6 +2,7 @@
 // registry, and the player, partner and house figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "world/characters/Partner.h"
 #include "world/characters/Player.h"
 #include "world/characters/PlayerHouseCharacter.h"
+#include "world/grid/GridManager.h"
+#include "world/grid/PlayerHouseWalkableFinder.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -391,6 +396,61 @@ TEST_F(CharacterBehaviourTest, WithoutWalkableCellsHouseFiguresStandAtTheStandby
   figure->Spawn();
   EXPECT_EQ(At(figure), (Vector2{4, 1}));
   EXPECT_EQ(figure->starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterBehaviourTest, TheTownSceneBringsThePlayerThePartnerAndTheirSeats) {
+  Managers::Clear();
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+  RunFrames(2);
+  CharacterManager& registry = Managers::Character();
+  ASSERT_TRUE(registry.Player);
+  ASSERT_TRUE(registry.Partner);
+  EXPECT_EQ(registry.CharacterList.size(), 2u);
+  const auto& groups = Managers::Housing().SeatGroupList;
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0]->Seats().size(), 2u);
+  EXPECT_EQ(groups[0]->Seats()[1]->AnimList(), (std::vector<SpineAnim>{SpineAnim::Sit_Left, SpineAnim::Sit_Right}));
+  EXPECT_EQ(groups[1]->Seats()[0]->AnimList(), (std::vector<SpineAnim>{SpineAnim::Use_Swing}));
+  EXPECT_EQ(registry.Player->Spine()->CharacterName(), "Player");
+  Managers::Game().AfterStart();
+  RunFrames(3);
+  EXPECT_EQ(registry.Player->State, CharacterState::Moving);
+  EXPECT_EQ(registry.Partner->State, CharacterState::Moving);
+  RunFor(60);
+  for (CharacterController* c : {static_cast<CharacterController*>(registry.Player.Get()),
+                                 static_cast<CharacterController*>(registry.Partner.Get())}) {
+    const engine::Vector3 p = c->transform().position();
+    EXPECT_TRUE(p.x >= -8 && p.x <= 26 && p.y >= -4 && p.y <= 12) << c->CharacterName;
+  }
+}
+
+TEST_F(CharacterBehaviourTest, TheHouseSceneSpawnsItsTwoFiguresInTheFocusedRoom) {
+  Managers::Clear();
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("PlayerHouse"));
+  RunFrames(2);
+  auto* finder = dynamic_cast<PlayerHouseWalkableFinder*>(Managers::Grid().WalkableSlotFinder.Get());
+  ASSERT_NE(finder, nullptr);
+  ASSERT_EQ(finder->_characters.size(), 2u);
+  Managers::Housing().CurHousingLocation = HousingLocation::Room_01;
+  finder->SetWalkablePosition();
+  const engine::Vector3 standby = engine::GameObject::FindGlobal("StandbyPoint")->transform().position();
+  for (const auto& h : finder->_characters) {
+    PlayerHouseCharacter* figure = h.Get();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->gameObject()->parent()->name(), "FurnitureGroup_01");
+    const engine::Vector2 at = figure->transform().position().xy();
+    const auto& cells = finder->WalkableSlotList();
+    if (cells.empty()) {
+      EXPECT_EQ(at, standby.xy());
+    } else {
+      EXPECT_NE(std::find(cells.begin(), cells.end(), IntVector2{static_cast<int>(at.x), static_cast<int>(at.y)}), cells.end());
+    }
+  }
+  EXPECT_TRUE(Managers::Character().CharacterList.empty());
 }
 
 }  // namespace
