@@ -59,13 +59,8 @@ void Movement::StartMove(engine::Vector2 arrivalPos, std::function<void()> onArr
   EnableAgent(true);
   if (engine::Vector3::Distance(transform().position(), AtGround(arrivalPos)) < kArrivalDistance) {
     // Already there: the trip ends now, before the callback, which may start the next one.
-    _isMovable = false;
-    _isMoving = false;
-    EnableAgent(false);
-    if (eArrival) {
-      std::function<void()> arrived = eArrival;
-      arrived();
-    }
+    Disarm();
+    CallArrival();
     return;
   }
   if (withWalkAnim)
@@ -74,13 +69,19 @@ void Movement::StartMove(engine::Vector2 arrivalPos, std::function<void()> onArr
 
 void Movement::StopMove() {
   if (SpineController* spine = _spineController.Get()) spine->PlayAnimationByName("Idle", true);
+  Disarm();
+  CallArrival();
+}
+
+void Movement::Disarm() {
   _isMovable = false;
   _isMoving = false;
   EnableAgent(false);
-  if (eArrival) {
-    std::function<void()> arrived = eArrival;
-    arrived();
-  }
+}
+
+void Movement::CallArrival() {
+  // A copy: the callback may replace eArrival by starting the next trip.
+  if (std::function<void()> arrived = eArrival) arrived();
 }
 
 void Movement::RecalculatePath(engine::Vector2 arrivalPos) {
@@ -183,10 +184,7 @@ engine::Routine Movement::ChainMove() {
   _isMovable = false;
   _isMoving = false;
   co_await engine::NextFrame();
-  if (eArrival) {
-    std::function<void()> arrived = eArrival;
-    arrived();
-  }
+  CallArrival();
 }
 
 void Movement::SetSpeed(float speed) {

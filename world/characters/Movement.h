@@ -72,6 +72,9 @@ class Movement : public engine::Component, public ICustomUpdate {
  private:
   void FaceVelocity();
   void EnableAgent(bool on);
+  // Ends the trip: flags cleared, agent off.
+  void Disarm();
+  void CallArrival();
   bool CannotWalk();
   engine::Routine MovementCheck();
   engine::Routine ChainMove();
