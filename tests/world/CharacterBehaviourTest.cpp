@@ -10,6 +10,7 @@
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/popups/StandInPopup.h"
 #include "core/ResourceManager.h"
 #include "data/DataManager.h"
 #include "engine/random/Random.h"
@@ -451,6 +452,44 @@ TEST_F(CharacterBehaviourTest, TheHouseSceneSpawnsItsTwoFiguresInTheFocusedRoom)
     }
   }
   EXPECT_TRUE(Managers::Character().CharacterList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterBehaviourTest, ThePartnersTravelChoiceOpensTheVisitOnlyFromLevelSixBeforeTheDaysVisit) {
+  StandInPopup::Register("OtherPlayer_Move");
+  Partner* partner = MakeCharacter<Partner>("Partner", {0, 0});
+  RunFrames(1);
+  Json_Client_Player& row = *Managers::Data().PlayerData();
+  struct Case {
+    int level;
+    bool visited;
+    bool opens;
+  };
+  for (const Case c : {Case{5, false, false}, Case{6, true, false}, Case{6, false, true}}) {
+    row.Level = c.level;
+    row.IsVisitOtherPlayer = c.visited;
+    partner->ChooseTravel();
+    RunFrames(3);
+    StandInPopup* popup = StandInPopup::Find("OtherPlayer_Move");
+    EXPECT_EQ(popup != nullptr && popup->gameObject()->activeInHierarchy(), c.opens) << c.level << c.visited;
+  }
+}
+
+TEST_F(CharacterBehaviourTest, TheHighlightRaisesThePlayersSkeletonAndLeavingResetsIt) {
+  Player* player = MakeCharacter<Player>("Player", {0, 0});
+  RunFrames(1);
+  SpineController* skeleton = player->Spine();
+  skeleton->SetSortingOrder(2);
+  Managers::Game().HighLight(nullptr, true, false);
+  EXPECT_EQ(skeleton->SortingOrder(), 2);
+  Managers::Game().HighLight(nullptr, true, true);
+  EXPECT_EQ(skeleton->SortingOrder(), 7);
+  skeleton->SetSortingOrder(11);
+  Managers::Game().HighLight(nullptr, false, false);
+  EXPECT_EQ(skeleton->SortingOrder(), 0);
 }
 
 }  // namespace
