@@ -343,24 +343,6 @@ TEST_F(CharacterBehaviourTest, PartnerTapsPunchOnceStopInVisitedTownsAndAdvanceT
   EXPECT_EQ(partner->State, CharacterState::Moving);
 }
 
-TEST_F(CharacterBehaviourTest, ThePartnersNoticeShowsFromLevelSixUntilTheDaysVisit) {
-  Partner* partner = MakeCharacter<Partner>("Partner", {0, 0});
-  auto* notice = engine::GameObject::Create("Notice", partner->gameObject());
-  partner->_noticeRandomPlayer = notice;
-  Json_Client_Player& row = *Managers::Data().PlayerData();
-  struct Case {
-    int level;
-    bool visited;
-    bool shown;
-  };
-  for (const Case c : {Case{5, false, false}, Case{6, false, true}, Case{6, true, false}}) {
-    row.Level = c.level;
-    row.IsVisitOtherPlayer = c.visited;
-    partner->Check_MoveableRandomPlayer();
-    EXPECT_EQ(notice->activeSelf(), c.shown) << c.level << c.visited;
-  }
-}
-
 TEST_F(CharacterBehaviourTest, HouseFiguresPauseFiveSecondsStandingAndThreeAfterAWalk) {
   finder->AddWalkablePosition({0, 0});
   HouseFigure* figure = MakeCharacter<HouseFigure>("Figure", {0.1f, 0});
@@ -458,23 +440,28 @@ TEST_F(CharacterBehaviourTest, TheHouseSceneSpawnsItsTwoFiguresInTheFocusedRoom)
 
 namespace {
 
-TEST_F(CharacterBehaviourTest, ThePartnersTravelChoiceOpensTheVisitOnlyFromLevelSixBeforeTheDaysVisit) {
+TEST_F(CharacterBehaviourTest, ThePartnersNoticeAndTravelChoiceOpenTheVisitFromLevelSixUntilTheDaysVisit) {
   StandInPopup::Register("OtherPlayer_Move");
   Partner* partner = MakeCharacter<Partner>("Partner", {0, 0});
+  auto* notice = engine::GameObject::Create("Notice", partner->gameObject());
+  partner->_noticeRandomPlayer = notice;
   RunFrames(1);
   Json_Client_Player& row = *Managers::Data().PlayerData();
   struct Case {
     int level;
     bool visited;
-    bool opens;
+    bool open;
   };
   for (const Case c : {Case{5, false, false}, Case{6, true, false}, Case{6, false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.visited);
     row.Level = c.level;
     row.IsVisitOtherPlayer = c.visited;
+    partner->Check_MoveableRandomPlayer();
+    EXPECT_EQ(notice->activeSelf(), c.open);
     partner->ChooseTravel();
     RunFrames(3);
     StandInPopup* popup = StandInPopup::Find("OtherPlayer_Move");
-    EXPECT_EQ(popup != nullptr && popup->gameObject()->activeInHierarchy(), c.opens) << c.level << c.visited;
+    EXPECT_EQ(popup != nullptr && popup->gameObject()->activeInHierarchy(), c.open);
   }
 }
 
