@@ -16,6 +16,8 @@
 #include "engine/log/Debug.h"
 #include "engine/math/TruncateInt.h"
 #include "engine/text/Format.h"
+#include "world/CharacterManager.h"
+#include "world/characters/Partner.h"
 #include "events/AttendEventManager.h"
 #include "events/PassManager.h"
 #include "events/TokenEventManager.h"
@@ -32,7 +34,7 @@ namespace {
 using engine::DateTime;
 using engine::TimeSpan;
 
-Json_Client_Player* Player() { return Managers::Data().PlayerData(); }
+Json_Client_Player* PlayerRow() { return Managers::Data().PlayerData(); }
 
 DateTime NoonOf(DateTime day) { return day.Date() + TimeSpan::FromWholeSeconds(12 * 3600); }
 
@@ -73,7 +75,7 @@ void TimeManager::Init() {
 
 void TimeManager::Init_DailyTime() {
   _curDailyTime = 0;
-  Json_Client_Player* player = Player();
+  Json_Client_Player* player = PlayerRow();
   if (!player) return;
   auto build = [&](bool log) {
     DateTime moment = NoonOf(_connetTime);
@@ -96,7 +98,7 @@ void TimeManager::Init_DailyTime() {
 
 void TimeManager::Init_WeeklyTime() {
   _curWeeklyTime = 0;
-  Json_Client_Player* player = Player();
+  Json_Client_Player* player = PlayerRow();
   if (!player) return;
   std::optional<DateTime> parsed;
   if (!player->NextWeeklyDate.empty()) parsed = engine::text::ParseDateTime(player->NextWeeklyDate);
@@ -127,15 +129,17 @@ std::string TimeManager::ConvertTimeText(int64_t seconds) {
 
 void TimeManager::UpdateDaily() {
   ++dailyResets_;
-  Json_Client_Player* player = Player();
+  Json_Client_Player* player = PlayerRow();
   _nextDailyDate = _nextDailyDate.AddDays(1);
   if (player) player->NextDailyDate = engine::text::FormatDateTime(_nextDailyDate);
   // Every step runs in its own guard, so that one failing step never leaves the day's reset
   // recorded with the later steps skipped.
   Step("Check_UpdateDay", [&] { Check_UpdateDay(); });
   Step("Init_DailyTime", [&] { Init_DailyTime(); });
-  // No partner's visit check and no shop panels' refreshes: neither the partner nor the shop
-  // panels exist as scene objects.
+  Step("Check_MoveableRandomPlayer", [] {
+    if (Partner* partner = Managers::Character().Partner.Get()) partner->Check_MoveableRandomPlayer();
+  });
+  // No shop panels' refreshes: the shop panels do not exist as scene objects.
   Step("DrawDailyMission", [] { Managers::Mission().DrawDailyMission(); });
   Step("Save", [] { Managers::Data().Save(StorableDataType::Player, false); });
   ObserverManager& hub = Managers::Observer();
@@ -144,7 +148,7 @@ void TimeManager::UpdateDaily() {
 }
 
 void TimeManager::Check_UpdateDay() {
-  if (Json_Client_Player* p = Player()) {
+  if (Json_Client_Player* p = PlayerRow()) {
     p->ShopRotationCutomizeCount = 3;
     p->ShopRotationCutomizePurchaseCount = 3;
     p->ShopRotationSpecialSaleCount = 0;
@@ -202,7 +206,7 @@ engine::Routine TimeManager::AttendanceOffer() {
 
 void TimeManager::UpdateWeekly() {
   _nextWeeklyDate = _nextWeeklyDate.AddDays(7);
-  if (Json_Client_Player* p = Player()) p->NextWeeklyDate = engine::text::FormatDateTime(_nextWeeklyDate);
+  if (Json_Client_Player* p = PlayerRow()) p->NextWeeklyDate = engine::text::FormatDateTime(_nextWeeklyDate);
   Managers::Data().Save(StorableDataType::Player, false);
   Managers::Mission().ResetWeeklyMission();
   Init_WeeklyTime();
@@ -211,7 +215,7 @@ void TimeManager::UpdateWeekly() {
 }
 
 void TimeManager::Background_UpdateDailyTime() {
-  Json_Client_Player* p = Player();
+  Json_Client_Player* p = PlayerRow();
   if (!p || p->NextDailyDate.empty()) return;
   _connetTime = ServerTime::Now();
   _curDailyTime = SecondsUntil(_nextDailyDate);
@@ -248,7 +252,7 @@ void TimeManager::SaveTime_EventNotice() {
 }
 
 void TimeManager::ChangeFirstAccessDate() {
-  if (Json_Client_Player* p = Player()) p->FirstAccessDate = engine::text::FormatShortDate(ServerTime::Now());
+  if (Json_Client_Player* p = PlayerRow()) p->FirstAccessDate = engine::text::FormatShortDate(ServerTime::Now());
 }
 
 // ---- Autosave loops
@@ -271,7 +275,7 @@ engine::Routine TimeManager::AutoSaveTime() {
     ObserverManager::Raise(ePeriodicUpdate);
     UpdateNowTime(name, 0);
     Managers::Data().Save(StorableDataType::SavedTime, false);
-    if (Json_Client_Player* p = Player()) {
+    if (Json_Client_Player* p = PlayerRow()) {
       p->PlayTime += 1;
       Managers::Data().Save(StorableDataType::Player, false);
     }

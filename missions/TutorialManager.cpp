@@ -17,7 +17,10 @@ void TutorialManager::AddKey(TutorialKey key) {
 
 void TutorialManager::DeleteKey(TutorialKey key) { _keys.erase(std::remove(_keys.begin(), _keys.end(), key), _keys.end()); }
 
-void TutorialManager::NextTutorial(bool) {}
+void TutorialManager::NextTutorial(bool) {
+  _keys.clear();
+  ++_nextCount;
+}
 
 void TutorialManager::ShowTouchGuide(engine::GameObject*, float, float, float, float, TutorialKey, bool, bool, bool,
                                      TouchGuideDir) {}

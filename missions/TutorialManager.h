@@ -22,8 +22,6 @@ class TutorialManager {
   bool ContainsKey(TutorialKey key) const;
   void AddKey(TutorialKey key);
   void DeleteKey(TutorialKey key);
-  // Advances the tutorial to its next step; no steps are scripted, so nothing happens.
-  void NextTutorial(bool isReset);
   // The pointing hand and the guide text; nothing is shown.
   void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
                       TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
@@ -32,6 +30,10 @@ class TutorialManager {
 
   // The same check for a touch.
   bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }
+
+  // Moves the tutorial on: the current step's keys are dropped and the advance is counted.
+  void NextTutorial(bool isReset);
+  int NextTutorialCount() const { return _nextCount; }
 
   // ---- Flags
   // The player skipped the tutorial.
@@ -44,4 +46,5 @@ class TutorialManager {
  private:
   engine::Handle<engine::GameObject> _touchGuide;
   std::vector<TutorialKey> _keys;
+  int _nextCount = 0;
 };

@@ -15,7 +15,10 @@
 #include "state/GameManagerSteps.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "world/CharacterManager.h"
 #include "world/camera/CameraController.h"
+#include "world/characters/Player.h"
+#include "world/characters/SpineController.h"
 
 using namespace game_manager;
 
@@ -74,9 +77,14 @@ std::vector<engine::GameObject*> GameManager::FindAllChild(engine::GameObject* g
 
 // ---- highlight and in-app web page
 
-void GameManager::HighLight(engine::SortingGroup* target, bool on, [[maybe_unused]] bool withPlayer) {
-  if (!on)
+void GameManager::HighLight(engine::SortingGroup* target, bool on, bool withPlayer) {
+  Player* player = Managers::Character().Player.Get();
+  SpineController* skeleton = player ? player->Spine() : nullptr;
+  if (on && withPlayer && skeleton) skeleton->SetSortingOrder(skeleton->SortingOrder() + 5);
+  if (!on) {
+    if (skeleton) skeleton->SetSortingOrder(0);
     if (CameraController* cam = Camera.Get()) cam->ClearFocus();
+  }
   const int step = on ? 5 : -5;
   if (target) target->sortingOrder += step;
 }

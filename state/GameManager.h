@@ -201,9 +201,9 @@ class GameManager {
   static std::vector<engine::GameObject*> FindAllChild(engine::GameObject* g);
 
   // ---- highlight and in-app web page
-  // Moves target (may be null) into the highlight (on: +5) or out of it (-5). The player
-  // character's part (withPlayer: its skeleton order +5, back to 0 on leaving) and clearing the
-  // camera's focus on leaving wait for the player character and the town camera.
+  // Moves target (may be null) into the highlight (on: +5) or out of it (-5). With on and
+  // withPlayer the player character's skeleton order rises by 5; leaving sets it to 0 and clears
+  // the camera's focus.
   void HighLight(engine::SortingGroup* target, bool on, bool withPlayer);
   // Opens url in the in-app web view, full screen with a fresh session; what the view reports is
   // only logged.

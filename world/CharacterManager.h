@@ -1,7 +1,45 @@
 #pragma once
-// The scene's characters: its operations do nothing.
+// The scene's characters: the walking characters that take part in conversations (in the order
+// they registered), the named characters other features address, the one trouble-maker, tip
+// collector and police officer in town, and a pool of conversation rooms. The named entries are
+// handles: they read as empty once their objects are gone.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class CharacterController;
+class ConversationRoom;
+class EnemyController;
+class Partner;
+class Player;
+class PoliceController;
+class TipCollectorController;
 
 class CharacterManager {
  public:
+  static constexpr float kConversationDistance = 15.0f;
+
+  engine::Handle<::Player> Player;
+  engine::Handle<::Partner> Partner;
+  engine::Handle<EnemyController> CurrentEnemy;
+  engine::Handle<TipCollectorController> CurrentTipCollector;
+  engine::Handle<PoliceController> CurrentPolice;
+  std::vector<engine::Handle<CharacterController>> CharacterList;
+
+  void Register(CharacterController* character);
+  void Deregister(CharacterController* character);
+
+  // The first registered character other than targetCharacter that can be asked into a
+  // conversation and is less than 15 units away; none while housing mode is on.
+  CharacterController* FindNearestCharacter(CharacterController* targetCharacter);
+  // The first room not running, or a new one.
+  std::shared_ptr<ConversationRoom> GetConversationRoom();
+  const std::vector<std::shared_ptr<ConversationRoom>>& ConversationRooms() const { return _conversationRoomList; }
+
+  // Scene change: every character stops, every exchange stops, the lists are emptied.
   void Clear();
+
+ private:
+  std::vector<std::shared_ptr<ConversationRoom>> _conversationRoomList;
 };

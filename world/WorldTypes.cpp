@@ -8,9 +8,17 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "housing/furniture/Seat.h"
+#include "housing/furniture/SeatGroup.h"
 #include "housing/furniture/SpineFurniture.h"
 #include "world/camera/CameraController.h"
+#include "world/characters/CharacterController.h"
+#include "world/characters/Movement.h"
 #include "world/characters/OptimizedSpineAnimator.h"
+#include "world/characters/Other_Player.h"
+#include "world/characters/Partner.h"
+#include "world/characters/Player.h"
+#include "world/characters/PlayerHouseCharacter.h"
 #include "world/characters/SpineController.h"
 #include "world/components/AnimatorController.h"
 #include "world/components/AreaDrawGizmo.h"
@@ -42,6 +50,15 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<SpineController>("SpineController");
   ComponentRegistry::Register<OptimizedSpineAnimator>("OptimizedSpineAnimator");
   ComponentRegistry::Register<SpineFurniture>("SpineFurniture");
+  ComponentRegistry::Register<Seat>("Seat");
+  ComponentRegistry::Register<SeatGroup>("SeatGroup");
+  ComponentRegistry::Register<Movement>("Movement");
+  ComponentRegistry::Register<CharacterController>("CharacterController");
+  ComponentRegistry::Register<Player>("Player");
+  ComponentRegistry::Register<Partner>("Partner");
+  ComponentRegistry::Register<Other_Player>("Other_Player");
+  ComponentRegistry::Register<PlayerHouseCharacter>("PlayerHouseCharacter");
+  ComponentRegistry::Register<ResidentHouseCharacter>("ResidentHouseCharacter");
   ComponentRegistry::Register<ParallaxBackground>("ParallaxBackground");
   ComponentRegistry::Register<BGScroller>("BGScroller");
   ComponentRegistry::Register<CameraBasedSizeScaler>("CameraBasedSizeScaler");

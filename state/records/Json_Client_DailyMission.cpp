@@ -99,7 +99,8 @@ void Json_Client_DailyMission::Complete() {
     for (const auto& row : copy)
       if (row && row->Index == Index) row->State = kClaimed;
     const int32_t index = Index;
-    Managers::Game().EarnDiamond(
+    // Refused while the same claim is still in flight: nothing is claimed yet.
+    const bool sent = Managers::Game().EarnDiamond(
         reason, subId, model.Quantity, cause, ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
         [index] {
           for (const auto& row : Managers::Data().Client_DailyMissionList)
@@ -109,7 +110,7 @@ void Json_Client_DailyMission::Complete() {
             }
         },
         true, nullptr);
-    RaiseComplete();
+    if (sent) RaiseComplete();
     return;
   }
 

@@ -43,10 +43,12 @@ void PlayerHouseWalkableFinder::SpawnCharacters() {
   engine::SortingGroup* group = nullptr;
   if (ApartmentController* apartment = _apartmentController.Get()) group = apartment->GetFurnitureGroup(room);
   for (const auto& h : _characters) {
-    CharacterController* character = h.Get();
+    PlayerHouseCharacter* character = h.Get();
     if (!character) continue;
-    if (group) character->gameObject()->SetParent(group->gameObject());
-    const engine::Vector2 cell = GetRandomPosition();
-    character->transform().SetPosition({cell.x, cell.y, 0});
+    if (group) {
+      character->gameObject()->SetParent(group->gameObject());
+      character->SetSortingLayer(group->sortingOrder);
+    }
+    character->Spawn();
   }
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The player's house: on every floor focus the list is rebuilt from the focused room's floor cells
 // less the footprints of its ordinary furniture (rugs and wall furniture leave the floor walkable),
-// and the house's characters are moved into the room's furniture group at a random walkable cell.
+// and the house's figures move into the room's furniture group, take its order and spawn.
 #include <vector>
 
-#include "world/characters/CharacterController.h"
+#include "world/characters/PlayerHouseCharacter.h"
 #include "world/grid/WalkableSlotFinder.h"
 
 class ApartmentController;
@@ -14,7 +14,7 @@ class PlayerHouseWalkableFinder : public WalkableSlotFinder {
  public:
   engine::Handle<ApartmentController> _apartmentController;
   std::vector<engine::Handle<FloorArea>> _floorAreas;
-  std::vector<engine::Handle<CharacterController>> _characters;
+  std::vector<engine::Handle<PlayerHouseCharacter>> _characters;
 
   void Awake() override;
   void OnDestroy() override;

@@ -69,7 +69,7 @@ void TouchableObjectController::Off_DragObject() { _draggedObj = nullptr; }
 
 IDraggable* TouchableObjectController::DraggedObject() const { return dynamic_cast<IDraggable*>(_draggedObj.Get()); }
 
-engine::Vector2 TouchableObjectController::PointerWorld() const {
+engine::Vector2 TouchableObjectController::PointerWorld() {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return {};
   const engine::Vector2 p = engine::Input::mousePosition();

@@ -58,10 +58,11 @@ class TouchableObjectController : public engine::Component, public ICustomUpdate
   static engine::Component* PickTop(const std::vector<engine::Component*>& entries);
   static std::optional<int32_t> LayerOf(engine::Component* entry);
   static std::optional<float> YPosOf(engine::Component* entry);
+  // The pointer's screen position as a world point of the main camera ((0, 0) without one).
+  static engine::Vector2 PointerWorld();
 
  private:
   std::vector<engine::GameObject*> ObjectsUnderPointer() const;
-  engine::Vector2 PointerWorld() const;
 
   int _interactiveMask = 0;
   int _placementAreaMask = 0;
