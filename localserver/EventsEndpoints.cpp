@@ -23,9 +23,10 @@ std::optional<int64_t> EventId(const std::string& text) {
 
 }  // namespace
 
-bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot, std::string* error) {
+bool RegisterEventEndpoints(httplib::Server& http, Store& store, const std::string& contentRoot, int64_t nowSeconds,
+                            std::string* error) {
   std::vector<EventRecord> events;
-  if (!EventsStore::ReadFile(contentRoot, events, error)) return false;
+  if (!EventsStore::ReadFile(contentRoot, events, error, nowSeconds)) return false;
   if (!EventsStore(store).ReplaceAll(events)) {
     if (error) *error = "cannot store the events";
     return false;

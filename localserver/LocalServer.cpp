@@ -196,7 +196,7 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   RegisterSingleEndpoints(*http, store, nowSeconds);
   return RegisterGateEndpoints(*http, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
-         RegisterEventEndpoints(*http, store, contentRoot, error) &&
+         RegisterEventEndpoints(*http, store, contentRoot, NowS(), error) &&
          RegisterNoticeEndpoints(*http, store, contentRoot, error);
 }
 
