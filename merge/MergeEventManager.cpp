@@ -291,22 +291,16 @@ void MergeEventManager::GainExp(std::string_view code, int32_t exp) {
   auto event = FindMergeEvent(code);
   if (!event) return;
   ObserverManager& hub = Managers::Observer();
-  if (event->MergeEventLv >= kMaxEventLevel) {
-    event->MergeEventLv = kMaxEventLevel;
+  if (event->MergeEventLv >= MergeDataHandler::kMaxMergeLevel) {
+    event->MergeEventLv = MergeDataHandler::kMaxMergeLevel;
     ObserverManager::Raise(hub.eGainMergeExp);
     return;
   }
   const int32_t oldLevel = event->MergeEventLv;
-  int32_t level = oldLevel;
-  int64_t total = static_cast<int64_t>(event->MergeEventExp) + exp;
-  while (level < kMaxEventLevel) {
-    const int32_t need = DataFinder::Merge().GetMergeMaxExp(level);
-    if (total < need) break;
-    total -= need;
-    ++level;
-  }
+  const auto progress = DataFinder::Merge().AddMergeExp(oldLevel, event->MergeEventExp, exp);
+  const int32_t level = progress.level;
   event->MergeEventLv = level;
-  event->MergeEventExp = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+  event->MergeEventExp = progress.exp;
   if (auto record = RecordOf(*event)) {
     record->EventLv = event->MergeEventLv;
     record->EventEXP = event->MergeEventExp;

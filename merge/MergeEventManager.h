@@ -21,8 +21,6 @@ class MergeSlot;
 
 class MergeEventManager {
  public:
-  static constexpr int32_t kMaxEventLevel = 20;
-
   void Init();
   const std::vector<std::shared_ptr<MergeEventData>>& MergeEventList() const { return _mergeEventList; }
   // The open event of that code, or null.

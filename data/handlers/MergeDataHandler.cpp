@@ -1,5 +1,6 @@
 #include "data/handlers/MergeDataHandler.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
@@ -113,6 +114,17 @@ int32_t MergeDataHandler::GetMergeMaxExp(int32_t currentLevel) const {
 
 int32_t MergeDataHandler::GetMergeItemExp(int32_t itemLevel) const {
   return lookup::FindValueBy(Store().Model_MergeItemExpList, &Json_Model_MergeItemExp::Lv, itemLevel).Exp;
+}
+
+MergeDataHandler::MergeProgress MergeDataHandler::AddMergeExp(int32_t level, int32_t exp, int32_t gain) const {
+  int64_t total = static_cast<int64_t>(exp) + gain;
+  while (level < kMaxMergeLevel) {
+    const int32_t need = GetMergeMaxExp(level);
+    if (total < need) break;
+    total -= need;
+    ++level;
+  }
+  return {level, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX))};
 }
 
 MergeItemType MergeDataHandler::PickItemForLevel(int32_t level, std::string_view eventCode, MergeBoardType boardType) const {

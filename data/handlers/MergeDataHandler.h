@@ -54,6 +54,15 @@ class MergeDataHandler {
   int32_t GetMergeMaxExp(int32_t currentLevel) const;
   // The experience of one merge of two items of that level (0 when no row has it).
   int32_t GetMergeItemExp(int32_t itemLevel) const;
+  // A gain added to the experience of a board below the top level: while the sum reaches
+  // GetMergeMaxExp of the level, it is taken off and the level rises, stopping at 20; what is
+  // left stays as the experience.
+  struct MergeProgress {
+    int32_t level = 0;
+    int32_t exp = 0;
+  };
+  MergeProgress AddMergeExp(int32_t level, int32_t exp, int32_t gain) const;
+  static constexpr int32_t kMaxMergeLevel = 20;
 
   // ---- picks
   // The item energy creates: from level 15 the board type's fixed list; below it the creation

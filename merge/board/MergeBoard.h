@@ -50,7 +50,6 @@ struct MergeAnimationState {
 
 class MergeBoard {
  public:
-  static constexpr int32_t kMaxLevel = 20;
   static constexpr float kMergeAnimationSeconds = 0.3f;
   static constexpr float kAdditionalItemChance = 0.05f;
 

@@ -92,8 +92,9 @@ TEST_F(BootTest, TheFirstBootFromACleanFolderReachesTouchToStart) {
   EXPECT_TRUE(Managers::Instance()->IsDataload);
   EXPECT_TRUE(EventLogic::EventInitialized);
   ASSERT_TRUE(EventLogic::EventList.has_value());
-  EXPECT_EQ(EventLogic::EventList->size(), 2u);
-  EXPECT_EQ(EventLogic::EventCount, 1);
+  // The sample's attendance, token and two merge events; the token and the running merge event run.
+  EXPECT_EQ(EventLogic::EventList->size(), 4u);
+  EXPECT_EQ(EventLogic::EventCount, 2);
   EXPECT_EQ(engine::PlayerPrefs::GetString("player_id"), AuthLogic::Player_ID);
   EXPECT_EQ(AuthLogic::CS_ID, localserver::AuthStore::SupportId(std::stoll(AuthLogic::Player_ID)));
   EXPECT_TRUE(engine::Engine::Get().files.Exists(OxtelService::LocaleCachePath()));
