@@ -113,6 +113,7 @@ void MergeSlot::TryMerge(MergeItem& mergeItem) {
 }
 
 void MergeSlot::Merge(MergeItem& other) {
+  if (!_ownedItem) return;
   MergeItem* next = _mergeBoard.GetNextMergeItem(*_ownedItem);
   if (!next) {
     if (_state == MergeSlotState::Packed) Cancel(other);
