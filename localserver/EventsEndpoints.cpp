@@ -32,9 +32,10 @@ bool EmptyForm(const httplib::Request& req, httplib::Response& res) {
 
 }  // namespace
 
-bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, std::string* error) {
+bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
+                            std::string* error) {
   std::vector<EventRecord> events;
-  if (!EventsStore::ReadFile(contentRoot, events, error)) return false;
+  if (!EventsStore::ReadFile(contentRoot, events, error, nowSeconds)) return false;
   if (!EventsStore(store).ReplaceAll(events)) {
     if (error) *error = "cannot store the events";
     return false;

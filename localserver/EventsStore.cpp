@@ -46,7 +46,8 @@ std::vector<EventRecord> EventsStore::List() {
   return out;
 }
 
-bool EventsStore::ReadFile(const std::string& contentRoot, std::vector<EventRecord>& out, std::string* error) {
+bool EventsStore::ReadFile(const std::string& contentRoot, std::vector<EventRecord>& out, std::string* error,
+                           int64_t nowSeconds) {
   out.clear();
   std::ifstream in(contentRoot + "/server/events.json", std::ios::binary);
   if (!in) return true;
@@ -76,9 +77,16 @@ bool EventsStore::ReadFile(const std::string& contentRoot, std::vector<EventReco
       field = std::string(m->as_string());
       return true;
     };
+    // A window end given absolutely ("start_at") or relative to the server's clock ("starts_in").
+    auto moment = [&](const char* absolute, const char* relative, int64_t& field) {
+      if (o->if_contains(absolute)) return integer(absolute, field);
+      if (!integer(relative, field)) return false;
+      field += nowSeconds;
+      return true;
+    };
     if (!integer("id", e.id) || !text("action_type", e.action_type) || !text("reward_type", e.reward_type) ||
-        !integer("reward_id", e.reward_id) || !integer("start_at", e.start_at) || !integer("end_at", e.end_at) ||
-        !text("payload", e.payload))
+        !integer("reward_id", e.reward_id) || !moment("start_at", "starts_in", e.start_at) ||
+        !moment("end_at", "ends_in", e.end_at) || !text("payload", e.payload))
       return fail("event " + std::to_string(out.size()) + " lacks a member or has a wrong type");
     out.push_back(std::move(e));
   }

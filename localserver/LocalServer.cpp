@@ -198,7 +198,7 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   RegisterSingleEndpoints(*routes, store, nowSeconds);
   return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
-         RegisterEventEndpoints(*routes, store, contentRoot, error) &&
+         RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
          RegisterNoticeEndpoints(*routes, store, contentRoot, error);
 }
 

@@ -317,16 +317,10 @@ void GameManager::GainMergeExp(int32_t exp) {
     return;
   }
   const int32_t oldLevel = player->MergeLevel;
-  int32_t level = oldLevel;
-  int64_t total = static_cast<int64_t>(player->MergeExp) + exp;
-  while (level < kMaxMergeLevel) {
-    const int32_t need = DataFinder::Merge().GetMergeMaxExp(level);
-    if (total < need) break;
-    total -= need;
-    ++level;
-  }
+  const auto progress = DataFinder::Merge().AddMergeExp(oldLevel, player->MergeExp, exp);
+  const int32_t level = progress.level;
   player->MergeLevel = level;
-  player->MergeExp = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+  player->MergeExp = progress.exp;
   Data().Save(StorableDataType::Player, false);
   ObserverManager::Raise(hub.eGainMergeExp);
   if (level == oldLevel) return;

@@ -5,6 +5,7 @@
 //     static constexpr std::array<std::pair<std::string_view, int>, 2> values{{{"Click", 0}, {"Coin", 1}}};
 //   };
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +52,22 @@ class EnumUtility {
       rest.remove_prefix(comma + 1);
     }
     return static_cast<T>(result);
+  }
+
+  // The value whose declared name is exactly `name`; none for any other text (numbers included).
+  template <class T>
+  static std::optional<T> FindMember(std::string_view name) {
+    for (const auto& [declared, value] : EnumNames<T>::values)
+      if (declared == name) return static_cast<T>(value);
+    return std::nullopt;
+  }
+
+  // The declared name of a value; empty for a value outside the list.
+  template <class T>
+  static constexpr std::string_view MemberName(T value) {
+    for (const auto& [declared, v] : EnumNames<T>::values)
+      if (v == static_cast<int>(value)) return declared;
+    return {};
   }
 
  private:

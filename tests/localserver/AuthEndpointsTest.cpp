@@ -154,6 +154,18 @@ TEST_F(AuthEndpointsTest, EventsComeFromTheContentAndKnownOnesCanBeApplied) {
   EXPECT_EQ(Signed("event/apply").status, 400);
 }
 
+TEST_F(AuthEndpointsTest, EventWindowsCanBeGivenRelativeToTheServersClock) {
+  WriteFile("server/events.json",
+            R"([{"id": 3, "action_type": "merge", "reward_type": "", "reward_id": 0, "starts_in": -100, "ends_in": 50, "payload": "M"},
+                {"id": 4, "action_type": "merge", "reward_type": "", "reward_id": 0, "start_at": 7, "ends_in": -10, "payload": "N"}])");
+  now = 1800000000000;  // unix milliseconds
+  StartServer();
+  Login("dev-1");
+  EXPECT_EQ(Member(Signed("event/page")),
+            R"({"event":[{"id":3,"action_type":"merge","reward_type":"","reward_id":0,"start_at":1799999900,"end_at":1800000050,"payload":"M"},)"
+            R"({"id":4,"action_type":"merge","reward_type":"","reward_id":0,"start_at":7,"end_at":1799999990,"payload":"N"}]})");
+}
+
 TEST_F(AuthEndpointsTest, BrokenEventsStopTheServerFromStarting) {
   WriteFile("server/events.json", R"([{"id": 1}])");
   localserver::LocalServerOptions options;

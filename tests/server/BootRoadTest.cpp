@@ -14,6 +14,7 @@
 #include "localserver/AuthStore.h"
 #include "server/AuthLogic.h"
 #include "server/BootFixture.h"
+#include "merge/MergeEventManager.h"
 #include "server/EventLogic.h"
 #include "server/LoadingController.h"
 #include "server/OxtelService.h"
@@ -92,8 +93,12 @@ TEST_F(BootTest, TheFirstBootFromACleanFolderReachesTouchToStart) {
   EXPECT_TRUE(Managers::Instance()->IsDataload);
   EXPECT_TRUE(EventLogic::EventInitialized);
   ASSERT_TRUE(EventLogic::EventList.has_value());
-  EXPECT_EQ(EventLogic::EventList->size(), 2u);
-  EXPECT_EQ(EventLogic::EventCount, 1);
+  // The sample's attendance, token and two merge events; the token and the running merge event run.
+  EXPECT_EQ(EventLogic::EventList->size(), 4u);
+  EXPECT_EQ(EventLogic::EventCount, 2);
+  // The staged initialisation opens the running merge event from the sample's event list.
+  EXPECT_TRUE(RunUntil([] { return Managers::MergeEvent().FindMergeEvent("Event_Xmas25") != nullptr; }, 10));
+  EXPECT_EQ(Managers::MergeEvent().MergeEventList().size(), 1u);
   EXPECT_EQ(engine::PlayerPrefs::GetString("player_id"), AuthLogic::Player_ID);
   EXPECT_EQ(AuthLogic::CS_ID, localserver::AuthStore::SupportId(std::stoll(AuthLogic::Player_ID)));
   EXPECT_TRUE(engine::Engine::Get().files.Exists(OxtelService::LocaleCachePath()));
