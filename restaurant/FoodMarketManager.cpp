@@ -1,3 +1,5 @@
 #include "restaurant/FoodMarketManager.h"
 
-void FoodMarketManager::Clear() {}
+#include "housing/furniture/Rides.h"
+
+void FoodMarketManager::Clear() { RidesList.clear(); }

@@ -8,7 +8,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "housing/furniture/SpineFurniture.h"
 #include "world/camera/CameraController.h"
 #include "world/characters/OptimizedSpineAnimator.h"
 #include "world/characters/SpineController.h"
@@ -41,7 +40,6 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<CostumeController>("CostumeController");
   ComponentRegistry::Register<SpineController>("SpineController");
   ComponentRegistry::Register<OptimizedSpineAnimator>("OptimizedSpineAnimator");
-  ComponentRegistry::Register<SpineFurniture>("SpineFurniture");
   ComponentRegistry::Register<ParallaxBackground>("ParallaxBackground");
   ComponentRegistry::Register<BGScroller>("BGScroller");
   ComponentRegistry::Register<CameraBasedSizeScaler>("CameraBasedSizeScaler");
