@@ -46,12 +46,14 @@ void PlaySfx(Sound sound) {
 
 void Furniture::Awake() {
   _seatGroup = gameObject()->GetComponent<SeatGroup>();
+  if (!Managers::Instance()) return;
   ObserverManager& o = Managers::Observer();
   o.eGhostEnabled.Add(this, [this] { SetTranslucentHousingObject(); });
   o.eGhostDisabled.Add(this, [this] { SetOpacityHousingObject(); });
 }
 
 void Furniture::OnDestroy() {
+  if (!Managers::Instance()) return;
   ObserverManager& o = Managers::Observer();
   o.eGhostEnabled.Remove(this);
   o.eGhostDisabled.Remove(this);
