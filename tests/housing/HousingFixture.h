@@ -51,7 +51,14 @@ class HousingTest : public world_test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
-    LoadWorldScene("Main");
+    LoadWorldScene(SceneName());
+    if (!engine::Camera::main()) {
+      // The house scene has no camera of its own: one over the ground floor.
+      engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+      cam->SetTag("MainCamera");
+      cam->transform().SetPosition({0, 12, -10});
+      cam->AddComponent<engine::Camera>()->orthographicSize = 18;
+    }
     housing().Init();
     housing().IsHousing = true;
     controllerObject = FindInScene("HousingController");
@@ -65,6 +72,7 @@ class HousingTest : public world_test::WorldTest {
     grid().ShowGrid();
     RunFrames(1);
   }
+  virtual std::string SceneName() const { return "Main"; }
   void TearDown() override {
     Managers::Mission().eMissionProgressReported.Remove(this);
     WorldTest::TearDown();
@@ -108,9 +116,9 @@ class HousingTest : public world_test::WorldTest {
     return row;
   }
   // A new ghost from an inventory cell of a furniture, the finger down at a world point.
-  BoxProbe* DragFromBox(const std::string& name, engine::Vector2 at) {
+  BoxProbe* DragFromBox(const std::string& name, engine::Vector2 at, int layer = 2) {
     auto* box = engine::GameObject::Create("Box_" + name)->AddComponent<BoxProbe>();
-    box->data = PlacementRow(name, 2, {0, 0}, 9999);
+    box->data = PlacementRow(name, layer, {0, 0}, 9999);
     Down(at);
     controller->SelectFurnitureBox(box);
     RunFrames(1);

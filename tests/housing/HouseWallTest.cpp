@@ -1,0 +1,71 @@
+// Housing mode in the player's house: a wall furniture takes the facing of the wall it lands on,
+// shows its control buttons without the flip button, and the house placement is reported.
+#include "housing/HousingFixture.h"
+
+#include "housing/UI_FurnitureController.h"
+#include "housing/furniture/Furniture_Mat.h"
+#include "housing/furniture/Furniture_Pond.h"
+
+namespace housing_test {
+namespace {
+
+class HouseWallTest : public HousingTest {
+ protected:
+  std::string SceneName() const override { return "PlayerHouse"; }
+};
+
+TEST_F(HouseWallTest, AWallFurnitureTakesTheFacingOfTheWallItLandsOn) {
+  auto owned = Own("Clock_01", 2);
+  BoxProbe* box = DragFromBox("Clock_01", {-4, 13}, 0);  // the ghost over the left wall
+  ASSERT_TRUE(housing().GhostActivated());
+  EXPECT_EQ(housing().CurAreaTag, AreaTagType::LeftWallArea);
+  EXPECT_TRUE(box->data->Flip);
+  Move({4, 13});  // over the right wall
+  EXPECT_EQ(housing().CurAreaTag, AreaTagType::RightWallArea);
+  EXPECT_FALSE(box->data->Flip);
+  Move({-4, 13});
+  Up();
+  ASSERT_EQ(data().Client_PlacementFurnitureList.size(), 1u);
+  const auto& row = data().Client_PlacementFurnitureList[0];
+  EXPECT_TRUE(row->Flip);
+  EXPECT_EQ(row->PlacedAreaNum, 4);  // LeftWall_01
+  EXPECT_EQ(row->Layer, 0);
+  EXPECT_EQ(owned->HeldQty, 1);
+  EXPECT_EQ(Count("Player_House_Deploy"), 1);
+  EXPECT_EQ(Count("Deploy_Count"), 1);
+  UI_FurnitureController* buttons = housing().ControlUI.Get();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(buttons->IsShown());
+  EXPECT_FALSE(buttons->FlipButtonEnabled());
+  // A second drag remembers the wall's facing on the cell's record.
+  EXPECT_TRUE(box->data->Flip);
+}
+
+TEST_F(HouseWallTest, AMatHidesThePropOfTheMotionInUseAndAPondRestartsOnlyWhenIdle) {
+  engine::GameObject* go = engine::GameObject::Create("Mat");
+  auto* mat = go->AddComponent<Furniture_Mat>();
+  mat->_props01 = engine::GameObject::Create("Prop01", go);
+  mat->_props02 = engine::GameObject::Create("Prop02", go);
+  mat->Init(PlacementRow("Mat_01", 2, {0, 10}, 0));
+  mat->PlayInteraction(nullptr, SpineAnim::Use_Mat02);
+  EXPECT_TRUE(mat->_props01->activeSelf());
+  EXPECT_FALSE(mat->_props02->activeSelf());
+  mat->PlayIdle(nullptr, SpineAnim::Use_Mat02);
+  EXPECT_TRUE(mat->_props02->activeSelf());
+
+  engine::GameObject* pondObject = engine::GameObject::Create("Pond");
+  auto* pond = pondObject->AddComponent<Furniture_Pond>();
+  auto* water = engine::GameObject::Create("Water", pondObject)->AddComponent<engine::Animator>();
+  water->states = {{"Idle", 1}, {"Idle_3", 1}, {"Play", 1}};
+  pond->_animators = {engine::Handle<engine::Animator>(water)};
+  pond->Init(PlacementRow("Pond_01", 2, {0, 10}, 0));
+  pond->PlayInteraction(nullptr, SpineAnim::Use_Pond);
+  pond->Selected();
+  EXPECT_EQ(water->currentStateName(), "Play");
+  pond->PlayIdle(nullptr, SpineAnim::Use_Pond);
+  pond->Selected();
+  EXPECT_EQ(water->currentStateName(), "Idle_3");
+}
+
+}  // namespace
+}  // namespace housing_test
