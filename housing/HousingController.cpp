@@ -5,7 +5,6 @@
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/UpdateManager.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
@@ -45,19 +44,10 @@ void HousingController::OnDisable() {
 
 void HousingController::CustomUpdate() { Managers::Housing().TryMoveGhost(); }
 
-engine::Vector3 HousingController::PointerWorld() {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return {};
-  const engine::Vector2 p = engine::Input::mousePosition();
-  engine::Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
-  w.z = 0;
-  return w;
-}
-
 void HousingController::OnPressed(TouchEvtType evt) {
   if (evt != TouchEvtType::Down) return;
   if (InputManager::IsPointerOverUIObject() || Managers::Housing().GhostActivated()) return;
-  _touchStartPos = PointerWorld();
+  _touchStartPos = HousingManager::PointerWorld();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   TouchableObjectController* touch = _touchController.Get();
@@ -77,7 +67,7 @@ void HousingController::OnDragging(TouchEvtType evt) {
   Furniture* furniture = _selectedFurniture.Get();
   if (!furniture) return;
   HousingManager& housing = Managers::Housing();
-  const engine::Vector3 p = PointerWorld();
+  const engine::Vector3 p = HousingManager::PointerWorld();
   if (std::hypot(p.x - _touchStartPos.x, p.y - _touchStartPos.y) <= kRelocationDistance || housing.GhostActivated()) return;
   housing.EnableGhost(furniture->ClientData);
   housing.StartRelocation(furniture);

@@ -54,8 +54,6 @@ class HousingController : public engine::Component, public ICustomUpdate {
   engine::Vector3 TouchStartPos() const { return _touchStartPos; }
 
  private:
-  static engine::Vector3 PointerWorld();
-
   engine::Handle<Furniture> _selectedFurniture;
   engine::Handle<engine::Component> _selectedBox;
   engine::Handle<TouchableObjectController> _touchController;

@@ -139,9 +139,10 @@ class HousingManager {
   bool IsPlacementable() const { return _isPlacementable; }
   PlacementArea* NearestArea() const { return _nearestArea.Get(); }
 
- private:
   // The pointer's world point (z 0).
   static engine::Vector3 PointerWorld();
+
+ private:
   void RebuildNavigation();
 
   std::shared_ptr<Json_Client_PlacementFurniture> _selectedData;
