@@ -10,7 +10,13 @@
 #include "housing/furniture/Furniture_Lantern.h"
 #include "housing/furniture/Furniture_Mat.h"
 #include "housing/furniture/Furniture_Pond.h"
+#include "housing/furniture/Furniture_CircusCannon.h"
+#include "housing/furniture/Furniture_EggBulb.h"
+#include "housing/furniture/Furniture_TorchLight.h"
+#include "housing/furniture/Furniture_TouchAnimation.h"
+#include "housing/furniture/Furniture_Trophy.h"
 #include "housing/furniture/GiftBox.h"
+#include "housing/furniture/Item_Food.h"
 #include "housing/furniture/RandomAnimationController.h"
 #include "housing/furniture/Rides.h"
 #include "housing/furniture/SpineFurniture.h"
@@ -29,6 +35,14 @@ void RegisterHousingTypes() {
   ComponentRegistry::Register<Rides_ArmRope>("Rides_ArmRope");
   ComponentRegistry::Register<Rides_Rockinghorse>("Rides_Rockinghorse");
   ComponentRegistry::Register<Rides_SkyWalking>("Rides_SkyWalking");
+  ComponentRegistry::Register<Furniture_TorchLight>("Furniture_TorchLight");
+  ComponentRegistry::Register<Furniture_Trophy>("Furniture_Trophy");
+  ComponentRegistry::Register<Furniture_EggBulb>("Furniture_EggBulb");
+  ComponentRegistry::Register<Furniture_CampingCar>("Furniture_CampingCar");
+  ComponentRegistry::Register<Furniture_CircusCannon>("Furniture_CircusCannon");
+  ComponentRegistry::Register<Furniture_TouchAnimation>("Furniture_TouchAnimation");
+  ComponentRegistry::Register<Furniture_Tricoloredbulb>("Furniture_Tricoloredbulb");
+  ComponentRegistry::Register<Item_Food>("Item_Food");
   ComponentRegistry::Register<GiftBox>("GiftBox");
   ComponentRegistry::Register<RandomAnimationController>("RandomAnimationController");
   ComponentRegistry::Register<UI_FurnitureController>("UI_FurnitureController");
