@@ -1,9 +1,5 @@
 #include "housing/furniture/Furniture_CircusCannon.h"
 
-void Furniture_CircusCannon::Selected() {
-  for (const auto& h : _animators)
-    if (engine::Animator* a = h.Get()) {
-      a->Rebind();
-      a->Play("Play");
-    }
-}
+#include "housing/furniture/Animators.h"
+
+void Furniture_CircusCannon::Selected() { RestartAnimators(_animators, "Play"); }

@@ -1,5 +1,7 @@
 #include "housing/furniture/Furniture_Pond.h"
 
+#include "housing/furniture/Animators.h"
+
 void Furniture_Pond::Init(std::shared_ptr<Json_Client_PlacementFurniture> record) {
   SpineFurniture::Init(std::move(record));
   _isInteraction = false;
@@ -22,7 +24,6 @@ void Furniture_Pond::Selected() {
     engine::Animator* animator = h.Get();
     if (!animator) continue;
     if (animator->currentStateName() == "Interaction" && animator->normalizedTime() > 0) break;
-    animator->Rebind();
-    animator->Play("Idle_3");
+    RestartAnimator(*animator, "Idle_3");
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
+#include "housing/furniture/Animators.h"
 
 void RandomAnimationController::Awake() { _animator = gameObject()->GetComponent<engine::Animator>(); }
 
@@ -23,11 +24,6 @@ engine::Routine RandomAnimationController::PlayLoop() {
 
 void RandomAnimationController::Play() {
   if (engine::Random::valueBelowOne() >= _probValue) return;
-  auto restart = [this](engine::Animator* animator) {
-    animator->Rebind();
-    animator->Play(_stateName);
-  };
-  if (engine::Animator* own = _animator.Get()) restart(own);
-  for (const auto& h : _animators)
-    if (engine::Animator* a = h.Get()) restart(a);
+  if (engine::Animator* own = _animator.Get()) RestartAnimator(*own, _stateName);
+  RestartAnimators(_animators, _stateName);
 }

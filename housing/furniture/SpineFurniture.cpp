@@ -3,21 +3,15 @@
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
 #include "housing/HousingManager.h"
+#include "housing/furniture/Animators.h"
 
 void SpineFurniture::PlayAll(std::string_view state) {
   // Without animators set in the template, the animators under the object.
   if (_animators.empty()) {
-    for (auto* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true)) {
-      animator->Rebind();
-      animator->Play(state);
-    }
+    for (auto* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true)) RestartAnimator(*animator, state);
     return;
   }
-  for (const auto& h : _animators)
-    if (engine::Animator* animator = h.Get()) {
-      animator->Rebind();
-      animator->Play(state);
-    }
+  RestartAnimators(_animators, state);
 }
 
 void SpineFurniture::Selected() {
