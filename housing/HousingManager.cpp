@@ -23,6 +23,7 @@
 #include "housing/NavigationController.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/furniture/Furniture.h"
+#include "housing/furniture/SeatLink.h"
 #include "missions/MissionManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -434,18 +435,19 @@ Furniture* HousingManager::SelectedFurniture() const { return _selectedFurniture
 
 // ---- Seat groups
 
-const std::vector<SeatGroup*>& HousingManager::GetSeatGroupsIfExists(HousingLocation location) const {
+const std::vector<engine::Handle<SeatGroup>>& HousingManager::GetSeatGroupsIfExists(HousingLocation location) const {
   auto it = _seatGroupsDict.find(location);
   return it == _seatGroupsDict.end() ? _emptySeatGroupList : it->second;
 }
 
-void HousingManager::AddSeatGroup(HousingLocation type, SeatGroup* group) { _seatGroupsDict[type].push_back(group); }
+void HousingManager::AddSeatGroup(HousingLocation type, SeatGroup* group) { _seatGroupsDict[type].emplace_back(group); }
 
 void HousingManager::RemoveSeatGroup(HousingLocation type, SeatGroup* group) {
   auto it = _seatGroupsDict.find(type);
   if (it == _seatGroupsDict.end()) return;
   auto& list = it->second;
-  list.erase(std::remove(list.begin(), list.end(), group), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [group](const auto& h) { return !h || h.Get() == group; }),
+             list.end());
 }
 
 // ---- Lists and instant placement

@@ -114,7 +114,7 @@ class HousingManager {
   void EndHousing();
 
   // ---- Seat groups by room
-  const std::vector<SeatGroup*>& GetSeatGroupsIfExists(HousingLocation location) const;
+  const std::vector<engine::Handle<SeatGroup>>& GetSeatGroupsIfExists(HousingLocation location) const;
   void AddSeatGroup(HousingLocation type, SeatGroup* group);
   void RemoveSeatGroup(HousingLocation type, SeatGroup* group);
 
@@ -156,8 +156,8 @@ class HousingManager {
   int _placementAreaMask = 0;
   bool _isPlacementable = false;
 
-  std::map<HousingLocation, std::vector<SeatGroup*>> _seatGroupsDict;
-  std::vector<SeatGroup*> _emptySeatGroupList;
+  std::map<HousingLocation, std::vector<engine::Handle<SeatGroup>>> _seatGroupsDict;
+  std::vector<engine::Handle<SeatGroup>> _emptySeatGroupList;
 
   // The furniture load waiting for its areas.
   engine::RoutineHandle _loadRoutine;

@@ -8,6 +8,7 @@
 #include "housing/furniture/Furniture_CircusCannon.h"
 #include "housing/furniture/Furniture_EggBulb.h"
 #include "housing/furniture/Furniture_Trophy.h"
+#include "housing/furniture/SeatLink.h"
 #include "state/GameManager.h"
 #include "housing/furniture/Furniture_Mat.h"
 #include "housing/furniture/Furniture_Pond.h"
@@ -127,6 +128,44 @@ TEST_F(TouchToyTest, AnEggBulbShowsExactlyOneOfItsStates) {
     EXPECT_EQ(bulb->_off->activeSelf(), !expectOn);
   }
   EXPECT_EQ(housing().SelectedFurniture(), bulb);
+}
+
+}  // namespace
+}  // namespace housing_test
+
+namespace housing_test {
+namespace {
+
+class SeatGroupRoomTest : public HousingTest {
+ protected:
+  std::string SceneName() const override { return "PlayerHouse"; }
+};
+
+TEST_F(SeatGroupRoomTest, ShownFurnitureRegistersItsSeatGroupByTheRoomOfItsArea) {
+  auto make = [](const char* name, int area) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    engine::GameObject::Create("Renderer", go);
+    auto* seats = go->AddComponent<SeatGroup>();
+    auto* f = go->AddComponent<Furniture>();
+    f->Init(PlacementRow("Sofa_01", 2, {0, 10}, area));
+    return std::pair{f, seats};
+  };
+  auto [sofa, sofaSeats] = make("Sofa", 8);  // RightWall_01: the first room
+  auto [bench, benchSeats] = make("Bench", 9999);
+  sofa->EnableOnly();
+  bench->EnableOnly();
+  const auto& room = housing().GetSeatGroupsIfExists(HousingLocation::Room_01);
+  ASSERT_EQ(room.size(), 1u);
+  EXPECT_EQ(room[0].Get(), sofaSeats);
+  ASSERT_EQ(housing().GetSeatGroupsIfExists(HousingLocation::OutDoor).size(), 1u);
+  EXPECT_EQ(housing().GetSeatGroupsIfExists(HousingLocation::OutDoor)[0].Get(), benchSeats);
+  EXPECT_TRUE(housing().GetSeatGroupsIfExists(HousingLocation::Room_02).empty());
+  sofa->EnableOnly();  // shown again: still once
+  EXPECT_EQ(housing().GetSeatGroupsIfExists(HousingLocation::Room_01).size(), 1u);
+  sofa->DisableOnly();
+  EXPECT_TRUE(housing().GetSeatGroupsIfExists(HousingLocation::Room_01).empty());
+  housing().Clear();
+  EXPECT_TRUE(housing().GetSeatGroupsIfExists(HousingLocation::OutDoor).empty());
 }
 
 }  // namespace
