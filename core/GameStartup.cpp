@@ -19,6 +19,7 @@
 #include "core/widgets/Timer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "housing/HousingTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
@@ -75,6 +76,7 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterHousingTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();

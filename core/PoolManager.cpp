@@ -163,7 +163,15 @@ CelebController* PoolManager::GetCeleb(CelebType type) {
 
 // ---- The filtered kinds
 
+bool PoolManager::IsContentName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 Furniture* PoolManager::GetFurniture(std::string_view name) {
+  if (!IsContentName(name)) return nullptr;
   return GetFiltered(_furnitureList, "GameObject/Furniture/" + std::string(Prefix(name)) + "/" + std::string(name),
                      "Furniture Parent", [name](const Furniture& f) { return f.ClientDataName == name; });
 }
@@ -256,6 +264,10 @@ void PoolManager::Clear() {
 // ---- Fit-size cache
 
 std::shared_ptr<const FitSizeData> PoolManager::GetFitSizeData(std::string_view dataName) {
+  if (!IsContentName(dataName)) {
+    engine::Debug::LogWarning("not found data : " + std::string(dataName));
+    return nullptr;
+  }
   const std::string group(Prefix(dataName));
   std::string name(dataName);
   if (group == "Field" || group == "Tile") name = group;

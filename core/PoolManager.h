@@ -129,6 +129,9 @@ class PoolManager {
 
   // The part of a name before its first "_" (the whole name when it has none).
   static std::string_view Prefix(std::string_view name);
+  // A furniture or family name as content names them (letters, digits and "_"): record names
+  // that are anything else never reach a template or footprint path.
+  static bool IsContentName(std::string_view name);
 
  private:
   engine::GameObject* FindParent(std::string_view parentName) const;

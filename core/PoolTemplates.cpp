@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "engine/ui/Text.h"
-#include "housing/furniture/Furniture.h"
 #include "housing/residents/ResidentController.h"
 #include "housing/residents/ResidentType.h"
 #include "restaurant/fairies/FairyController.h"
@@ -75,16 +74,6 @@ void AddKinds() {
   }
 }
 
-// Sample furniture.
-constexpr std::string_view kSampleFurniture[] = {
-    "Sofa_01",
-    "Sofa_05",
-    "Table_03",
-    "Lamp_02",
-    "Rug_01",
-    "Landmark_ClockTower",
-};
-
 void RegisterTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<UI_Item>("UI_Item");
@@ -99,7 +88,6 @@ void RegisterTypes() {
   ComponentRegistry::Register<Tip_Pocket>("Tip_Pocket");
   ComponentRegistry::Register<EnemyHPBar>("EnemyHPBar");
   ComponentRegistry::Register<UI_CharacterStateSpeech>("UI_CharacterStateSpeech");
-  ComponentRegistry::Register<Furniture>("Furniture");
   ComponentRegistry::Register<FairyController>("FairyController");
   ComponentRegistry::Register<PurchaserController>("PurchaserController");
   ComponentRegistry::Register<CelebController>("CelebController");
@@ -141,7 +129,4 @@ void RegisterPoolTemplates() {
     const std::string name = std::string(i < 10 ? "Fairy_00" : "Fairy_0") + std::to_string(i);
     AddCharacter<FairyController>("GameObject/Fairy/" + name, name);
   }
-
-  for (std::string_view n : kSampleFurniture)
-    Add<Furniture>("GameObject/Furniture/" + std::string(n.substr(0, n.find('_'))) + "/" + std::string(n));
 }

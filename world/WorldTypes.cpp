@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "housing/furniture/Seat.h"
 #include "housing/furniture/SeatGroup.h"
-#include "housing/furniture/SpineFurniture.h"
 #include "world/camera/CameraController.h"
 #include "world/characters/CharacterController.h"
 #include "world/characters/Movement.h"
@@ -49,7 +48,6 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<CostumeController>("CostumeController");
   ComponentRegistry::Register<SpineController>("SpineController");
   ComponentRegistry::Register<OptimizedSpineAnimator>("OptimizedSpineAnimator");
-  ComponentRegistry::Register<SpineFurniture>("SpineFurniture");
   ComponentRegistry::Register<Seat>("Seat");
   ComponentRegistry::Register<SeatGroup>("SeatGroup");
   ComponentRegistry::Register<Movement>("Movement");

@@ -19,16 +19,16 @@ void SeatGroup::Awake() {
     seat->Init(this);
   }
   if (!_furniture) {
-    Managers::Housing().SeatGroupList.emplace_back(this);
+    HousingManager& housing = Managers::Housing();
+    _listedAt = housing.CurHousingLocation;
+    housing.AddSeatGroup(_listedAt, this);
     _listed = true;
   }
 }
 
 void SeatGroup::OnDestroy() {
   if (!_listed || !Managers::Instance()) return;
-  auto& list = Managers::Housing().SeatGroupList;
-  list.erase(std::remove_if(list.begin(), list.end(), [this](const engine::Handle<SeatGroup>& h) { return !h || h == this; }),
-             list.end());
+  Managers::Housing().RemoveSeatGroup(_listedAt, this);
 }
 
 Seat* SeatGroup::FindVacantSeatForAnimation(const std::vector<SpineAnim>& animations) {

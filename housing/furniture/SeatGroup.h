@@ -2,12 +2,13 @@
 // The seats of one usable furniture: the Seat components among the object's children, in child
 // order. It answers which seat is vacant for one of a character's motions. A group on an object
 // without a Furniture component (a bench of the scene itself) lists itself in the housing
-// manager's seat groups while it exists.
+// manager's seat groups of the location current at its creation while it exists.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/HandleJson.h"
 #include "world/characters/SpineAnim.h"
+#include "world/grid/GridTypes.h"
 
 class Furniture;
 class Seat;
@@ -39,4 +40,5 @@ class SeatGroup : public engine::Component {
   engine::Handle<Furniture> _furniture;
   engine::Handle<SpineFurniture> _spineFurniture;
   bool _listed = false;
+  HousingLocation _listedAt = HousingLocation::OutDoor;
 };

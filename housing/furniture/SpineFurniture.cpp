@@ -1,16 +1,28 @@
 #include "housing/furniture/SpineFurniture.h"
 
-#include "engine/animation/Animator.h"
+#include "core/Managers.h"
 #include "engine/core/GameObject.h"
+#include "housing/HousingManager.h"
+#include "housing/furniture/Animators.h"
 
-namespace {
-
-void PlayAll(engine::GameObject* root, std::string_view state) {
-  for (auto* animator : root->GetComponentsInChildren<engine::Animator>()) animator->Play(state);
+void SpineFurniture::PlayAll(std::string_view state) {
+  // Without animators set in the template, the animators under the object.
+  if (_animators.empty()) {
+    for (auto* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true)) RestartAnimator(*animator, state);
+    return;
+  }
+  RestartAnimators(_animators, state);
 }
 
-}  // namespace
+void SpineFurniture::Selected() {
+  engine::Handle<SpineFurniture> self(this);
+  SelectedTween(
+      [self] {
+        if (self) Managers::Housing().SelectFurniture(self.Get(), true);
+      },
+      true);
+}
 
-void SpineFurniture::PlayInteraction(CharacterController*, SpineAnim) { PlayAll(gameObject(), "Play"); }
+void SpineFurniture::PlayInteraction(CharacterController*, SpineAnim) { PlayAll("Play"); }
 
-void SpineFurniture::PlayIdle(CharacterController*, SpineAnim) { PlayAll(gameObject(), "Idle"); }
+void SpineFurniture::PlayIdle(CharacterController*, SpineAnim) { PlayAll("Idle"); }

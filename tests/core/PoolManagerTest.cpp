@@ -77,6 +77,13 @@ class PoolTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterPoolTemplates();
+    // Bare furniture templates (content's carry the housing types).
+    for (const char* name : {"Sofa_01", "Sofa_05"})
+      engine::Engine::Get().templates.Register(std::string("Prefabs/GameObject/Furniture/Sofa/") + name, [name] {
+        auto go = GameObject::CreateDetached(name);
+        go->AddComponent<Furniture>();
+        return go;
+      });
     for (const char* name : kParents) GameObject::Create(name);
   }
 

@@ -393,7 +393,7 @@ TEST_F(CharacterBehaviourTest, TheTownSceneBringsThePlayerThePartnerAndTheirSeat
   ASSERT_TRUE(registry.Player);
   ASSERT_TRUE(registry.Partner);
   EXPECT_EQ(registry.CharacterList.size(), 2u);
-  const auto& groups = Managers::Housing().SeatGroupList;
+  const auto& groups = Managers::Housing().SeatGroupList();
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0]->Seats().size(), 2u);
   EXPECT_EQ(groups[0]->Seats()[1]->AnimList(), (std::vector<SpineAnim>{SpineAnim::Sit_Left, SpineAnim::Sit_Right}));

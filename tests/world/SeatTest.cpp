@@ -73,7 +73,7 @@ TEST_F(SeatTest, TheVacancySearchPassesOverReservedAndUsedSeats) {
   EXPECT_EQ(bench->FindVacantSeatForAnimation({SpineAnim::Sit_Right, SpineAnim::Sit}), SeatOf(bench, 2));
   EXPECT_EQ(SeatOf(bench, 1)->SelectedMotion, SpineAnim::Sit_Left);
   EXPECT_EQ(bench->FindVacantSeatForAnimation({SpineAnim::Use_Swing}), nullptr);
-  EXPECT_EQ(Managers::Housing().SeatGroupList.size(), 1u);
+  EXPECT_EQ(Managers::Housing().SeatGroupList().size(), 1u);
 }
 
 TEST_F(SeatTest, TheNearestSeatMustBeCloserThanTwoUnitsAndTheFirstWinsATie) {

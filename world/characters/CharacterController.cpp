@@ -203,7 +203,7 @@ void CharacterController::FindSeat() {
 }
 
 void CharacterController::FindSeatWith(std::vector<SpineAnim>& animations) {
-  std::vector<engine::Handle<SeatGroup>> groups = Managers::Housing().SeatGroupList;
+  std::vector<engine::Handle<SeatGroup>> groups = Managers::Housing().SeatGroupList();
   Murkhollow::Utils::Random::Shuffle(groups);
   Murkhollow::Utils::Random::Shuffle(animations);
   for (const auto& h : groups) {

@@ -1,0 +1,51 @@
+#include "housing/HousingTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "housing/HousingController.h"
+#include "housing/NavigationController.h"
+#include "housing/UI_FurnitureController.h"
+#include "housing/furniture/Furniture.h"
+#include "housing/furniture/FurnitureObstacle.h"
+#include "housing/furniture/Furniture_Basic.h"
+#include "housing/furniture/Furniture_Lantern.h"
+#include "housing/furniture/Furniture_Mat.h"
+#include "housing/furniture/Furniture_Pond.h"
+#include "housing/furniture/Furniture_CircusCannon.h"
+#include "housing/furniture/Furniture_EggBulb.h"
+#include "housing/furniture/Furniture_TorchLight.h"
+#include "housing/furniture/Furniture_TouchAnimation.h"
+#include "housing/furniture/Furniture_Trophy.h"
+#include "housing/furniture/GiftBox.h"
+#include "housing/furniture/Item_Food.h"
+#include "housing/furniture/RandomAnimationController.h"
+#include "housing/furniture/Rides.h"
+#include "housing/furniture/SpineFurniture.h"
+
+void RegisterHousingTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Furniture>("Furniture");
+  ComponentRegistry::Register<FurnitureObstacle>("FurnitureObstacle");
+  ComponentRegistry::Register<Furniture_Basic>("Furniture_Basic");
+  ComponentRegistry::Register<Furniture_Lantern>("Furniture_Lantern");
+  ComponentRegistry::Register<SpineFurniture>("SpineFurniture");
+  ComponentRegistry::Register<Furniture_Turtle_015>("Furniture_Turtle_015");
+  ComponentRegistry::Register<Furniture_Mat>("Furniture_Mat");
+  ComponentRegistry::Register<Furniture_Pond>("Furniture_Pond");
+  ComponentRegistry::Register<Rides>("Rides");
+  ComponentRegistry::Register<Rides_ArmRope>("Rides_ArmRope");
+  ComponentRegistry::Register<Rides_Rockinghorse>("Rides_Rockinghorse");
+  ComponentRegistry::Register<Rides_SkyWalking>("Rides_SkyWalking");
+  ComponentRegistry::Register<Furniture_TorchLight>("Furniture_TorchLight");
+  ComponentRegistry::Register<Furniture_Trophy>("Furniture_Trophy");
+  ComponentRegistry::Register<Furniture_EggBulb>("Furniture_EggBulb");
+  ComponentRegistry::Register<Furniture_CampingCar>("Furniture_CampingCar");
+  ComponentRegistry::Register<Furniture_CircusCannon>("Furniture_CircusCannon");
+  ComponentRegistry::Register<Furniture_TouchAnimation>("Furniture_TouchAnimation");
+  ComponentRegistry::Register<Furniture_Tricoloredbulb>("Furniture_Tricoloredbulb");
+  ComponentRegistry::Register<Item_Food>("Item_Food");
+  ComponentRegistry::Register<GiftBox>("GiftBox");
+  ComponentRegistry::Register<RandomAnimationController>("RandomAnimationController");
+  ComponentRegistry::Register<UI_FurnitureController>("UI_FurnitureController");
+  ComponentRegistry::Register<NavigationController>("NavigationController");
+  ComponentRegistry::Register<HousingController>("HousingController");
+}

@@ -1,0 +1,5 @@
+#include "housing/furniture/Furniture_CircusCannon.h"
+
+#include "housing/furniture/Animators.h"
+
+void Furniture_CircusCannon::Selected() { RestartAnimators(_animators, "Play"); }

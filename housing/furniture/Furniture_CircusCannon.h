@@ -1,0 +1,21 @@
+#pragma once
+// A circus cannon: a tap restarts every animator in "Play" and nothing else (no punch, no
+// selection, no control buttons).
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/HandleJson.h"
+#include "housing/furniture/Furniture.h"
+
+class Furniture_CircusCannon : public Furniture {
+ public:
+  std::vector<engine::Handle<engine::Animator>> _animators;
+
+  template <class V>
+  void Visit(V& v) {
+    Furniture::Visit(v);
+    v("_animators", _animators);
+  }
+
+  void Selected() override;
+};
