@@ -117,8 +117,6 @@ class HousingManager {
   // ---- Seat groups by room
   // The seat groups of the current housing location, which characters choose from.
   const std::vector<engine::Handle<SeatGroup>>& SeatGroupList() const { return GetSeatGroupsIfExists(CurHousingLocation); }
-  // Seats nearer than this to a point count as under it.
-  static constexpr float kTouchDistance = 2.0f;
   // The seat of SeatGroupList nearest to pos in the plane (the first met on a tie), or null when
   // none is nearer than kTouchDistance. Seat states are not looked at.
   Seat* GetNearestSeat(engine::Vector2 pos) const;

@@ -18,7 +18,13 @@ void SeatGroup::Awake() {
     _seats.emplace_back(seat);
     seat->Init(this);
   }
-  if (!_furniture) {
+}
+
+// A scene's own group lists itself once every component of its object exists.
+void SeatGroup::Start() {
+  if (!_furniture) _furniture = gameObject()->GetComponent<Furniture>();
+  if (!_spineFurniture) _spineFurniture = gameObject()->GetComponent<SpineFurniture>();
+  if (!_furniture && !_listed) {
     HousingManager& housing = Managers::Housing();
     _listedAt = housing.CurHousingLocation;
     housing.AddSeatGroup(_listedAt, this);

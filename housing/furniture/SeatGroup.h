@@ -20,6 +20,7 @@ class SeatGroup : public engine::Component {
   void Visit(V&) {}
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   const std::vector<engine::Handle<Seat>>& Seats() const { return _seats; }

@@ -66,7 +66,9 @@ class CharacterTest : public WorldTest {
       seat->transform().SetLocalPosition({spacing * static_cast<float>(i), 0, 0});
       seat->AddComponent<Seat>();
     }
-    return go->AddComponent<SeatGroup>();
+    auto* group = go->AddComponent<SeatGroup>();
+    RunFrames(1);  // a scene's group lists itself at its start
+    return group;
   }
 
   static std::string Playing(CharacterController* c) { return c->Spine() ? c->Spine()->PlayingAnimName : ""; }
