@@ -6,6 +6,9 @@
 
 class FillCircle : public engine::Component, public IPoolable {
  public:
+  // The share of the meal eaten, 0 to 1.
+  float Fill = 0;
+
   bool IsPoolable() const override;
   void Enable();
   void Disable();

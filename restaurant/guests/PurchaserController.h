@@ -13,6 +13,7 @@
 #include "world/characters/CharacterController.h"
 
 class Cookware;
+class FillCircle;
 class PathFinder;
 class Seat;
 
@@ -40,9 +41,29 @@ class PurchaserController : public CharacterController, public IPoolable, public
   void WaitingForFood(Cookware* cookware, engine::Vector2 destPos) override;
   void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
                        const std::vector<engine::Vector2>& positions) override;
+  // State Eating, facing right, a "Wait_n" loop, then the meal: the ring fills over the eating
+  // time; then the chewing (2 s of the food icon fading, an admiration, 1.3 s) and EndEating.
   virtual void StartEating();
-  // A tap on the station while the guest eats.
+  // Moves on to the next waypoint, then the station sells the food and forgets the guest.
+  void EndEating();
+  // While eating: the station tap's effect and one second more eaten.
   void TouchEatTime();
+  // The station's food time; 0.5 s in the tutorial's eating and furniture-coin steps.
+  virtual float GetAdjustedEatingTime();
+  float EatTime() const { return _eatTime; }
+  FillCircle* Ring() const { return _fillCircle.Get(); }
+
+  // ---- the bus's side
+  // Placed at pos facing right and shown.
+  void Spawn(engine::Vector2 pos);
+  // Starts the tour and reports the visit.
+  virtual void Enter();
+  // Resumes the tour: from the nearest waypoint after a ride, else at the current one.
+  void GoToNextPath();
+  void StartBehaviour() override;
+  void MoveToEmpty() override;
+  // State Disabled, behaviour stopped, hidden.
+  void Disable() override;
 
   // ---- the tour
   // The end of the exit road: walk to the bus stop, vanish there.
@@ -54,4 +75,12 @@ class PurchaserController : public CharacterController, public IPoolable, public
  protected:
   engine::Handle<PathFinder> _pathFinder;
   engine::Handle<Cookware> _visitingCookware;
+
+ private:
+  engine::Routine EatingRoutine();
+  engine::Routine ChewingRoutine();
+
+  engine::Handle<FillCircle> _fillCircle;
+  engine::RoutineHandle _eating;
+  float _eatTime = 0;
 };
