@@ -1,7 +1,7 @@
 // One guest's visit to the town with the cauldron open: the tour from MovePath_001, the line at the
 // station's waypoint, the eating spot, the meal and the chewing, the sale, the exit road (no longer
 // present from its first step) and the vanishing at the bus stop; taps during the meal.
-#include "restaurant/StationSceneFixture.h"
+#include "restaurant/GuestSceneFixture.h"
 
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationArea.h"
@@ -21,16 +21,12 @@
 
 namespace {
 
-using testing_support::StationSceneTest;
+using testing_support::GuestSceneTest;
 
-class GuestVisitTest : public StationSceneTest {
+class GuestVisitTest : public GuestSceneTest {
  protected:
   void SetUp() override {
-    StationSceneTest::SetUp();
-    LoadTown();
-    auto* ground = engine::GameObject::Create("Market Ground");
-    ground->AddComponent<engine::NavigationArea>()->rects = {{-42, -14, 84, 16}};
-    engine::GameObject::FindGlobal("Navigation")->GetComponent<engine::NavigationSurface>()->BuildNavMesh();
+    GuestSceneTest::SetUp();
     engine::Random::Seed(11);
 
     cauldron = Station("Cookware_Cauldron");
@@ -77,11 +73,6 @@ class GuestVisitTest : public StationSceneTest {
       RunFrames(1);
     }
     return engine::Time::timeAsDouble() - start;
-  }
-  static bool Present(const PurchaserController* guest) {
-    for (const auto& p : Managers::Purchaser().PurchaserList)
-      if (p.Get() == guest) return true;
-    return false;
   }
 
   Cookware* cauldron = nullptr;

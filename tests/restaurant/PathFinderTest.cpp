@@ -1,7 +1,7 @@
 // Guests' path finders on the town's tour: waypoint by waypoint, queueing at open stations (the
 // skip draw with three or more open), one ride per visit, the exit road with its deregistration,
 // and the police's and the collector's walks past every station.
-#include "restaurant/StationSceneFixture.h"
+#include "restaurant/GuestSceneFixture.h"
 
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationArea.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using testing_support::StationSceneTest;
+using testing_support::GuestSceneTest;
 
 // A guest that records what its finder asks of it.
 class TourGuest : public PurchaserController {
@@ -39,14 +39,10 @@ class TourGuest : public PurchaserController {
   }
 };
 
-class PathFinderTest : public StationSceneTest {
+class PathFinderTest : public GuestSceneTest {
  protected:
   void SetUp() override {
-    StationSceneTest::SetUp();
-    LoadTown();
-    auto* ground = engine::GameObject::Create("Market Ground");
-    ground->AddComponent<engine::NavigationArea>()->rects = {{-40, -12, 80, 14}};
-    engine::GameObject::FindGlobal("Navigation")->GetComponent<engine::NavigationSurface>()->BuildNavMesh();
+    GuestSceneTest::SetUp();
     engine::Random::Seed(7);
   }
 
@@ -71,11 +67,6 @@ class PathFinderTest : public StationSceneTest {
     Managers::Cookware().CheckMission();
   }
   static CookwareWaitingHandler* Line(const std::string& station) { return Station(station)->WaitingHandler(); }
-  static bool Present(const PurchaserController* guest) {
-    for (const auto& p : Managers::Purchaser().PurchaserList)
-      if (p.Get() == guest) return true;
-    return false;
-  }
 };
 
 TEST_F(PathFinderTest, TheGuestQueuesAtTheOnlyOpenStationThenLeavesByTheNearestExitDeregistering) {
