@@ -1,5 +1,210 @@
 #include "restaurant/guests/PurchaserController.h"
 
+#include <algorithm>
+
+#include "core/EffectManager.h"
+#include "core/Managers.h"
+#include "core/PoolManager.h"
+#include "engine/time/Time.h"
+#include "missions/MissionManager.h"
+#include "restaurant/guests/FillCircle.h"
+#include "server/SDKManager.h"
+#include "world/characters/SpineController.h"
+#include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
+#include "missions/TutorialManager.h"
+#include "restaurant/BusStation.h"
+#include "restaurant/PurchaserManager.h"
+#include "restaurant/paths/PathFinder.h"
+#include "restaurant/stations/Cookware.h"
+#include "restaurant/stations/CookwareWaitingHandler.h"
+#include "world/characters/Movement.h"
+
+namespace {
+
+constexpr float kSpeedOffset = 0.09f;
+constexpr float kRingHeight = 3;
+constexpr float kFoodIconFadeSeconds = 2;
+constexpr float kAdmirationOneAtMost = 0.1f;
+constexpr float kAdmirationSeconds = 1.3f;
+constexpr float kTutorialEatingTime = 0.5f;
+
+}  // namespace
+
 bool PurchaserController::IsPoolable() const { return State == CharacterState::Disabled; }
 
-void PurchaserController::TouchEatTime() {}
+void PurchaserController::Init() {
+  CharacterName = Model.CodeName;
+  GuestType = ::GuestType::Purchaser;
+  if (!_pathFinder && gameObject()) _pathFinder = gameObject()->GetComponent<PathFinder>();
+  if (PathFinder* finder = _pathFinder.Get()) finder->Init();
+  SetSpeed();
+}
+
+void PurchaserController::SetSpeed() {
+  float speed = static_cast<float>(Managers::Purchaser().GetSpeed(Model.Speed));
+  if (Managers::Tutorial().IsTutorial) speed *= 2;
+  speed += engine::Random::Range(-kSpeedOffset, kSpeedOffset);
+  // A pooled guest is set up while its object is still inactive, before its own creation step.
+  Movement* movement = GetMovement() ? GetMovement() : gameObject()->GetComponent<Movement>();
+  if (movement) movement->SetSpeed(speed);
+}
+
+void PurchaserController::Register() {
+  auto& list = Managers::Purchaser().PurchaserList;
+  if (std::none_of(list.begin(), list.end(), [this](const auto& p) { return p.Get() == this; })) list.emplace_back(this);
+}
+
+void PurchaserController::Deregister() {
+  std::erase_if(Managers::Purchaser().PurchaserList, [this](const auto& p) { return p.Get() == this; });
+}
+
+bool PurchaserController::CanPurchasable() const { return State == CharacterState::FrontOfWaitingLine; }
+
+void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+                                          const std::vector<engine::Vector2>& positions) {
+  if (State == CharacterState::FrontOfWaitingLine) return;
+  SetCharacterState(CharacterState::WaitingLine);
+  Movement* movement = GetMovement();
+  if (!movement) return;
+  engine::Handle<PurchaserController> self(this);
+  engine::Handle<CookwareWaitingHandler> line(handler);
+  movement->StartChainMove(targetIndex, positions, [self, line] {
+    PurchaserController* me = self.Get();
+    if (!me) return;
+    me->SetCharacterState(CharacterState::FrontOfWaitingLine);
+    if (CookwareWaitingHandler* l = line.Get()) l->SortingLine();
+  });
+}
+
+void PurchaserController::WaitingForFood(Cookware* cookware, engine::Vector2 destPos) {
+  _visitingCookware = cookware;
+  if (cookware) cookware->StartCooking(this);
+  engine::Handle<PurchaserController> self(this);
+  MoveTo(destPos, [self] {
+    if (PurchaserController* me = self.Get()) me->StartEating();
+  });
+}
+
+void PurchaserController::StartEating() {
+  SetCharacterState(CharacterState::Eating);
+  Look(true);
+  if (SpineController* spine = Spine())
+    spine->PlayAnimationByName("Wait_" + std::to_string(engine::Random::Range(1, 6)), true);
+  StopRoutine(_eating);
+  _eating = StartRoutine(EatingRoutine());
+}
+
+engine::Routine PurchaserController::EatingRoutine() {
+  _eatTime = 0;
+  if (!_fillCircle) _fillCircle = Managers::Pool().GetWaitingFoodCircle();
+  FillCircle* ring = _fillCircle.Get();
+  if (ring) {
+    const engine::Vector3 at = transform().position();
+    ring->transform().SetPosition({at.x, at.y + kRingHeight, at.z});
+    ring->Enable();
+  }
+  const float eatingTime = GetAdjustedEatingTime();
+  while (_eatTime < eatingTime) {
+    co_await engine::NextFrame();
+    _eatTime += engine::Time::deltaTime();
+    if (FillCircle* r = _fillCircle.Get()) r->Fill = eatingTime > 0 ? std::min(1.0f, _eatTime / eatingTime) : 0;
+  }
+  SetCharacterState(CharacterState::ChewingFood);
+  if (FillCircle* r = _fillCircle.Get()) {
+    r->Fill = 0;
+    r->Disable();
+  }
+  Cookware* cookware = _visitingCookware.Get();
+  if (SpineController* spine = Spine(); spine && cookware) {
+    const std::string& code = cookware->CodeName();
+    const std::size_t first = code.find('_');
+    const std::size_t second = first == std::string::npos ? std::string::npos : code.find('_', first + 1);
+    const std::string part = first == std::string::npos ? "" : code.substr(first + 1, second - first - 1);
+    spine->PlayAnimationByName("Eat_" + part, true);
+  }
+  co_await engine::WaitSeconds(kFoodIconFadeSeconds);
+  if (SpineController* spine = Spine())
+    spine->PlayAnimationByName(engine::Random::value() <= kAdmirationOneAtMost ? "Emotion_Admiration_1" : "Emotion_Admiration_2", false);
+  co_await engine::WaitSeconds(kAdmirationSeconds);
+  EndEating();
+}
+
+void PurchaserController::EndEating() {
+  SetCharacterState(CharacterState::PathFinding);
+  if (PathFinder* finder = _pathFinder.Get()) finder->GoToNextMovePath();
+  Cookware* cookware = _visitingCookware.Get();
+  _visitingCookware = nullptr;
+  if (cookware) cookware->FoodSold();
+}
+
+void PurchaserController::TouchEatTime() {
+  if (State != CharacterState::Eating) return;
+  Managers::Effect().PlayEffect(transform().position().xy(), EffectType::LevelupCylinder, 1, 1);
+  _eatTime += 1;
+}
+
+float PurchaserController::GetAdjustedEatingTime() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.ContainsKey(TutorialKey::EatFood)) {
+    if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("StartTutorial_06_Step3_EatFood", true, true);
+    return kTutorialEatingTime;
+  }
+  if (tutorial.ContainsKey(TutorialKey::GetFurnitureCoin)) return kTutorialEatingTime;
+  const Cookware* cookware = _visitingCookware.Get();
+  return cookware ? static_cast<float>(cookware->FoodTime()) : 0;
+}
+
+void PurchaserController::Spawn(engine::Vector2 pos) {
+  _seat = nullptr;
+  Teleport(pos);
+  Look(true);
+  gameObject()->SetActive(true);
+}
+
+void PurchaserController::Enter() {
+  GoToNextPath();
+  Managers::Mission().ReceiveReport("Visit_NomalGuest", 1, false);
+}
+
+void PurchaserController::GoToNextPath() {
+  const CharacterState previous = State;
+  SetCharacterState(CharacterState::PathFinding);
+  PathFinder* finder = _pathFinder.Get();
+  if (!finder) return;
+  if (previous == CharacterState::PlayingWithFurniture) finder->GoToNearestMovePath();
+  else finder->GoToMovePath();
+}
+
+void PurchaserController::StartBehaviour() {
+  StopBehaviour();
+  GoToNextPath();
+}
+
+void PurchaserController::MoveToEmpty() { GoToNextPath(); }
+
+void PurchaserController::Disable() {
+  SetCharacterState(CharacterState::Disabled);
+  StopRoutine(_eating);
+  StopBehaviour();
+  gameObject()->SetActive(false);
+}
+
+void PurchaserController::Exit() {
+  SetCharacterState(CharacterState::Exiting);
+  ::BusStation* station = Managers::Purchaser().BusStation.Get();
+  const engine::Vector2 stop = station ? station->StationPos() : transform().position().xy();
+  engine::Handle<PurchaserController> self(this);
+  MoveTo(stop, [self] {
+    if (PurchaserController* me = self.Get()) me->LineUpForTheBus();
+  });
+}
+
+void PurchaserController::LineUpForTheBus() {
+  Managers::Effect().PlayEffect(transform().position().xy(), EffectType::DisappearDust, 1, 1);
+  Deregister();
+  Disable();
+  if (::BusStation* station = Managers::Purchaser().BusStation.Get()) station->CheckBusIncomingable();
+}
+
+Seat* PurchaserController::FindRides() { return nullptr; }

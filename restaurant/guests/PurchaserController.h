@@ -1,12 +1,86 @@
 #pragma once
 // A guest of the food market, and the base of the special guests (celebrities, trouble-makers,
-// the tip collector, the police). Pooled: free once its state is Disabled; the guest retires
-// itself. TouchEatTime (a tap on the station while the guest eats) adds no eating progress.
+// the tip collector, the police). It walks the tour its path finder (on the same object) steers,
+// queues in a station's line, walks to the eating spot when called, and at the end of the exit
+// road walks to the bus stop and vanishes there. Pooled: free once its state is Disabled.
+// While it is registered it counts as present (PurchaserManager::PurchaserList).
+#include <vector>
+
 #include "core/IPoolable.h"
+#include "data/model/Json_Model_Purchaser.h"
+#include "restaurant/guests/GuestType.h"
+#include "restaurant/guests/IPurchasableFood.h"
 #include "world/characters/CharacterController.h"
 
-class PurchaserController : public CharacterController, public IPoolable {
+class Cookware;
+class FillCircle;
+class PathFinder;
+class Seat;
+
+class PurchaserController : public CharacterController, public IPoolable, public IPurchasableFood {
  public:
+  ::GuestType GuestType = ::GuestType::Purchaser;
+  Json_Model_Purchaser Model;
+
+  bool IsCeleb() const { return GuestType == ::GuestType::Celeb; }
   bool IsPoolable() const override;
+  PathFinder* GetPathFinder() const { return _pathFinder.Get(); }
+  Cookware* VisitingCookware() const { return _visitingCookware.Get(); }
+
+  void SetData(const Json_Model_Purchaser& model) { Model = model; }
+  virtual void Init();
+  // PurchaserManager::GetSpeed of the row's speed, doubled in a tutorial, plus a random offset
+  // in [-0.09, 0.09].
+  virtual void SetSpeed();
+
+  void Register() override;
+  void Deregister() override;
+
+  // ---- the station's side
+  bool CanPurchasable() const override;
+  void WaitingForFood(Cookware* cookware, engine::Vector2 destPos) override;
+  void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+                       const std::vector<engine::Vector2>& positions) override;
+  // State Eating, facing right, a "Wait_n" loop, then the meal: the ring fills over the eating
+  // time; then the chewing (2 s of the food icon fading, an admiration, 1.3 s) and EndEating.
+  virtual void StartEating();
+  // Moves on to the next waypoint, then the station sells the food and forgets the guest.
+  void EndEating();
+  // While eating: the station tap's effect and one second more eaten.
   void TouchEatTime();
+  // The station's food time; 0.5 s in the tutorial's eating and furniture-coin steps.
+  virtual float GetAdjustedEatingTime();
+  float EatTime() const { return _eatTime; }
+  FillCircle* Ring() const { return _fillCircle.Get(); }
+
+  // ---- the bus's side
+  // Placed at pos facing right and shown.
+  void Spawn(engine::Vector2 pos);
+  // Starts the tour and reports the visit.
+  virtual void Enter();
+  // Resumes the tour: from the nearest waypoint after a ride, else at the current one.
+  void GoToNextPath();
+  void StartBehaviour() override;
+  void MoveToEmpty() override;
+  // State Disabled, behaviour stopped, hidden.
+  void Disable() override;
+
+  // ---- the tour
+  // The end of the exit road: walk to the bus stop, vanish there.
+  virtual void Exit();
+  virtual void LineUpForTheBus();
+  // A vacant ride seat, reserved for the guest; null when none.
+  virtual Seat* FindRides();
+
+ protected:
+  engine::Handle<PathFinder> _pathFinder;
+  engine::Handle<Cookware> _visitingCookware;
+
+ private:
+  engine::Routine EatingRoutine();
+  engine::Routine ChewingRoutine();
+
+  engine::Handle<FillCircle> _fillCircle;
+  engine::RoutineHandle _eating;
+  float _eatTime = 0;
 };

@@ -3,7 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "missions/stations/DecoMission.h"
 #include "missions/stations/RecipeMission.h"
+#include "restaurant/BusStation.h"
 #include "restaurant/paths/FoodMarketPathController.h"
+#include "restaurant/paths/PathFinder.h"
+#include "restaurant/stations/WaitingLine.h"
 #include "restaurant/payment/CookwarePaymentHandler.h"
 #include "restaurant/stations/Cookware.h"
 #include "restaurant/stations/CookwareArea.h"
@@ -28,6 +31,12 @@ void RegisterStationTypes() {
   ComponentRegistry::Register<CookwarePaymentHandler>("CookwarePaymentHandler");
   ComponentRegistry::Register<CookwareSkinEffecter>("CookwareSkinEffecter");
   ComponentRegistry::Register<FoodMarketPathController>("FoodMarketPathController");
+  ComponentRegistry::Register<WaitingLine>("WaitingLine");
+  ComponentRegistry::Register<PathFinder>("PathFinder");
+  ComponentRegistry::Register<EnemyPathFinder>("EnemyPathFinder");
+  ComponentRegistry::Register<PolicePathFinder>("PolicePathFinder");
+  ComponentRegistry::Register<TipCollectorPathFinder>("TipCollectorPathFinder");
+  ComponentRegistry::Register<BusStation>("BusStation");
 
   ComponentRegistry::Register<UI_CookwareOpenPanel>("UI_CookwareOpenPanel");
   ComponentRegistry::RegisterOperation<UI_CookwareOpenPanel>("OpenCookware", &UI_CookwareOpenPanel::OpenCookware);

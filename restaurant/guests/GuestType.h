@@ -1,0 +1,3 @@
+#pragma once
+// The kinds of visitor that walk the food market's tour.
+enum class GuestType : int { Purchaser, Celeb, Enemy, Police, TipCollector };
