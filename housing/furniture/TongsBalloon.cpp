@@ -1,5 +1,7 @@
 #include "housing/furniture/TongsBalloon.h"
 
+#include <utility>
+
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "world/characters/SpineController.h"

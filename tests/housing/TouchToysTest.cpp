@@ -6,24 +6,29 @@
 
 #include "core/ObserverManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/log/Debug.h"
 #include "engine/particles/ParticleSystem.h"
 #include "housing/HousingFixture.h"
 #include "housing/furniture/Furniture_AntiTheftDevice.h"
 #include "housing/furniture/Furniture_CampingRadio.h"
 #include "housing/furniture/Furniture_CircusCannon.h"
+#include "housing/furniture/Furniture_EggBulb.h"
 #include "housing/furniture/Furniture_Guitar.h"
+#include "housing/furniture/Furniture_Pengmaster_003.h"
 #include "housing/furniture/Furniture_Sink.h"
 #include "housing/furniture/Furniture_StoreCat.h"
 #include "housing/furniture/Furniture_ToggleAnimation.h"
 #include "housing/furniture/Furniture_ToyFrog.h"
 #include "housing/furniture/TongsBalloon.h"
+#include "housing/furniture/Furniture_Trophy.h"
+#include "housing/UI_FurnitureController.h"
 #include "state/GameManager.h"
 
 namespace housing_test {
 namespace {
 
-class ToyTest : public HousingTest {
+class TouchToyTest : public HousingTest {
  public:
   template <class T>
   T* Toy(const std::string& name) {
@@ -48,14 +53,14 @@ class ToyTest : public HousingTest {
 
 struct TapCase {
   const char* toy;
-  std::function<std::pair<Furniture*, engine::Animator*>(ToyTest&)> make;
+  std::function<std::pair<Furniture*, engine::Animator*>(TouchToyTest&)> make;
   const char* state;
 };
 
-class ToyTapTest : public ToyTest, public ::testing::WithParamInterface<TapCase> {
+class ToyTapTest : public TouchToyTest, public ::testing::WithParamInterface<TapCase> {
  public:
   template <class T>
-  static std::pair<Furniture*, engine::Animator*> Make(ToyTest& t) {
+  static std::pair<Furniture*, engine::Animator*> Make(TouchToyTest& t) {
     T* toy = t.template Toy<T>("Toy");
     engine::Animator* a = AnimatorOn(toy, "Animator");
     toy->_animator = engine::Handle<engine::Animator>(a);
@@ -81,16 +86,54 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"Frog", &ToyTapTest::Make<Furniture_ToyFrog>, "Play"},
         TapCase{"Sink", &ToyTapTest::Make<Furniture_Sink>, "WaterShot"},
         TapCase{"Booth",
-                [](ToyTest& t) -> std::pair<Furniture*, engine::Animator*> {
+                [](TouchToyTest& t) -> std::pair<Furniture*, engine::Animator*> {
                   auto* booth = t.Toy<Furniture_ToggleAnimation>("Booth");
-                  engine::Animator* acorn = ToyTest::AnimatorOn(booth, "Acorn");
+                  engine::Animator* acorn = TouchToyTest::AnimatorOn(booth, "Acorn");
                   booth->_acornAnim = engine::Handle<engine::Animator>(acorn);
                   return {booth, acorn};
                 },
                 "Play"}),
     [](const auto& info) { return std::string(info.param.toy); });
 
-TEST_F(ToyTest, AToggleBoothSwitchesItsSpriteAndShowsItsAcornOnlyWhenOn) {
+TEST_F(TouchToyTest, ACircusCannonTappedInHousingModeAnimatesButIsNotSelected) {
+  auto* cannon = Toy<Furniture_CircusCannon>("Cannon");
+  auto* animator = engine::GameObject::Create("Barrel", cannon->gameObject())->AddComponent<engine::Animator>();
+  cannon->_animators = {engine::Handle<engine::Animator>(animator)};
+  cannon->Selected();
+  EXPECT_EQ(animator->currentStateName(), "Play");
+  EXPECT_EQ(housing().SelectedFurniture(), nullptr);
+  EXPECT_FALSE(housing().ControlUI->IsShown());
+}
+
+TEST_F(TouchToyTest, ATrophySwitchedOnAtNightShowsItsLightWithoutItsFlagAndNightfallSetsTheFlag) {
+  auto* trophy = Toy<Furniture_Trophy>("Trophy");
+  trophy->_light = engine::GameObject::Create("Light", trophy->gameObject());
+  trophy->_light->SetActive(false);
+  trophy->_animator = engine::GameObject::Create("Cup", trophy->gameObject())->AddComponent<engine::Animator>();
+  Managers::Game().IsNight = true;
+  trophy->Selected();
+  EXPECT_TRUE(trophy->IsOn());
+  EXPECT_TRUE(trophy->_light->activeSelf());
+  EXPECT_FALSE(trophy->_animator->GetBool("LightON"));
+  ObserverManager::Raise(Managers::Observer().eNightModed);
+  EXPECT_TRUE(trophy->_animator->GetBool("LightON"));
+  Managers::Game().IsNight = false;
+}
+
+TEST_F(TouchToyTest, AnEggBulbShowsExactlyOneOfItsStates) {
+  auto* bulb = Toy<Furniture_EggBulb>("Bulb");
+  bulb->_on = engine::GameObject::Create("On", bulb->gameObject());
+  bulb->_off = engine::GameObject::Create("Off", bulb->gameObject());
+  for (bool expectOn : {true, false, true}) {
+    bulb->Selected();
+    EXPECT_EQ(bulb->IsOn(), expectOn);
+    EXPECT_EQ(bulb->_on->activeSelf(), expectOn);
+    EXPECT_EQ(bulb->_off->activeSelf(), !expectOn);
+  }
+  EXPECT_EQ(housing().SelectedFurniture(), bulb);
+}
+
+TEST_F(TouchToyTest, AToggleBoothSwitchesItsSpriteAndShowsItsAcornOnlyWhenOn) {
   auto* booth = Toy<Furniture_ToggleAnimation>("Booth");
   booth->_boothRenderer = engine::GameObject::Create("Booth", booth->gameObject())->AddComponent<engine::SpriteRenderer>();
   booth->_on = std::make_shared<engine::Sprite>();
@@ -109,7 +152,7 @@ TEST_F(ToyTest, AToggleBoothSwitchesItsSpriteAndShowsItsAcornOnlyWhenOn) {
   EXPECT_TRUE(bare->IsOn());
 }
 
-TEST_F(ToyTest, ACampingRadioPulsesFacingItsFlipOnlyWhileOn) {
+TEST_F(TouchToyTest, ACampingRadioPulsesFacingItsFlipOnlyWhileOn) {
   auto* radio = Toy<Furniture_CampingRadio>("Radio");
   radio->_effectObj = engine::GameObject::Create("Notes", radio->gameObject());
   radio->_effectObj->SetActive(false);
@@ -134,7 +177,7 @@ TEST_F(ToyTest, ACampingRadioPulsesFacingItsFlipOnlyWhileOn) {
   EXPECT_NEAR(radio->transform().localScale().x, -1.085f, 0.01f);
 }
 
-TEST_F(ToyTest, ASinkBubblesAMomentAfterTheTapAndLogsItsDeselection) {
+TEST_F(TouchToyTest, ASinkBubblesAMomentAfterTheTapAndLogsItsDeselection) {
   auto* sink = Toy<Furniture_Sink>("Sink");
   auto* bubbles = engine::GameObject::Create("Bubbles", sink->gameObject())->AddComponent<engine::ParticleSystem>();
   sink->_bubbleEffect = engine::Handle<engine::ParticleSystem>(bubbles);
@@ -149,7 +192,7 @@ TEST_F(ToyTest, ASinkBubblesAMomentAfterTheTapAndLogsItsDeselection) {
   EXPECT_TRUE(LogContains(sink->gameObject()->name() + " : Deselected."));
 }
 
-TEST_F(ToyTest, AStoreCatGroomsFromItsStartAgainEveryFiveToNineSeconds) {
+TEST_F(TouchToyTest, AStoreCatGroomsFromItsStartAgainEveryFiveToNineSeconds) {
   auto* cat = Toy<Furniture_StoreCat>("Cat");
   engine::Animator* a = AnimatorOn(cat, "Body");
   cat->_animator = engine::Handle<engine::Animator>(a);
@@ -164,7 +207,7 @@ TEST_F(ToyTest, AStoreCatGroomsFromItsStartAgainEveryFiveToNineSeconds) {
   EXPECT_EQ(housing().SelectedFurniture(), cat);
 }
 
-TEST_F(ToyTest, AnAntiTheftDeviceLightsAtNightOnlyAndItsLightAnswersOnlyAtNight) {
+TEST_F(TouchToyTest, AnAntiTheftDeviceLightsAtNightOnlyAndItsLightAnswersOnlyAtNight) {
   auto* device = Toy<Furniture_AntiTheftDevice>("Gate");
   device->_light = engine::GameObject::Create("Light", device->gameObject());
   device->_light->SetActive(false);
@@ -193,7 +236,21 @@ TEST_F(ToyTest, AnAntiTheftDeviceLightsAtNightOnlyAndItsLightAnswersOnlyAtNight)
   EXPECT_TRUE(flicker->_light->activeSelf());
 }
 
-TEST_F(ToyTest, ACircusCannonsFireworksComeTwentyAtATime) {
+TEST_F(TouchToyTest, APenguinFigurePlaysIdleOnceWhenTapped) {
+  auto* penguin = Toy<Furniture_Pengmaster_003>("Penguin");
+  auto* skeleton = engine::GameObject::Create("Skeleton", penguin->gameObject())->AddComponent<engine::SkeletonRenderer>();
+  skeleton->skeletonDataPath = "Spine/Character/Player_SkeletonData";
+  skeleton->Initialize(true);
+  penguin->_skeletonAnimation = engine::Handle<engine::SkeletonRenderer>(skeleton);
+  penguin->Selected();
+  EXPECT_EQ(housing().SelectedFurniture(), penguin);
+  const engine::TrackEntry* entry = skeleton->state().GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->animationName(), "Idle");
+  EXPECT_FALSE(entry->loop());
+}
+
+TEST_F(TouchToyTest, ACircusCannonsFireworksComeTwentyAtATime) {
   auto* cannon = engine::GameObject::Create("Cannon")->AddComponent<CircusCannon>();
   auto* fireworks = engine::GameObject::Create("Fireworks", cannon->gameObject())->AddComponent<engine::ParticleSystem>();
   cannon->_fireworkEffect = engine::Handle<engine::ParticleSystem>(fireworks);
@@ -201,10 +258,10 @@ TEST_F(ToyTest, ACircusCannonsFireworksComeTwentyAtATime) {
   EXPECT_EQ(fireworks->particleCount(), 20);
 }
 
-class TongsBalloonTest : public ToyTest {
+class TongsBalloonTest : public TouchToyTest {
  protected:
   void SetUp() override {
-    ToyTest::SetUp();
+    TouchToyTest::SetUp();
     guestParent = engine::GameObject::FindGlobal("Guest Parent");
     if (!guestParent) guestParent = engine::GameObject::Create("Guest Parent");
     guest = engine::GameObject::Create("Resident", guestParent)->AddComponent<CharacterController>();
