@@ -7,6 +7,15 @@
 #include "housing/furniture/Furniture.h"
 #include "housing/furniture/FurnitureObstacle.h"
 #include "housing/furniture/Furniture_Basic.h"
+#include "housing/furniture/Furniture_AntiTheftDevice.h"
+#include "housing/furniture/Furniture_CampingRadio.h"
+#include "housing/furniture/Furniture_Guitar.h"
+#include "housing/furniture/Furniture_Pengmaster_003.h"
+#include "housing/furniture/Furniture_Sink.h"
+#include "housing/furniture/Furniture_StoreCat.h"
+#include "housing/furniture/Furniture_ToggleAnimation.h"
+#include "housing/furniture/Furniture_ToyFrog.h"
+#include "housing/furniture/FixedFurniture.h"
 #include "housing/furniture/Furniture_Lantern.h"
 #include "housing/furniture/Furniture_Mat.h"
 #include "housing/furniture/Furniture_Pond.h"
@@ -42,6 +51,20 @@ void RegisterHousingTypes() {
   ComponentRegistry::Register<Furniture_CircusCannon>("Furniture_CircusCannon");
   ComponentRegistry::Register<Furniture_TouchAnimation>("Furniture_TouchAnimation");
   ComponentRegistry::Register<Furniture_Tricoloredbulb>("Furniture_Tricoloredbulb");
+  ComponentRegistry::Register<Furniture_ToggleAnimation>("Furniture_ToggleAnimation");
+  ComponentRegistry::Register<Furniture_ToyFrog>("Furniture_ToyFrog");
+  ComponentRegistry::Register<Furniture_Guitar>("Furniture_Guitar");
+  ComponentRegistry::Register<Furniture_CherryblossomsBasket>("Furniture_CherryblossomsBasket");
+  ComponentRegistry::Register<Furniture_CampingRadio>("Furniture_CampingRadio");
+  ComponentRegistry::Register<Furniture_Sink>("Furniture_Sink");
+  ComponentRegistry::Register<Furniture_Pengmaster_003>("Furniture_Pengmaster_003");
+  ComponentRegistry::Register<Furniture_StoreCat>("Furniture_StoreCat");
+  ComponentRegistry::Register<Furniture_AntiTheftDevice>("Furniture_AntiTheftDevice");
+  ComponentRegistry::Register<Furniture_AntiTheftDeviceLight>("Furniture_AntiTheftDeviceLight");
+  ComponentRegistry::Register<CircusCannon>("CircusCannon");
+  ComponentRegistry::Register<FixedFurniture>("FixedFurniture");
+  ComponentRegistry::Register<FixedFurniture_Clawmachine>("FixedFurniture_Clawmachine");
+  ComponentRegistry::Register<FurnitureEX>("FurnitureEX");
   ComponentRegistry::Register<Item_Food>("Item_Food");
   ComponentRegistry::Register<GiftBox>("GiftBox");
   ComponentRegistry::Register<RandomAnimationController>("RandomAnimationController");

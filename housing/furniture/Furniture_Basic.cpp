@@ -5,13 +5,13 @@
 #include "core/SceneType.h"
 #include "housing/HousingManager.h"
 
-void Furniture_Basic::PunchAndSelect() {
+void Furniture_Basic::PunchAndSelect(bool playSFX) {
   engine::Handle<Furniture> self(this);
   SelectedTween(
       [self] {
         if (self) Managers::Housing().SelectFurniture(self.Get(), true);
       },
-      true);
+      playSFX);
 }
 
 void Furniture_Basic::Selected() {

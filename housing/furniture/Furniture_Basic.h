@@ -11,6 +11,7 @@ class Furniture_Basic : public Furniture {
   void Selected() override;
 
  protected:
-  // The punch with the button sound, selecting this furniture and its category.
-  void PunchAndSelect();
+  // The punch (with the button sound unless told otherwise), selecting this furniture and its
+  // category.
+  void PunchAndSelect(bool playSFX = true);
 };

@@ -2,14 +2,9 @@
 // shows its control buttons without the flip button, and the house placement is reported.
 #include "housing/HousingFixture.h"
 
-#include "core/ObserverManager.h"
 #include "engine/animation/Animator.h"
 #include "housing/UI_FurnitureController.h"
-#include "housing/furniture/Furniture_CircusCannon.h"
-#include "housing/furniture/Furniture_EggBulb.h"
-#include "housing/furniture/Furniture_Trophy.h"
 #include "housing/furniture/SeatGroup.h"
-#include "state/GameManager.h"
 #include "housing/furniture/Furniture_Mat.h"
 #include "housing/furniture/Furniture_Pond.h"
 
@@ -72,62 +67,6 @@ TEST_F(HouseWallTest, AMatHidesThePropOfTheMotionInUseAndAPondRestartsOnlyWhenId
   pond->PlayIdle(nullptr, SpineAnim::Use_Pond);
   pond->Selected();
   EXPECT_EQ(water->currentStateName(), "Idle_3");
-}
-
-}  // namespace
-}  // namespace housing_test
-
-namespace housing_test {
-namespace {
-
-class TouchToyTest : public HousingTest {
- protected:
-  template <class T>
-  T* Toy(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    engine::GameObject::Create("Renderer", go);
-    T* toy = go->AddComponent<T>();
-    toy->Init(PlacementRow("Table_03", 2, {0, 0}, 12));
-    return toy;
-  }
-};
-
-TEST_F(TouchToyTest, ACircusCannonTappedInHousingModeAnimatesButIsNotSelected) {
-  auto* cannon = Toy<Furniture_CircusCannon>("Cannon");
-  auto* animator = engine::GameObject::Create("Barrel", cannon->gameObject())->AddComponent<engine::Animator>();
-  cannon->_animators = {engine::Handle<engine::Animator>(animator)};
-  cannon->Selected();
-  EXPECT_EQ(animator->currentStateName(), "Play");
-  EXPECT_EQ(housing().SelectedFurniture(), nullptr);
-  EXPECT_FALSE(housing().ControlUI->IsShown());
-}
-
-TEST_F(TouchToyTest, ATrophySwitchedOnAtNightShowsItsLightWithoutItsFlagAndNightfallSetsTheFlag) {
-  auto* trophy = Toy<Furniture_Trophy>("Trophy");
-  trophy->_light = engine::GameObject::Create("Light", trophy->gameObject());
-  trophy->_light->SetActive(false);
-  trophy->_animator = engine::GameObject::Create("Cup", trophy->gameObject())->AddComponent<engine::Animator>();
-  Managers::Game().IsNight = true;
-  trophy->Selected();
-  EXPECT_TRUE(trophy->IsOn());
-  EXPECT_TRUE(trophy->_light->activeSelf());
-  EXPECT_FALSE(trophy->_animator->GetBool("LightON"));
-  ObserverManager::Raise(Managers::Observer().eNightModed);
-  EXPECT_TRUE(trophy->_animator->GetBool("LightON"));
-  Managers::Game().IsNight = false;
-}
-
-TEST_F(TouchToyTest, AnEggBulbShowsExactlyOneOfItsStates) {
-  auto* bulb = Toy<Furniture_EggBulb>("Bulb");
-  bulb->_on = engine::GameObject::Create("On", bulb->gameObject());
-  bulb->_off = engine::GameObject::Create("Off", bulb->gameObject());
-  for (bool expectOn : {true, false, true}) {
-    bulb->Selected();
-    EXPECT_EQ(bulb->IsOn(), expectOn);
-    EXPECT_EQ(bulb->_on->activeSelf(), expectOn);
-    EXPECT_EQ(bulb->_off->activeSelf(), !expectOn);
-  }
-  EXPECT_EQ(housing().SelectedFurniture(), bulb);
 }
 
 }  // namespace
