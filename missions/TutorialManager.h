@@ -18,7 +18,7 @@ class TutorialManager {
   bool IsTutorial = false;
 
   // ---- Keys of the current step
-  // Whether the current step admits key (the keys its step added with AddKey).
+  // Whether key was added with AddKey and not deleted since.
   bool ContainsKey(TutorialKey key) const;
   void AddKey(TutorialKey key);
   void DeleteKey(TutorialKey key);
