@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
@@ -66,10 +67,13 @@ int PlayRunner::Run() {
   report_->Attach();
   report_->Section("boot");
   const bool inTown = BootToTitle() && EnterTown();
-  if (inTown) StayInTown();
+  bool scriptRan = true;
+  if (inTown && !options_.scriptFile.empty()) scriptRan = RunScript();
+  if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
   const bool uploaded = QuitAndUpload();
   report_->Detach();
   if (server_) server_->Stop();
+  if (!scriptRan) return 2;
   return inTown && uploaded ? 0 : 1;
 }
 
@@ -171,7 +175,34 @@ bool PlayRunner::EnterTown() {
 
 void PlayRunner::StayInTown() {
   report_->Section(fmt::format("town ({} simulated seconds)", options_.seconds));
-  for (double t = 0; t < options_.seconds && !quitEarly_; t += host_->frameDelta()) Step();
+  Play(options_.seconds);
+}
+
+void PlayRunner::Play(double seconds) {
+  for (double t = 0; t < seconds && !quitEarly_; t += host_->frameDelta()) Step();
+}
+
+void PlayRunner::PlayFrames(int frames) {
+  for (int i = 0; i < frames && !quitEarly_; ++i) Step();
+}
+
+bool PlayRunner::RunScript() {
+  report_->Section("script " + options_.scriptFile);
+  PlayScript script;
+  std::string error;
+  bool ok = script.Load(options_.scriptFile, error);
+  if (ok) {
+    ScriptHost host;
+    host.play = [this](double seconds) { Play(seconds); };
+    host.frames = [this](int frames) { PlayFrames(frames); };
+    host.note = [this](const std::string& text) { report_->Note(text); };
+    ok = script.Run(host, error);
+  }
+  if (!ok) {
+    report_->Note("the script ended: " + error);
+    std::fprintf(stderr, "town: %s\n", error.c_str());
+  }
+  return ok;
 }
 
 bool PlayRunner::QuitAndUpload() {

@@ -23,6 +23,8 @@ struct PlayOptions {
   std::string dataDir;       // persistent data folder (empty: the default)
   std::string settingsFile;  // settings over content/settings.json
   double seconds = 60;       // simulated seconds in the town
+  bool secondsGiven = false; // seconds was asked for (with a script the town stays only that long after it)
+  std::string scriptFile;    // steps to play once the town has started
   double bootLimit = 120;    // simulated seconds the boot may take
   bool verbose = false;      // echo the game's log lines
 };
@@ -33,7 +35,8 @@ class PlayRunner {
  public:
   explicit PlayRunner(PlayOptions options);
   ~PlayRunner();
-  // The exit code: 0 when the town was reached and the server accepted the quit upload.
+  // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when a
+  // script step could not run (the quit road still saves).
   int Run();
 
  private:
@@ -51,6 +54,11 @@ class PlayRunner {
   bool EnterTown();
   // Plays the given seconds in the town.
   void StayInTown();
+  // Runs the script's steps; false when one could not run.
+  bool RunScript();
+  // Plays simulated seconds or frames.
+  void Play(double seconds);
+  void PlayFrames(int frames);
   // Quits as the application would and waits for the quit upload; whether the server accepted it.
   bool QuitAndUpload();
 

@@ -1,5 +1,5 @@
 // The game runner: plays the game headless and prints what happened.
-//   town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--verbose]
+//   town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--script FILE] [--verbose]
 //   town demo [--seconds N] [--data-dir D]
 #include <cmath>
 #include <fmt/format.h>
@@ -20,7 +20,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--verbose]\n"
+               "usage: town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--script FILE]\n"
+               "                 [--verbose]\n"
                "       town demo [--seconds N] [--data-dir D]\n");
   return 2;
 }
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
       double s = 0;
       if (!v || !ReadSeconds(v, s)) return Usage();
       play.seconds = s;
+      play.secondsGiven = true;
       demoSeconds = s;
     } else if (a == "--data-dir") {
       const char* v = next();
@@ -83,6 +85,10 @@ int main(int argc, char** argv) {
       const char* v = next();
       if (!v) return Usage();
       play.settingsFile = v;
+    } else if (a == "--script" && command == "play") {
+      const char* v = next();
+      if (!v) return Usage();
+      play.scriptFile = v;
     } else if (a == "--local" && command == "play") {
       play.local = true;
     } else if (a == "--verbose" && command == "play") {

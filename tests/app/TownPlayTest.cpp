@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/json/Json.h"
@@ -56,10 +57,12 @@ class TownPlayTest : public testing::Test {
     fs::remove(RunLog());
   }
 
-  int Play() {
-    const std::string command = std::string("'") + TOWN_BINARY + "' play --local --seconds 5 --data-dir '" +
+  // The runner's exit code.
+  int Play(const std::string& extra = "--seconds 5") {
+    const std::string command = std::string("'") + TOWN_BINARY + "' play --local " + extra + " --data-dir '" +
                                 dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
-    return std::system(command.c_str());
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   fs::path RunLog() const { return dataDir.string() + ".txt"; }
   fs::path PlayerFile() const { return dataDir / "JsonData" / "Dump" / "Json_Dump_Player.json"; }
@@ -125,6 +128,20 @@ TEST_F(TownPlayTest, TwoRunsWithTheServersPlayerCopyEmptiedKeepLevelAndName) {
   ASSERT_TRUE(back) << stored[0].data;
   EXPECT_EQ(back->level, 7);
   EXPECT_EQ(back->name, "Mia");
+}
+
+TEST_F(TownPlayTest, AScriptStepThatCannotRunEndsTheScriptAndTheQuitRoadStillSaves) {
+  const fs::path script = dataDir.string() + "-script.txt";
+  std::ofstream(script) << "# two steps\nwait 1\npress Popup_Nowhere/Btn_Close\nwait 100\n";
+  const int code = Play("--script '" + script.string() + "'");
+  fs::remove(script);
+  const std::string log = ReadText(RunLog()).value_or("");
+  EXPECT_EQ(code, 2) << log;
+  EXPECT_NE(log.find("script line 2: wait 1"), std::string::npos) << log;
+  EXPECT_NE(log.find("script line 3: \"Popup_Nowhere/Btn_Close\" cannot be pressed"), std::string::npos) << log;
+  EXPECT_EQ(log.find("script line 4"), std::string::npos) << log;
+  EXPECT_NE(log.find("the quit upload was accepted"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(PlayerFile()));
 }
 
 }  // namespace
