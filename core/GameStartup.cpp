@@ -39,6 +39,7 @@
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 #include "world/grid/GridComponents.h"
+#include "world/scenes/SceneTypes.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void GameStartup::OnProgramLoad() {
   RegisterGridComponents();
   RegisterStationTypes();
   RegisterStationMissionTypes();
+  RegisterSceneControllerTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

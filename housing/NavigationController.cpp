@@ -12,13 +12,26 @@ void NavigationController::OnDestroy() {
   if (Managers::Housing().NavController.Get() == this) Managers::Housing().NavController.Reset();
 }
 
+void NavigationController::Rebuild() {
+  if (auto* surface = gameObject()->GetComponent<engine::NavigationSurface>()) surface->BuildNavMesh();
+  ++_builds;
+}
+
 void NavigationController::Build() {
   engine::Handle<NavigationController> self(this);
   DeferredCallHelper::SkipFrame(
       [self] {
-        if (!self) return;
-        if (auto* surface = self->gameObject()->GetComponent<engine::NavigationSurface>()) surface->BuildNavMesh();
-        ++self->_builds;
+        if (self) self->Rebuild();
       },
       10);
+}
+
+void NavigationController::DelayBuild() {
+  engine::Handle<NavigationController> self(this);
+  DeferredCallHelper::DelayCallBack(
+      0.55f,
+      [self] {
+        if (self) self->Rebuild();
+      },
+      true);
 }

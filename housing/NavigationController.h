@@ -1,7 +1,7 @@
 #pragma once
 // The scene's walkable navigation: it registers as HousingManager::NavController when created.
-// Build rebuilds the navigation surface on the same object ten frames later; BuildCount counts
-// the rebuilds done.
+// Build rebuilds the navigation surface on the same object ten frames later; DelayBuild 0.55 s
+// later with every touch blocked meanwhile (the scene starts). BuildCount counts the rebuilds done.
 #include "engine/core/Component.h"
 
 class NavigationController : public engine::Component {
@@ -12,8 +12,10 @@ class NavigationController : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   void Build();
+  void DelayBuild();
   int BuildCount() const { return _builds; }
 
  private:
+  void Rebuild();
   int _builds = 0;
 };

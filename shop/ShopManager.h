@@ -1,4 +1,7 @@
 #pragma once
-// The shop: it holds nothing.
+// The shop: it holds nothing yet; the town's start calls Init, which starts nothing.
 
-class ShopManager {};
+class ShopManager {
+ public:
+  void Init() {}
+};

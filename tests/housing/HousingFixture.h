@@ -52,6 +52,8 @@ class HousingTest : public world_test::WorldTest {
     WorldTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
     LoadWorldScene(SceneName());
+    // The scene's start blocks touches until its navigation rebuild.
+    RunFor(0.6);
     if (!engine::Camera::main()) {
       // The house scene has no camera of its own: one over the ground floor.
       engine::GameObject* cam = engine::GameObject::Create("Main Camera");

@@ -87,10 +87,13 @@ TEST_F(HousingServicesTest, ALoadStillWaitingForAreasIsCancelledByTheSceneChange
   housing().LoadFurniture();
   RunFrames(3);
   EXPECT_TRUE(housing().IsLoadingFurniture());
-  LoadWorldScene("Main");  // clears the housing manager first
-  EXPECT_FALSE(housing().IsLoadingFurniture());
+  LoadWorldScene("Main");  // clears the housing manager first; the town's own start loads the rows again
+  ASSERT_TRUE(RunUntil([&] { return !housing().IsLoadingFurniture(); }, 5));
   RunFrames(3);
-  EXPECT_TRUE(housing().GetAllFurnitureList().empty());
+  // The waiting load placed nothing: every row is there once, from the town's load.
+  std::map<int, int> placed;
+  for (Furniture* f : housing().GetAllFurnitureList()) ++placed[f->ClientData->Index];
+  EXPECT_EQ(placed, (std::map<int, int>{{1, 1}, {2, 1}}));
 }
 
 TEST_F(HousingServicesTest, ListsLeaveOutFurnitureWithoutAStaticRowOnlyWhenFiltered) {

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the scene controllers and the long-press ring.
+void RegisterSceneControllerTypes();
