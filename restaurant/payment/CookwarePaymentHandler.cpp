@@ -212,19 +212,10 @@ void CookwarePaymentHandler::EnqueueItemEffect(std::function<std::string()> pick
   });
 }
 
-namespace {
-
-std::string PickUniform(const std::vector<std::string>& names) {
-  if (names.empty()) return {};
-  return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
-}
-
-}  // namespace
-
 void CookwarePaymentHandler::EnqueueRecipePieceEffect(int32_t qty) {
-  EnqueueItemEffect([] { return PickUniform(Tip_Pocket::OpenRecipePieces(PlayerLevel())); }, qty);
+  EnqueueItemEffect([] { return Tip_Pocket::DrawOne(Tip_Pocket::OpenRecipePieces(PlayerLevel())); }, qty);
 }
 
 void CookwarePaymentHandler::EnqueueGiftItemEffect(int32_t qty) {
-  EnqueueItemEffect([] { return PickUniform(Tip_Pocket::GiftItemNames()); }, qty);
+  EnqueueItemEffect([] { return Tip_Pocket::DrawOne(Tip_Pocket::GiftItemNames()); }, qty);
 }

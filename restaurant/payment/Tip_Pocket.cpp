@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Managers.h"
-#include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/BonusStatHandler.h"
@@ -11,7 +10,6 @@
 #include "restaurant/FoodMarketManager.h"
 #include "restaurant/guests/CelebController.h"
 #include "restaurant/payment/CookwarePaymentHandler.h"
-#include "restaurant/payment/TipDrop.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 
@@ -37,6 +35,11 @@ std::string Tip_Pocket::RecipePieceFor(int32_t playerLevel, float r) {
   return pieces[0];
 }
 
+std::string Tip_Pocket::DrawOne(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+}
+
 std::vector<std::string> Tip_Pocket::GiftItemNames() {
   std::vector<std::string> names;
   for (const auto& row : Managers::Data().Model_PlayerInventoryList)
@@ -44,26 +47,16 @@ std::vector<std::string> Tip_Pocket::GiftItemNames() {
   return names;
 }
 
-void Tip_Pocket::OnDestroy() {
-  if (_enableSeq) _enableSeq->Kill();
-  if (_punch) _punch->Kill();
-}
-
-bool Tip_Pocket::IsEnableAnimationPlaying() const { return _enableSeq && _enableSeq->IsPlaying(); }
-
 void Tip_Pocket::Spawn(CookwarePaymentHandler* handler, const std::string& dropType) {
   _isConnected = true;
   _pocketList.clear();
   _handler = handler;
-  if (!_enableSeq) {
-    _enableSeq = tipdrop::BuildAppearSequence(*gameObject(), kSpawnScale, kAppearSeconds);
-    _enableSeq->Pause();
-  }
+  BuildEnableSequence(kSpawnScale);
   UpdateRandItem(dropType);
 }
 
 void Tip_Pocket::AddPocket(const std::string& dropType) {
-  _punch = tipdrop::Punch(*gameObject(), 0.1f, kSpawnScale, kAppearSeconds, _punch);
+  PunchScale(0.1f, kSpawnScale);
   UpdateRandItem(dropType);
 }
 
@@ -78,9 +71,8 @@ void Tip_Pocket::UpdateRandItem(const std::string& dropType) {
   if (dropType == "RecipePiece") {
     item = RecipePieceFor(PlayerLevel(), engine::Random::value());
   } else if (dropType == "Gift") {
-    const std::vector<std::string> gifts = GiftItemNames();
-    if (gifts.empty()) return;
-    item = gifts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(gifts.size())))];
+    item = DrawOne(GiftItemNames());
+    if (item.empty()) return;
   } else {
     return;
   }
@@ -89,29 +81,9 @@ void Tip_Pocket::UpdateRandItem(const std::string& dropType) {
   else it->second += quantity;
 }
 
-void Tip_Pocket::Enable() {
-  IsActivated = true;
-  IsTouchable = true;
-  gameObject()->SetActive(true);
-  tipdrop::AddTo(Managers::FoodMarket().TipPocketList, this);
-  if (_enableSeq) _enableSeq->Restart();
-}
+void Tip_Pocket::AddToList() { AddTo(Managers::FoodMarket().TipPocketList, this); }
 
-void Tip_Pocket::Disable() {
-  IsActivated = false;
-  gameObject()->SetActive(false);
-  tipdrop::RemoveFrom(Managers::FoodMarket().TipPocketList, this);
-}
-
-void Tip_Pocket::StartSuckIn() { IsTouchable = false; }
-
-void Tip_Pocket::Selected() {
-  if (!IsTouchable || !tipdrop::TapAccepted()) return;
-  tipdrop::PlayTapSound();
-  IsTouchable = false;
-  GainItem(true);
-  Disable();
-}
+void Tip_Pocket::RemoveFromList() { RemoveFrom(Managers::FoodMarket().TipPocketList, this); }
 
 void Tip_Pocket::GainItem(bool) {
   engine::Handle<CookwarePaymentHandler> handler = _handler;
@@ -121,19 +93,3 @@ void Tip_Pocket::GainItem(bool) {
   for (const auto& [codeName, count] : _pocketList)
     Managers::Game().GainPlayerItem(codeName, "Tip_Pocket", engine::BigNumber(count), checkTip);
 }
-
-void Tip_Pocket::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<Tip_Pocket> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
-
-int32_t Tip_Pocket::GetLayer() { return tipdrop::kLayer; }
-float Tip_Pocket::GetYPos() { return tipdrop::kYPos; }
-
-bool Tip_Pocket::IsPoolable() const { return !_isConnected; }
