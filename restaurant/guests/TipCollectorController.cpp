@@ -62,12 +62,13 @@ TipCollectorController::~TipCollectorController() = default;
 
 void TipCollectorController::OnEnable() {
   PurchaserController::OnEnable();
+  if (!Managers::Instance()) return;
   AddToCollection();
   Managers::Updater().RegisterCustomUpdate(this);
 }
 
 void TipCollectorController::OnDisable() {
-  Managers::Updater().RemoveCustomUpdate(this);
+  if (Managers::Instance()) Managers::Updater().RemoveCustomUpdate(this);
   StopTipCollect();
   PurchaserController::OnDisable();
 }

@@ -9,10 +9,13 @@
 
 void CookwareValueMeter::Awake() {
   _coinText = gameObject()->GetComponent<engine::ui::Text>();
+  if (!Managers::Instance()) return;
   Managers::Observer().eCookwareCoinGain.Add(this, [this](engine::BigNumber value) { AddCoins(value); });
 }
 
-void CookwareValueMeter::OnDestroy() { Managers::Observer().eCookwareCoinGain.Remove(this); }
+void CookwareValueMeter::OnDestroy() {
+  if (Managers::Instance()) Managers::Observer().eCookwareCoinGain.Remove(this);
+}
 
 void CookwareValueMeter::AddCoins(const engine::BigNumber& value) {
   _coinHistory.emplace_back(value, engine::Time::timeAsDouble());
