@@ -212,6 +212,27 @@ TEST_F(StationPaymentTest, ADisabledHandlerKeepsItsQueueAndShowsItWhenEnabledAga
   EXPECT_EQ(pay->QueuedEffects(), 0u);
 }
 
+TEST_F(StationPaymentTest, QueuedPouchContentsShowTheItemAndGainItsQuantity) {
+  Player()->Level = 3;
+  const BigNumber pieces = Amount(Item("RecipePiece_02")->value);
+  pay->EnqueueRecipePieceEffect(2);
+  pay->EnqueueGiftItemEffect(1);
+  // Drawn when the queue reaches them: the second of the two pieces open at level 3, the last gift.
+  engine::Random::Script({0.99f, 0.99f});
+  RunFrames(1);
+  ASSERT_EQ(ActiveTexts().size(), 1u);
+  const MoneyTextUI* text = ActiveTexts()[0];
+  EXPECT_TRUE(text->_itemImage->gameObject()->activeSelf());
+  EXPECT_FALSE(text->_moneyTMP->gameObject()->activeSelf());
+  EXPECT_EQ(text->_itemTMP->text(), "1");
+  EXPECT_EQ(Amount(Item("RecipePiece_02")->value), pieces + BigNumber(2));
+  EXPECT_EQ(Earned("SellFood"), 1);
+  RunFor(1.05);
+  const std::string lastGift = Tip_Pocket::GiftItemNames().back();
+  EXPECT_EQ(Item(lastGift)->value, "1");
+  EXPECT_EQ(pay->QueuedEffects(), 0u);
+}
+
 class IncomeMeterTest : public PaymentSceneTest {
  protected:
   void SetUp() override {

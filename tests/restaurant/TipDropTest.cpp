@@ -14,6 +14,7 @@
 #include "restaurant/paths/PathFinder.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "world/CharacterManager.h"
+#include "world/touch/TouchableObjectController.h"
 #include "world/characters/Movement.h"
 
 namespace {
@@ -56,6 +57,15 @@ TEST_F(TipDropTest, APileIsWorthAtLeastOneCoinAndHoldsElevenTipsAtMost) {
   pay->SpawnTip(BigNumber(5));
   EXPECT_EQ(coin->Value(), BigNumber(5));
   EXPECT_EQ(coin->transform().position(), (engine::Vector3{at.x + 1, at.y - 2, at.z}));
+}
+
+TEST_F(TipDropTest, ATipWinsEveryTapThatHitsItEvenOverItsStation) {
+  pay->SpawnTip(BigNumber(3));
+  pay->SpawnTipPocket("RecipePiece");
+  for (engine::Component* tip : std::vector<engine::Component*>{pay->TipCoin(), pay->TipPocket()}) {
+    EXPECT_EQ(TouchableObjectController::PickTop({cauldron, tip}), tip);
+    EXPECT_EQ(TouchableObjectController::PickTop({tip, cauldron}), tip);
+  }
 }
 
 TEST_F(TipDropTest, TappingAPilePaysItReportsItAndShowsItsAmount) {
