@@ -110,10 +110,7 @@ void RegisterPoolTemplates() {
   Add<UI_GuestLevel>("UI/Guest/UI_GuestLevel");
   Add<UI_GuestSpeech>("UI/Guest/UI_GuestSpeech");
   Add<Btn_FloorArea>("UI/Popup/Utility/Btn_PlacementArea");
-  Add<MoneyTextUI>("UI/Popup/Utility/MoneyTextUI");
   Add<FillCircle>("UI/Guest/Fill Circle");
-  Add<Tip_Coin>("GameObject/Object/Tip_Coin");
-  Add<Tip_Pocket>("GameObject/Object/Tip_Pocket");
   Add<EnemyHPBar>("UI/Enemy/EnemyHPBar");
   Add<UI_CharacterStateSpeech>("UI/CharacterUI/UI_CharacterStateSpeech");
   Add<engine::ui::Text>("UI/CountText (TMP)");

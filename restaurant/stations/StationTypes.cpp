@@ -8,6 +8,7 @@
 #include "restaurant/paths/PathFinder.h"
 #include "restaurant/stations/WaitingLine.h"
 #include "restaurant/payment/CookwarePaymentHandler.h"
+#include "restaurant/payment/CookwareValueMeter.h"
 #include "restaurant/stations/Cookware.h"
 #include "restaurant/stations/CookwareArea.h"
 #include "restaurant/stations/CookwareController.h"
@@ -29,6 +30,7 @@ void RegisterStationTypes() {
   ComponentRegistry::RegisterOperation<CookwareController>("CheckMission", &CookwareController::CheckMission);
   ComponentRegistry::Register<CookwareWaitingHandler>("CookwareWaitingHandler");
   ComponentRegistry::Register<CookwarePaymentHandler>("CookwarePaymentHandler");
+  ComponentRegistry::Register<CookwareValueMeter>("CookwareValueMeter");
   ComponentRegistry::Register<CookwareSkinEffecter>("CookwareSkinEffecter");
   ComponentRegistry::Register<FoodMarketPathController>("FoodMarketPathController");
   ComponentRegistry::Register<WaitingLine>("WaitingLine");

@@ -84,7 +84,21 @@ class PoolTest : public testing_support::EngineTest {
         go->AddComponent<Furniture>();
         return go;
       });
+    // Bare tip and money-text templates (content's are layout files, out of reach of the scenes
+    // these tests write).
+    BareTemplate<MoneyTextUI>("UI/Popup/Utility/MoneyTextUI");
+    BareTemplate<Tip_Coin>("GameObject/Object/Tip_Coin");
+    BareTemplate<Tip_Pocket>("GameObject/Object/Tip_Pocket");
     for (const char* name : kParents) GameObject::Create(name);
+  }
+  template <class T>
+  static void BareTemplate(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    engine::Engine::Get().templates.Register("Prefabs/" + path, [name] {
+      auto go = GameObject::CreateDetached(name);
+      go->AddComponent<T>();
+      return go;
+    });
   }
 
   ResourceManager resource_;

@@ -8,6 +8,7 @@
 #include "data/DataFinder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "data/handlers/TranslateHandler.h"
@@ -115,11 +116,12 @@ TEST_F(StationSceneTest, ATapPlaysThePunchesAndTheGlitterOnlyWhileAGuestEats) {
   EXPECT_TRUE(glitter->activeSelf());
   EXPECT_EQ(glitter->GetComponent<engine::Animator>()->currentStateName(), Cookware::kGlitterState);
 
-  // Selling the food ends the serving and reports the sale.
+  // Selling the food pays it (no draw hits), ends the serving and reports the sale.
   reports.clear();
+  engine::Random::Script({0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   station->FoodSold();
   EXPECT_FALSE(station->HasPurchaser());
-  EXPECT_EQ(reports, std::vector<std::string>{"SellFood:1"});
+  EXPECT_EQ(reports, (std::vector<std::string>{"Get_Coin:" + station->FoodPrice().ToString(), "SellFood:1"}));
 }
 
 TEST_F(StationSceneTest, InAVisitedTownTheStationsShowThatPlayersRecordsAndIgnoreTaps) {
