@@ -23,7 +23,7 @@ class ParticleStep {
     const double dt = Time::deltaTime();
     auto snapshot = systems_;
     for (auto& h : snapshot)
-      if (ParticleSystem* s = h.Get(); s && s->IsActiveAndEnabled()) s->Simulate(dt);
+      if (ParticleSystem* s = h.Get(); s && s->IsActiveAndEnabled()) s->Simulate(dt * s->simulationSpeed);
   }
 
  private:

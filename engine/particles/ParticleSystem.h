@@ -7,7 +7,8 @@
 // lives `startLifetime` seconds of scaled game time (stepped once a frame, from the frame after
 // it was born). With an attractor set, particles travel from the system's position to the
 // attractor's over their lifetime and raise `particleArrived` when they get there (flying icons).
-// Play, Stop and IsAlive include the child systems, as the engine does.
+// Play, Stop and IsAlive include the child systems, as the engine does. `simulationSpeed` scales
+// the time a system steps (ageing and emission).
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@ class ParticleSystem : public Component {
   float rateOverTime = 0.0f;
   int burst = 0;
   int maxParticles = 1000;
+  float simulationSpeed = 1.0f;
   bool playOnAwake = false;
   int sortingOrder = 0;  // of the system's renderer
   Handle<GameObject> attractor;
@@ -41,6 +43,7 @@ class ParticleSystem : public Component {
     v("rateOverTime", rateOverTime);
     v("burst", burst);
     v("maxParticles", maxParticles);
+    v("simulationSpeed", simulationSpeed);
     v("playOnAwake", playOnAwake);
     v("sortingOrder", sortingOrder);
     v("attractor", attractor);
