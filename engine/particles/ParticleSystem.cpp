@@ -132,6 +132,9 @@ void ParticleSystem::Simulate(double dt) {
     }
     ++index;
   }
+  // A lowered cap takes the oldest particles above it away.
+  if (maxParticles >= 0 && static_cast<int>(particles_.size()) > maxParticles)
+    particles_.erase(particles_.begin(), particles_.begin() + (static_cast<int>(particles_.size()) - maxParticles));
   // Emission.
   if (emitting_) {
     if (!burstDone_) {

@@ -8,7 +8,8 @@
 // it was born). With an attractor set, particles travel from the system's position to the
 // attractor's over their lifetime and raise `particleArrived` when they get there (flying icons).
 // Play, Stop and IsAlive include the child systems, as the engine does. `simulationSpeed` scales
-// the time a system steps (ageing and emission).
+// the time a system steps (ageing and emission); `maxParticles` caps the particles alive, and a
+// lowered cap takes the oldest above it away at the next step.
 #include <cstdint>
 #include <vector>
 

@@ -52,52 +52,56 @@ void FairyKind::Selected() {
 }
 
 engine::Routine FairyKind::HitDelayRoutine() {
-  switch (_spec.hit) {
-    case FairyHit::None: break;
-    case FairyHit::Stagger:
-      StopBehaviour();
-      PlayAnim("Hit", false);
-      co_await engine::WaitSeconds{kStaggerSeconds};
-      PlayAnim(_idle, true);
-      StartBehaviour();
-      break;
-    case FairyHit::RunAway:
-      StopBehaviour();
-      PlayAnim("Hit_Jump", false);
-      co_await engine::WaitSeconds{_spec.hitSeconds};
-      PlayAnim("Hit_Run", true);
-      SetSpeed(kRunSpeed);
-      MoveToEmpty();
-      co_await engine::WaitSeconds{kRunSeconds};
-      SetSpeed(kWalkSpeed);
-      StartBehaviour();
-      break;
-    case FairyHit::Dash: {
-      PlayAnim("Hit_Jump", false);
-      co_await engine::WaitSeconds{_spec.hitSeconds};
-      PlayAnim("Hit_Run", true);
-      SetSpeed(kRunSpeed);
-      SetCharacterState(CharacterState::Moving);
-      auto arrived = std::make_shared<bool>(false);
-      if (Movement* movement = GetMovement())
-        movement->StartMove(RandomWalkablePosition(), [arrived] { *arrived = true; }, false);
-      else
-        *arrived = true;
-      co_await engine::WaitUntil{[arrived] { return *arrived; }};
-      SetCharacterState(CharacterState::Idle);
-      // "Hit_End" plays to its end (a skeleton without it goes straight on), then the idle loop.
-      auto ended = std::make_shared<bool>(false);
-      SpineController* spine = Spine();
-      if (spine) spine->PlayAnimationByName("Hit_End", false, [ended] { *ended = true; });
-      co_await engine::WaitUntil{[this, ended] {
-        SpineController* s = Spine();
-        return *ended || !s || s->PlayingAnimName != "Hit_End";
-      }};
-      PlayAnim(_idle, true);
-      break;
-    }
-  }
+  if (_spec.hit == FairyHit::Stagger) co_await Stagger();
+  else if (_spec.hit == FairyHit::RunAway) co_await RunAway();
+  else if (_spec.hit == FairyHit::Dash) co_await Dash();
   _isHit = false;
+}
+
+engine::Routine FairyKind::Stagger() {
+  StopBehaviour();
+  PlayAnim("Hit", false);
+  co_await engine::WaitSeconds{kStaggerSeconds};
+  PlayAnim(_idle, true);
+  StartBehaviour();
+}
+
+engine::Routine FairyKind::RunAway() {
+  StopBehaviour();
+  PlayAnim("Hit_Jump", false);
+  co_await engine::WaitSeconds{_spec.hitSeconds};
+  PlayAnim("Hit_Run", true);
+  SetSpeed(kRunSpeed);
+  MoveToEmpty();
+  co_await engine::WaitSeconds{kRunSeconds};
+  SetSpeed(kWalkSpeed);
+  StartBehaviour();
+}
+
+engine::Routine FairyKind::Dash() {
+  PlayAnim("Hit_Jump", false);
+  co_await engine::WaitSeconds{_spec.hitSeconds};
+  PlayAnim("Hit_Run", true);
+  SetSpeed(kRunSpeed);
+  SetCharacterState(CharacterState::Moving);
+  auto arrived = std::make_shared<bool>(false);
+  if (Movement* movement = GetMovement())
+    movement->StartMove(RandomWalkablePosition(), [arrived] { *arrived = true; }, false);
+  else
+    *arrived = true;
+  engine::WaitUntil arrival{[arrived] { return *arrived; }};
+  co_await arrival;
+  SetCharacterState(CharacterState::Idle);
+  // "Hit_End" plays to its end (a skeleton without it goes straight on), then the idle loop.
+  auto ended = std::make_shared<bool>(false);
+  const engine::Handle<SpineController> spine(Spine());
+  if (SpineController* s = spine.Get()) s->PlayAnimationByName("Hit_End", false, [ended] { *ended = true; });
+  engine::WaitUntil end{[spine, ended] {
+    SpineController* s = spine.Get();
+    return *ended || !s || s->PlayingAnimName != "Hit_End";
+  }};
+  co_await end;
+  PlayAnim(_idle, true);
 }
 
 engine::Routine FairyKind::ExitAnimRoutine() {

@@ -62,6 +62,9 @@ class FairyKind : public FairyController {
   engine::Routine ExitAnimRoutine() override;
 
  private:
+  engine::Routine Stagger();
+  engine::Routine RunAway();
+  engine::Routine Dash();
   void SetSpeed(float speed);
   FairyKindSpec _spec;
   std::string _idle = "Idle";
