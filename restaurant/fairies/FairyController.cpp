@@ -6,7 +6,6 @@
 #include "core/AudioManager.h"
 #include "core/EffectManager.h"
 #include "core/Managers.h"
-#include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
@@ -17,6 +16,7 @@
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_Fairy.h"
 #include "world/characters/SpineController.h"
+#include "world/touch/TouchSlots.h"
 
 std::string FairyController::CodeName() const {
   std::string name = gameObject()->name();
@@ -38,16 +38,7 @@ float FairyController::GetYPos() { return static_cast<float>(std::numeric_limits
 
 bool FairyController::IsPoolable() const { return gameObject() && !gameObject()->activeSelf(); }
 
-void FairyController::Subscribe() {
-  ObserverManager& o = Managers::Observer();
-  engine::Handle<FairyController> self(this);
-  ObserverManager::SetSlot(o.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(o.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void FairyController::Subscribe() { SubscribeTouchSlots(this); }
 
 void FairyController::PlayAnim(const std::string& name, bool loop) {
   if (SpineController* spine = Spine()) spine->PlayAnimationByName(name, loop);

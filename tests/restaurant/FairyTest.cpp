@@ -19,6 +19,7 @@
 #include "server/EventLogic.h"
 #include "server/ServerTime.h"
 #include "server/http/HttpManager.h"
+#include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_Fairy.h"
 
 namespace {
@@ -36,6 +37,8 @@ class FairyTest : public testing_support::StationSceneTest {
     HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
     StandInPopup::Register("CheckError");
     LoadRecords("Fairy", Managers::Data().Client_FairyList);
+    LoadTable("Collect_Friend", Managers::Data().Model_CollectFriendList);
+    LoadRecords("Collect_Friend", Managers::Data().Client_FriendEncycList);
     EventLogic::EventList.reset();
   }
   void TearDown() override {
@@ -177,6 +180,9 @@ TEST_P(FairyKindTest, TapsCountOnlyAfterTheAppearingAndTheFairyLeavesAfterItsExi
   }
   EXPECT_EQ(taps, c.taps);
   EXPECT_EQ(fairies().CurCount, 0);
+  auto entry = DataFinder::Library().FindClientFriendBy(c.kind);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->CurrentCount, 1) << "the encyclopedia counts the catch";
   RunFor(c.exit - 0.1);
   EXPECT_TRUE(fairy->gameObject()->activeSelf()) << "still playing its exit";
   EXPECT_FALSE(fairy->IsPoolable());

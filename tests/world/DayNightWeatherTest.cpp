@@ -264,7 +264,8 @@ TEST_F(DayNightTest, TheSunAndMoonAreTappableAtLayerZeroAndLogTheirRelease) {
     EXPECT_EQ(planet->GetYPos(), go->transform().position().y);
     planet->Selected();
     EXPECT_FALSE(Managers::Game().IsNight) << "switching by a tap does nothing";
-    planet->Deselected();
+    planet->Subscribe();
+    ObserverManager::RaiseSlot(Managers::Observer().eDeselected);
     EXPECT_TRUE(LogContains(go->name() + " : Deselected."));
   }
 }
