@@ -234,6 +234,26 @@ TEST_F(DayNightTest, TheTownStartsInDayLightAndNightfallDimsItInOneSecond) {
   EXPECT_EQ(Find("Sky/Sky_Night")->GetComponent<engine::Animator>()->currentStateName(), "FadeOut");
 }
 
+class NightStartTest : public testing_support::WorldTest {};
+
+TEST_F(NightStartTest, ATownEnteredAtNightStartsInNightLight) {
+  Managers::Game().IsNight = true;
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+  RunFrames(2);
+  LightController* lights = Managers::Game().LightController.Get();
+  ASSERT_NE(lights, nullptr);
+  RunFor(1.1);
+  Managers::Game().IsNight = false;
+  EXPECT_FLOAT_EQ(lights->_mainLight->intensity, 0.7f);
+  EXPECT_FLOAT_EQ(lights->_moonLight->intensity, 0.2f);
+  EXPECT_TRUE(lights->MoonVolume()->enabled());
+  EXPECT_TRUE(lights->_stars->activeSelf());
+  // The move is relative: from the scene's place the sun goes on down by 20.
+  const engine::Vector3 sun = lights->_sun->transform().localPosition();
+  EXPECT_NEAR(sun.x, 20, 1e-4);
+  EXPECT_NEAR(sun.y, -12, 1e-4);
+}
+
 TEST_F(DayNightTest, LanternsAndTheSignFollowNightAndDay) {
   auto* lantern = Find("Lanterns/Lantern_01")->GetComponent<Lantern>();
   auto* sign = Find("Woodsman_Sign")->GetComponent<Woodsman_Sign>();
