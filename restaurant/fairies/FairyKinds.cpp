@@ -30,12 +30,12 @@ void FairyKind::SetSpeed(float speed) {
 engine::Routine FairyKind::SpawnAnimationRoutine() {
   _isHit = true;
   PlayAnim("Appear", false);
-  co_await engine::WaitSeconds{_spec.appearSeconds};
+  co_await engine::WaitSeconds{_traits.appearSeconds};
   static const std::string kIdles[] = {"Idle_01", "Idle_02", "Idle_03"};
-  _idle = _spec.randomIdle ? kIdles[engine::Random::Range(0, 3)] : std::string("Idle");
+  _idle = _traits.randomIdle ? kIdles[engine::Random::Range(0, 3)] : std::string("Idle");
   PlayAnim(_idle, true);
   _isHit = false;
-  if (_spec.wanders) StartBehaviour();
+  if (_traits.wanders) StartBehaviour();
 }
 
 void FairyKind::StartBehaviour() {
@@ -48,13 +48,13 @@ void FairyKind::StartBehaviour() {
 void FairyKind::Selected() {
   const bool ignored = _isHit;
   FairyController::Selected();
-  if (!ignored && _spec.hit == FairyHit::Stagger) StopBehaviour();
+  if (!ignored && _traits.hit == FairyHit::Stagger) StopBehaviour();
 }
 
 engine::Routine FairyKind::HitDelayRoutine() {
-  if (_spec.hit == FairyHit::Stagger) co_await Stagger();
-  else if (_spec.hit == FairyHit::RunAway) co_await RunAway();
-  else if (_spec.hit == FairyHit::Dash) co_await Dash();
+  if (_traits.hit == FairyHit::Stagger) co_await Stagger();
+  else if (_traits.hit == FairyHit::RunAway) co_await RunAway();
+  else if (_traits.hit == FairyHit::Dash) co_await Dash();
   _isHit = false;
 }
 
@@ -69,7 +69,7 @@ engine::Routine FairyKind::Stagger() {
 engine::Routine FairyKind::RunAway() {
   StopBehaviour();
   PlayAnim("Hit_Jump", false);
-  co_await engine::WaitSeconds{_spec.hitSeconds};
+  co_await engine::WaitSeconds{_traits.hitSeconds};
   PlayAnim("Hit_Run", true);
   SetSpeed(kRunSpeed);
   MoveToEmpty();
@@ -80,7 +80,7 @@ engine::Routine FairyKind::RunAway() {
 
 engine::Routine FairyKind::Dash() {
   PlayAnim("Hit_Jump", false);
-  co_await engine::WaitSeconds{_spec.hitSeconds};
+  co_await engine::WaitSeconds{_traits.hitSeconds};
   PlayAnim("Hit_Run", true);
   SetSpeed(kRunSpeed);
   SetCharacterState(CharacterState::Moving);
@@ -106,7 +106,7 @@ engine::Routine FairyKind::Dash() {
 
 engine::Routine FairyKind::ExitAnimRoutine() {
   PlayAnim("Exit", false);
-  co_await engine::WaitSeconds{_spec.exitSeconds};
+  co_await engine::WaitSeconds{_traits.exitSeconds};
   gameObject()->SetActive(false);
 }
 

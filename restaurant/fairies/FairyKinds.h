@@ -26,7 +26,7 @@
 
 enum class FairyHit { None, Stagger, RunAway, Dash };
 
-struct FairyKindSpec {
+struct FairyKindTraits {
   int hp = 1;
   float appearSeconds = 1.5f;
   bool randomIdle = false;  // one of "Idle_01", "Idle_02", "Idle_03"; else "Idle"
@@ -48,15 +48,15 @@ class FairyKind : public FairyController {
     CharacterController::Visit(v);
   }
 
-  const FairyKindSpec& Spec() const { return _spec; }
-  void SetHP() override { _hp = _spec.hp; }
+  const FairyKindTraits& Traits() const { return _traits; }
+  void SetHP() override { _hp = _traits.hp; }
   void StartBehaviour() override;
   void Selected() override;
   // The idle animation of this appearance.
   const std::string& IdleAnimation() const { return _idle; }
 
  protected:
-  explicit FairyKind(const FairyKindSpec& spec) : _spec(spec) {}
+  explicit FairyKind(const FairyKindTraits& traits) : _traits(traits) {}
   engine::Routine SpawnAnimationRoutine() override;
   engine::Routine HitDelayRoutine() override;
   engine::Routine ExitAnimRoutine() override;
@@ -66,7 +66,7 @@ class FairyKind : public FairyController {
   engine::Routine RunAway();
   engine::Routine Dash();
   void SetSpeed(float speed);
-  FairyKindSpec _spec;
+  FairyKindTraits _traits;
   std::string _idle = "Idle";
 };
 
