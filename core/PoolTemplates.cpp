@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "housing/residents/ResidentController.h"
 #include "housing/residents/ResidentType.h"
-#include "restaurant/fairies/FairyController.h"
+#include "restaurant/fairies/FairyKinds.h"
 #include "restaurant/guests/CelebController.h"
 #include "restaurant/guests/CelebType.h"
 #include "restaurant/guests/EnemyController.h"
@@ -88,7 +88,7 @@ void RegisterTypes() {
   ComponentRegistry::Register<Tip_Pocket>("Tip_Pocket");
   ComponentRegistry::Register<EnemyHPBar>("EnemyHPBar");
   ComponentRegistry::Register<UI_CharacterStateSpeech>("UI_CharacterStateSpeech");
-  ComponentRegistry::Register<FairyController>("FairyController");
+  RegisterFairyKinds();
   ComponentRegistry::Register<PurchaserController>("PurchaserController");
   ComponentRegistry::Register<CelebController>("CelebController");
   ComponentRegistry::Register<ResidentController>("ResidentController");
@@ -122,8 +122,4 @@ void RegisterPoolTemplates() {
   AddKinds<EnemyController, EnemyType>();
   AddCharacter<PoliceController>("GameObject/NPC/NPC_006", "NPC_006");
   AddCharacter<TipCollectorController>("GameObject/NPC/NPC_007", "NPC_007");
-  for (int i = 1; i <= 10; ++i) {
-    const std::string name = std::string(i < 10 ? "Fairy_00" : "Fairy_0") + std::to_string(i);
-    AddCharacter<FairyController>("GameObject/Fairy/" + name, name);
-  }
 }

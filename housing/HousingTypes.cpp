@@ -27,6 +27,8 @@
 #include "housing/furniture/GiftBox.h"
 #include "housing/furniture/Item_Food.h"
 #include "housing/furniture/RandomAnimationController.h"
+#include "housing/furniture/BrickOvenFairy.h"
+#include "housing/furniture/CauldronFairy.h"
 #include "housing/furniture/Rides.h"
 #include "housing/furniture/SpineFurniture.h"
 
@@ -71,4 +73,11 @@ void RegisterHousingTypes() {
   ComponentRegistry::Register<UI_FurnitureController>("UI_FurnitureController");
   ComponentRegistry::Register<NavigationController>("NavigationController");
   ComponentRegistry::Register<HousingController>("HousingController");
+
+  // The fairy figures of the station furnitures, driven by their animations' events.
+  ComponentRegistry::Register<BrickOvenFairy>("BrickOvenFairy");
+  ComponentRegistry::RegisterOperation<BrickOvenFairy>("LineMovement", &BrickOvenFairy::LineMovement);
+  ComponentRegistry::Register<CauldronFairy>("CauldronFairy");
+  ComponentRegistry::RegisterOperation<CauldronFairy>("NextPage", &CauldronFairy::NextPage);
+  ComponentRegistry::RegisterOperation<CauldronFairy>("Nod", &CauldronFairy::Nod);
 }

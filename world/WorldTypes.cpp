@@ -6,7 +6,9 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/camera/LayerMask.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Volume.h"
 #include "engine/ui/Canvas.h"
 #include "housing/furniture/Seat.h"
 #include "housing/furniture/SeatGroup.h"
@@ -27,6 +29,12 @@
 #include "world/components/CatFootAnimation.h"
 #include "world/components/CharacterMaterialChanger.h"
 #include "world/components/ParallaxBackground.h"
+#include "world/daynight/BackgroundPlanet.h"
+#include "world/daynight/Background_Seawave.h"
+#include "world/daynight/Lantern.h"
+#include "world/daynight/LightController.h"
+#include "world/daynight/WeatherSystems.h"
+#include "world/daynight/Woodsman_Sign.h"
 #include "world/touch/RedavadoSponsor.h"
 #include "world/touch/TouchableObjectController.h"
 
@@ -70,4 +78,17 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<AreaDrawGizmo>("AreaDrawGizmo");
   ComponentRegistry::Register<ShakeRotation>("ShakeRotation");
   ComponentRegistry::Register<PopupCat>("PopupCat");
+
+  // Day, night and weather.
+  ComponentRegistry::Register<engine::Light2D>("Light2D");
+  ComponentRegistry::Register<engine::Volume>("Volume");
+  ComponentRegistry::Register<LightController>("LightController");
+  ComponentRegistry::Register<Weather_Leaf>("Weather_Leaf");
+  ComponentRegistry::Register<Weather_Cloud>("Weather_Cloud");
+  ComponentRegistry::Register<Weather_Snow>("Weather_Snow");
+  ComponentRegistry::Register<Lantern>("Lantern");
+  ComponentRegistry::Register<Woodsman_Sign>("Woodsman_Sign");
+  ComponentRegistry::Register<Background_Sun>("Background_Sun");
+  ComponentRegistry::Register<Background_Moon>("Background_Moon");
+  ComponentRegistry::Register<Background_Seawave>("Background_Seawave");
 }

@@ -23,7 +23,7 @@ class ParticleStep {
     const double dt = Time::deltaTime();
     auto snapshot = systems_;
     for (auto& h : snapshot)
-      if (ParticleSystem* s = h.Get(); s && s->IsActiveAndEnabled()) s->Simulate(dt);
+      if (ParticleSystem* s = h.Get(); s && s->IsActiveAndEnabled()) s->Simulate(dt * s->simulationSpeed);
   }
 
  private:
@@ -132,6 +132,9 @@ void ParticleSystem::Simulate(double dt) {
     }
     ++index;
   }
+  // A lowered cap takes the oldest particles above it away.
+  if (maxParticles >= 0 && static_cast<int>(particles_.size()) > maxParticles)
+    particles_.erase(particles_.begin(), particles_.begin() + (static_cast<int>(particles_.size()) - maxParticles));
   // Emission.
   if (emitting_) {
     if (!burstDone_) {

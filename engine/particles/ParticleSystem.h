@@ -7,7 +7,9 @@
 // lives `startLifetime` seconds of scaled game time (stepped once a frame, from the frame after
 // it was born). With an attractor set, particles travel from the system's position to the
 // attractor's over their lifetime and raise `particleArrived` when they get there (flying icons).
-// Play, Stop and IsAlive include the child systems, as the engine does.
+// Play, Stop and IsAlive include the child systems, as the engine does. `simulationSpeed` scales
+// the time a system steps (ageing and emission); `maxParticles` caps the particles alive, and a
+// lowered cap takes the oldest above it away at the next step.
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,7 @@ class ParticleSystem : public Component {
   float rateOverTime = 0.0f;
   int burst = 0;
   int maxParticles = 1000;
+  float simulationSpeed = 1.0f;
   bool playOnAwake = false;
   int sortingOrder = 0;  // of the system's renderer
   Handle<GameObject> attractor;
@@ -41,6 +44,7 @@ class ParticleSystem : public Component {
     v("rateOverTime", rateOverTime);
     v("burst", burst);
     v("maxParticles", maxParticles);
+    v("simulationSpeed", simulationSpeed);
     v("playOnAwake", playOnAwake);
     v("sortingOrder", sortingOrder);
     v("attractor", attractor);

@@ -16,6 +16,7 @@
 #include "housing/furniture/Furniture.h"
 #include "housing/residents/ResidentController.h"
 #include "restaurant/fairies/FairyController.h"
+#include "restaurant/fairies/FairyKinds.h"
 #include "restaurant/guests/CelebController.h"
 #include "restaurant/guests/EnemyController.h"
 #include "restaurant/guests/EnemyHPBar.h"
@@ -89,6 +90,15 @@ class PoolTest : public testing_support::EngineTest {
     BareTemplate<MoneyTextUI>("UI/Popup/Utility/MoneyTextUI");
     BareTemplate<Tip_Coin>("GameObject/Object/Tip_Coin");
     BareTemplate<Tip_Pocket>("GameObject/Object/Tip_Pocket");
+    // Bare fairy templates too (content's carry the world types); one kind serves every name.
+    for (int i = 1; i <= 10; ++i) {
+      const std::string name = (i < 10 ? "Fairy_00" : "Fairy_0") + std::to_string(i);
+      engine::Engine::Get().templates.Register("Prefabs/GameObject/Fairy/" + name, [name] {
+        auto go = GameObject::CreateDetached(name);
+        go->AddComponent<Fairy_001>();
+        return go;
+      });
+    }
     for (const char* name : kParents) GameObject::Create(name);
   }
   template <class T>

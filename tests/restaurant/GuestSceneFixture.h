@@ -1,5 +1,7 @@
 #pragma once
 // Guest tests: the town with walkable ground under the food market's tour and exit road.
+#include "core/UpdateManager.h"
+#include "restaurant/FairyManager.h"
 #include "restaurant/StationSceneFixture.h"
 
 #include "engine/navigation/NavigationArea.h"
@@ -15,6 +17,8 @@ class GuestSceneTest : public StationSceneTest {
   void SetUp() override {
     StationSceneTest::SetUp();
     LoadTown();
+    // The town's fairies draw from the same random source: keep them out of guest scenarios.
+    Managers::Updater().RemoveCustomUpdate(&Managers::Fairy());
     auto* ground = engine::GameObject::Create("Market Ground");
     ground->AddComponent<engine::NavigationArea>()->rects = {{-42, -14, 84, 16}};
     engine::GameObject::FindGlobal("Navigation")->GetComponent<engine::NavigationSurface>()->BuildNavMesh();

@@ -97,6 +97,26 @@ TEST_F(AudioParticleTest, ParticlesLiveTheirLifetimes) {
   EXPECT_FALSE(ps->IsAlive());
 }
 
+TEST_F(AudioParticleTest, TheSimulationSpeedScalesTheParticlesTime) {
+  struct Case {
+    float speed;
+    int framesToLive;  // a 0.25 s particle at 60 frames a second
+  };
+  for (const Case& c : {Case{1.0f, 15}, Case{0.5f, 30}, Case{2.0f, 8}}) {
+    SCOPED_TRACE(c.speed);
+    GameObject* go = GameObject::Create("Particles", host_);
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->startLifetime = 0.25f;
+    ps->simulationSpeed = c.speed;
+    ps->Emit(1);
+    RunFrames(c.framesToLive - 1);
+    EXPECT_EQ(ps->particleCount(), 1);
+    RunFrames(1);
+    EXPECT_EQ(ps->particleCount(), 0);
+    engine::DestroyImmediate(go);
+  }
+}
+
 TEST_F(AudioParticleTest, AttractedParticlesArriveAtTheirTarget) {
   GameObject* target = GameObject::Create("Target");
   target->transform().SetPosition({10, 0, 0});

@@ -13,6 +13,7 @@
 #include "missions/OfflineRewardManager.h"
 #include "restaurant/BusStation.h"
 #include "restaurant/CookwareManager.h"
+#include "restaurant/FairyManager.h"
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
 #include "server/DataSingleLogic.h"
@@ -21,6 +22,7 @@
 #include "server/UrgentManager.h"
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
+#include "world/WeatherManager.h"
 #include "world/scenes/SceneController.h"
 
 namespace {
@@ -58,6 +60,7 @@ void MainSceneController::OnStart() {
   CommonStart();
   if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("start_main", true, true);
   Managers::Shop().Init();
+  Managers::Fairy().Init();
   Managers::IAP().Apply_IAPProduct();
   Managers::OfflineReward().SetReturnTime();
   Managers::Housing().LoadFurniture();
@@ -82,6 +85,7 @@ void MainSceneController::OnStart() {
   }
   OpenTutorialGate();
   data.Check_DecoPoint();
+  Managers::Weather().CheckTodayWeather();
   Managers::Urgent().Check_Urgnet();
   Managers::Instance()->MainFirstInit = true;
 }
