@@ -6,7 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/WebView.h"
-#include "server/BootSettings.h"
+#include "server/Sites.h"
 #include "server/OxtelService.h"
 #include "server/SDKManager.h"
 #include "server/Setting.h"
@@ -38,7 +38,7 @@ std::string QuoteKey(std::string_view key) {
 
 std::string OxtelReward::SiteAddress() {
   const bool dev = Managers::Instance() && Managers::Instance()->IsDevServer;
-  return BootSettings::Get().reward.For(dev);
+  return Sites::Get(dev).reward;
 }
 
 engine::net::FormFields OxtelReward::TokenFields() {
