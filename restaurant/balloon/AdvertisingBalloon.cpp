@@ -65,6 +65,7 @@ void AdvertisingBalloon::Movement() {
   engine::Handle<AdvertisingBalloon> self(this);
   _moveTweener = engine::tween::Move(transform(), {-150, start.y + 60, 0}, kSpeed)
                      ->SetSpeedBased(true)
+                     ->SetEase(engine::tween::Ease::Linear)
                      ->SetDelay(kFlightDelay)
                      ->OnComplete([self] {
                        if (!self) return;
