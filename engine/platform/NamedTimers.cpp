@@ -18,13 +18,14 @@ struct NamedTimers::State {
   int hook = 0;
   Engine* engine = nullptr;
 
-  // Fires every due timer; a timer armed by a firing one waits for its own time.
+  // Fires every due timer; a timer armed while they fire waits at least for the next frame.
   static void Poll(const std::shared_ptr<State>& s) {
     const double now = Time::unscaledTimeAsDouble();
+    const long long armedBefore = s->nextOrder;
     while (true) {
       auto best = s->pending.end();
       for (auto it = s->pending.begin(); it != s->pending.end(); ++it) {
-        if (it->second.due > now + 1e-9) continue;
+        if (it->second.due > now + 1e-9 || it->second.order >= armedBefore) continue;
         if (best == s->pending.end() || it->second.due < best->second.due ||
             (it->second.due == best->second.due && it->second.order < best->second.order))
           best = it;

@@ -1,7 +1,8 @@
 #pragma once
 // One-shot timers known by name, on real (unscaled) time: arming a name first cancels a pending
 // timer of that name, so each name has at most one pending timer. Due timers fire from a frame
-// hook, in the order they fall due (arming order among equal times). The owner keeps the object;
+// hook, in the order they fall due (arming order among equal times); one armed while timers fire
+// waits at least for the next frame. The owner keeps the object;
 // destroying it cancels everything.
 //   NamedTimers timers;
 //   timers.Arm("Reload", 0.5, [] { ... });
