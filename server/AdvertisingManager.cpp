@@ -1,26 +1,13 @@
 #include "server/AdvertisingManager.h"
 
 #include "core/Managers.h"
-#include "engine/host/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/FindInScenes.h"
 #include "server/AdsSDKObject.h"
 #include "server/IAPManager.h"
-
-namespace {
-
-AdsSDKObject* FindAdsComponent() {
-  for (engine::Scene* s : engine::Engine::Get().scenes.LoadedScenes()) {
-    if (!s) continue;
-    for (const auto& root : s->roots())
-      for (AdsSDKObject* ads : root->GetComponentsInChildren<AdsSDKObject>(true)) return ads;
-  }
-  return nullptr;
-}
-
-}  // namespace
+#include "state/GameManager.h"
 
 void AdvertisingManager::Init() {
-  _Ads = engine::Handle<AdsSDKObject>(FindAdsComponent());
+  _Ads = engine::Handle<AdsSDKObject>(engine::FindInLoadedScenes<AdsSDKObject>());
   if (AdsSDKObject* ads = _Ads.Get()) ads->Init();
 }
 
@@ -31,6 +18,7 @@ void AdvertisingManager::ShowAds(std::function<void()> callback, const std::stri
     return;
   }
   if (AdsSDKObject* ads = _Ads.Get()) ads->ShowRewardedAd(std::move(callback), currency, revenue, owner);
+  else Managers::Game().SendMessage("Not prepared AD");  // no advert component: no advert can be ready
 }
 
 void AdvertisingManager::SkipAD(const std::function<void()>& callback, const std::string& currency) {

@@ -6,26 +6,12 @@
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "data/handlers/TranslateHandler.h"
-#include "engine/host/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/ui/Text.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/balloon/AdvertisingBalloon.h"
 #include "server/AdvertisingManager.h"
 #include "state/GameManager.h"
-
-namespace {
-
-AdvertisingBalloon* FindBalloon() {
-  for (engine::Scene* s : engine::Engine::Get().scenes.LoadedScenes()) {
-    if (!s) continue;
-    for (const auto& root : s->roots())
-      if (AdvertisingBalloon* b = root->GetComponentInChildren<AdvertisingBalloon>(true)) return b;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void Popup_AdvertisingBalloon::OnEnable() {
   SystemPopup::OnEnable();
@@ -33,7 +19,7 @@ void Popup_AdvertisingBalloon::OnEnable() {
 }
 
 void Popup_AdvertisingBalloon::Init() {
-  _balloon = engine::Handle<AdvertisingBalloon>(FindBalloon());
+  _balloon = engine::Handle<AdvertisingBalloon>(engine::FindInLoadedScenes<AdvertisingBalloon>());
   _perMinValue = Managers::Cookware().GetCookwarePricePerMin();
   if (_valueTMP) {
     _valueTMP->SetText(TranslateHandler::ConvertValue(_perMinValue * AdvertisingBalloon::kFreeMinutes));
