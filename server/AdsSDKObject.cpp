@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Analytics.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "missions/MissionManager.h"
@@ -77,7 +78,8 @@ void AdsSDKObject::Init() {
   FallbackAdNetwork::Init(_fallbackAppId);
   FallbackAdNetwork::ValidateIntegration();
 
-  if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("start_plugin_init_start", false, true);
+  // Straight to the attribution service, as the advert client does itself.
+  engine::platform::Analytics::Send({"start_plugin_init_start", false, true, {}});
 }
 
 void AdsSDKObject::OnFallbackInitSuccess() {
@@ -113,7 +115,7 @@ void AdsSDKObject::OnFallbackInitSuccess() {
   engine::Handle<AdsSDKObject> self(this);
   FallbackAdNetwork::SetOnImpressionData([self](double revenue) {
     if (!self || revenue <= 0) return;
-    if (SDKManager* sdk = Managers::Sdk()) sdk->SendAdRevenue({self->_fallbackNetworkName, "USD", revenue});
+    engine::platform::Analytics::SendAdRevenue({self->_fallbackNetworkName, "USD", revenue});
   });
   LoadFallbackRewardedAd();
 }
@@ -125,7 +127,8 @@ void AdsSDKObject::OnDestroy() {
   ++loadGeneration_;
   ResetRewardContext(true);
   FallbackAdNetwork::SetOnImpressionData(nullptr);
-  if (Managers::Instance() && Managers::Ads()._Ads == this) Managers::Ads().IsShow = false;
+  if (showing_ && Managers::Instance()) Managers::Ads().IsShow = false;
+  showing_ = false;
 }
 
 // ---- loads
@@ -285,11 +288,13 @@ void AdsSDKObject::ShowFallbackAd() {
 
 void AdsSDKObject::BeginRewardedAdShow() {
   Managers::Ads().IsShow = true;
+  showing_ = true;
   if (AudioManager* audio = Managers::Audio()) audio->StopBGMRoutine();
 }
 
 void AdsSDKObject::EndRewardedAdShow(bool clearCallback) {
   Managers::Ads().IsShow = false;
+  showing_ = false;
   if (clearCallback) _callback = nullptr;
   if (AudioManager* audio = Managers::Audio()) audio->StartBGMRoutine();
 }
@@ -326,7 +331,7 @@ void AdsSDKObject::OnPrimaryFailedToShow(const std::string& message) {
 void AdsSDKObject::OnPrimaryPaid(long long valueMicros) {
   const float amount = static_cast<float>(valueMicros) / 1000000.0f;
   if (amount <= 0) return;
-  if (SDKManager* sdk = Managers::Sdk()) sdk->SendAdRevenue({_primaryNetworkName, "USD", amount});
+  engine::platform::Analytics::SendAdRevenue({_primaryNetworkName, "USD", amount});
 }
 
 // ---- reward

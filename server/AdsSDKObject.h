@@ -127,4 +127,5 @@ class AdsSDKObject : public engine::Component {
 
   engine::platform::NamedTimers timers_;
   int loadGeneration_ = 0;
+  bool showing_ = false;  // this component's show holds AdvertisingManager::IsShow
 };
