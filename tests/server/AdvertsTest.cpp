@@ -192,9 +192,9 @@ TEST_F(AdvertsTest, AnUnansweredLoadTimesOutAndReloadsASecondLater) {
   EXPECT_NE(ads->_rewardedAd, nullptr);
 }
 
-class CloseBeforeRewardTest : public AdvertsTest, public ::testing::WithParamInterface<bool> {};
+class ShowEndingTest : public AdvertsTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CloseBeforeRewardTest, DropsTheCompletion) {
+TEST_P(ShowEndingTest, ClosingBeforeTheRewardDropsTheCompletion) {
   const bool fallback = GetParam();
   if (fallback) {
     PrimaryAdNetwork::SetDefaultLoadAnswer(Fail("No fill"));
@@ -212,8 +212,34 @@ TEST_P(CloseBeforeRewardTest, DropsTheCompletion) {
   EXPECT_TRUE(Toasted(fallback ? "ADDBG LP close no reward" : "ADDBG AM close no reward"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, CloseBeforeRewardTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Networks, ShowEndingTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Fallback" : "Primary"; });
+
+TEST_P(ShowEndingTest, AFailedShowToastsAndDropsTheCompletion) {
+  const bool fallback = GetParam();
+  const std::vector<AdShowEvent> failing = {{K::ShowFailed, 0, "render error"}};
+  if (fallback) {
+    PrimaryAdNetwork::SetDefaultLoadAnswer(Fail("No fill"));
+    FallbackAdNetwork::SetShowScript(failing);
+  } else {
+    PrimaryAdNetwork::SetShowScript(failing);
+  }
+  StartAdverts();
+  Managers::Ads().ShowAds(Counting(), "MergeEnergy", 1);
+  RunFrames(2);
+  EXPECT_FALSE(Managers::Ads().IsShow);
+  EXPECT_TRUE(Toasted("Not prepared AD"));
+  EXPECT_TRUE(Toasted(fallback ? "ADDBG LP show fail: render error" : "ADDBG AM show fail: render error"));
+  if (fallback) {
+    EXPECT_NEAR(ads->Timers().Remaining("ReloadRewardedAds"), 0.5, 0.05);
+  } else {
+    EXPECT_EQ(ads->_rewardedAd, nullptr);
+    EXPECT_NEAR(ads->Timers().Remaining("LoadRewardedAd"), 5, 0.05) << "the back-off starts again";
+  }
+  RunFor(2);
+  EXPECT_EQ(granted, 0);
+  EXPECT_TRUE(Audits("RewardAD").empty());
+}
 
 TEST_F(AdvertsTest, FallbackAdvertShowsWhenThePrimaryHasNone) {
   PrimaryAdNetwork::SetDefaultLoadAnswer(Fail("No fill"));
