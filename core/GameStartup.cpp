@@ -24,6 +24,8 @@
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
+#include "restaurant/balloon/BalloonTypes.h"
+#include "server/AdvertTypes.h"
 #include "server/AnalyticsSDKObject.h"
 #include "server/AuthLogic.h"
 #include "server/EventLogic.h"
@@ -83,6 +85,8 @@ void GameStartup::OnProgramLoad() {
   RegisterStationTypes();
   RegisterStationMissionTypes();
   RegisterSceneControllerTypes();
+  RegisterAdvertTypes();
+  RegisterBalloonTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

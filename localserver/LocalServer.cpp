@@ -14,6 +14,7 @@
 #include "localserver/AuthEndpoints.h"
 #include "localserver/AuthSession.h"
 #include "localserver/CashEndpoints.h"
+#include "localserver/CouponEndpoints.h"
 #include "localserver/ConnectionPool.h"
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
@@ -199,7 +200,8 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
          RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
-         RegisterNoticeEndpoints(*routes, store, contentRoot, error);
+         RegisterNoticeEndpoints(*routes, store, contentRoot, error) &&
+         RegisterCouponEndpoints(*routes, store, contentRoot, error);
 }
 
 // {"model": [{"key": text, "checksum": number}, ...]}

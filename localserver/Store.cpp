@@ -84,6 +84,19 @@ const char* const kSchema[] = {
     "PRAGMA user_version = 1",
 };
 
+
+// FNV-1a, 64 bits.
+void Mix(uint64_t& h, std::string_view s) {
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  h ^= 0x1f;  // field separator
+  h *= 1099511628211ull;
+}
+
+}  // namespace
+
 std::string RandomToken() {
   static const char* kHex = "0123456789abcdef";
   std::random_device rd;
@@ -97,18 +110,6 @@ std::string RandomToken() {
   }
   return t;
 }
-
-// FNV-1a, 64 bits.
-void Mix(uint64_t& h, std::string_view s) {
-  for (unsigned char c : s) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  h ^= 0x1f;  // field separator
-  h *= 1099511628211ull;
-}
-
-}  // namespace
 
 Store::Store() = default;
 Store::~Store() { Close(); }

@@ -16,6 +16,9 @@ struct sqlite3;
 
 namespace localserver {
 
+// 32 random lowercase hexadecimal characters (session and one-time tokens).
+std::string RandomToken();
+
 struct DumpRecord {
   std::string key;
   int64_t version = 0;

@@ -1,3 +1,31 @@
 #include "server/AdvertisingManager.h"
 
-void AdvertisingManager::Init() {}
+#include "core/Managers.h"
+#include "engine/scene/FindInScenes.h"
+#include "server/AdsSDKObject.h"
+#include "server/IAPManager.h"
+#include "state/GameManager.h"
+
+void AdvertisingManager::Init() {
+  _Ads = engine::Handle<AdsSDKObject>(engine::FindInLoadedScenes<AdsSDKObject>());
+  if (AdsSDKObject* ads = _Ads.Get()) ads->Init();
+}
+
+void AdvertisingManager::ShowAds(std::function<void()> callback, const std::string& currency,
+                                 const engine::BigNumber& revenue, const engine::Object* owner) {
+  if (Managers::IAP().Apply_RemoveAD) {
+    SkipAD(callback, currency);
+    return;
+  }
+  if (AdsSDKObject* ads = _Ads.Get()) ads->ShowRewardedAd(std::move(callback), currency, revenue, owner);
+  else Managers::Game().SendMessage("Not prepared AD");  // no advert component: no advert can be ready
+}
+
+void AdvertisingManager::SkipAD(const std::function<void()>& callback, const std::string& currency) {
+  if (callback) callback();
+  AdsSDKObject::AfterReward(currency);
+}
+
+void AdvertisingManager::ShowAdsFallback() {
+  if (AdsSDKObject* ads = _Ads.Get()) ads->ShowFallbackAd();
+}

@@ -190,6 +190,8 @@ void Screen::SetSize(int width, int height) {
   s.width = width;
   s.height = height;
 }
+ScreenOrientation Screen::orientation() { return Engine::Get().Service<ScreenState>().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { Engine::Get().Service<ScreenState>().orientation = orientation; }
 void Screen::SetDpi(float dpi) { Engine::Get().Service<ScreenState>().dpi = dpi; }
 void Screen::SetSafeArea(Rect area) {
   auto& s = Engine::Get().Service<ScreenState>();

@@ -5,12 +5,15 @@
 
 namespace engine {
 
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 struct ScreenState {
   int width = 1080;
   int height = 1920;
   float dpi = 320.0f;
   bool hasSafeArea = false;  // false: the whole screen
   Rect safeArea;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
 class Screen {
@@ -25,6 +28,9 @@ class Screen {
   static void SetDpi(float dpi);
   static void SetSafeArea(Rect area);
   static void ClearSafeArea();
+  // The orientation the game asks for (the game plays in landscape left).
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation orientation);
 };
 
 }  // namespace engine

@@ -76,6 +76,8 @@ bool IsSuccessStatus(int status);
 std::string EncodeForm(const FormFields& fields);
 // Percent-encoding of one text as EncodeForm does it.
 std::string EncodeComponent(std::string_view text);
+// Undoes percent-encoding ('+' reads as a space); false (out unspecified) on a malformed escape.
+bool DecodeComponent(std::string_view text, std::string& out);
 // Reads a form body back (in order); false on a malformed escape. '+' reads as a space.
 bool DecodeForm(std::string_view body, FormFields& out);
 

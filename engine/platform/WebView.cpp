@@ -79,6 +79,15 @@ bool WebView::Raise(const WebViewCallback& c) {
   return true;
 }
 
+bool WebView::Close() {
+  WebViewStore& s = Store();
+  if (!s.open) return false;
+  WebViewListener listener = s.listener;
+  CloseIf(s, s.generation);
+  if (listener) listener({WebViewCallbackType::Close, {}, {}, {}});
+  return true;
+}
+
 void WebView::SetOpenError(std::string error) { Store().openError = std::move(error); }
 
 bool WebView::IsOpen() { return Store().open; }

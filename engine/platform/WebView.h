@@ -20,6 +20,10 @@ struct WebViewSettings {
   bool clearCookies = false;
   bool clearCache = false;
   bool showNavigationBar = false;
+  std::string navigationBarColor;  // "#RRGGBB"; empty: the platform's
+  std::string title;
+  bool showBackButton = false;
+  bool showForwardButton = false;
   bool showCloseButton = false;
   bool multipleWindows = false;
   // Schemes whose links are handed to the game as CustomScheme callbacks instead of loading.
@@ -62,6 +66,9 @@ class WebView {
   // Sends c to the open view's listener; false (and nothing sent) when no view is open. A Close
   // without an error and a BackButtonClose close the view after the listener ran.
   static bool Raise(const WebViewCallback& c);
+
+  // The game closes the open view: its listener hears a Close callback; false when none is open.
+  static bool Close();
 
   // The error the next opens report (empty: they succeed).
   static void SetOpenError(std::string error);

@@ -39,7 +39,7 @@ const std::vector<std::string> kBootEvents = {
     "app_locale_init_start", "app_locale_init_end",       "app_social_platform_auth_start",
     "app_game_server_login_start", "app_social_platform_auth_end", "app_game_server_login_end",
     "app_game_model_init_start", "app_game_model_init_end", "app_player_data_init_start",
-    "app_player_data_init_end"};
+    "app_player_data_init_end", "start_plugin_init_start"};
 
 std::vector<std::string> BootEvents() {
   std::vector<std::string> out;
@@ -64,7 +64,15 @@ TEST_F(BootTest, TheFirstBootFromACleanFolderReachesTouchToStart) {
 
   EXPECT_EQ(Paths(), kFirstBoot);
   EXPECT_EQ(BootEvents(), kBootEvents);
-  for (const auto& name : kBootEvents) EXPECT_EQ(Analytics::Count(name), 1) << name;
+  // The advert start sends "start_plugin_init_start" once more, to the attribution service alone.
+  for (const auto& name : kBootEvents)
+    EXPECT_EQ(Analytics::Count(name), name == "start_plugin_init_start" ? 2 : 1) << name;
+  const engine::platform::AnalyticsEvent* last = nullptr;
+  for (const auto& e : Analytics::Sent())
+    if (e.name == "start_plugin_init_start") last = &e;
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(last->primary);
+  EXPECT_TRUE(last->secondary);
   EXPECT_EQ(termsShown, 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("TermsofUse"), 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("NightNotification"), 1);  // "agree to all" takes the night toggle too

@@ -1,0 +1,88 @@
+#include "restaurant/balloon/Popup_AdvertisingBalloon.h"
+
+#include "core/AudioManager.h"
+#include "core/DeferredCallHelper.h"
+#include "core/FontManager.h"
+#include "core/Managers.h"
+#include "core/popups/PopupFacility.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/scene/FindInScenes.h"
+#include "engine/ui/Text.h"
+#include "restaurant/CookwareManager.h"
+#include "restaurant/balloon/AdvertisingBalloon.h"
+#include "server/AdvertisingManager.h"
+#include "state/GameManager.h"
+
+void Popup_AdvertisingBalloon::OnEnable() {
+  SystemPopup::OnEnable();
+  Init();
+}
+
+void Popup_AdvertisingBalloon::Init() {
+  _balloon = engine::Handle<AdvertisingBalloon>(engine::FindInLoadedScenes<AdvertisingBalloon>());
+  _perMinValue = Managers::Cookware().GetCookwarePricePerMin();
+  if (_valueTMP) {
+    _valueTMP->SetText(TranslateHandler::ConvertValue(_perMinValue * AdvertisingBalloon::kFreeMinutes));
+    Managers::Font().SetupFont(*_valueTMP);
+  }
+  if (_adValueTMP)
+    _adValueTMP->SetText(TranslateHandler::GetPlayerLanguageCode() == "German" ? "<sprite=0>x3" : "<sprite=0>x 3");
+}
+
+void Popup_AdvertisingBalloon::PayLater(int minutes, const char* cause) {
+  const engine::BigNumber value = _perMinValue * minutes;
+  engine::Handle<AdvertisingBalloon> balloon = _balloon;
+  const std::string why = cause;
+  DeferredCallHelper::DelayCallBack(
+      kPayDelay,
+      [value, balloon, why] {
+        if (!Managers::Instance()) return;
+        engine::GameObject* target = balloon ? balloon->gameObject() : nullptr;
+        Managers::Game().GainMoney(MoneyType::Coin, value, why, target, true, false, false);
+      },
+      true);
+}
+
+void Popup_AdvertisingBalloon::Confirm() {
+  if (_isHide) return;
+  PayLater(AdvertisingBalloon::kFreeMinutes, "Reward_Balloon");
+  Hide();
+}
+
+void Popup_AdvertisingBalloon::ViewAD() {
+  if (_isHide) return;
+  engine::Handle<Popup_AdvertisingBalloon> self(this);
+  Managers::Ads().ShowAds(
+      [self] {
+        if (self) self->CompleteAD();
+      },
+      "AdvertisngBallon", _perMinValue * AdvertisingBalloon::kAdvertMinutes, this);
+}
+
+void Popup_AdvertisingBalloon::CompleteAD() {
+  PayLater(AdvertisingBalloon::kAdvertMinutes, "ADReward_Balloon");
+  Hide();
+}
+
+void Popup_AdvertisingBalloon::OnHideEffects() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Balloon);
+  if (AdvertisingBalloon* balloon = _balloon.Get()) balloon->StartSpawn();
+}
+
+void Popup_AdvertisingBalloon::Register() {
+  PopupFacility::RegisterFactory("Popup_AdvertisingBalloon", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("AdvertisingBalloon", {800, 700});
+    auto* popup = layout.root->AddComponent<Popup_AdvertisingBalloon>();
+    AddCodeLabel(layout.container, "Txt_Title", {0, 270}, {700, 80}, "AdvertisingBalloon_Title");
+    popup->_valueTMP = AddLabel(layout.container, "Txt_Value", {0, 120}, {500, 100});
+    popup->_adValueTMP = AddLabel(layout.container, "Txt_ADValue", {180, -100}, {200, 80});
+    AddButton(layout.container, "Btn_Confirm", {-180, -200}, "Confirm",
+              OnPopup(layout.root.get(), &Popup_AdvertisingBalloon::Confirm));
+    AddButton(layout.container, "Btn_ViewAD", {180, -200}, "AdvertisingBalloon_ViewAD",
+              OnPopup(layout.root.get(), &Popup_AdvertisingBalloon::ViewAD));
+    AddButton(layout.container, "Btn_Close", {330, 270}, "Close",
+              OnPopup(layout.root.get(), &Popup_AdvertisingBalloon::Hide));
+    return std::move(layout.root);
+  });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The advert balloon's popup ("AdvertisingBalloon"): each time it shows it takes the stations'
+// income per minute and offers ten minutes of it for free, or thirty after a rewarded advert.
+// Either button pays 0.55 s later (touches blocked meanwhile) and closes the popup at once; the
+// back key and the close button pay nothing. Closing sends the balloon back to wait 300 s.
+#include "account/popups/BootPopupLayout.h"
+#include "engine/math/BigNumber.h"
+
+namespace engine::ui {
+class Text;
+}
+class AdvertisingBalloon;
+
+class Popup_AdvertisingBalloon : public SystemPopup {
+ public:
+  static constexpr float kPayDelay = 0.55f;
+
+  Popup_AdvertisingBalloon() : SystemPopup("AdvertisingBalloon") {}
+
+  void OnEnable() override;
+  void Init();
+  void Confirm();
+  void ViewAD();
+  void CompleteAD();
+
+  static void Register();
+
+  engine::ui::Text* _valueTMP = nullptr;
+  engine::ui::Text* _adValueTMP = nullptr;
+  engine::BigNumber _perMinValue;
+  engine::Handle<AdvertisingBalloon> _balloon;
+
+ protected:
+  void OnHide() override { Hide(); }
+  void OnHideEffects() override;
+
+ private:
+  void PayLater(int minutes, const char* cause);
+};
