@@ -42,10 +42,12 @@ std::string LastSegment(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// A template below "Prefabs/": one object named after the path's last part, carrying T.
+// A template below "Prefabs/": one object named after the path's last part, carrying T; a layout
+// file of the content takes its place when there is one.
 template <class T>
 void Add(std::string_view path) {
   std::string name = LastSegment(path);
+  if (engine::Engine::Get().resources.Exists("templates/Prefabs/" + std::string(path) + ".json")) return;
   engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name] {
     auto go = GameObject::CreateDetached(name);
     go->AddComponent<T>();
@@ -53,11 +55,13 @@ void Add(std::string_view path) {
   });
 }
 
-// A character template: T with its CharacterName set to the kind's name.
+// A character template: T with its CharacterName set to the kind's name. A layout file of the
+// content ("templates/Prefabs/<path>.json") takes its place when there is one.
 template <class T>
 void AddCharacter(std::string_view path, std::string_view characterName) {
   std::string name = LastSegment(path);
   std::string character(characterName);
+  if (engine::Engine::Get().resources.Exists("templates/Prefabs/" + std::string(path) + ".json")) return;
   engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name, character] {
     auto go = GameObject::CreateDetached(name);
     go->AddComponent<T>()->CharacterName = character;
