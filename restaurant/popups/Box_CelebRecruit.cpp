@@ -42,21 +42,21 @@ std::function<void()> OnBox(Box_CelebRecruit* box, F f) {
 
 }  // namespace
 
-Box_CelebRecruit* Box_CelebRecruit::Make(engine::GameObject* parent, std::string name) {
+Box_CelebRecruit* Box_CelebRecruit::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
   using namespace boot_popups;
-  engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {760, 200});
+  engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, kHeight});
   auto* box = go->AddComponent<Box_CelebRecruit>();
   go->AddComponent<engine::ui::Image>();
   go->AddComponent<engine::ui::Button>()->onClick.Add(box, OnBox(box, [](Box_CelebRecruit& b) { b.ShowCelebInfoPopup(); }));
-  box->_imgIcon = AddPanel(go, "Img_Icon", {-300, 0}, {160, 160})->AddComponent<engine::ui::Image>();
+  box->_imgIcon = AddPanel(go, "Img_Icon", {-300, 0}, {140, 140})->AddComponent<engine::ui::Image>();
   box->_txtName = AddLabel(go, "Txt_Name", {0, 60}, {400, 60});
-  box->_txtLevel = AddLabel(go, "Txt_Level", {-300, -80}, {160, 40});
-  box->_txtDescription = AddLabel(go, "Txt_Description", {80, -40}, {500, 100});
-  box->_ownedMark = AddPanel(go, "Img_Owned", {300, 0}, {120, 120});
+  box->_txtLevel = AddLabel(go, "Txt_Level", {-300, -65}, {140, 30});
+  box->_txtDescription = AddLabel(go, "Txt_Description", {80, -35}, {500, 90});
+  box->_ownedMark = AddPanel(go, "Img_Owned", {300, 0}, {110, 110});
   box->_ownedMark->AddComponent<engine::ui::Image>();
-  box->_btnFree = AddButton(go, "Btn_Free", {250, -40}, "Celeb_Recruit_Free",
+  box->_btnFree = AddButton(go, "Btn_Free", {250, -35}, "Celeb_Recruit_Free",
                             OnBox(box, [](Box_CelebRecruit& b) { b.OnFreeButtonClicked(); }));
-  box->_btnDiamond = AddButton(go, "Btn_Diamond", {250, -40}, "Celeb_Recruit_Buy",
+  box->_btnDiamond = AddButton(go, "Btn_Diamond", {250, -35}, "Celeb_Recruit_Buy",
                                OnBox(box, [](Box_CelebRecruit& b) { b.OnPurchaseButtonClicked(); }));
   box->_txtPrice = AddLabel(box->_btnDiamond->gameObject(), "Txt_Price", {0, -30}, {200, 40});
   return box;

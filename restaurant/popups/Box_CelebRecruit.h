@@ -7,6 +7,7 @@
 
 #include "data/model/Json_Model_Guest_Celeb.h"
 #include "engine/core/Component.h"
+#include "engine/math/Vector.h"
 
 namespace engine::ui {
 class Button;
@@ -20,8 +21,10 @@ class Box_CelebRecruit : public engine::Component {
   static constexpr const char* kBuyableCeleb = "Celeb_002";
   static constexpr const char* kFreeCeleb = "Celeb_001";
 
-  // A cell object under parent with its texts, icon, mark and buttons.
-  static Box_CelebRecruit* Make(engine::GameObject* parent, std::string name);
+  static constexpr float kHeight = 170;
+
+  // A cell object at position under parent with its texts, icon, mark and buttons.
+  static Box_CelebRecruit* Make(engine::GameObject* parent, std::string name, engine::Vector2 position = {0, 0});
 
   Json_Model_Guest_Celeb ModelData;
   std::shared_ptr<Json_Client_Guest_Celeb> ClientData;

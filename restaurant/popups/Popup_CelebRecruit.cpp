@@ -29,8 +29,11 @@ void Popup_CelebRecruit::BuildList() {
     engine::Destroy(box->gameObject());
   }
   _boxList.clear();
-  for (const auto& row : Managers::Data().Model_GuestCelebList) {
-    Box_CelebRecruit* box = Box_CelebRecruit::Make(_content, "Box_" + row.CodeName);
+  const auto& rows = Managers::Data().Model_GuestCelebList;
+  float y = (static_cast<float>(rows.size()) - 1) * kSpacing / 2;
+  for (const auto& row : rows) {
+    Box_CelebRecruit* box = Box_CelebRecruit::Make(_content, "Box_" + row.CodeName, {0, y});
+    y -= kSpacing;
     box->Init(row);
     _boxList.push_back(box);
   }

@@ -15,6 +15,8 @@ class Box_CelebRecruit;
 
 class Popup_CelebRecruit : public SystemPopup {
  public:
+  static constexpr float kSpacing = 175;
+
   Popup_CelebRecruit() : SystemPopup("CelebRecruit") {}
 
   // True from creation until the opening has finished.
