@@ -63,6 +63,8 @@ EnemyController::~EnemyController() = default;
 
 void EnemyController::Init() {
   GuestType = ::GuestType::Enemy;
+  if (const SpineController* spine = Skeleton(); spine && !spine->CharacterName().empty())
+    CharacterName = spine->CharacterName();
   if (!_pathFinder && gameObject()) _pathFinder = gameObject()->GetComponent<PathFinder>();
   if (PathFinder* finder = _pathFinder.Get()) finder->Init();
   _curHp = _maxHp;
@@ -84,9 +86,7 @@ void EnemyController::Deregister() {
 }
 
 void EnemyController::Spawn(engine::Vector2 pos) {
-  _seat = nullptr;
-  transform().SetPosition({pos.x, pos.y, 0});
-  Look(true);
+  StandAt(pos);
   Enable();
 }
 
@@ -109,14 +109,7 @@ void EnemyController::Exit() {
   GoToNextPath();
 }
 
-void EnemyController::StopBehaviour() {
-  _seat = nullptr;
-  StopRoutine(_shift);
-  if (Movement* movement = GetMovement()) {
-    movement->eArrival = nullptr;
-    movement->StopMove();
-  }
-}
+void EnemyController::StopBehaviour() { StopWalking(); }
 
 void EnemyController::Disable() {
   if (EnemyHPBar* bar = _enemyHPBar.Get()) bar->Disable();

@@ -38,9 +38,7 @@ void PoliceController::Deregister() {
 }
 
 void PoliceController::Spawn(engine::Vector2 pos) {
-  _seat = nullptr;
-  transform().SetPosition({pos.x, pos.y, 0});
-  Look(true);
+  StandAt(pos);
   gameObject()->SetActive(true);
 }
 
@@ -56,14 +54,7 @@ void PoliceController::Exit() {
   GoToNextPath();
 }
 
-void PoliceController::StopBehaviour() {
-  _seat = nullptr;
-  StopRoutine(_shift);
-  if (Movement* movement = GetMovement()) {
-    movement->eArrival = nullptr;
-    movement->StopMove();
-  }
-}
+void PoliceController::StopBehaviour() { StopWalking(); }
 
 void PoliceController::OnEnable() { AddToEncyc(); }
 

@@ -73,6 +73,11 @@ class PurchaserController : public CharacterController, public IPoolable, public
   virtual Seat* FindRides();
 
  protected:
+  // The special guests' own steps: placed at (pos.x, pos.y, 0) facing right with no seat; and
+  // stopped with no seat, no pending behaviour and no arrival callback.
+  void StandAt(engine::Vector2 pos);
+  void StopWalking();
+
   engine::Handle<PathFinder> _pathFinder;
   engine::Handle<Cookware> _visitingCookware;
 

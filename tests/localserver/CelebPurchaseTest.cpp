@@ -26,41 +26,17 @@
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Guest_Celeb.h"
-#include "support/GameFixture.h"
+#include "support/SignedInServerFixture.h"
 
 namespace {
 
 constexpr int32_t kCeleb = 2;  // "Celeb_002", 300 diamonds
 
-class CelebPurchaseTest : public testing_support::GameTest {
+class CelebPurchaseTest : public testing_support::SignedInServerTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerLogic::ResetStatics();
-    DataManager& data = Managers::Data();
-    data.SetupPath();
-    for (const auto& table : ModelCatalog::Tables()) {
-      auto text = engine::Engine::Get().resources.LoadText("tables/" + std::string(table.key) + ".json");
-      ASSERT_TRUE(text && table.bind(data, *text)) << table.key;
-      data.*table.flag = true;
-    }
-    data.FirstDumpLoad();
-
-    localserver::LocalServerOptions options;
-    options.testEndpoints = true;
-    options.ntp = false;
-    options.clock = [] { return int64_t{1709294400000}; };
-    server = std::make_unique<localserver::LocalServer>(options);
-    std::string error;
-    ASSERT_TRUE(server->Start(&error)) << error;
-    engine::net::Http::SetTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
-    HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
-    auto session = std::make_shared<std::optional<Response>>();
-    HttpManager::Request("test/session", true, [session](const Response& r) { *session = r; });
-    ASSERT_TRUE(RunUntil([&] { return session->has_value(); }, 5));
-    ASSERT_TRUE((*session)->Json["player_id"].GetInt64(account));
-    ASSERT_TRUE(Ledger().SetBalance(account, 500));
-
+    SignedInServerTest::SetUp();
+    if (HasFatalFailure()) return;
     StandInPopup::Register("CheckError");
     StandInPopup::Register("CelebUnlocked");
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
@@ -72,17 +48,8 @@ class CelebPurchaseTest : public testing_support::GameTest {
     box = Box_CelebRecruit::Make(parent, "Box_Celeb_002");
     box->Init(DataFinder::Guest().FindModelCelebBy(kCeleb));
   }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    if (server) server->Stop();
-    GameTest::TearDown();
-  }
-
-  localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
   static std::shared_ptr<Json_Client_Guest_Celeb> Record() { return DataFinder::Guest().FindClientCelebIdxBy(kCeleb); }
 
-  std::unique_ptr<localserver::LocalServer> server;
-  int64_t account = 0;
   Box_CelebRecruit* box = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The police officer: its tour, the chase of the trouble-maker that sets off for a waypoint, the
 // hits at the end of each "Attack_1", the chase dropped when the target is defeated by taps, and
 // its first sighting in the collection.
-#include "restaurant/GuestSceneFixture.h"
+#include "restaurant/TroubleMakerFixture.h"
 
 #include "core/PoolManager.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -19,19 +19,14 @@
 
 namespace {
 
-using testing_support::GuestSceneTest;
-
-class PoliceTest : public GuestSceneTest {
+class PoliceTest : public testing_support::TroubleMakerSceneTest {
  protected:
   void SetUp() override {
-    GuestSceneTest::SetUp();
+    TroubleMakerSceneTest::SetUp();
     engine::Random::Seed(3);
-    EventLogic::EventList = std::vector<EventData>{};
     LoadTable("Collect_Friend", Managers::Data().Model_CollectFriendList);
     LoadRecords("Collect_Friend", Managers::Data().Client_FriendEncycList);
   }
-
-  static CharacterManager& characters() { return Managers::Character(); }
 
   PoliceController* ArrivePolice(MovePath at) {
     PoliceController* police = Managers::Pool().GetPolice();
@@ -43,17 +38,6 @@ class PoliceTest : public GuestSceneTest {
     police->Spawn(Managers::FoodMarket().GetPositionBy(at));
     police->Enter();
     return police;
-  }
-  EnemyController* ArriveEnemy() {
-    engine::Random::Script({0.0f});
-    EnemyController* enemy = characters().GetVisitableEnemy();
-    EXPECT_NE(enemy, nullptr);
-    if (!enemy) return nullptr;
-    enemy->Disable();
-    enemy->Register();
-    enemy->Spawn(Managers::FoodMarket().GetPositionBy(MovePath::MovePath_001));
-    enemy->Enter();
-    return enemy;
   }
   static float Speed(PoliceController* police) { return police->GetMovement()->_agent()->speed; }
   static std::shared_ptr<Json_Client_Collect_Friend> Entry() {
@@ -69,7 +53,7 @@ TEST_F(PoliceTest, ThePoliceDefeatsATroubleMakerWithItsThirdCompletedAttackThenW
   EXPECT_TRUE(police->IsPatrolling());
   EXPECT_FLOAT_EQ(Speed(police), PoliceController::kDefaultSpeed);
 
-  EnemyController* enemy = ArriveEnemy();
+  EnemyController* enemy = Arrive(EnemyType::Enemy_001);
   ASSERT_NE(enemy, nullptr);
   EXPECT_EQ(police->Enemy(), enemy) << "the trouble-maker set off: the police takes up the chase";
   EXPECT_EQ(police->State, CharacterState::ChaseEnemy);
@@ -105,7 +89,7 @@ TEST_F(PoliceTest, ThePoliceDefeatsATroubleMakerWithItsThirdCompletedAttackThenW
 TEST_F(PoliceTest, ATargetTappedToDeathDuringTheChaseIsDroppedAtTheNextCheck) {
   PoliceController* police = ArrivePolice(MovePath::MovePath_017);
   ASSERT_NE(police, nullptr);
-  EnemyController* enemy = ArriveEnemy();
+  EnemyController* enemy = Arrive(EnemyType::Enemy_001);
   ASSERT_NE(enemy, nullptr);
   RunFor(0.5);
   ASSERT_EQ(police->State, CharacterState::ChaseEnemy);

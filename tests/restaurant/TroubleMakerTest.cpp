@@ -1,7 +1,7 @@
 // Trouble-making guests in the town: the cool-down before one may come, the stay beside a station
 // and the frowns around it, the taps that defeat it and what a defeat pays, the event skin, the
 // police-package offer and the endless tour.
-#include "restaurant/GuestSceneFixture.h"
+#include "restaurant/TroubleMakerFixture.h"
 
 #include <regex>
 
@@ -32,34 +32,18 @@
 
 namespace {
 
-using testing_support::GuestSceneTest;
-
-class TroubleMakerTest : public GuestSceneTest {
+class TroubleMakerTest : public testing_support::TroubleMakerSceneTest {
  protected:
   void SetUp() override {
-    GuestSceneTest::SetUp();
+    TroubleMakerSceneTest::SetUp();
     engine::Random::Seed(5);
-    EventLogic::EventList = std::vector<EventData>{};
     LoadTable("EventMergeData", Managers::Data().Model_EventMergeDataList);
     LoadRecords("EventMergeData", Managers::Data().Client_EventMergeDataList);
     Managers::Data().PlayerData()->Level = 3;
   }
 
-  static CharacterManager& characters() { return Managers::Character(); }
   static EnemyTimer* Timer() { return characters().EnemyTimer.Get(); }
 
-  // A trouble-maker of that kind from its template, let off at the first waypoint.
-  EnemyController* Arrive(EnemyType type) {
-    engine::Random::Script({type == EnemyType::Enemy_001 ? 0.0f : 0.99f});
-    EnemyController* enemy = characters().GetVisitableEnemy();
-    EXPECT_NE(enemy, nullptr);
-    if (!enemy) return nullptr;
-    enemy->Disable();
-    enemy->Register();
-    enemy->Spawn(Managers::FoodMarket().GetPositionBy(MovePath::MovePath_001));
-    enemy->Enter();
-    return enemy;
-  }
   // Seconds of the periodic tick that counts saved timers.
   static void Tick(int seconds) {
     for (int i = 0; i < seconds; ++i) ObserverManager::Raise(Managers::Time().ePeriodicUpdate);
