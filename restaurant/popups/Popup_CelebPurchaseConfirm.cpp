@@ -24,10 +24,10 @@ void Popup_CelebPurchaseConfirm::OnPurchase() {
   Hide();
 }
 
-void Popup_CelebPurchaseConfirm::OnHide() {
-  if (_isHide) return;
+void Popup_CelebPurchaseConfirm::OnHide() { Hide(); }
+
+void Popup_CelebPurchaseConfirm::OnHideEffects() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  Hide();
 }
 
 void Popup_CelebPurchaseConfirm::ForcedHide() {

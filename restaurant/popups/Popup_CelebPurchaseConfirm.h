@@ -30,6 +30,8 @@ class Popup_CelebPurchaseConfirm : public SystemPopup {
 
  protected:
   void OnHide() override;
+  // The button sound of the one close.
+  void OnHideEffects() override;
 
  private:
   engine::Handle<Box_CelebRecruit> _box;

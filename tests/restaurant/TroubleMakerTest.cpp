@@ -7,6 +7,9 @@
 
 #include "core/ObserverManager.h"
 #include "core/PoolManager.h"
+#include "housing/furniture/Rides.h"
+#include "housing/furniture/Seat.h"
+#include "housing/furniture/SeatGroup.h"
 #include "core/TimeManager.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "core/TimeKeeper.h"
@@ -293,6 +296,36 @@ TEST_F(TroubleMakerTest, WithoutRidesItSkipsTheRideAndAtTheEndItStartsTheTourAga
   EXPECT_EQ(finder->CurrentMovePath(), MovePath::MovePath_001);
   EXPECT_EQ(enemy->State, CharacterState::PathFinding);
   EXPECT_EQ(characters().CurrentEnemy.Get(), enemy) << "still the town's trouble-maker";
+}
+
+TEST_F(TroubleMakerTest, AtARideItStandsBelowTheFirstSeatFor10SecondsWithoutTakingIt) {
+  EnemyController* enemy = Arrive(EnemyType::Enemy_001);
+  ASSERT_NE(enemy, nullptr);
+  const engine::Vector3 at = enemy->transform().position();
+  auto* rideGo = engine::GameObject::Create("Rides_ArmRope_01");
+  rideGo->transform().SetPosition({at.x + 3, at.y + 2, 0});
+  engine::GameObject::Create("Use_ArmRope", rideGo)->AddComponent<Seat>();
+  rideGo->AddComponent<SeatGroup>();
+  auto* ride = rideGo->AddComponent<Rides>();
+  Managers::FoodMarket().RidesList = {engine::Handle<Rides>(ride)};
+  PurchaserController* near = GuestAt({at.x + 3, at.y - 3});
+
+  Seat* seat = enemy->FindRides();
+  ASSERT_NE(seat, nullptr);
+  EXPECT_EQ(seat, ride->GetSeatGroup()->Seats().front().Get());
+  enemy->GotoFurniture();
+  EXPECT_EQ(enemy->State, CharacterState::PlayingWithFurniture);
+  ASSERT_TRUE(RunUntil([&] { return enemy->IsTroubling(); }, 10));
+  const engine::Vector3 stand = enemy->transform().position();
+  EXPECT_NEAR(stand.x, at.x + 3, 0.35);
+  EXPECT_NEAR(stand.y, at.y + 2 - EnemyController::kSeatDrop, 0.35);
+  EXPECT_EQ(seat->State, SeatState::Empty) << "the seat is neither checked nor reserved";
+  EXPECT_TRUE(ShowsEmotion(near));
+  RunFor(9.9);
+  EXPECT_EQ(enemy->State, CharacterState::PlayingWithFurniture);
+  RunFor(0.2);
+  EXPECT_EQ(enemy->State, CharacterState::PathFinding);
+  EXPECT_FALSE(enemy->IsTroubling());
 }
 
 }  // namespace
