@@ -14,6 +14,7 @@
 #include "restaurant/popups/Box_CelebRecruit.h"
 #include "restaurant/popups/CelebRecruitTutorialHandler.h"
 #include "restaurant/popups/Popup_CelebInfo.h"
+#include "restaurant/popups/Popup_CelebPurchaseConfirm.h"
 #include "restaurant/popups/Popup_CelebRecruit.h"
 #include "server/OxtelService.h"
 #include "state/records/Json_Client_Guest_Celeb.h"
@@ -230,6 +231,28 @@ TEST_F(CelebRecruitTest, TheTutorialLeadsFromTheFreeButtonThroughTheInformationT
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CelebRecruit"));
   EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::HidePopup));
   EXPECT_EQ(tutorial.NextTutorialCount(), advances + 1);
+}
+
+TEST_F(CelebRecruitTest, TheDiamondButtonAsksFirstAndTooFewDiamondsOnlyShowTheShortage) {
+  Managers::Game().PlayerCash = 100;
+  Popup_CelebRecruit* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  const auto press = engine::ui::Press("Popup_CelebRecruit/Container/Scroll View/Content/Box_Celeb_002/Btn_Diamond");
+  ASSERT_TRUE(press) << press.Describe();
+  auto* confirm = Open<Popup_CelebPurchaseConfirm>("CelebPurchaseConfirm");
+  ASSERT_NE(confirm, nullptr);
+  RunFrames(3);
+  EXPECT_EQ(confirm->SelectedBox(), list->FindBox("Celeb_002"));
+  EXPECT_EQ(confirm->Price(), 300);
+  EXPECT_EQ(confirm->_txtPrice->text(), "<sprite=1>300");
+
+  ServerManager::ClearAuditLines();
+  ASSERT_TRUE(engine::ui::Press("Popup_CelebPurchaseConfirm/Container/Btn_Buy"));
+  RunFrames(5);
+  EXPECT_NE(StandInPopup::Find("Shop_NotEnough_Moneys"), nullptr);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("CelebPurchaseConfirm")) << "short: the question stays";
+  EXPECT_TRUE(ServerManager::AuditLines().empty()) << "no diamond call";
+  EXPECT_FALSE(Record(2)->Celeb_Get);
 }
 
 }  // namespace
