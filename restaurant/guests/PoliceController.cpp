@@ -18,6 +18,8 @@ PoliceController::~PoliceController() = default;
 
 void PoliceController::Init() {
   GuestType = ::GuestType::Police;
+  const SpineController* spine = Spine() ? Spine() : gameObject()->GetComponentInChildren<SpineController>(true);
+  if (spine && !spine->CharacterName().empty()) CharacterName = spine->CharacterName();
   if (!_pathFinder && gameObject()) _pathFinder = gameObject()->GetComponent<PathFinder>();
   if (PathFinder* finder = _pathFinder.Get()) finder->Init();
   SetCharacterState(CharacterState::PathFinding);
