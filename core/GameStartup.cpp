@@ -38,6 +38,8 @@
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 #include "missions/stations/StationMissionTypes.h"
+#include "restaurant/guests/TroubleMakerTypes.h"
+#include "restaurant/popups/CelebPopups.h"
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 #include "world/grid/GridComponents.h"
@@ -87,6 +89,8 @@ void GameStartup::OnProgramLoad() {
   RegisterSceneControllerTypes();
   RegisterAdvertTypes();
   RegisterBalloonTypes();
+  RegisterTroubleMakerTypes();
+  RegisterCelebPopups();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/ResidentController.h"
 #include "housing/residents/ResidentType.h"
@@ -42,23 +43,35 @@ std::string LastSegment(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-// A template below "Prefabs/": one object named after the path's last part, carrying T.
+std::string LayoutFile(std::string_view path) { return "templates/Prefabs/" + std::string(path) + ".json"; }
+
+// The content's layout file of a pooled template, when the content has one.
+std::unique_ptr<GameObject> BuildLayout(const std::string& file) {
+  const auto text = engine::Engine::Get().resources.LoadText(file);
+  return text ? engine::scenefile::BuildObject(*text, file) : nullptr;
+}
+
+// A template below "Prefabs/": one object named after the path's last part, carrying T; the
+// content's layout file when there is one.
 template <class T>
 void Add(std::string_view path) {
   std::string name = LastSegment(path);
-  engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name] {
+  engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name, file = LayoutFile(path)] {
+    if (auto layout = BuildLayout(file)) return layout;
     auto go = GameObject::CreateDetached(name);
     go->AddComponent<T>();
     return go;
   });
 }
 
-// A character template: T with its CharacterName set to the kind's name.
+// A character template: T with its CharacterName set to the kind's name; the content's layout
+// file ("templates/Prefabs/<path>.json") when there is one.
 template <class T>
 void AddCharacter(std::string_view path, std::string_view characterName) {
   std::string name = LastSegment(path);
   std::string character(characterName);
-  engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name, character] {
+  engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name, character, file = LayoutFile(path)] {
+    if (auto layout = BuildLayout(file)) return layout;
     auto go = GameObject::CreateDetached(name);
     go->AddComponent<T>()->CharacterName = character;
     return go;

@@ -21,6 +21,18 @@ bool EventLogic::IsRunning(const EventData& event, engine::DateTime moment) {
          engine::DateTime::FromUnixSeconds(event.end_at) > moment;
 }
 
+const EventData* EventLogic::FindEventWith(std::string_view code) {
+  if (!EventList) return nullptr;
+  for (const EventData& e : *EventList)
+    if (e.payload.find(code) != std::string::npos) return &e;
+  return nullptr;
+}
+
+bool EventLogic::IsWithin(const EventData& event, engine::DateTime moment) {
+  return engine::DateTime::FromUnixSeconds(event.start_at) <= moment &&
+         moment <= engine::DateTime::FromUnixSeconds(event.end_at);
+}
+
 void EventLogic::EventPage() {
   HttpManager::Request("event/page", true, [](const Response& res) {
     if (res.Success) SuccessEventPage(res);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -36,6 +37,10 @@ class EventLogic {
   static engine::Routine ShareLink();
 
   static bool IsRunning(const EventData& event, engine::DateTime moment);
+  // The first listed event whose payload contains code; null when none (or no list yet).
+  static const EventData* FindEventWith(std::string_view code);
+  // Whether moment lies in the event's window, its start and its end both included.
+  static bool IsWithin(const EventData& event, engine::DateTime moment);
 
   // A new run.
   static void ResetStatics();

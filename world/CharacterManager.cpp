@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "core/Managers.h"
+#include "core/PoolManager.h"
+#include "engine/random/Random.h"
 #include "housing/HousingManager.h"
+#include "restaurant/guests/EnemyController.h"
+#include "restaurant/guests/EnemyTimer.h"
+#include "restaurant/guests/EnemyType.h"
 #include "world/characters/CharacterController.h"
 #include "world/characters/ConversationRoom.h"
 #include "world/characters/Partner.h"
@@ -26,6 +31,19 @@ CharacterController* CharacterManager::FindNearestCharacter(CharacterController*
     if (engine::Vector3::Distance(character->transform().position(), from) < kConversationDistance) return character;
   }
   return nullptr;
+}
+
+bool CharacterManager::CanSpawnEnemy() const {
+  const ::EnemyTimer* timer = EnemyTimer.Get();
+  return !CurrentEnemy && timer && timer->RemainingTime() <= 0;
+}
+
+EnemyController* CharacterManager::GetVisitableEnemy() {
+  const auto& kinds = Murkhollow::Utils::EnumNames<EnemyType>::values;
+  const int drawn = engine::Random::Range(0, static_cast<int>(kinds.size()));
+  EnemyController* enemy = Managers::Pool().GetEnemy(static_cast<EnemyType>(kinds[static_cast<std::size_t>(drawn)].second));
+  if (enemy) enemy->Init();
+  return enemy;
 }
 
 std::shared_ptr<ConversationRoom> CharacterManager::GetConversationRoom() {

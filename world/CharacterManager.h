@@ -11,6 +11,7 @@
 class CharacterController;
 class ConversationRoom;
 class EnemyController;
+class EnemyTimer;
 class Partner;
 class Player;
 class PoliceController;
@@ -25,6 +26,8 @@ class CharacterManager {
   engine::Handle<EnemyController> CurrentEnemy;
   engine::Handle<TipCollectorController> CurrentTipCollector;
   engine::Handle<PoliceController> CurrentPolice;
+  // The town's trouble-maker cool-down; it registers itself.
+  engine::Handle<::EnemyTimer> EnemyTimer;
   std::vector<engine::Handle<CharacterController>> CharacterList;
 
   void Register(CharacterController* character);
@@ -36,6 +39,12 @@ class CharacterManager {
   // The first room not running, or a new one.
   std::shared_ptr<ConversationRoom> GetConversationRoom();
   const std::vector<std::shared_ptr<ConversationRoom>>& ConversationRooms() const { return _conversationRoomList; }
+
+  // No trouble-maker present and the cool-down over (a scene without the timer has none).
+  bool CanSpawnEnemy() const;
+  // A trouble-maker of a kind drawn uniformly: a free pooled one of that kind, or a new one from
+  // its template; initialised. Null when its template is missing.
+  EnemyController* GetVisitableEnemy();
 
   // Scene change: every character stops, every exchange stops, the lists are emptied.
   void Clear();

@@ -208,3 +208,18 @@ void PurchaserController::LineUpForTheBus() {
 }
 
 Seat* PurchaserController::FindRides() { return nullptr; }
+
+void PurchaserController::StandAt(engine::Vector2 pos) {
+  _seat = nullptr;
+  transform().SetPosition({pos.x, pos.y, 0});
+  Look(true);
+}
+
+void PurchaserController::StopWalking() {
+  _seat = nullptr;
+  StopRoutine(_shift);
+  if (Movement* movement = GetMovement()) {
+    movement->eArrival = nullptr;
+    movement->StopMove();
+  }
+}

@@ -55,11 +55,11 @@ class PurchaserController : public CharacterController, public IPoolable, public
 
   // ---- the bus's side
   // Placed at pos facing right and shown.
-  void Spawn(engine::Vector2 pos);
+  virtual void Spawn(engine::Vector2 pos);
   // Starts the tour and reports the visit.
   virtual void Enter();
   // Resumes the tour: from the nearest waypoint after a ride, else at the current one.
-  void GoToNextPath();
+  virtual void GoToNextPath();
   void StartBehaviour() override;
   void MoveToEmpty() override;
   // State Disabled, behaviour stopped, hidden.
@@ -73,6 +73,11 @@ class PurchaserController : public CharacterController, public IPoolable, public
   virtual Seat* FindRides();
 
  protected:
+  // The special guests' own steps: placed at (pos.x, pos.y, 0) facing right with no seat; and
+  // stopped with no seat, no pending behaviour and no arrival callback.
+  void StandAt(engine::Vector2 pos);
+  void StopWalking();
+
   engine::Handle<PathFinder> _pathFinder;
   engine::Handle<Cookware> _visitingCookware;
 

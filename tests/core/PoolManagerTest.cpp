@@ -1,4 +1,12 @@
 // Object pools: reuse rules per kind, parents, failures, Clear and the fit-size cache.
+#include "core/ScreenComponents.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "restaurant/guests/TroubleMakerTypes.h"
+#include "restaurant/stations/StationTypes.h"
+#include "world/WorldTypes.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +86,14 @@ class PoolTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterPoolTemplates();
+    // The types the content's character and widget templates carry.
+    engine::ComponentRegistry::Register<engine::SortingGroup>("SortingGroup");
+    engine::ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D");
+    engine::RegisterNavigationComponents();
+    RegisterScreenComponents();
+    RegisterWorldTypes();
+    RegisterStationTypes();
+    RegisterTroubleMakerTypes();
     // Bare furniture templates (content's carry the housing types).
     for (const char* name : {"Sofa_01", "Sofa_05"})
       engine::Engine::Get().templates.Register(std::string("Prefabs/GameObject/Furniture/Sofa/") + name, [name] {

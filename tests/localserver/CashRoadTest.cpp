@@ -28,7 +28,7 @@
 #include "state/Compression.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
-#include "support/GameFixture.h"
+#include "support/SignedInServerFixture.h"
 #include "support/LosingTransport.h"
 
 namespace {
@@ -37,42 +37,11 @@ constexpr const char* kFurniture = "Fountain_01";
 constexpr int32_t kFurnitureIndex = 1014;
 constexpr double kPrice = 80;
 
-class CashRoadTest : public testing_support::GameTest {
+class CashRoadTest : public testing_support::SignedInServerTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerLogic::ResetStatics();
-    DataManager& data = Managers::Data();
-    data.SetupPath();
-    for (const auto& table : ModelCatalog::Tables()) {
-      auto text = engine::Engine::Get().resources.LoadText("tables/" + std::string(table.key) + ".json");
-      ASSERT_TRUE(text && table.bind(data, *text)) << table.key;
-      data.*table.flag = true;
-    }
-    data.FirstDumpLoad();
-
-    localserver::LocalServerOptions options;
-    options.testEndpoints = true;
-    options.ntp = false;
-    options.clock = [] { return int64_t{1709294400000}; };
-    server = std::make_unique<localserver::LocalServer>(options);
-    std::string error;
-    ASSERT_TRUE(server->Start(&error)) << error;
-    auto transport = std::make_unique<testing_support::LosingTransport>(
-        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
-    losing = transport.get();
-    engine::net::Http::SetTransport(std::move(transport));
-    HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
-
-    // Sign in: the session cookie stays in the transport's jar for every later call.
-    auto session = std::make_shared<std::optional<Response>>();
-    HttpManager::Request("test/session", true, [session](const Response& r) { *session = r; });
-    ASSERT_TRUE(RunUntil([&] { return session->has_value(); }, 5));
-    int64_t id = 0;
-    ASSERT_TRUE((*session)->Json["player_id"].GetInt64(id));
-    account = id;
-    ASSERT_TRUE(Ledger().SetBalance(account, 500));
-
+    SignedInServerTest::SetUp();
+    if (HasFatalFailure()) return;
     StandInPopup::Register("CheckError");
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(1);
@@ -90,12 +59,13 @@ class CashRoadTest : public testing_support::GameTest {
   }
   void TearDown() override {
     Managers::Mission().eMissionProgressReported.Remove(this);
-    engine::net::Http::SetTransport(nullptr);
-    if (server) server->Stop();
-    GameTest::TearDown();
+    SignedInServerTest::TearDown();
   }
-
-  localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
+  std::unique_ptr<engine::net::HttpTransport> WrapTransport(std::unique_ptr<engine::net::HttpTransport> curl) override {
+    auto transport = std::make_unique<testing_support::LosingTransport>(std::move(curl));
+    losing = transport.get();
+    return transport;
+  }
   RecordList<Json_Client_Furniture>& LiveFurniture() { return Managers::Data().Client_FurnitureList; }
 
   // The shop's preparation: the furniture records as they will be after the purchase, compressed
@@ -132,9 +102,7 @@ class CashRoadTest : public testing_support::GameTest {
     return nullptr;
   }
 
-  std::unique_ptr<localserver::LocalServer> server;
   testing_support::LosingTransport* losing = nullptr;
-  int64_t account = 0;
   std::vector<std::string> steps;
 };
 

@@ -69,12 +69,15 @@ class Movement : public engine::Component, public ICustomUpdate {
   int CurIndex() const { return _curIndex; }
   int TargetIndex() const { return _targetIndex; }
 
- private:
-  void FaceVelocity();
-  void EnableAgent(bool on);
+ protected:
   // Ends the trip: flags cleared, agent off.
   void Disarm();
   void CallArrival();
+  SpineController* Skeleton() const { return _spineController.Get(); }
+
+ private:
+  void FaceVelocity();
+  void EnableAgent(bool on);
   bool CannotWalk();
   engine::Routine MovementCheck();
   engine::Routine ChainMove();

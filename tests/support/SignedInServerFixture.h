@@ -1,0 +1,77 @@
+#pragma once
+// Game tests against the in-process local server over loopback HTTP: every sample table bound and
+// the records at their defaults, the server started on a fixed clock, a signed-in session (its
+// cookie kept by the transport) and a diamond balance of 500 on the server's ledger.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Managers.h"
+#include "data/DataManager.h"
+#include "data/ModelCatalog.h"
+#include "engine/host/Engine.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/Http.h"
+#include "localserver/CashLedger.h"
+#include "localserver/LocalServer.h"
+#include "server/PlayerLogic.h"
+#include "server/http/HttpManager.h"
+#include "support/GameFixture.h"
+
+namespace testing_support {
+
+class SignedInServerTest : public GameTest {
+ protected:
+  static constexpr double kStartBalance = 500;
+
+  void SetUp() override {
+    GameTest::SetUp();
+    PlayerLogic::ResetStatics();
+    DataManager& data = Managers::Data();
+    data.SetupPath();
+    for (const auto& table : ModelCatalog::Tables()) {
+      auto text = engine::Engine::Get().resources.LoadText("tables/" + std::string(table.key) + ".json");
+      ASSERT_TRUE(text && table.bind(data, *text)) << table.key;
+      data.*table.flag = true;
+    }
+    data.FirstDumpLoad();
+
+    localserver::LocalServerOptions options;
+    options.testEndpoints = true;
+    options.ntp = false;
+    options.clock = [] { return int64_t{1709294400000}; };
+    server = std::make_unique<localserver::LocalServer>(options);
+    std::string error;
+    ASSERT_TRUE(server->Start(&error)) << error;
+    engine::net::Http::SetTransport(
+        WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20})));
+    HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
+
+    // Sign in: the session cookie stays in the transport's jar for every later call.
+    auto session = std::make_shared<std::optional<Response>>();
+    HttpManager::Request("test/session", true, [session](const Response& r) { *session = r; });
+    ASSERT_TRUE(RunUntil([&] { return session->has_value(); }, 5));
+    int64_t id = 0;
+    ASSERT_TRUE((*session)->Json["player_id"].GetInt64(id));
+    account = id;
+    ASSERT_TRUE(Ledger().SetBalance(account, kStartBalance));
+  }
+  void TearDown() override {
+    engine::net::Http::SetTransport(nullptr);
+    if (server) server->Stop();
+    GameTest::TearDown();
+  }
+
+  // The transport the session uses, around curl's; curl's itself unless a test wraps it.
+  virtual std::unique_ptr<engine::net::HttpTransport> WrapTransport(std::unique_ptr<engine::net::HttpTransport> curl) {
+    return curl;
+  }
+  localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
+
+  std::unique_ptr<localserver::LocalServer> server;
+  int64_t account = 0;
+};
+
+}  // namespace testing_support
