@@ -288,19 +288,6 @@ Seat* PurchaserController::FindRides() {
   return nullptr;
 }
 
-void PurchaserController::GotoFurniture() {
-  Seat* seat = _seat.Get();
-  if (!seat) {
-    MoveToEmpty();
-    return;
-  }
-  SetCharacterState(CharacterState::PlayingWithFurniture);
-  engine::Handle<PurchaserController> self(this);
-  MoveTo(seat->transform().position().xy(), [self] {
-    if (PurchaserController* me = self.Get()) me->PlayWithFurniture();
-  });
-}
-
 void PurchaserController::EndPlayWithRide() {
   Rides* ride = _rides.Get();
   _rides = nullptr;

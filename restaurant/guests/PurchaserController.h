@@ -96,8 +96,6 @@ class PurchaserController : public CharacterController,
   // A vacant seat of a ride (rides and the guest's motions both shuffled), reserved for the guest,
   // whose release pays the ride; null when no ride has one.
   virtual Seat* FindRides();
-  // State PlayingWithFurniture and the walk to the seat; on arrival it sits.
-  void GotoFurniture() override;
   // After a ride: the ride's special decoration's coin value at its level, gained as "Rides".
   void EndPlayWithRide();
   Rides* CurrentRides() const { return _rides.Get(); }

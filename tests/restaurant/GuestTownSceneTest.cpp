@@ -129,7 +129,9 @@ TEST_F(GuestTownSceneTest, OneGuestQueuesEatsFiveSecondsChewsAndLeavesByTheNeare
                   PathFinder* finder = guest->GetPathFinder();
                   if (finder->CurrentState() == PathState::ExitPath &&
                       (exits.empty() || exits.back() != finder->CurrentExitPath())) {
-                    if (exits.empty()) EXPECT_FALSE(Present(guest)) << "deregistered as it sets off";
+                    if (exits.empty()) {
+                      EXPECT_FALSE(Present(guest)) << "deregistered as it sets off";
+                    }
                     exits.push_back(finder->CurrentExitPath());
                   }
                   return guest->State == CharacterState::Exiting;
