@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
@@ -46,7 +47,7 @@ constexpr float kAdmirationOneAtMost = 0.1f;
 constexpr float kAdmirationSeconds = 1.3f;
 constexpr float kTutorialEatingTime = 0.5f;
 constexpr int32_t kTopLayer = std::numeric_limits<int32_t>::max();
-constexpr const char* kCloneSuffix = "(Clone)";
+constexpr std::string_view kCloneSuffix = "(Clone)";
 
 }  // namespace
 
@@ -300,7 +301,7 @@ void PurchaserController::EndPlayWithRide() {
 
 void PurchaserController::AddToEncyc() {
   std::string name = gameObject()->name();
-  if (const std::size_t at = name.find(kCloneSuffix); at != std::string::npos) name.erase(at, std::string(kCloneSuffix).size());
+  if (const std::size_t at = name.find(kCloneSuffix); at != std::string::npos) name.erase(at, kCloneSuffix.size());
   LibraryDataHandler& library = DataFinder::Library();
   const auto record = library.FindClientFriendBy(name);
   if (!record) return;

@@ -144,6 +144,9 @@ TEST_F(SpecialDecoTest, TheOpenButtonAsksForTheDeskAndTheSilhouettePreviewGivesI
   LoadTown();
   SpecialDeco* locked = MakeDeco(2);
   ASSERT_TRUE(ButtonShown(locked));
+  auto* sceneButton = engine::GameObject::Create("Btn_Open")->AddComponent<SpecialDecoOpenButton>();
+  RunFrames(1);
+  EXPECT_TRUE(sceneButton->gameObject()->activeSelf()) << "the own town keeps it";
 
   locked->_openBtn->OnSelected();
   RunFor(0.5);
@@ -207,6 +210,11 @@ TEST_F(SpecialDecoTest, AVisitedTownShowsTheVisitedPlayersDecorationsWithoutOpen
   EXPECT_FALSE(ButtonShown(hidden));
   hidden->DisableSilhouette();
   EXPECT_FALSE(ButtonShown(hidden));
+
+  // A button shown by the scene hides itself when it starts.
+  auto* button = engine::GameObject::Create("Btn_Open")->AddComponent<SpecialDecoOpenButton>();
+  RunFrames(1);
+  EXPECT_FALSE(button->gameObject()->activeSelf());
 
   const auto& visitedList = OtherPlayerSceneController::SpecialDecoList();
   EXPECT_TRUE(Listed(visitedList, shown));
