@@ -5,7 +5,13 @@
 #include <string_view>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/assets/Assets.h"
 #include "engine/host/Engine.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/ResidentController.h"
@@ -29,7 +35,10 @@
 #include "restaurant/payment/Tip_Pocket.h"
 #include "shop/salesman/SalesmanController.h"
 #include "shop/salesman/SalesmanType.h"
+#include "restaurant/paths/PathFinder.h"
 #include "world/characters/CharacterEmotion.h"
+#include "world/characters/Movement.h"
+#include "world/characters/SpineController.h"
 #include "world/grid/Btn_FloorArea.h"
 #include "world/ui/UI_CharacterStateSpeech.h"
 #include "world/ui/UI_Item.h"
@@ -37,6 +46,10 @@
 namespace {
 
 using engine::GameObject;
+
+constexpr int kGuestLayer = 6;
+constexpr int kGuestSortingOrder = 5;
+constexpr float kFoodIconHeight = 2.5f;
 
 std::string LastSegment(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
@@ -87,6 +100,41 @@ void AddKinds() {
   }
 }
 
+// A guest of the kind: a tappable walker on the town's layer 6 steered by its path finder, its
+// skeleton "Spine/Purchaser/<kind>_SkeletonData" (when the content has it) with a shadow, and the food icon 2.5 above it.
+void AddGuests() {
+  for (const auto& [n, value] : Murkhollow::Utils::EnumNames<PurchaserType>::values) {
+    const std::string name(n);
+    engine::Engine::Get().templates.Register("Prefabs/GameObject/Purchaser/" + name, [name] {
+      auto go = GameObject::CreateDetached(name);
+      go->SetLayer(kGuestLayer);
+      go->AddComponent<engine::SortingGroup>()->sortingOrder = kGuestSortingOrder;
+      go->AddComponent<engine::BoxCollider2D>()->size = {1.5f, 2};
+      go->AddComponent<engine::NavigationAgent>()->speed = 2;
+      go->AddComponent<Movement>();
+      go->AddComponent<PathFinder>();
+      auto* guest = go->AddComponent<PurchaserController>();
+      guest->CharacterName = name;
+
+      auto skeleton = GameObject::CreateDetached("Skeleton");
+      // The kind's skeleton when the content has one.
+      skeleton->AddComponent<engine::SkeletonRenderer>()->SetDataAsset(
+          engine::Assets::Load<engine::SkeletonDataAsset>("Spine/Purchaser/" + name + "_SkeletonData"));
+      skeleton->AddComponent<SpineController>()->_characterName = name;
+      auto shadow = GameObject::CreateDetached("Shadow");
+      shadow->transform().SetLocalPosition({0, -0.2f, 0});
+      GameObject::Attach(std::move(shadow), skeleton.get());
+      GameObject::Attach(std::move(skeleton), go.get());
+
+      auto icon = GameObject::CreateDetached("FoodIcon");
+      icon->transform().SetLocalPosition({0, kFoodIconHeight, 0});
+      guest->_foodIcon = icon->AddComponent<engine::SpriteRenderer>();
+      GameObject::Attach(std::move(icon), go.get());
+      return go;
+    });
+  }
+}
+
 void RegisterTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<UI_Item>("UI_Item");
@@ -128,7 +176,7 @@ void RegisterPoolTemplates() {
   Add<UI_CharacterStateSpeech>("UI/CharacterUI/UI_CharacterStateSpeech");
   Add<engine::ui::Text>("UI/CountText (TMP)");
 
-  AddKinds<PurchaserController, PurchaserType>();
+  AddGuests();
   AddKinds<CelebController, CelebType>();
   AddKinds<ResidentController, ResidentType>();
   AddKinds<SalesmanController, SalesmanType>();

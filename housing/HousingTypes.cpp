@@ -4,6 +4,8 @@
 #include "housing/HousingController.h"
 #include "housing/NavigationController.h"
 #include "housing/UI_FurnitureController.h"
+#include "housing/decorations/SpecialDeco.h"
+#include "housing/decorations/SpecialDecoOpenButton.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/furniture/FurnitureObstacle.h"
 #include "housing/furniture/Furniture_Basic.h"
@@ -80,4 +82,15 @@ void RegisterHousingTypes() {
   ComponentRegistry::Register<CauldronFairy>("CauldronFairy");
   ComponentRegistry::RegisterOperation<CauldronFairy>("NextPage", &CauldronFairy::NextPage);
   ComponentRegistry::RegisterOperation<CauldronFairy>("Nod", &CauldronFairy::Nod);
+  ComponentRegistry::Register<SpecialDeco>("SpecialDeco");
+  ComponentRegistry::Register<SpecialDeco_ArmRope>("SpecialDeco_ArmRope");
+  ComponentRegistry::Register<SpecialDeco_Chair>("SpecialDeco_Chair");
+  ComponentRegistry::Register<SpecialDeco_JungleGym>("SpecialDeco_JungleGym");
+  ComponentRegistry::Register<SpecialDeco_Millstone>("SpecialDeco_Millstone");
+  ComponentRegistry::Register<SpecialDeco_Mortar>("SpecialDeco_Mortar");
+  ComponentRegistry::Register<SpecialDeco_Rockinghorse>("SpecialDeco_Rockinghorse");
+  ComponentRegistry::Register<SpecialDeco_SkyWalking>("SpecialDeco_SkyWalking");
+  ComponentRegistry::Register<SpecialDeco_Tire>("SpecialDeco_Tire");
+  ComponentRegistry::Register<SpecialDecoOpenButton>("SpecialDecoOpenButton");
+  ComponentRegistry::RegisterOperation<SpecialDecoOpenButton>("OnSelected", &SpecialDecoOpenButton::OnSelected);
 }

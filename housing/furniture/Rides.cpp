@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/Managers.h"
+#include "engine/core/GameObject.h"
+#include "housing/decorations/SpecialDeco.h"
 #include "restaurant/FoodMarketManager.h"
 
 void Rides::Awake() {
   SpineFurniture::Awake();
   Managers::FoodMarket().RidesList.emplace_back(this);
+  _specialDeco = gameObject()->GetComponentInParent<::SpecialDeco>();
 }
 
 void Rides::OnDestroy() {

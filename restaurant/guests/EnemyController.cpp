@@ -147,7 +147,7 @@ void EnemyController::CauseTrouble() {
   if (!_troubleCoroutine) return;
   if (SpineController* spine = Spine()) spine->PlayAnimationByName("Wait", true);
   ForGuestsNear(transform().position(), kTroubleDistance,
-                [](PurchaserController& guest) { guest.ExpressingEmotions(Emotion::Frown); });
+                [](PurchaserController& guest) { guest.Frown(); });
 }
 
 Seat* EnemyController::FindRides() {
@@ -225,7 +225,7 @@ void EnemyController::GainReward() {
 
 void EnemyController::Satisfy() {
   ForGuestsNear(transform().position(), kTroubleDistance,
-                [](PurchaserController& guest) { guest.ExpressingEmotions(Emotion::Satisfied); });
+                [](PurchaserController& guest) { guest.Satisfied(); });
 }
 
 void EnemyController::CheckIAPPackage() {

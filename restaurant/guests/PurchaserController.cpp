@@ -1,10 +1,28 @@
 #include "restaurant/guests/PurchaserController.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
 
+#include "core/AtlasType.h"
+#include "core/AudioManager.h"
 #include "core/EffectManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/PoolManager.h"
+#include "core/ResourceManager.h"
+#include "core/utils/Random.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "engine/tween/Tweens.h"
+#include "housing/decorations/SpecialDeco.h"
+#include "housing/furniture/Rides.h"
+#include "housing/furniture/Seat.h"
+#include "housing/furniture/SeatGroup.h"
+#include "restaurant/FoodMarketManager.h"
+#include "restaurant/guests/PurchaserEmotion.h"
+#include "state/GameManager.h"
 #include "engine/time/Time.h"
 #include "missions/MissionManager.h"
 #include "restaurant/guests/FillCircle.h"
@@ -28,8 +46,28 @@ constexpr float kFoodIconFadeSeconds = 2;
 constexpr float kAdmirationOneAtMost = 0.1f;
 constexpr float kAdmirationSeconds = 1.3f;
 constexpr float kTutorialEatingTime = 0.5f;
+constexpr int32_t kTopLayer = std::numeric_limits<int32_t>::max();
+constexpr std::string_view kCloneSuffix = "(Clone)";
 
 }  // namespace
+
+void PurchaserController::OnEnable() {
+  if (!Managers::Instance()) return;
+  engine::Handle<PurchaserController> self(this);
+  Managers::Observer().eCheckAbility.Add(this, [self] {
+    if (PurchaserController* me = self.Get()) me->SetSpeed();
+  });
+}
+
+void PurchaserController::OnDisable() {
+  if (Managers::Instance()) Managers::Observer().eCheckAbility.Remove(this);
+}
+
+void PurchaserController::OnDestroy() {
+  if (Managers::Instance()) Managers::Observer().eCheckAbility.Remove(this);
+  if (_buyFoodSeq) _buyFoodSeq->Kill();
+  _buyFoodSeq.reset();
+}
 
 bool PurchaserController::IsPoolable() const { return State == CharacterState::Disabled; }
 
@@ -116,6 +154,11 @@ engine::Routine PurchaserController::EatingRoutine() {
     r->Disable();
   }
   Cookware* cookware = _visitingCookware.Get();
+  if (engine::SpriteRenderer* icon = _foodIcon.Get(); icon && cookware) {
+    icon->sprite = Managers::Resource().GetSprite(AtlasType::Icon, cookware->FoodName());
+    icon->color = engine::Color::White();
+    FadeFoodIcon();
+  }
   if (SpineController* spine = Spine(); spine && cookware) {
     const std::string& code = cookware->CodeName();
     const std::size_t first = code.find('_');
@@ -128,6 +171,17 @@ engine::Routine PurchaserController::EatingRoutine() {
     spine->PlayAnimationByName(engine::Random::value() <= kAdmirationOneAtMost ? "Emotion_Admiration_1" : "Emotion_Admiration_2", false);
   co_await engine::WaitSeconds(kAdmirationSeconds);
   EndEating();
+}
+
+void PurchaserController::FadeFoodIcon() {
+  if (_buyFoodSeq) _buyFoodSeq->Kill();
+  engine::Handle<engine::SpriteRenderer> icon = _foodIcon;
+  _buyFoodSeq = engine::tween::To<float>([icon] { return icon ? icon->color.a : 0.0f; },
+                                         [icon](const float& a) {
+                                           if (icon) icon->color.a = a;
+                                         },
+                                         0.0f, kFoodIconFadeSeconds);
+  _buyFoodSeq->SetTarget(this);
 }
 
 void PurchaserController::EndEating() {
@@ -157,7 +211,9 @@ float PurchaserController::GetAdjustedEatingTime() {
 
 void PurchaserController::Spawn(engine::Vector2 pos) {
   _seat = nullptr;
+  if (engine::SpriteRenderer* icon = _foodIcon.Get()) icon->sprite = nullptr;
   Teleport(pos);
+  AddToEncyc();
   Look(true);
   gameObject()->SetActive(true);
 }
@@ -186,6 +242,8 @@ void PurchaserController::MoveToEmpty() { GoToNextPath(); }
 void PurchaserController::Disable() {
   SetCharacterState(CharacterState::Disabled);
   StopRoutine(_eating);
+  if (_buyFoodSeq) _buyFoodSeq->Kill();
+  _buyFoodSeq.reset();
   StopBehaviour();
   gameObject()->SetActive(false);
 }
@@ -207,7 +265,89 @@ void PurchaserController::LineUpForTheBus() {
   if (::BusStation* station = Managers::Purchaser().BusStation.Get()) station->CheckBusIncomingable();
 }
 
-Seat* PurchaserController::FindRides() { return nullptr; }
+Seat* PurchaserController::FindRides() {
+  _seat = nullptr;
+  std::vector<engine::Handle<Rides>> rides = Managers::FoodMarket().RidesList;
+  Murkhollow::Utils::Random::ShuffleList(rides);
+  std::vector<SpineAnim> animations;
+  if (SpineController* spine = Spine()) animations = spine->HeldAnimList();
+  Murkhollow::Utils::Random::ShuffleList(animations);
+  for (const auto& h : rides) {
+    Rides* ride = h.Get();
+    SeatGroup* group = ride ? ride->GetSeatGroup() : nullptr;
+    Seat* seat = group ? group->FindVacantSeatForAnimation(animations) : nullptr;
+    if (!seat) continue;
+    _rides = ride;
+    _seat = seat;
+    seat->Reserve(this);
+    engine::Handle<PurchaserController> self(this);
+    seat->OnDisconneted = [self] {
+      if (PurchaserController* me = self.Get()) me->EndPlayWithRide();
+    };
+    return seat;
+  }
+  return nullptr;
+}
+
+void PurchaserController::EndPlayWithRide() {
+  Rides* ride = _rides.Get();
+  _rides = nullptr;
+  const SpecialDeco* deco = ride ? ride->SpecialDeco() : nullptr;
+  if (!deco || !deco->Data()) return;
+  const engine::BigNumber coins =
+      DataFinder::Upgrade().CalculateSpecialDecoCoinValue(deco->_index, deco->Data()->SpecialDecoLv);
+  Managers::Game().GainMoney(MoneyType::Coin, coins, "Rides", gameObject(), false, false, false);
+}
+
+void PurchaserController::AddToEncyc() {
+  std::string name = gameObject()->name();
+  if (const std::size_t at = name.find(kCloneSuffix); at != std::string::npos) name.erase(at, kCloneSuffix.size());
+  LibraryDataHandler& library = DataFinder::Library();
+  const auto record = library.FindClientFriendBy(name);
+  if (!record) return;
+  record->CurrentCount += 1;
+  Managers::Data().Save(StorableDataType::Collect_Friend, false);
+  Managers::Game().OpenPackage(library.FindModelFriendBy(name).CodeName);
+}
+
+void PurchaserController::ShowEmotion(::Emotion emotion) {
+  if (!_emotion) {
+    _emotion = Managers::Pool().GetPurchaserEmotion();
+    if (PurchaserEmotion* icon = _emotion.Get()) icon->Init(this);
+  }
+  PurchaserEmotion* icon = _emotion.Get();
+  if (!icon) return;
+  icon->Play(emotion);
+  icon->Enable();
+}
+
+void PurchaserController::Frown() { ShowEmotion(::Emotion::Frown); }
+
+void PurchaserController::Satisfied() { ShowEmotion(::Emotion::Satisfied); }
+
+void PurchaserController::Selected() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  PlaySelectedAnimation();
+}
+
+void PurchaserController::Subscribe() {
+  ObserverManager& hub = Managers::Observer();
+  engine::Handle<PurchaserController> self(this);
+  ObserverManager::SetSlot(hub.eSelected, this, [self] {
+    if (PurchaserController* me = self.Get()) me->Selected();
+  });
+  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
+    if (PurchaserController* me = self.Get()) me->Deselected();
+  });
+}
+
+int32_t PurchaserController::GetLayer() {
+  if (!_seat) return kTopLayer;
+  SpineController* spine = Spine();
+  return spine ? spine->SortingOrder() : kTopLayer;
+}
+
+float PurchaserController::GetYPos() { return transform().position().y; }
 
 void PurchaserController::StandAt(engine::Vector2 pos) {
   _seat = nullptr;

@@ -3,24 +3,48 @@
 // the tip collector, the police). It walks the tour its path finder (on the same object) steers,
 // queues in a station's line, walks to the eating spot when called, and at the end of the exit
 // road walks to the bus stop and vanishes there. Pooled: free once its state is Disabled.
-// While it is registered it counts as present (PurchaserManager::PurchaserList).
+// While it is registered it counts as present (PurchaserManager::PurchaserList). While enabled it
+// is re-rated whenever the abilities change (eCheckAbility). A tap gives the button sound and a
+// bounce; without a seat it lies above every other tap target.
+#include <cstdint>
 #include <vector>
 
 #include "core/IPoolable.h"
 #include "data/model/Json_Model_Purchaser.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "restaurant/guests/GuestType.h"
 #include "restaurant/guests/IPurchasableFood.h"
 #include "world/characters/CharacterController.h"
+#include "world/characters/Emotion.h"
+#include "world/touch/ITouchable.h"
 
 class Cookware;
 class FillCircle;
 class PathFinder;
+class PurchaserEmotion;
+class Rides;
 class Seat;
 
-class PurchaserController : public CharacterController, public IPoolable, public IPurchasableFood {
+class PurchaserController : public CharacterController,
+                           public ITouchable,
+                           public IPoolable,
+                           public IPurchasableFood {
  public:
   ::GuestType GuestType = ::GuestType::Purchaser;
   Json_Model_Purchaser Model;
+  // The food's icon over the guest while it chews.
+  engine::Handle<engine::SpriteRenderer> _foodIcon;
+
+  template <class V>
+  void Visit(V& v) {
+    CharacterController::Visit(v);
+    v("_foodIcon", _foodIcon);
+  }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   bool IsCeleb() const { return GuestType == ::GuestType::Celeb; }
   bool IsPoolable() const override;
@@ -54,7 +78,7 @@ class PurchaserController : public CharacterController, public IPoolable, public
   FillCircle* Ring() const { return _fillCircle.Get(); }
 
   // ---- the bus's side
-  // Placed at pos facing right and shown.
+  // Seat and food icon cleared, placed at pos, counted for the encyclopedia, facing right, shown.
   virtual void Spawn(engine::Vector2 pos);
   // Starts the tour and reports the visit.
   virtual void Enter();
@@ -69,8 +93,30 @@ class PurchaserController : public CharacterController, public IPoolable, public
   // The end of the exit road: walk to the bus stop, vanish there.
   virtual void Exit();
   virtual void LineUpForTheBus();
-  // A vacant ride seat, reserved for the guest; null when none.
+  // A vacant seat of a ride (rides and the guest's motions both shuffled), reserved for the guest,
+  // whose release pays the ride; null when no ride has one.
   virtual Seat* FindRides();
+  // After a ride: the ride's special decoration's coin value at its level, gained as "Rides".
+  void EndPlayWithRide();
+  Rides* CurrentRides() const { return _rides.Get(); }
+
+  // ---- the encyclopedia
+  // One more meeting of the guest's kind (the object's name without "(Clone)"), saved, and the
+  // kind's package offer started; nothing counted when the kind has no collection row.
+  virtual void AddToEncyc();
+
+  // ---- emotions (the guest's icon, taken from the pool on first use and kept)
+  void Frown();
+  void Satisfied();
+  PurchaserEmotion* EmotionIcon() const { return _emotion.Get(); }
+
+  // ---- taps
+  void Selected() override;
+  void Deselected() override {}
+  void Subscribe() override;
+  // 2147483647 without a seat, else the skeleton's sorting order.
+  int32_t GetLayer() override;
+  float GetYPos() override;
 
  protected:
   // The special guests' own steps: placed at (pos.x, pos.y, 0) facing right with no seat; and
@@ -85,7 +131,13 @@ class PurchaserController : public CharacterController, public IPoolable, public
   engine::Routine EatingRoutine();
   engine::Routine ChewingRoutine();
 
+  void ShowEmotion(::Emotion emotion);
+  void FadeFoodIcon();
+
   engine::Handle<FillCircle> _fillCircle;
+  engine::Handle<PurchaserEmotion> _emotion;
+  engine::Handle<Rides> _rides;
   engine::RoutineHandle _eating;
+  engine::tween::TweenPtr _buyFoodSeq;
   float _eatTime = 0;
 };

@@ -12,6 +12,7 @@
 #include "restaurant/stations/Cookware.h"
 #include "restaurant/stations/CookwareArea.h"
 #include "restaurant/stations/CookwareController.h"
+#include "restaurant/stations/CookwareFurniture.h"
 #include "restaurant/stations/CookwareSkinEffecter.h"
 #include "restaurant/stations/CookwareWaitingHandler.h"
 #include "restaurant/stations/panels/Box_OpenPanelRecipe.h"
@@ -25,6 +26,9 @@
 void RegisterStationTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Cookware>("Cookware");
+  ComponentRegistry::Register<Furniture_Cauldron>("Furniture_Cauldron");
+  ComponentRegistry::Register<Furniture_FishGrill>("Furniture_FishGrill");
+  ComponentRegistry::Register<Furniture_Primitive_007>("Furniture_Primitive_007");
   ComponentRegistry::Register<CookwareArea>("CookwareArea");
   ComponentRegistry::Register<CookwareController>("CookwareController");
   ComponentRegistry::RegisterOperation<CookwareController>("CheckMission", &CookwareController::CheckMission);

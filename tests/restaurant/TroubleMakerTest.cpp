@@ -20,6 +20,7 @@
 #include "missions/TutorialManager.h"
 #include "restaurant/FoodMarketManager.h"
 #include "restaurant/guests/EnemyController.h"
+#include "restaurant/guests/PurchaserEmotion.h"
 #include "restaurant/guests/EnemyHPBar.h"
 #include "restaurant/guests/EnemyTimer.h"
 #include "restaurant/paths/PathFinder.h"
@@ -64,7 +65,7 @@ class TroubleMakerTest : public testing_support::TroubleMakerSceneTest {
   }
 
   static bool ShowsEmotion(const PurchaserController* guest) {
-    const CharacterEmotion* emotion = guest->gameObject()->GetComponentInChildren<CharacterEmotion>();
+    const PurchaserEmotion* emotion = guest->EmotionIcon();
     return emotion && emotion->gameObject()->activeSelf();
   }
 
@@ -263,8 +264,13 @@ TEST_F(TroubleMakerTest, TheFifthDefeatOffersThePolicePackageOnce) {
 }
 
 TEST_F(TroubleMakerTest, BesideAStationItStays5SecondsAndTheGuestsNearbyFrown) {
-  EnemyController* enemy = Arrive(EnemyType::Enemy_001);
+  // Spawned but not on its tour, so that no station of the town starts its stay again.
+  engine::Random::Script({0.0f});
+  EnemyController* enemy = characters().GetVisitableEnemy();
   ASSERT_NE(enemy, nullptr);
+  enemy->Disable();
+  enemy->Register();
+  enemy->Spawn(Managers::FoodMarket().GetPositionBy(MovePath::MovePath_001));
   const engine::Vector3 at = enemy->transform().position();
   PurchaserController* near = GuestAt({at.x + 9.5f, at.y});
   PurchaserController* far = GuestAt({at.x + 6, at.y + 8.1f});  // 10.0 away in the ground plane

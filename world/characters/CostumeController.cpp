@@ -44,6 +44,7 @@ void CostumeController::Awake() {
 }
 
 void CostumeController::OnEnable() {
+  if (!Managers::Instance()) return;
   ObserverManager& o = Managers::Observer();
   o.eLoadClothes.Remove(this, &CostumeController::LoadClothes);
   o.eLoadClothes.Add(this, &CostumeController::LoadClothes);

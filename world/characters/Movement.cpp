@@ -36,7 +36,9 @@ void Movement::Start() {
   transform().SetLocalEulerAngles({0, 0, 0});
 }
 
-void Movement::OnEnable() { Managers::Updater().RegisterCustomUpdate(this); }
+void Movement::OnEnable() {
+  if (Managers::Instance()) Managers::Updater().RegisterCustomUpdate(this);
+}
 
 void Movement::OnDisable() {
   _isMovable = false;

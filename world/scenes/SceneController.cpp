@@ -210,8 +210,6 @@ std::vector<engine::Handle<SpecialDeco>>& OtherPlayerSceneController::SpecialDec
 
 void OtherPlayerSceneController::OnCreate() {
   SceneController::OnCreate();
-  // Decorations of an earlier visit are gone with their scene.
-  SpecialDecoList().clear();
   BindTouch();
 }
 

@@ -111,7 +111,8 @@ class OtherPlayerHouseSceneController : public PlayerHouseSceneController {
 
 class OtherPlayerSceneController : public SceneController {
  public:
-  // The visited town's special decorations; dropped at each start of that scene.
+  // The visited towns' special decorations, each adding itself when created and leaving when
+  // destroyed, so the list holds only those of the town shown.
   static std::vector<engine::Handle<SpecialDeco>>& SpecialDecoList();
   engine::Handle<CookwareController> _cookwareController;
 
