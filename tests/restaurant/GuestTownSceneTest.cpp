@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/EffectManager.h"
+#include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "missions/TutorialManager.h"
@@ -71,6 +72,8 @@ TEST_F(GuestTownSceneTest, OneGuestQueuesEatsFiveSecondsChewsAndLeavesByTheNeare
   const engine::Vector2 head = line->_waitingLine->WaitingPositionList.at(0);
   const engine::Vector2 eatSpot = line->_eatSpot->transform().position().xy();
 
+  std::vector<engine::BigNumber> sales;
+  Managers::Observer().eCookwareCoinGain.Add(this, [&](engine::BigNumber v) { sales.push_back(v); });
   PurchaserController* guest = MakeGuest();
   ASSERT_NE(guest, nullptr);
   EXPECT_TRUE(Near(guest, Managers::FoodMarket().GetPositionBy(MovePath::MovePath_001)));
@@ -120,6 +123,9 @@ TEST_F(GuestTownSceneTest, OneGuestQueuesEatsFiveSecondsChewsAndLeavesByTheNeare
   EXPECT_EQ(guest->Spine()->PlayingAnimName.rfind("Emotion_Admiration_", 0), 0u) << guest->Spine()->PlayingAnimName;
   ASSERT_GE(SecondsUntil(guest, CharacterState::PathFinding, 5), 0);
   EXPECT_FALSE(cauldron->HasPurchaser());
+  // The station was paid the food's price, once.
+  EXPECT_EQ(sales, std::vector<engine::BigNumber>{cauldron->FoodPrice()});
+  Managers::Observer().eCookwareCoinGain.Remove(this);
   EXPECT_TRUE(Present(guest));
 
   // No station ahead and no ride: the nearest exit point of MovePath_004, then on to Exit_013.
