@@ -11,6 +11,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingFixture.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/ResidentController.h"
 #include "housing/UI_HousingProgress.h"
 #include "missions/MissionManager.h"
 #include "restaurant/BusStation.h"
@@ -20,6 +22,7 @@
 #include "state/records/Json_Client_Tutorial.h"
 #include "state/records/Json_Client_WearingCostume.h"
 #include "world/camera/CameraController.h"
+#include "world/characters/PlayerHouseCharacter.h"
 #include "world/scenes/SceneController.h"
 
 namespace {
@@ -151,6 +154,26 @@ TEST_F(TownStartTest, WornCostumesAreCopiedIntoTheInUsePresetsOncePerPlayer) {
   worn->Hair = "Hair_01";
   StartTown();
   EXPECT_EQ(slot->Hair, "Hair_77");
+}
+
+TEST_F(TownStartTest, AResidentsHouseBuildsTheHouseAndTheResidentAsAHouseFigure) {
+  Managers::Clear();
+  Managers::Resident().SelectedResidentName = "Resident_001";
+  Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
+    reports.emplace_back(std::move(key), count);
+  });
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("ResidentHouse"));
+  RunFrames(2);
+  EXPECT_NE(engine::GameObject::FindGlobal("ResidentHouse_001(Clone)"), nullptr);
+  engine::GameObject* parent = engine::GameObject::FindGlobal("Character Parent");
+  ASSERT_NE(parent, nullptr);
+  ASSERT_EQ(parent->transform().childCount(), 1u);
+  engine::GameObject* resident = parent->transform().GetChild(0)->gameObject();
+  EXPECT_NE(resident->GetComponent<ResidentHouseCharacter>(), nullptr);
+  RunFrames(1);
+  EXPECT_EQ(resident->GetComponent<ResidentController>(), nullptr);
+  EXPECT_EQ(Reports("Resident_House_Entry"), 1);
+  EXPECT_EQ(resident->transform().position().z, 0);
 }
 
 class LongPressTest : public HousingTest {
