@@ -10,6 +10,7 @@
 
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
+#include "app/town/TownReport.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -68,8 +69,10 @@ int PlayRunner::Run() {
   report_->Section("boot");
   const bool inTown = BootToTitle() && EnterTown();
   bool scriptRan = true;
+  if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && !options_.scriptFile.empty()) scriptRan = RunScript();
   if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  town_->Finish();
   const bool uploaded = QuitAndUpload();
   report_->Detach();
   if (server_) server_->Stop();
@@ -106,6 +109,7 @@ void PlayRunner::StartHost() {
   curl_ = transport.get();
   engine::net::Http::SetTransport(std::move(transport));
   report_ = std::make_unique<RunReport>();
+  town_ = std::make_unique<TownReport>();
   report_->SetEchoLog(options_.verbose);
   std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
               dataDir_.c_str());
@@ -142,6 +146,7 @@ bool PlayRunner::LoadSettings() {
 void PlayRunner::Step() {
   host_->Step();
   report_->Poll();
+  town_->Poll();
   AnswerPopups(*report_);
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }

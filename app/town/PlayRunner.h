@@ -30,6 +30,7 @@ struct PlayOptions {
 };
 
 class RunReport;
+class TownReport;
 
 class PlayRunner {
  public:
@@ -73,6 +74,7 @@ class PlayRunner {
   std::unique_ptr<engine::Host> host_;
   engine::net::CurlTransport* curl_ = nullptr;
   std::unique_ptr<RunReport> report_;
+  std::unique_ptr<TownReport> town_;
   bool quitEarly_ = false;  // the game asked to quit
 };
 

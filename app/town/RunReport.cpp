@@ -73,6 +73,8 @@ void RunReport::Section(const std::string& title) { std::printf("== %s\n", title
 
 void RunReport::Note(const std::string& text) { Line("note", text); }
 
+void RunReport::Town(const std::string& text) { Line("town", text); }
+
 void RunReport::PrintSaves(const std::string& dataPath) {
   namespace fs = std::filesystem;
   const fs::path dump = fs::path(dataPath) / "JsonData" / "Dump";

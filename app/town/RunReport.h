@@ -17,6 +17,8 @@ class RunReport {
   void Poll();
   void Section(const std::string& title);
   void Note(const std::string& text);
+  // A line of the town at work.
+  void Town(const std::string& text);
   // Dump files and the version table as they stand in the data folder.
   void PrintSaves(const std::string& dataPath);
   void PrintSummary();
