@@ -36,6 +36,7 @@
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 #include "missions/stations/StationMissionTypes.h"
+#include "restaurant/bus/BusTypes.h"
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 #include "world/grid/GridComponents.h"
@@ -80,6 +81,7 @@ void GameStartup::OnProgramLoad() {
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();
+  RegisterBusTypes();
   RegisterStationMissionTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);

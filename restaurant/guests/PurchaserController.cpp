@@ -64,6 +64,7 @@ bool PurchaserController::CanPurchasable() const { return State == CharacterStat
 void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
                                           const std::vector<engine::Vector2>& positions) {
   if (State == CharacterState::FrontOfWaitingLine) return;
+  _waitingHandler = handler;
   SetCharacterState(CharacterState::WaitingLine);
   Movement* movement = GetMovement();
   if (!movement) return;
@@ -78,6 +79,7 @@ void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int t
 }
 
 void PurchaserController::WaitingForFood(Cookware* cookware, engine::Vector2 destPos) {
+  _waitingHandler = nullptr;
   _visitingCookware = cookware;
   if (cookware) cookware->StartCooking(this);
   engine::Handle<PurchaserController> self(this);
@@ -187,8 +189,30 @@ void PurchaserController::Disable() {
   SetCharacterState(CharacterState::Disabled);
   StopRoutine(_eating);
   StopBehaviour();
+  LeaveWaitingLine();
   gameObject()->SetActive(false);
 }
+
+void PurchaserController::OnDestroy() {
+  LeaveWaitingLine();
+}
+
+void PurchaserController::LeaveWaitingLine() {
+  if (CookwareWaitingHandler* line = _waitingHandler.Get()) line->RemoveGuest(this);
+  _waitingHandler = nullptr;
+}
+
+void PurchaserController::WaitingForBus(engine::Vector2 destPos) {
+  engine::Handle<PurchaserController> self(this);
+  MoveTo(destPos, [self] {
+    PurchaserController* me = self.Get();
+    if (!me) return;
+    me->SetCharacterState(CharacterState::WaitingForBus);
+    me->Look(false);
+  });
+}
+
+void PurchaserController::BoardingBus() { SetCharacterState(CharacterState::Boarding); }
 
 void PurchaserController::Exit() {
   SetCharacterState(CharacterState::Exiting);

@@ -9,6 +9,7 @@
 #include "core/IPoolable.h"
 #include "data/model/Json_Model_Purchaser.h"
 #include "restaurant/guests/GuestType.h"
+#include "restaurant/bus/IBusPassenger.h"
 #include "restaurant/guests/IPurchasableFood.h"
 #include "world/characters/CharacterController.h"
 
@@ -17,7 +18,10 @@ class FillCircle;
 class PathFinder;
 class Seat;
 
-class PurchaserController : public CharacterController, public IPoolable, public IPurchasableFood {
+class PurchaserController : public CharacterController,
+                            public IPoolable,
+                            public IPurchasableFood,
+                            public IBusPassenger {
  public:
   ::GuestType GuestType = ::GuestType::Purchaser;
   Json_Model_Purchaser Model;
@@ -54,21 +58,28 @@ class PurchaserController : public CharacterController, public IPoolable, public
   FillCircle* Ring() const { return _fillCircle.Get(); }
 
   // ---- the bus's side
+  engine::Transform& ObjectTransform() override { return transform(); }
+  CharacterState GetCharacterState() const override { return State; }
   // Placed at pos facing right and shown.
-  void Spawn(engine::Vector2 pos);
+  void Spawn(engine::Vector2 pos) override;
   // Starts the tour and reports the visit.
-  virtual void Enter();
+  void Enter() override;
+  // Walks to destPos; there state WaitingForBus, facing left.
+  void WaitingForBus(engine::Vector2 destPos) override;
+  // State Boarding.
+  void BoardingBus() override;
   // Resumes the tour: from the nearest waypoint after a ride, else at the current one.
   void GoToNextPath();
   void StartBehaviour() override;
   void MoveToEmpty() override;
-  // State Disabled, behaviour stopped, hidden.
+  // State Disabled, behaviour stopped, out of any waiting line, hidden.
   void Disable() override;
+  void OnDestroy() override;
 
   // ---- the tour
   // The end of the exit road: walk to the bus stop, vanish there.
-  virtual void Exit();
-  virtual void LineUpForTheBus();
+  void Exit() override;
+  void LineUpForTheBus() override;
   // A vacant ride seat, reserved for the guest; null when none.
   virtual Seat* FindRides();
 
@@ -80,7 +91,11 @@ class PurchaserController : public CharacterController, public IPoolable, public
   engine::Routine EatingRoutine();
   engine::Routine ChewingRoutine();
 
+  // Leaves the waiting line the guest queues in, if any.
+  void LeaveWaitingLine();
+
   engine::Handle<FillCircle> _fillCircle;
+  engine::Handle<CookwareWaitingHandler> _waitingHandler;
   engine::RoutineHandle _eating;
   float _eatTime = 0;
 };
