@@ -53,12 +53,16 @@ void Add(std::string_view path) {
   });
 }
 
-// A character template: T with its CharacterName set to the kind's name.
+// A character template: T with its CharacterName set to the kind's name, unless the content
+// has a layout file at that path.
 template <class T>
 void AddCharacter(std::string_view path, std::string_view characterName) {
   std::string name = LastSegment(path);
   std::string character(characterName);
-  engine::Engine::Get().templates.Register("Prefabs/" + std::string(path), [name, character] {
+  const std::string full = "Prefabs/" + std::string(path);
+  // A layout file in the content wins over the bare character.
+  if (engine::Engine::Get().templates.Exists(full)) return;
+  engine::Engine::Get().templates.Register(full, [name, character] {
     auto go = GameObject::CreateDetached(name);
     go->AddComponent<T>()->CharacterName = character;
     return go;

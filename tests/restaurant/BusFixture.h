@@ -1,7 +1,7 @@
 #pragma once
 // Bus tests: the town with its bus stop, the guest-kind and celebrity tables, a player record of
-// a chosen level, and pooled guests that stand where they get off (their templates carry no path
-// finder), so the present guests change only when a test makes them.
+// a chosen level, and pooled ordinary guests that stand where they get off (their templates carry
+// no path finder), so the present guests change only when a test makes them.
 #include "restaurant/GuestSceneFixture.h"
 
 #include <memory>

@@ -68,6 +68,9 @@ TEST_F(GuestRegistryTest, EachUnlockedCelebrityIsInTownOnceAndComesAgainAfterIts
   ASSERT_NE(second->ClientData, nullptr);
   EXPECT_EQ(second->ClientData->Index, second->ModelData.Index);
   EXPECT_EQ(registry.GetVisitableCeleb(), nullptr);  // both already in town
+  // The celebrity templates walk the tour.
+  EXPECT_NE(second->GetPathFinder(), nullptr);
+  EXPECT_NE(second->gameObject()->GetComponent<Movement>(), nullptr);
 
   // Leaving the present guests keeps it a present celebrity; its disable frees it.
   first->Deregister();
