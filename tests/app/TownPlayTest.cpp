@@ -1,5 +1,6 @@
 // The town runner played twice on one data folder against its in-process local server, with the
 // server's copy of the player record emptied between the runs: the player keeps level and name.
+// A sample account is played from its records; a name that is not a plain content name is refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,10 +57,17 @@ class TownPlayTest : public testing::Test {
     fs::remove(RunLog());
   }
 
-  int Play() {
-    const std::string command = std::string("'") + TOWN_BINARY + "' play --local --seconds 5 --data-dir '" +
-                                dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
+  int Play(const std::string& options = "") {
+    const std::string command = std::string("'") + TOWN_BINARY + "' play --local --seconds 5 " + options +
+                                " --data-dir '" + dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
     return std::system(command.c_str());
+  }
+  std::string LocalRows(const std::string& kind) {
+    std::vector<DumpData> dump;
+    const fs::path path = dataDir / "JsonData" / "Dump" / ("Json_Dump_" + kind + ".json");
+    auto text = ReadText(path);
+    EXPECT_TRUE(text && engine::json::FromJson(*text, dump)) << path;
+    return dump.empty() ? std::string() : dump.front().data;
   }
   fs::path RunLog() const { return dataDir.string() + ".txt"; }
   fs::path PlayerFile() const { return dataDir / "JsonData" / "Dump" / "Json_Dump_Player.json"; }
@@ -125,6 +133,28 @@ TEST_F(TownPlayTest, TwoRunsWithTheServersPlayerCopyEmptiedKeepLevelAndName) {
   ASSERT_TRUE(back) << stored[0].data;
   EXPECT_EQ(back->level, 7);
   EXPECT_EQ(back->name, "Mia");
+}
+
+TEST_F(TownPlayTest, TheSampleAccountIsPlayedWithItsLevelAndThreeOpenStations) {
+  ASSERT_EQ(Play("--account sample"), 0) << ReadText(RunLog()).value_or("");
+  const auto player = FirstPlayer(LocalPlayer().data);
+  ASSERT_TRUE(player) << LocalPlayer().data;
+  EXPECT_EQ(player->level, 5);
+  EXPECT_EQ(player->name, "Sample");
+  const std::string stations = LocalRows("Cookware");
+  std::size_t found = 0;
+  for (std::size_t at = stations.find("\"IsFound\":true"); at != std::string::npos;
+       at = stations.find("\"IsFound\":true", at + 1))
+    ++found;
+  EXPECT_EQ(found, 3u) << stations;
+  EXPECT_EQ(LocalRows("Tutorial").find("\"Clear\":false"), std::string::npos);
+}
+
+TEST_F(TownPlayTest, AnAccountNameThatIsNoPlainNameOrHasNoFileIsRefused) {
+  for (const char* name : {"../settings", "no_such_sample"}) {
+    EXPECT_NE(Play(std::string("--account '") + name + "'"), 0) << name;
+    EXPECT_FALSE(fs::exists(PlayerFile())) << name;
+  }
 }
 
 }  // namespace
