@@ -1,7 +1,8 @@
 // The bus cycle in the town with one open station: the first decision 5 s after the stop starts
 // (touches blocked until then), the drive in, the stop, the guests let off 0.5 s apart below the
 // bus, the departing bus, the cool-down and the wait at the guest cap; passengers who left the
-// boarding state, a town without visitable guests, the tutorial's bus and the horn.
+// boarding state, a town without visitable guests, the tutorial's bus, a station opening and the
+// horn.
 #include "restaurant/BusFixture.h"
 
 #include <cmath>
@@ -142,6 +143,19 @@ TEST_F(BusArrivalTest, TheTutorialBusDrivesInTwoSecondsOnceAndAnEmptyChoiceChang
   EXPECT_FLOAT_EQ(incoming->DriveSeconds(), IncomingBus::kTutorialDriveSeconds);
   RunFor(2.1);
   EXPECT_FLOAT_EQ(incoming->DriveSeconds(), IncomingBus::kDriveSeconds);
+}
+
+TEST_F(BusArrivalTest, OpeningAStationOutsideTheTutorialAsksTheFullStopAgain) {
+  RunFor(5.1);  // the first bus is on its way
+  while (Managers::Purchaser().PresentCount() < 5) ASSERT_NE(PresentGuest(), nullptr);
+  stop->CheckBusIncomingable();
+  ASSERT_EQ(stop->State(), BusIncomingState::Wait);
+  CookwareController* controller = Controller();
+  controller->OnMissionArea = Area("Cookware_FishGrill");
+  controller->OpenCookware();
+  EXPECT_TRUE(Station("Cookware_FishGrill")->IsActivated);
+  EXPECT_EQ(Managers::Purchaser().PurchaserMaxCount(), 7);
+  EXPECT_EQ(stop->State(), BusIncomingState::Cooltime);
 }
 
 TEST_F(BusArrivalTest, TheHornSoundsOnlyNearTheCameraWithTheMainScreenShown) {

@@ -46,7 +46,9 @@ TEST_F(GuestRegistryTest, TheVisitorIsDrawnAmongTheKindsThePlayersLevelReaches) 
       EXPECT_LE(guest->Model.ReqLevel, c.level);
       seen.insert(guest->Model.CodeName);
     }
-    if (!c.kinds.empty()) EXPECT_EQ(seen, c.kinds) << c.level;
+    if (!c.kinds.empty()) {
+      EXPECT_EQ(seen, c.kinds) << c.level;
+    }
   }
 }
 
@@ -92,7 +94,7 @@ TEST_F(GuestRegistryTest, EachUnlockedCelebrityIsInTownOnceAndComesAgainAfterIts
 TEST_F(GuestRegistryTest, CelebrityExpGrowsByTwoALevelAndTheRewardUnlocksThenLevelsUp) {
   PurchaserManager& registry = Managers::Purchaser();
   const Json_Model_Guest_Celeb row = DataFinder::Guest().FindModelCelebBy(2);
-  for (const auto [level, exp] : {std::pair{0, 2}, {2, 6}, {5, 12}}) {
+  for (const auto& [level, exp] : {std::pair{0, 2}, {2, 6}, {5, 12}}) {
     DataFinder::Guest().FindClientCelebIdxBy(2)->Celeb_Lv = level;
     EXPECT_EQ(registry.GetCelebExp(row), exp) << level;
   }
