@@ -1,13 +1,17 @@
 // The guest registry and the celebrity guests: the kind lists, the visitor choice by level, one
 // copy of each unlocked celebrity in town, the two lists' membership, the clear, the celebrity
-// exp, speed and eating time, and a guest leaving its waiting line when retired.
+// exp, speed, eating time and station skipping, and a guest leaving its waiting line when retired.
 #include "restaurant/BusFixture.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/popups/StandInPopup.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "missions/TutorialManager.h"
+#include "restaurant/CookwareManager.h"
+#include "restaurant/FoodMarketManager.h"
+#include "restaurant/paths/PathFinder.h"
 #include "restaurant/stations/CookwareWaitingHandler.h"
 #include "world/characters/Movement.h"
 
@@ -147,6 +151,31 @@ TEST_F(GuestRegistryTest, CelebritiesWalkFasterFromLevelTwoAndEatFasterFromLevel
     engine::Destroy(go);
     RunFrames(1);
   }
+}
+
+TEST_F(GuestRegistryTest, WithThreeOpenStationsACelebritySkipsAStationOnADrawBelowPointEight) {
+  SetFound({"Cookware_FishGrill", "Cookware_BrickOven"});
+  Managers::Cookware().CheckMission();
+  ASSERT_EQ(Managers::Cookware().EnabledCookwareList.size(), 3u);
+  Unlock(1, 1);
+  CelebController* celeb = Managers::Purchaser().GetVisitableCeleb();
+  ASSERT_NE(celeb, nullptr);
+  celeb->Register();
+  celeb->Spawn(Managers::FoodMarket().GetPositionBy(MovePath::MovePath_001));
+  celeb->Enter();
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "Visit_Celeb:1"), reports.end());
+  // Cauldron 0.79 skips (an ordinary guest would queue), fish grill 0.8 queues.
+  PathFinder* finder = celeb->GetPathFinder();
+  Cookware* cauldron = Station("Cookware_Cauldron");
+  Cookware* grill = Station("Cookware_FishGrill");
+  engine::Random::Script({0.79f});
+  finder->JoinWaitingList(cauldron);
+  EXPECT_EQ(cauldron->WaitingHandler()->WaitingCount(), 0);
+  EXPECT_NE(cauldron->CurrentPurchaser(), celeb);
+  engine::Random::Script({0.8f});
+  finder->JoinWaitingList(grill);
+  EXPECT_TRUE(grill->WaitingHandler()->WaitingCount() == 1 || grill->CurrentPurchaser() == celeb);
+  EXPECT_EQ(finder->VisitedCookwareList().size(), 2u);
 }
 
 TEST_F(GuestRegistryTest, ARetiredOrDestroyedGuestLeavesItsWaitingLine) {
