@@ -1,10 +1,14 @@
 // The bus stop's rules apart from the drive: the cool-down and its interruption by the guest cap,
-// the state setter, the leaving-guest queue and its boarding, and the passenger choice.
+// the state setter, the leaving-guest queue (a guest walking to its place) and its boarding, and
+// the passenger choice.
 #include "restaurant/BusFixture.h"
 
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/render/SortingGroup.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/bus/BusPassengerGenerator.h"
+#include "world/characters/Movement.h"
 
 namespace {
 
@@ -149,6 +153,25 @@ TEST_F(BusStopRulesTest, TheLeavingQueueZigzagsSixToARowAndMovesUpWhenThePasseng
   outgoing->GettingOff();
   EXPECT_TRUE(outgoing->BoardingList.empty());
   EXPECT_FALSE(outgoing->IsRunning);
+}
+
+TEST_F(BusStopRulesTest, AGuestInTheLeavingQueueWalksToItsPlaceAndWaitsThereFacingLeft) {
+  auto* go = engine::GameObject::Create("Purchaser_001");
+  go->AddComponent<engine::SortingGroup>();
+  go->AddComponent<engine::NavigationAgent>()->speed = 6;
+  go->AddComponent<Movement>();
+  auto* guest = go->AddComponent<PurchaserController>();
+  RunFrames(1);
+  guest->Spawn({-40, -8});
+  EXPECT_TRUE(guest->GetMovement()->FlipX());  // spawned facing right
+  stop->EnqueueOutgoing(MakeQueuePassenger());
+  stop->EnqueueOutgoing(guest);
+  const engine::Vector2 place{stop->WaitingPos().x + 1, stop->WaitingPos().y + 1};
+  ASSERT_GT(SecondsUntil([&] { return guest->State == CharacterState::WaitingForBus; }, 20), 0);
+  EXPECT_LT(engine::Vector2::Distance(guest->transform().position().xy(), place), 0.3f);
+  EXPECT_FALSE(guest->GetMovement()->FlipX());
+  guest->BoardingBus();
+  EXPECT_EQ(guest->State, CharacterState::Boarding);
 }
 
 TEST_F(BusStopRulesTest, ThePassengerChoiceFollowsTheSeatsTheCapTheLevelAndTheTutorialSteps) {
