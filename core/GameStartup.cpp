@@ -38,6 +38,7 @@
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 #include "missions/stations/StationMissionTypes.h"
+#include "restaurant/bus/BusTypes.h"
 #include "restaurant/guests/TroubleMakerTypes.h"
 #include "restaurant/popups/CelebPopups.h"
 #include "restaurant/stations/StationTypes.h"
@@ -85,6 +86,7 @@ void GameStartup::OnProgramLoad() {
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();
+  RegisterBusTypes();
   RegisterStationMissionTypes();
   RegisterSceneControllerTypes();
   RegisterAdvertTypes();

@@ -74,10 +74,6 @@ struct ServerCopies {
 
 ServerCopies& Copies() { return engine::Engine::Get().Service<ServerCopies>(); }
 
-bool IsCompressedSave(StorableDataType type) {
-  return type == StorableDataType::Furniture || type == StorableDataType::Customize ||
-         type == StorableDataType::PlacementFurniture;
-}
 
 int64_t DeviceUnixSeconds() { return engine::Engine::Get().clock.Now().ToUnixSeconds(); }
 
@@ -313,6 +309,11 @@ void PostAction(const std::string& key) {
 }
 
 }  // namespace
+
+bool ServerManager::IsCompressedSave(StorableDataType type) {
+  return type == StorableDataType::Furniture || type == StorableDataType::Customize ||
+         type == StorableDataType::PlacementFurniture;
+}
 
 // ---- keys
 

@@ -70,6 +70,8 @@ class ServerManager : public engine::Component {
 
   // The server key of a kind, and a short key back to its kind's name (other texts unchanged).
   static std::string GetKeyString(StorableDataType dataType);
+  // The record kinds saved and sent compressed.
+  static bool IsCompressedSave(StorableDataType type);
   static std::string GetKeyString(std::string_view key);
   // The kind as held in memory now, with its version from the version table (never below the
   // version the server is known to hold).

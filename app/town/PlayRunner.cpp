@@ -10,6 +10,7 @@
 
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
+#include "app/town/SampleAccount.h"
 #include "app/town/TownReport.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
@@ -63,7 +64,7 @@ int PlayRunner::Run() {
   std::filesystem::create_directories(dataDir_, ec);
   if (!StartServer()) return 1;
   StartHost();
-  if (!LoadSettings()) return 1;
+  if (!LoadSettings() || !SeedAccount()) return 1;
 
   report_->Attach();
   report_->Section("boot");
@@ -97,6 +98,17 @@ bool PlayRunner::StartServer() {
     ntpPort_ = server_->NtpPort();
   }
   if (!base_.empty() && base_.back() != '/') base_ += '/';
+  return true;
+}
+
+bool PlayRunner::SeedAccount() {
+  if (options_.account.empty() || !server_) return true;
+  std::string error;
+  if (!SeedSampleAccount(*server_, options_.account, &error)) {
+    std::fprintf(stderr, "town: %s\n", error.c_str());
+    return false;
+  }
+  std::printf("town: playing the sample account \"%s\"\n", options_.account.c_str());
   return true;
 }
 

@@ -27,6 +27,7 @@ struct PlayOptions {
   std::string scriptFile;    // steps to play once the town has started
   double bootLimit = 120;    // simulated seconds the boot may take
   bool verbose = false;      // echo the game's log lines
+  std::string account;       // with local: a sample account of content/server/accounts to play
 };
 
 class RunReport;
@@ -49,6 +50,9 @@ class PlayRunner {
   // The content's settings, the given file over them, and the server's address last; false with
   // a message when a settings file cannot be read.
   bool LoadSettings();
+  // With a sample account: stores its records on the local server as this device's account;
+  // false with a message when it cannot.
+  bool SeedAccount();
   // Loads the title scene and plays until "Touchtostart" shows; false when it never does.
   bool BootToTitle();
   // Presses start and plays until the town scene is shown; false when it is not reached.

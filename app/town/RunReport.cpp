@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Analytics.h"
@@ -22,6 +23,20 @@ std::string PathOf(const std::string& url) {
   return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
+// What a client log line records: "(type value, cause C)".
+std::string ClientLogDetail(const engine::net::HttpRequest& req) {
+  std::string type, value, cause;
+  for (const auto& [key, field] : req.form) {
+    if (key == "type") type = field;
+    else if (key == "value") value = field;
+    else if (key == "user_data")
+      if (auto doc = engine::json::Document::Parse(field)) doc->Root().Member("cause").GetString(cause);
+  }
+  std::string detail = " (" + type + (value.empty() ? "" : " " + value);
+  if (!cause.empty()) detail += ", cause " + cause;
+  return detail + ")";
+}
+
 }  // namespace
 
 void RunReport::Line(const char* kind, const std::string& text) {
@@ -33,7 +48,9 @@ void RunReport::Attach() {
     ++requests_;
     if (!res.success) ++failed_;
     else if (PathOf(req.url) == "data/dump/save") ++acceptedUploads_;
-    Line("request", fmt::format("{} {} -> {}", req.method, PathOf(req.url), res.delivered ? std::to_string(res.status) : "no answer"));
+    const std::string path = PathOf(req.url);
+    Line("request", fmt::format("{} {} -> {}{}", req.method, path, res.delivered ? std::to_string(res.status) : "no answer",
+                                path == "log/client" ? ClientLogDetail(req) : std::string()));
   });
   engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& s) {
     scenes_.push_back(s.name());

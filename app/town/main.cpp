@@ -1,5 +1,7 @@
 // The game runner: plays the game headless and prints what happened.
-//   town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--script FILE] [--verbose]
+//   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
+//             [--script FILE] [--verbose]
+//   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   town demo [--seconds N] [--data-dir D]
 #include <cmath>
 #include <fmt/format.h>
@@ -20,8 +22,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: town play [--server URL | --local] [--data-dir D] [--seconds N] [--settings F] [--script FILE]\n"
-               "                 [--verbose]\n"
+               "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
+               "                 [--script FILE] [--verbose]\n"
                "       town demo [--seconds N] [--data-dir D]\n");
   return 2;
 }
@@ -91,6 +93,10 @@ int main(int argc, char** argv) {
       play.scriptFile = v;
     } else if (a == "--local" && command == "play") {
       play.local = true;
+    } else if (a == "--account" && command == "play") {
+      const char* v = next();
+      if (!v) return Usage();
+      play.account = v;
     } else if (a == "--verbose" && command == "play") {
       play.verbose = true;
     } else {
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     }
   }
   if (command == "demo") return RunDemo(demoSeconds, play.dataDir);
-  if (command != "play" || (play.local && !play.serverUrl.empty())) return Usage();
+  if (command != "play" || (play.local && !play.serverUrl.empty()) || (!play.account.empty() && !play.local))
+    return Usage();
   return town::PlayRunner(play).Run();
 }

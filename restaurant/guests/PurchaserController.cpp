@@ -64,6 +64,7 @@ void PurchaserController::OnDisable() {
 }
 
 void PurchaserController::OnDestroy() {
+  LeaveWaitingLine();
   if (Managers::Instance()) Managers::Observer().eCheckAbility.Remove(this);
   if (_buyFoodSeq) _buyFoodSeq->Kill();
   _buyFoodSeq.reset();
@@ -102,6 +103,7 @@ bool PurchaserController::CanPurchasable() const { return State == CharacterStat
 void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
                                           const std::vector<engine::Vector2>& positions) {
   if (State == CharacterState::FrontOfWaitingLine) return;
+  _waitingHandler = handler;
   SetCharacterState(CharacterState::WaitingLine);
   Movement* movement = GetMovement();
   if (!movement) return;
@@ -116,6 +118,7 @@ void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int t
 }
 
 void PurchaserController::WaitingForFood(Cookware* cookware, engine::Vector2 destPos) {
+  _waitingHandler = nullptr;
   _visitingCookware = cookware;
   if (cookware) cookware->StartCooking(this);
   engine::Handle<PurchaserController> self(this);
@@ -245,8 +248,26 @@ void PurchaserController::Disable() {
   if (_buyFoodSeq) _buyFoodSeq->Kill();
   _buyFoodSeq.reset();
   StopBehaviour();
+  LeaveWaitingLine();
   gameObject()->SetActive(false);
 }
+
+void PurchaserController::LeaveWaitingLine() {
+  if (CookwareWaitingHandler* line = _waitingHandler.Get()) line->RemoveGuest(this);
+  _waitingHandler = nullptr;
+}
+
+void PurchaserController::WaitingForBus(engine::Vector2 destPos) {
+  engine::Handle<PurchaserController> self(this);
+  MoveTo(destPos, [self] {
+    PurchaserController* me = self.Get();
+    if (!me) return;
+    me->SetCharacterState(CharacterState::WaitingForBus);
+    me->Look(false);
+  });
+}
+
+void PurchaserController::BoardingBus() { SetCharacterState(CharacterState::Boarding); }
 
 void PurchaserController::Exit() {
   SetCharacterState(CharacterState::Exiting);

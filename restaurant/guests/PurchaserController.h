@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "restaurant/guests/GuestType.h"
+#include "restaurant/bus/IBusPassenger.h"
 #include "restaurant/guests/IPurchasableFood.h"
 #include "world/characters/CharacterController.h"
 #include "world/characters/Emotion.h"
@@ -29,7 +30,8 @@ class Seat;
 class PurchaserController : public CharacterController,
                            public ITouchable,
                            public IPoolable,
-                           public IPurchasableFood {
+                           public IPurchasableFood,
+                           public IBusPassenger {
  public:
   ::GuestType GuestType = ::GuestType::Purchaser;
   Json_Model_Purchaser Model;
@@ -78,21 +80,27 @@ class PurchaserController : public CharacterController,
   FillCircle* Ring() const { return _fillCircle.Get(); }
 
   // ---- the bus's side
+  engine::Transform& ObjectTransform() override { return transform(); }
+  CharacterState GetCharacterState() const override { return State; }
   // Seat and food icon cleared, placed at pos, counted for the encyclopedia, facing right, shown.
-  virtual void Spawn(engine::Vector2 pos);
+  void Spawn(engine::Vector2 pos) override;
   // Starts the tour and reports the visit.
-  virtual void Enter();
+  void Enter() override;
+  // Walks to destPos; there state WaitingForBus, facing left.
+  void WaitingForBus(engine::Vector2 destPos) override;
+  // State Boarding.
+  void BoardingBus() override;
   // Resumes the tour: from the nearest waypoint after a ride, else at the current one.
   virtual void GoToNextPath();
   void StartBehaviour() override;
   void MoveToEmpty() override;
-  // State Disabled, behaviour stopped, hidden.
+  // State Disabled, behaviour stopped, out of any waiting line, hidden.
   void Disable() override;
 
   // ---- the tour
   // The end of the exit road: walk to the bus stop, vanish there.
-  virtual void Exit();
-  virtual void LineUpForTheBus();
+  void Exit() override;
+  void LineUpForTheBus() override;
   // A vacant seat of a ride (rides and the guest's motions both shuffled), reserved for the guest,
   // whose release pays the ride; null when no ride has one.
   virtual Seat* FindRides();
@@ -133,10 +141,13 @@ class PurchaserController : public CharacterController,
 
   void ShowEmotion(::Emotion emotion);
   void FadeFoodIcon();
+  // Leaves the waiting line the guest queues in, if any.
+  void LeaveWaitingLine();
 
   engine::Handle<FillCircle> _fillCircle;
   engine::Handle<PurchaserEmotion> _emotion;
   engine::Handle<Rides> _rides;
+  engine::Handle<CookwareWaitingHandler> _waitingHandler;
   engine::RoutineHandle _eating;
   engine::tween::TweenPtr _buyFoodSeq;
   float _eatTime = 0;

@@ -4,7 +4,9 @@
 #include "engine/log/Debug.h"
 #include "missions/TutorialManager.h"
 #include "missions/stations/RecipeMission.h"
+#include "restaurant/BusStation.h"
 #include "restaurant/CookwareManager.h"
+#include "restaurant/PurchaserManager.h"
 #include "restaurant/stations/Cookware.h"
 #include "restaurant/stations/CookwareArea.h"
 #include "state/GameManager.h"
@@ -52,6 +54,8 @@ void CookwareController::OpenCookware() {
     tutorial.HideTouchGuide(false);
     tutorial.HideGuideText();
     tutorial.NextTutorial(false);
+  } else if (BusStation* stop = Managers::Purchaser().BusStation.Get()) {
+    stop->CheckBusIncomingable();
   }
 }
 

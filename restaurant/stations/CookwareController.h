@@ -36,7 +36,8 @@ class CookwareController : public engine::Component {
   const std::vector<engine::Handle<RecipeMission>>& RecipeList() const { return _recipeList; }
 
   void CheckMission();
-  // The player confirmed the opening panel of OnMissionArea.
+  // The player confirmed the opening panel of OnMissionArea; outside a tutorial the bus stop then
+  // checks whether a bus may come.
   void OpenCookware();
   CookwareArea* GetCookwareArea(std::string_view cookName) const;
   // Extra width 5 + 5 + 35 for the open stations of the first three places.

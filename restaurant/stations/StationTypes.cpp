@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "missions/stations/DecoMission.h"
 #include "missions/stations/RecipeMission.h"
-#include "restaurant/BusStation.h"
 #include "restaurant/paths/FoodMarketPathController.h"
 #include "restaurant/paths/PathFinder.h"
 #include "restaurant/stations/WaitingLine.h"
@@ -42,7 +41,6 @@ void RegisterStationTypes() {
   ComponentRegistry::Register<EnemyPathFinder>("EnemyPathFinder");
   ComponentRegistry::Register<PolicePathFinder>("PolicePathFinder");
   ComponentRegistry::Register<TipCollectorPathFinder>("TipCollectorPathFinder");
-  ComponentRegistry::Register<BusStation>("BusStation");
 
   ComponentRegistry::Register<UI_CookwareOpenPanel>("UI_CookwareOpenPanel");
   ComponentRegistry::RegisterOperation<UI_CookwareOpenPanel>("OpenCookware", &UI_CookwareOpenPanel::OpenCookware);

@@ -1,7 +1,9 @@
 // The town runner played twice on one data folder against its in-process local server, with the
 // server's copy of the player record emptied between the runs: the player keeps level and name.
+// A sample account is played from its records; a name that is not a plain content name is refused.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,12 +59,19 @@ class TownPlayTest : public testing::Test {
     fs::remove(RunLog());
   }
 
-  // The runner's exit code.
-  int Play(const std::string& extra = "--seconds 5") {
-    const std::string command = std::string("'") + TOWN_BINARY + "' play --local " + extra + " --data-dir '" +
-                                dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
+  // The runner's exit code; a timed run plays 5 s in the town.
+  int Play(const std::string& options = "", bool timed = true) {
+    const std::string command = std::string("'") + TOWN_BINARY + "' play --local " + (timed ? "--seconds 5 " : "") +
+                                options + " --data-dir '" + dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string LocalRows(const std::string& kind) {
+    std::vector<DumpData> dump;
+    const fs::path path = dataDir / "JsonData" / "Dump" / ("Json_Dump_" + kind + ".json");
+    auto text = ReadText(path);
+    EXPECT_TRUE(text && engine::json::FromJson(*text, dump)) << path;
+    return dump.empty() ? std::string() : dump.front().data;
   }
   fs::path RunLog() const { return dataDir.string() + ".txt"; }
   fs::path PlayerFile() const { return dataDir / "JsonData" / "Dump" / "Json_Dump_Player.json"; }
@@ -133,7 +142,7 @@ TEST_F(TownPlayTest, TwoRunsWithTheServersPlayerCopyEmptiedKeepLevelAndName) {
 TEST_F(TownPlayTest, AScriptStepThatCannotRunEndsTheScriptAndTheQuitRoadStillSaves) {
   const fs::path script = dataDir.string() + "-script.txt";
   std::ofstream(script) << "# two steps\nwait 1\npress Popup_Nowhere/Btn_Close\nwait 100\n";
-  const int code = Play("--script '" + script.string() + "'");
+  const int code = Play("--script '" + script.string() + "'", false);
   fs::remove(script);
   const std::string log = ReadText(RunLog()).value_or("");
   EXPECT_EQ(code, 2) << log;
@@ -142,6 +151,45 @@ TEST_F(TownPlayTest, AScriptStepThatCannotRunEndsTheScriptAndTheQuitRoadStillSav
   EXPECT_EQ(log.find("script line 4"), std::string::npos) << log;
   EXPECT_NE(log.find("the quit upload was accepted"), std::string::npos) << log;
   EXPECT_TRUE(fs::exists(PlayerFile()));
+}
+
+TEST_F(TownPlayTest, TheSampleAccountIsPlayedWithItsLevelAndThreeOpenStations) {
+  ASSERT_EQ(Play("--account sample"), 0) << ReadText(RunLog()).value_or("");
+  const auto player = FirstPlayer(LocalPlayer().data);
+  ASSERT_TRUE(player) << LocalPlayer().data;
+  EXPECT_EQ(player->level, 5);
+  EXPECT_EQ(player->name, "Sample");
+  const std::string stations = LocalRows("Cookware");
+  std::size_t found = 0;
+  for (std::size_t at = stations.find("\"IsFound\":true"); at != std::string::npos;
+       at = stations.find("\"IsFound\":true", at + 1))
+    ++found;
+  EXPECT_EQ(found, 3u) << stations;
+  EXPECT_EQ(LocalRows("Tutorial").find("\"Clear\":false"), std::string::npos);
+}
+
+TEST_F(TownPlayTest, TheSampleTownServesGuestsAndReportsEachMinute) {
+  ASSERT_EQ(Play("--account sample --seconds 150", false), 0) << ReadText(RunLog()).value_or("");
+  const std::string log = ReadText(RunLog()).value_or("");
+  EXPECT_NE(log.find("log/client -> 200 (item_earn Coin, cause SellFood)"), std::string::npos) << log;
+  EXPECT_NE(log.find("town      minute 1: "), std::string::npos) << log;
+  EXPECT_NE(log.find("town      minute 2: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("town      minute 3: "), std::string::npos) << log;
+  const auto totals = log.find("town totals: ");
+  ASSERT_NE(totals, std::string::npos) << log;
+  // Guests came and were served.
+  int arrived = 0, served = 0;
+  ASSERT_EQ(std::sscanf(log.c_str() + totals, "town totals: %d guests arrived, %d served", &arrived, &served), 2);
+  EXPECT_GT(arrived, 0) << log.substr(totals, 120);
+  EXPECT_GT(served, 0) << log.substr(totals, 120);
+  EXPECT_NE(log.find("wallet: coins 0 -> "), std::string::npos) << log;
+}
+
+TEST_F(TownPlayTest, AnAccountNameThatIsNoPlainNameOrHasNoFileIsRefused) {
+  for (const char* name : {"../settings", "no_such_sample"}) {
+    EXPECT_NE(Play(std::string("--account '") + name + "'"), 0) << name;
+    EXPECT_FALSE(fs::exists(PlayerFile())) << name;
+  }
 }
 
 }  // namespace

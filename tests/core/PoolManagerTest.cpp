@@ -115,6 +115,15 @@ class PoolTest : public testing_support::EngineTest {
         return go;
       });
     }
+    // Bare celebrity templates (content's carry the town's walking and skeleton types).
+    for (const auto& [kind, value] : Murkhollow::Utils::EnumNames<CelebType>::values) {
+      const std::string name(kind);
+      engine::Engine::Get().templates.Register("Prefabs/GameObject/Celeb/" + name, [name] {
+        auto go = GameObject::CreateDetached(name);
+        go->AddComponent<CelebController>()->CharacterName = name;
+        return go;
+      });
+    }
     for (const char* name : kParents) GameObject::Create(name);
   }
   template <class T>

@@ -19,6 +19,7 @@
 #include "housing/NavigationController.h"
 #include "housing/furniture/Furniture.h"
 #include "missions/MissionManager.h"
+#include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "world/GridFixture.h"
 #include "world/grid/PlacementGhost.h"
@@ -52,6 +53,12 @@ class HousingTest : public world_test::WorldTest {
     WorldTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
     LoadWorldScene(SceneName());
+    // The town's bus stop blocks touches for its first 5 s and then sends buses: these tests
+    // touch at once in a town without guests.
+    if (engine::GameObject* stop = FindInScene("Bus Station")) {
+      engine::Destroy(stop);
+      Managers::Game().SetIsTouchBlock(false);
+    }
     // The scene's start blocks touches until its navigation rebuild.
     RunFor(0.6);
     if (!engine::Camera::main()) {

@@ -148,13 +148,15 @@ TEST_F(GuestTownSceneTest, OneGuestQueuesEatsFiveSecondsChewsAndLeavesByTheNeare
                                           ExitPath::Exit_013}));
   EXPECT_TRUE(Near(guest, Managers::FoodMarket().GetPositionBy(ExitPath::Exit_013)));
 
+  // A full town waits; the guest vanishing at the stop starts the cool-down.
+  stop->SetBusState(BusIncomingState::Wait, true);
   ASSERT_GE(SecondsUntil(guest, CharacterState::Disabled, 30), 0);
   EXPECT_TRUE(Near(guest, {kStopX, kStopY}));
   EXPECT_TRUE(DustAt({kStopX, kStopY}));
   EXPECT_FALSE(guest->gameObject()->activeSelf());
   EXPECT_TRUE(guest->IsPoolable());
   EXPECT_FALSE(Present(guest));
-  EXPECT_EQ(stop->IncomingChecks(), 1);
+  EXPECT_EQ(stop->State(), BusIncomingState::Cooltime);
 }
 
 }  // namespace

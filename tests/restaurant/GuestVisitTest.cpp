@@ -106,12 +106,14 @@ TEST_F(GuestVisitTest, OneGuestTourEatsAtTheStationAndVanishesAtTheStop) {
   RunFor(1);
   EXPECT_EQ(guest->GetPathFinder()->CurrentState(), PathState::ExitPath);
   EXPECT_FALSE(Present(guest));
+  // A full town waits; the guest vanishing at the stop starts the cool-down.
+  stop->SetBusState(BusIncomingState::Wait, true);
   ASSERT_GE(RunUntil(guest, CharacterState::Exiting, 60), 0);
   EXPECT_EQ(guest->GetPathFinder()->CurrentExitPath(), ExitPath::Exit_013);
   ASSERT_GE(RunUntil(guest, CharacterState::Disabled, 30), 0);
   EXPECT_FALSE(guest->gameObject()->activeSelf());
   EXPECT_TRUE(guest->IsPoolable());
-  EXPECT_EQ(stop->IncomingChecks(), 1);
+  EXPECT_EQ(stop->State(), BusIncomingState::Cooltime);
   EXPECT_LT(engine::Vector2::Distance(guest->transform().position().xy(), stop->StationPos()), 0.5f);
 }
 

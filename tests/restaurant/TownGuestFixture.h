@@ -37,6 +37,11 @@ class TownGuestTest : public StationSceneTest {
     LoadTown();
     engine::Random::Seed(7);
 
+    // The town's own stop would send buses of guests: a bare stop at the end of the exit road.
+    if (engine::GameObject* town = engine::GameObject::FindGlobal("Bus Station")) {
+      engine::DestroyImmediate(town);
+      Managers::Game().SetIsTouchBlock(false);
+    }
     auto* stopGo = engine::GameObject::Create("BusStation");
     auto* target = engine::GameObject::Create("StationTarget", stopGo);
     target->transform().SetPosition({kStopX, kStopY, 0});

@@ -50,6 +50,7 @@ class TownStartTest : public world_test::WorldTest {
     data().Client_TutorialList.push_back(r);
   }
   // Loads the town and a bus stop, and lets the start-up queues run.
+  // The town's stop, replaced by a bare one that no bus serves: its state shows the gate's calls.
   BusStation* StartTown() {
     Managers::Clear();  // as a scene change does; it drops the mission listeners too
     Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
@@ -57,8 +58,10 @@ class TownStartTest : public world_test::WorldTest {
     });
     EXPECT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(1);
-    BusStation* bus = Managers::Purchaser().BusStation.Get();
-    if (!bus) bus = engine::GameObject::Create("BusStation")->AddComponent<BusStation>();
+    if (engine::GameObject* town = engine::GameObject::FindGlobal("Bus Station")) engine::DestroyImmediate(town);
+    BusStation* bus = engine::GameObject::Create("BusStation")->AddComponent<BusStation>();
+    RunFrames(1);
+    bus->SetBusState(BusIncomingState::Wait, true);
     RunFrames(12);
     return bus;
   }
@@ -103,13 +106,14 @@ TEST_F(TownStartTest, AClosedGateQueuesNoBusAndAnOpenOneDecidesTheFirstBus) {
   SetClear("Tutorial_24_Content_00", false);
   BusStation* bus = StartTown();
   EXPECT_FALSE(Managers::Game().IsMainCheckComplete);
-  EXPECT_EQ(bus->IncomingChecks(), 0);
+  EXPECT_EQ(bus->State(), BusIncomingState::Wait);
   EXPECT_TRUE(Managers::Instance()->MainFirstInit);
 
   SetClear("Tutorial_24_Content_00", true);
   bus = StartTown();
   EXPECT_TRUE(Managers::Game().IsMainCheckComplete);
-  EXPECT_EQ(bus->IncomingChecks(), 1);
+  // Forced Ready, then the decision: with no bus to send (no generator) it stays Ready.
+  EXPECT_EQ(bus->State(), BusIncomingState::Ready);
 }
 
 TEST_F(TownStartTest, TheStartCountsLandsAndFloorsAndReportsTheFirstLoginOfTheDayOnce) {

@@ -145,6 +145,9 @@ void MainSceneController::OpenTutorialGate() {
     if (UI_CookwareUpgradePanel* panel = Managers::Cookware().UpgradePanel.Get()) panel->CheckAutoSelectedCook();
   });
   game.AfterStartQueue_03.push_back([] {
+    if (BusStation* bus = Managers::Purchaser().BusStation.Get()) bus->SetBusState(BusIncomingState::Ready, true);
+  });
+  game.AfterStartQueue_03.push_back([] {
     if (BusStation* bus = Managers::Purchaser().BusStation.Get()) bus->CheckBusIncomingable();
   });
   game.AfterStartQueue_04.push_back([] { Managers::OfflineReward().Init(); });
