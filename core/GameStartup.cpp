@@ -38,6 +38,7 @@
 #include "missions/stations/StationMissionTypes.h"
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
+#include "world/customize/CustomizePopups.h"
 #include "world/grid/GridComponents.h"
 #include "world/scenes/SceneTypes.h"
 
@@ -77,6 +78,7 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();
   RegisterGridComponents();

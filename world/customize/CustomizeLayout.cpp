@@ -1,0 +1,31 @@
+#include "world/customize/CustomizeLayout.h"
+
+#include "account/popups/BootPopupLayout.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "world/characters/SpineController.h"
+#include "world/customize/CustomizeNames.h"
+
+namespace customize_layout {
+
+SpineController* AddPortrait(engine::GameObject* parent, std::string name, std::string character,
+                             engine::Vector2 position) {
+  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {300, 500});
+  auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
+  graphic->skeletonDataPath = "Spine/Character/Human/Human_SkeletonData";
+  auto* spine = go->AddComponent<SpineController>();
+  spine->_characterName = std::move(character);
+  return spine;
+}
+
+engine::ui::InputField* AddNameField(engine::GameObject* parent, std::string name, engine::Vector2 position) {
+  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {400, 80});
+  go->AddComponent<engine::ui::Image>()->sprite = "InputField";
+  auto* field = go->AddComponent<engine::ui::InputField>();
+  field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
+  field->richText = false;
+  return field;
+}
+
+}  // namespace customize_layout
