@@ -50,6 +50,7 @@ void Box_Customize::Init(std::shared_ptr<Json_Client_Customize> row) {
     Attachment = _serverCustomize->Attachment;
   }
   Design = std::string(CostumeTypeName(Category)) + Attachment;
+  gameObject()->SetName(Design);
   if (_itemImg) _itemImg->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, IconName(Category, Attachment, Design)));
   UpdateNotice();
   if (_categoryImg) _categoryImg->SetActive(Category == CostumeType::SkinColor);

@@ -3,6 +3,7 @@
 // part; its icon is the icon sprite named by its Design (category name + design code), and for
 // the design "_0000" "Hair_0000" on a hair cell and "None" on any other. Its "new" badge shows for
 // an owned row whose Notice is 1, which turns the row's Notice into 2 (the popup saves the rows).
+// The cell's object takes its Design as name.
 #include <memory>
 #include <string>
 

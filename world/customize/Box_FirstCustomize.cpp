@@ -43,6 +43,7 @@ void Box_FirstCustomize::Init(std::shared_ptr<Json_Client_Customize> row) {
     Attachment = model->Attachment;
   }
   Design = std::string(CostumeTypeName(Category)) + Attachment;
+  gameObject()->SetName(Design);
   if (_itemImg)
     _itemImg->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, Box_Customize::IconName(Category, Attachment, Design)));
   if (_categoryImg) _categoryImg->SetActive(Category == CostumeType::SkinColor);

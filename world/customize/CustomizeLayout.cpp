@@ -3,6 +3,7 @@
 #include "account/popups/BootPopupLayout.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "world/characters/SpineController.h"
 #include "world/customize/CustomizeNames.h"
@@ -26,6 +27,22 @@ engine::ui::InputField* AddNameField(engine::GameObject* parent, std::string nam
   field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
   field->richText = false;
   return field;
+}
+
+void ArrangeCells(engine::GameObject* parent, float pitch, int perRow) {
+  if (!parent || perRow <= 0) return;
+  const auto* area = parent->GetComponent<engine::ui::RectTransform>();
+  const float left = area ? -area->sizeDelta.x / 2 + pitch / 2 : 0;
+  const float top = area ? area->sizeDelta.y / 2 - pitch / 2 : 0;
+  int shown = 0;
+  for (std::size_t i = 0; i < parent->transform().childCount(); ++i) {
+    engine::GameObject* cell = parent->transform().GetChild(i)->gameObject();
+    if (!cell->activeSelf()) continue;
+    if (auto* rect = cell->GetComponent<engine::ui::RectTransform>())
+      rect->anchoredPosition = {left + pitch * static_cast<float>(shown % perRow),
+                                top - pitch * static_cast<float>(shown / perRow)};
+    ++shown;
+  }
 }
 
 }  // namespace customize_layout

@@ -32,6 +32,7 @@
 #include "world/customize/Box_Customize.h"
 #include "world/customize/Box_CustomizeSlot.h"
 #include "world/customize/CustomizeCategory.h"
+#include "world/customize/CustomizeLayout.h"
 #include "world/customize/CustomizeNames.h"
 #include "world/customize/PortraitPose.h"
 
@@ -181,6 +182,7 @@ void Popup_Customize::SetBox() {
     if (!listed) continue;
     TakeBox()->Init(row);
   }
+  customize_layout::ArrangeCells(_boxContent, 190, 5);
   if (_boxView) _boxView->SetNormalizedPosition({0, 1});
   Managers::Data().Save(StorableDataType::Customize, false);
 }

@@ -97,6 +97,8 @@ void Popup_FirstCustomize::BuildBoxes() {
     else if (model->Category == static_cast<int>(CostumeType::SkinColor))
       TakeBox(_boxSkinList, _boxSkinContent, 1)->Init(row);
   }
+  customize_layout::ArrangeCells(_boxHairContent, 190, 5);
+  customize_layout::ArrangeCells(_boxSkinContent, 190, 5);
 }
 
 void Popup_FirstCustomize::UpdateSelected() {
@@ -209,9 +211,9 @@ void Popup_FirstCustomize::Register() {
         AddButton(c, "Btn_Confirm", {0, -700}, "Confirm", OnPopup(root, &Popup_FirstCustomize::ShowConfirmPopup))
             ->gameObject();
     popup->_selectBtn = {
-        AddButton(c, "Btn_SelectPlayer", {-350, 450}, "Player", OnPopup(root, &Popup_FirstCustomize::SelectCharacter))
+        AddButton(c, "Btn_SelectPlayer", {-420, 450}, "Player", OnPopup(root, &Popup_FirstCustomize::SelectCharacter))
             ->gameObject(),
-        AddButton(c, "Btn_SelectPartner", {350, 450}, "Partner", OnPopup(root, &Popup_FirstCustomize::SelectCharacter))
+        AddButton(c, "Btn_SelectPartner", {420, 450}, "Partner", OnPopup(root, &Popup_FirstCustomize::SelectCharacter))
             ->gameObject()};
     return std::move(layout.root);
   });
