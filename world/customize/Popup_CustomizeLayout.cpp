@@ -44,9 +44,11 @@ void Popup_Customize::Register() {
     for (int i = 0; i < 6; ++i) {
       const std::string name = names[i];
       engine::GameObject* go = AddPanel(tabs, "Tab_" + name, {-400.0f + 160.0f * static_cast<float>(i), 0}, {150, 90});
-      AddPanel(go, "Notice", {60, 35}, {30, 30})->SetActive(false);
+      engine::GameObject* notice = AddPanel(go, "Notice", {60, 35}, {30, 30});
+      notice->SetActive(false);
       go->AddComponent<engine::ui::Image>()->sprite = CustomizeCategory::kOffSprite;
       auto* tab = go->AddComponent<CustomizeCategory>();
+      tab->_notice = notice;
       tab->_categoryNum = i;
       auto* button = go->AddComponent<engine::ui::Button>();
       button->onClick.Add(button, [owner = engine::Handle<engine::GameObject>(root), name] {
@@ -64,6 +66,7 @@ void Popup_Customize::Register() {
     engine::GameObject* slots = AddPanel(c, "Slots", {0, 50}, {960, 120});
     for (int i = 0; i < kPresetCells; ++i)
       popup->_boxCustomizeSlotList.push_back(Box_CustomizeSlot::Make(slots, "Slot_" + std::to_string(i), root));
+    customize_layout::ArrangeCells(slots, 150, kPresetCells);
 
     popup->_Sprite_selectChar = {"SelectChar_Player", "SelectChar_Partner"};
     engine::ui::Button* select = AddButton(c, "Btn_SelectChar", {380, 250}, "Customize_SelectChar",
