@@ -17,6 +17,7 @@
 #include "world/customize/Box_CustomizeSlot.h"
 #include "world/customize/CustomizeCategory.h"
 #include "world/customize/Popup_Customize.h"
+#include "world/customize/UI_Customize.h"
 
 namespace {
 
@@ -284,6 +285,28 @@ TEST_F(CustomizePopupTest, ACellTapWhileClosingIsIgnored) {
   popup->SelectBox(popup->BoxList().back());
   EXPECT_EQ(Worn("Player")->Hair, "_0001");
   EXPECT_EQ(changeReports, 0);
+}
+
+TEST_F(CustomizePopupTest, TheCustomiseButtonsBadgeFollowsTheAdvertAndItsPressOpensThePopup) {
+  auto* go = engine::GameObject::Create("UI_Customize");
+  auto* notice = engine::GameObject::Create("Notice");
+  notice->SetParent(go);
+  auto* button = go->AddComponent<UI_Customize>();
+  button->_popupName = "Customize";
+  button->_ui_Notice = notice;
+  RunFrames(1);
+  EXPECT_EQ(Managers::UI().Customizing.Get(), button);
+  EXPECT_TRUE(notice->activeSelf());
+
+  button->OnPress();
+  EXPECT_FALSE(Visible("Customize")) << "behind the curtain";
+  ASSERT_TRUE(RunUntil([] { return Visible("Customize"); }, 3));
+  RunFrames(10);
+  popup = Managers::UI().Popups().Instance("Popup_Customize")->GetComponent<Popup_Customize>();
+  Managers::Data().PlayerData()->Level = 10;
+  popup->SelectCategory("Dress");
+  popup->CompleteAD();
+  EXPECT_FALSE(notice->activeSelf()) << "the advert is used: the popup rechecked the badge";
 }
 
 }  // namespace

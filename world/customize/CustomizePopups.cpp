@@ -9,6 +9,7 @@
 #include "world/customize/Popup_CustomizeSlotPurchase.h"
 #include "world/customize/Popup_FirstCustomize.h"
 #include "world/customize/Popup_FirstCustomizeConfirm.h"
+#include "world/customize/UI_Customize.h"
 
 void RegisterCustomizePopups() {
   using engine::ComponentRegistry;
@@ -16,6 +17,9 @@ void RegisterCustomizePopups() {
   ComponentRegistry::Register<Box_CustomizeSlot>("Box_CustomizeSlot");
   ComponentRegistry::Register<Box_FirstCustomize>("Box_FirstCustomize");
   ComponentRegistry::Register<CustomizeCategory>("CustomizeCategory");
+  ComponentRegistry::Register<UI_Customize>("UI_Customize");
+  ComponentRegistry::RegisterOperation<UI_Customize>("CheckNotice", &UI_Customize::CheckNotice);
+  ComponentRegistry::RegisterOperation<UI_Customize>("OnPress", &UI_Customize::OnPress);
   Popup_Customize::Register();
   Popup_CustomizeSlotPurchase::Register();
   Popup_FirstCustomize::Register();

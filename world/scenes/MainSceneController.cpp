@@ -5,6 +5,7 @@
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/TimeManager.h"
+#include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -21,6 +22,7 @@
 #include "server/UrgentManager.h"
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
+#include "world/customize/UI_Customize.h"
 #include "world/scenes/SceneController.h"
 
 namespace {
@@ -67,6 +69,9 @@ void MainSceneController::OnStart() {
   GameManager& game = Managers::Game();
   if (player) DataSingleLogic::DataSingleSet("PlayerLevel", std::to_string(player->Level));
   game.AfterStartQueue_02.push_back([] { MailLogic::MailList(); });
+  game.AfterStartQueue_02.push_back([] {
+    if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();
+  });
 
   CopyWornCostumesOnce();
   CountExpansions();
