@@ -66,18 +66,6 @@ class CustomizeTest : public WorldTest {
     WorldTest::TearDown();
   }
 
-  template <class T>
-  static void LoadShared(const std::string& path, std::vector<std::shared_ptr<T>>& out) {
-    engine::Resources resources;
-    resources.SetRoot(engine::DefaultContentRoot());
-    std::optional<std::string> text = resources.LoadText(path);
-    ASSERT_TRUE(text) << path;
-    std::vector<T> rows;
-    ASSERT_TRUE(engine::json::FromJson(*text, rows)) << path;
-    out.clear();
-    for (auto& row : rows) out.push_back(std::make_shared<T>(std::move(row)));
-  }
-
   // Opens the popup and plays its show out; the popup's component, or null.
   template <class T>
   T* Open(const std::string& name) {

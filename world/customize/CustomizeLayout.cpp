@@ -1,10 +1,13 @@
 #include "world/customize/CustomizeLayout.h"
 
 #include "account/popups/BootPopupLayout.h"
+#include "core/Managers.h"
+#include "data/DataManager.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "state/records/Json_Client_Player.h"
 #include "world/characters/SpineController.h"
 #include "world/customize/CustomizeNames.h"
 
@@ -27,6 +30,28 @@ engine::ui::InputField* AddNameField(engine::GameObject* parent, std::string nam
   field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
   field->richText = false;
   return field;
+}
+
+void ShowStoredNames(engine::ui::InputField* player, engine::ui::InputField* partner) {
+  for (engine::ui::InputField* field : {player, partner}) {
+    if (!field) continue;
+    field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
+    field->richText = false;
+  }
+  const Json_Client_Player* row = Managers::Instance() ? Managers::Data().PlayerData() : nullptr;
+  if (!row) return;
+  if (player && !row->Name_Player.empty()) player->SetTextWithoutNotify(row->Name_Player);
+  if (partner && !row->Name_Partner.empty()) partner->SetTextWithoutNotify(row->Name_Partner);
+}
+
+bool StoreNames(const engine::ui::InputField* player, const engine::ui::InputField* partner, bool trim) {
+  DataManager& data = Managers::Data();
+  Json_Client_Player* row = data.PlayerData();
+  if (!row) return false;
+  row->Name_Player = customize_names::StoredName(player ? player->text() : "", "Player", trim);
+  row->Name_Partner = customize_names::StoredName(partner ? partner->text() : "", "Partner", trim);
+  data.Save(StorableDataType::Player, false);
+  return true;
 }
 
 void ArrangeCells(engine::GameObject* parent, float pitch, int perRow) {

@@ -28,6 +28,7 @@
 #include "state/records/Json_Client_CustomizeSlot.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_WearingCostume.h"
+#include "world/characters/CostumeFields.h"
 #include "world/characters/SpineController.h"
 #include "world/customize/Box_Customize.h"
 #include "world/customize/Box_CustomizeSlot.h"
@@ -44,21 +45,6 @@ void PlayButtonSound() {
 
 void PlayMusic(Sound track) {
   if (AudioManager* audio = Managers::Audio()) audio->PlayBGM(track);
-}
-
-std::string& Worn(Json_Client_WearingCostume& row, CostumeType type) {
-  switch (type) {
-    case CostumeType::Hair: return row.Hair;
-    case CostumeType::SkinColor: return row.SkinColor;
-    case CostumeType::Cloth: return row.Cloth;
-    case CostumeType::Pants: return row.Pants;
-    case CostumeType::Dress: return row.Dress;
-    case CostumeType::Hat: return row.Hat;
-    case CostumeType::DollMask: return row.DollMask;
-    case CostumeType::BigHat: return row.BigHat;
-    case CostumeType::None: break;
-  }
-  return row.Acc;
 }
 
 // The outfit kinds of a random draw and the categories each dresses.
@@ -113,15 +99,7 @@ void Popup_Customize::Open() {
   }
   SelectCategory("Hair");
   if (_Btn_selectChar && !_Sprite_selectChar.empty()) _Btn_selectChar->sprite = _Sprite_selectChar[0];
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  for (engine::ui::InputField* field : {_inputField_Player, _inputField_Partner}) {
-    if (!field) continue;
-    field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
-    field->richText = false;
-  }
-  if (player && _inputField_Player && !player->Name_Player.empty()) _inputField_Player->SetTextWithoutNotify(player->Name_Player);
-  if (player && _inputField_Partner && !player->Name_Partner.empty())
-    _inputField_Partner->SetTextWithoutNotify(player->Name_Partner);
+  customize_layout::ShowStoredNames(_inputField_Player, _inputField_Partner);
 }
 
 // ---- tabs and cells
@@ -201,7 +179,7 @@ std::string Popup_Customize::SelectedDesign() const {
       if (worn->BigHat != none) return "BigHat" + worn->BigHat;
       return "Hat_0000";
     case CostumeType::None: return {};
-    default: return std::string(CostumeTypeName(_curCategoryType)) + Worn(*worn, _curCategoryType);
+    default: return std::string(CostumeTypeName(_curCategoryType)) + CostumeField(*worn, _curCategoryType);
   }
 }
 
@@ -375,13 +353,7 @@ bool Popup_Customize::CheckForbiddenWord() const {
 }
 
 void Popup_Customize::SetUserName() {
-  DataManager& data = Managers::Data();
-  Json_Client_Player* player = data.PlayerData();
-  if (!player) return;
-  player->Name_Player = customize_names::StoredName(_inputField_Player ? _inputField_Player->text() : "", "Player", true);
-  player->Name_Partner =
-      customize_names::StoredName(_inputField_Partner ? _inputField_Partner->text() : "", "Partner", true);
-  data.Save(StorableDataType::Player, false);
+  if (!customize_layout::StoreNames(_inputField_Player, _inputField_Partner, true)) return;
   if (engine::GameObject* profile = Managers::UI().Profile.gameObject()) profile->SendMessage("SetName");
 }
 
@@ -443,16 +415,7 @@ void Popup_Customize::SelectPreset(int num, int32_t idx) {
   for (const auto& row : data.Client_CustomizeSlotList) {
     if (!row || row->Name != SelectedName()) continue;
     row->Using = row->Index == idx;
-    if (!row->Using || !worn) continue;
-    worn->Hair = row->Hair;
-    worn->SkinColor = row->SkinColor;
-    worn->Cloth = row->Cloth;
-    worn->Pants = row->Pants;
-    worn->Hat = row->Hat;
-    worn->Acc = row->Acc;
-    worn->Dress = row->Dress;
-    worn->DollMask = row->DollMask;
-    worn->BigHat = row->BigHat;
+    if (row->Using && worn) CopyCostumeDesigns(*row, *worn);
   }
   data.Save(StorableDataType::WearingCostume, false);
   data.Save(StorableDataType::CustomizeSlot, false);

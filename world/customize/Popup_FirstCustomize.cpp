@@ -20,7 +20,6 @@
 #include "world/characters/SpineController.h"
 #include "world/customize/Box_FirstCustomize.h"
 #include "world/customize/CustomizeLayout.h"
-#include "world/customize/CustomizeNames.h"
 #include "world/customize/PortraitPose.h"
 
 namespace {
@@ -37,15 +36,7 @@ void Popup_FirstCustomize::OnEnable() {
   if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("start_nick", true, true);
   _selectCharacter = 0;
   _selectedCharacter = CharacterType::Player;
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  for (engine::ui::InputField* field : {_inputField_Player, _inputField_Partner}) {
-    if (!field) continue;
-    field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);
-    field->richText = false;
-  }
-  if (player && _inputField_Player && !player->Name_Player.empty()) _inputField_Player->SetTextWithoutNotify(player->Name_Player);
-  if (player && _inputField_Partner && !player->Name_Partner.empty())
-    _inputField_Partner->SetTextWithoutNotify(player->Name_Partner);
+  customize_layout::ShowStoredNames(_inputField_Player, _inputField_Partner);
   if (_conetntTMP) _conetntTMP->SetText(TranslateHandler::ReadText("Create_Player"));
   PlaceArrow(-kArrowX);
   if (_partnerUISpine) _partnerUISpine->Disable();
@@ -176,13 +167,7 @@ void Popup_FirstCustomize::ShowConfirmPopup() {
 }
 
 void Popup_FirstCustomize::SaveNameSettings() {
-  DataManager& data = Managers::Data();
-  Json_Client_Player* player = data.PlayerData();
-  if (!player) return;
-  player->Name_Player = customize_names::StoredName(_inputField_Player ? _inputField_Player->text() : "", "Player", false);
-  player->Name_Partner =
-      customize_names::StoredName(_inputField_Partner ? _inputField_Partner->text() : "", "Partner", false);
-  data.Save(StorableDataType::Player, false);
+  customize_layout::StoreNames(_inputField_Player, _inputField_Partner, false);
 }
 
 void Popup_FirstCustomize::Register() {

@@ -22,6 +22,7 @@
 #include "server/UrgentManager.h"
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
+#include "world/characters/CostumeFields.h"
 #include "world/customize/UI_Customize.h"
 #include "world/scenes/SceneController.h"
 
@@ -107,15 +108,7 @@ void MainSceneController::CopyWornCostumesOnce() {
     if (!slot) continue;
     for (const auto& worn : data.Client_CustomizeDataList) {
       if (!worn || worn->Name != who) continue;
-      slot->Hair = worn->Hair;
-      slot->SkinColor = worn->SkinColor;
-      slot->Cloth = worn->Cloth;
-      slot->Pants = worn->Pants;
-      slot->Acc = worn->Acc;
-      slot->Dress = worn->Dress;
-      slot->Hat = worn->Hat;
-      slot->DollMask = worn->DollMask;
-      slot->BigHat = worn->BigHat;
+      CopyCostumeDesigns(*worn, *slot);
       break;
     }
   }
