@@ -228,6 +228,14 @@ TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndItsRewardOpensTheDr
   EXPECT_EQ(std::get<0>((gacha->InitArgs<std::string, std::vector<int32_t>>(0))), "Customize");
 }
 
+TEST_F(CustomizePopupTest, TheShopButtonOpensTheShopOverThePopup) {
+  popup = OpenCustomize();
+  ASSERT_TRUE(engine::ui::Press(kPopup + "Btn_Shop"));
+  EXPECT_FALSE(Visible("Shop")) << "behind the ink transition";
+  ASSERT_TRUE(RunUntil([] { return Visible("Shop"); }, 3));
+  EXPECT_TRUE(Visible("Customize"));
+}
+
 TEST_F(CustomizePopupTest, ARandomOutfitWithNoHatsDressesOrMasksIsTheBaseOne) {
   popup = OpenCustomize();
   Worn("Player")->Hat = "_0002";
