@@ -43,6 +43,7 @@
 #include "restaurant/popups/CelebPopups.h"
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
+#include "world/customize/CustomizePopups.h"
 #include "world/grid/GridComponents.h"
 #include "world/scenes/SceneTypes.h"
 
@@ -82,6 +83,7 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();
   RegisterGridComponents();

@@ -22,6 +22,7 @@
 #include "engine/log/Debug.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
 #include "server/BootSettings.h"
@@ -175,19 +176,68 @@ bool PlayRunner::BootToTitle() {
 
 bool PlayRunner::EnterTown() {
   report_->Note("\"Touchtostart\" is showing");
-  if (Json_Client_Player* player = Managers::Data().PlayerData(); player && player->IsFirstStart) {
-    // The first customisation popup is not built: its choices are taken as made.
-    player->IsFirstStart = false;
-    report_->Note("first customisation is not built yet: skipped");
-  }
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  const bool firstStart = player && player->IsFirstStart;
   TitleController::PressStart();
   report_->Note("pressed start");
+  if (firstStart && !MakeFirstCustomization()) return false;
   for (double t = 0; t < 30 && !quitEarly_; t += host_->frameDelta()) {
     Step();
     if (LoadingController::IsInScene(SceneType::Main)) return true;
   }
   if (!quitEarly_) report_->Note("the town was not reached");
   return false;
+}
+
+bool PlayRunner::PressWhenReady(const std::string& path, double seconds) {
+  engine::ui::PressResult result;
+  for (double t = 0; t < seconds && !quitEarly_; t += host_->frameDelta()) {
+    result = engine::ui::Press(path);
+    if (result) return true;
+    Step();
+  }
+  if (!quitEarly_) report_->Note("could not press " + path + ": " + result.Describe());
+  return false;
+}
+
+bool PlayRunner::MakeFirstCustomization() {
+  const std::string popup = "Popup_FirstCustomize/Container/";
+  // Types a name into a field as a player would: focus, type, leave the field.
+  auto type = [&](const std::string& field, const std::string& name) {
+    if (!PressWhenReady(popup + field)) return false;
+    engine::GameObject* go = engine::ui::FindUIObject(popup + field);
+    auto* input = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
+    if (!input) return false;
+    input->SetText(name);
+    input->DeactivateInputField();
+    return true;
+  };
+  // The first shown cell of a list.
+  auto firstCell = [&](const std::string& content) -> std::string {
+    engine::GameObject* parent = engine::ui::FindUIObject(popup + content);
+    if (!parent) return {};
+    for (std::size_t i = 0; i < parent->transform().childCount(); ++i) {
+      engine::GameObject* cell = parent->transform().GetChild(i)->gameObject();
+      if (cell->activeInHierarchy()) return popup + content + "/" + cell->name();
+    }
+    return {};
+  };
+  auto dress = [&](const char* who) {
+    for (const char* content : {"HairContent", "SkinContent"}) {
+      const std::string cell = firstCell(content);
+      if (cell.empty() || !PressWhenReady(cell)) return false;
+    }
+    report_->Note(std::string("first customisation: chose the ") + who + "'s hair and skin");
+    return true;
+  };
+  // The popup opens behind the title's ink transition.
+  if (!PressWhenReady(popup + "InputField_Player", 10)) return false;
+  if (!dress("player") || !type("InputField_Player", "Biscuit")) return false;
+  if (!PressWhenReady(popup + "Btn_Next") || !dress("partner") || !type("InputField_Partner", "Pumpkin")) return false;
+  if (!PressWhenReady(popup + "Btn_Confirm") || !PressWhenReady("Popup_FirstCustomizeConfirm/Container/Btn_Confirm"))
+    return false;
+  report_->Note("first customisation: named the two and confirmed");
+  return true;
 }
 
 void PlayRunner::StayInTown() {

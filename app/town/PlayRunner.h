@@ -55,8 +55,15 @@ class PlayRunner {
   bool SeedAccount();
   // Loads the title scene and plays until "Touchtostart" shows; false when it never does.
   bool BootToTitle();
-  // Presses start and plays until the town scene is shown; false when it is not reached.
+  // Presses start and plays until the town scene is shown; false when it is not reached. At the
+  // first start it goes through the first customisation on the way.
   bool EnterTown();
+  // The first customisation as a player makes it: a hair and a skin cell for each character,
+  // both names, confirm; false when a control could not be pressed in time.
+  bool MakeFirstCustomization();
+  // Plays until the control at path can be pressed and presses it (at most seconds); false with
+  // a note when it never could.
+  bool PressWhenReady(const std::string& path, double seconds = 5);
   // Plays the given seconds in the town.
   void StayInTown();
   // Runs the script's steps; false when one could not run.

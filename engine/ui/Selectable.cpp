@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -73,18 +74,7 @@ void Slider::OnDrag(PointerEventData& data) { SetFromScreen(data.position.x); }
 
 std::string InputField::Limit(std::string text) const {
   if (characterLimit <= 0) return text;
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A character starts at every byte that is not a UTF-8 continuation byte.
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (count == characterLimit) {
-        text.resize(i);
-        break;
-      }
-      ++count;
-    }
-  }
-  return text;
+  return text::CutToUtf16Units(text, static_cast<std::size_t>(characterLimit));
 }
 
 void InputField::SetText(std::string text) {

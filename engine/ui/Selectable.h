@@ -115,7 +115,11 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
 
 class InputField : public Selectable, public IPointerClickHandler {
  public:
-  int characterLimit = 0;  // characters (not bytes); 0 is no limit
+  // UTF-16 code units (a character beyond the basic plane counts 2; text is stored as UTF-8); 0 is
+  // no limit. A character that would pass the limit is refused whole.
+  int characterLimit = 0;
+  // Off: the text is shown as typed, markup tags included (they style nothing).
+  bool richText = true;
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 
@@ -124,6 +128,7 @@ class InputField : public Selectable, public IPointerClickHandler {
     Selectable::Visit(v);
     v("text", text_);
     v("characterLimit", characterLimit);
+    v("richText", richText);
   }
 
   const std::string& text() const { return text_; }

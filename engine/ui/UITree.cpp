@@ -64,6 +64,7 @@ std::string Line(const GameObject& go) {
     } else if (auto* field = dynamic_cast<InputField*>(comp)) {
       kinds.emplace_back("InputField");
       shown = Quoted(field->text());
+      if (!field->richText) flags.emplace_back("plain text");
     } else if (dynamic_cast<Button*>(comp)) {
       kinds.emplace_back("Button");
     } else if (dynamic_cast<ScrollRect*>(comp)) {

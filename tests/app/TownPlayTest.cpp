@@ -99,6 +99,22 @@ class TownPlayTest : public testing::Test {
   fs::path dataDir;
 };
 
+TEST_F(TownPlayTest, TheFirstStartGoesThroughTheFirstCustomisationOnce) {
+  ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
+  const std::string first = ReadText(RunLog()).value_or("");
+  for (const char* line : {"popup     Popup_FirstCustomize", "analytics start_nick",
+                           "first customisation: named the two and confirmed", "analytics start_intro", "scene     Main"})
+    EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+  const auto named = FirstPlayer(LocalPlayer().data);
+  ASSERT_TRUE(named) << LocalPlayer().data;
+  EXPECT_EQ(named->name, "Biscuit");
+
+  ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
+  const std::string second = ReadText(RunLog()).value_or("");
+  EXPECT_EQ(second.find("Popup_FirstCustomize"), std::string::npos) << second;
+  EXPECT_NE(second.find("scene     Main"), std::string::npos) << second;
+}
+
 TEST_F(TownPlayTest, TwoRunsWithTheServersPlayerCopyEmptiedKeepLevelAndName) {
   ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
 

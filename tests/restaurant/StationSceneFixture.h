@@ -63,17 +63,6 @@ class StationSceneTest : public WorldTest {
   static void LoadRecords(const std::string& kind, std::vector<std::shared_ptr<T>>& out) {
     LoadShared("defaults/Json_Client_" + kind + ".json", out);
   }
-  template <class T>
-  static void LoadShared(const std::string& path, std::vector<std::shared_ptr<T>>& out) {
-    engine::Resources resources;
-    resources.SetRoot(engine::DefaultContentRoot());
-    std::optional<std::string> text = resources.LoadText(path);
-    ASSERT_TRUE(text) << path;
-    std::vector<T> rows;
-    ASSERT_TRUE(engine::json::FromJson(*text, rows)) << path;
-    out.clear();
-    for (auto& row : rows) out.push_back(std::make_shared<T>(row));
-  }
   // Marks stations found (the opening mission clear) by their code names.
   static void SetFound(std::initializer_list<const char*> names) {
     for (const char* name : names) DataFinder::Cookware().FindClientCookwareBy(name)->IsFound = true;

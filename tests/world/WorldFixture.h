@@ -1,8 +1,10 @@
 #pragma once
 // World tests: the screen fixture in the town, with the sample tables the world reads bound into
 // the store and helpers for cameras, touches and skeletons.
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PopupFixture.h"
 #include "data/DataManager.h"
@@ -32,6 +34,19 @@ class WorldTest : public ScreenTest {
     auto* cam = go->AddComponent<engine::Camera>();
     cam->orthographicSize = size;
     return cam;
+  }
+
+  // Rows of a content file (a table or a record kind's defaults) as shared rows.
+  template <class T>
+  static void LoadShared(const std::string& path, std::vector<std::shared_ptr<T>>& out) {
+    engine::Resources resources;
+    resources.SetRoot(engine::DefaultContentRoot());
+    std::optional<std::string> text = resources.LoadText(path);
+    ASSERT_TRUE(text) << path;
+    std::vector<T> rows;
+    ASSERT_TRUE(engine::json::FromJson(*text, rows)) << path;
+    out.clear();
+    for (auto& row : rows) out.push_back(std::make_shared<T>(std::move(row)));
   }
 
   template <class Row>

@@ -11,24 +11,9 @@
 #include "engine/log/Debug.h"
 #include "missions/MissionManager.h"
 #include "server/PlayerLogic.h"
+#include "world/characters/CostumeFields.h"
 
 namespace {
-
-template <class Row>
-std::string& Field(Row& row, CostumeType type) {
-  switch (type) {
-    case CostumeType::Hair: return row.Hair;
-    case CostumeType::SkinColor: return row.SkinColor;
-    case CostumeType::Cloth: return row.Cloth;
-    case CostumeType::Pants: return row.Pants;
-    case CostumeType::Dress: return row.Dress;
-    case CostumeType::Hat: return row.Hat;
-    case CostumeType::DollMask: return row.DollMask;
-    case CostumeType::BigHat: return row.BigHat;
-    case CostumeType::None: break;
-  }
-  return row.Acc;
-}
 
 std::shared_ptr<Json_Client_WearingCostume> OtherPlayerRow(const std::string& name) {
   for (const auto& row : PlayerLogic::OtherPlayer_CostumeList)
@@ -276,8 +261,8 @@ void CostumeController::ChangeClothes(CostumeType type, const std::string& desig
   }
   if (!_data) return;
   auto write = [this](CostumeType t, const std::string& value) {
-    Field(*_data, t) = value;
-    if (_slotData) Field(*_slotData, t) = value;
+    CostumeField(*_data, t) = value;
+    if (_slotData) CostumeField(*_slotData, t) = value;
   };
   const std::string none(kNone);
   switch (type) {

@@ -5,6 +5,7 @@
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/TimeManager.h"
+#include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -23,6 +24,8 @@
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
 #include "world/WeatherManager.h"
+#include "world/characters/CostumeFields.h"
+#include "world/customize/UI_Customize.h"
 #include "world/scenes/SceneController.h"
 
 namespace {
@@ -70,6 +73,9 @@ void MainSceneController::OnStart() {
   GameManager& game = Managers::Game();
   if (player) DataSingleLogic::DataSingleSet("PlayerLevel", std::to_string(player->Level));
   game.AfterStartQueue_02.push_back([] { MailLogic::MailList(); });
+  game.AfterStartQueue_02.push_back([] {
+    if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();
+  });
 
   CopyWornCostumesOnce();
   CountExpansions();
@@ -106,15 +112,7 @@ void MainSceneController::CopyWornCostumesOnce() {
     if (!slot) continue;
     for (const auto& worn : data.Client_CustomizeDataList) {
       if (!worn || worn->Name != who) continue;
-      slot->Hair = worn->Hair;
-      slot->SkinColor = worn->SkinColor;
-      slot->Cloth = worn->Cloth;
-      slot->Pants = worn->Pants;
-      slot->Acc = worn->Acc;
-      slot->Dress = worn->Dress;
-      slot->Hat = worn->Hat;
-      slot->DollMask = worn->DollMask;
-      slot->BigHat = worn->BigHat;
+      CopyCostumeDesigns(*worn, *slot);
       break;
     }
   }
