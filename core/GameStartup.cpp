@@ -40,6 +40,8 @@
 #include "world/WorldTypes.h"
 #include "world/grid/GridComponents.h"
 #include "world/scenes/SceneTypes.h"
+#include "world/dialog/DialogTypes.h"
+#include "restaurant/travel/TravelTypes.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ void GameStartup::OnProgramLoad() {
   RegisterStationTypes();
   RegisterStationMissionTypes();
   RegisterSceneControllerTypes();
+  RegisterDialogTypes();
+  RegisterTravelTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
