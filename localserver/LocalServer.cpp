@@ -18,6 +18,7 @@
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
+#include "localserver/VisitEndpoints.h"
 #include "localserver/SingleEndpoints.h"
 #include "localserver/NtpResponder.h"
 #include "localserver/Tables.h"
@@ -199,7 +200,8 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
          RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
-         RegisterNoticeEndpoints(*routes, store, contentRoot, error);
+         RegisterNoticeEndpoints(*routes, store, contentRoot, error) &&
+         RegisterVisitEndpoints(*routes, store, contentRoot, error);
 }
 
 // {"model": [{"key": text, "checksum": number}, ...]}

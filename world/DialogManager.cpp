@@ -107,6 +107,9 @@ void DialogManager::Resume() {
 }
 
 void DialogManager::Skip() {
+  // A line still being typed is passed over too: Resume then shows the pause line itself.
+  DeferredCallHelper::StopRoutine(_typingRoutine);
+  _isTyping = false;
   const int count = static_cast<int>(CurrentDialogs.size());
   for (int i = 0; i < count; ++i) {
     DialogData& line = CurrentDialogs[static_cast<std::size_t>(i)];

@@ -81,6 +81,7 @@ void Partner::Selected() {
   }
   if (tutorial.IsTutorial) return;
   StopBehaviour();
+  if (!_dialogController) _dialogController = gameObject()->GetComponent<DialogController>();
   DialogController* dialog = _dialogController.Get();
   if (!dialog) return;
   engine::Handle<Partner> self(this);

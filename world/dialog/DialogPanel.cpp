@@ -38,6 +38,7 @@ void DialogPanel::BuildLayout() {
   touch->GetComponent<engine::ui::RectTransform>()->StretchToParent();
   touch->AddComponent<engine::ui::Image>()->color = engine::Color(0, 0, 0, 0);
   touch->AddComponent<engine::ui::Button>()->onClick.Add(this, Tap<&DialogPanel::OnNext>(this));
+  touch->SetActive(false);
   _touchPanel = touch;
 
   for (int i = 0; i < 2; ++i) {
