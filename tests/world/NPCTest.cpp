@@ -28,6 +28,7 @@
 #include "world/npc/NPC_FoodMarket.h"
 #include "world/npc/NPC_Halloween.h"
 #include "world/npc/NPC_Remodeling.h"
+#include "world/npc/Speech_Halloween.h"
 
 namespace {
 
@@ -213,6 +214,49 @@ TEST_F(NPCTest, AHostWithoutSortingGroupOrSkeletonIsOnLayerZeroAndFacesByItsScal
   EXPECT_LT(host->transform().localScale().x, 0);
   host->Selected();
   EXPECT_TRUE(LogContains("NPC_FoodMarket : Selected."));
+}
+
+TEST_F(NPCTest, TheSeasonalBubbleFollowsItsHostThePlaysLeftAndTheTutorial) {
+  auto* host = MakeHost<NPC_FoodMarket>("NPC_Host", 0);
+  auto* go = engine::GameObject::Create("Speech_Halloween");
+  auto* bubble = go->AddComponent<Speech_Halloween>();
+  bubble->_targetNPC = host;
+  bubble->_speech = engine::GameObject::Create("Bubble", go);
+  bubble->_arrow = engine::GameObject::Create("Arrow", go);
+  bubble->_completableIcon = engine::GameObject::Create("Completable", go);
+  bubble->_dotIcon = engine::GameObject::Create("Dot", go);
+  bubble->_chewyTweener = engine::GameObject::Create("Squash", go)->AddComponent<ChewyTweener>();
+  RunFrames(1);
+  struct Case {
+    const char* name;
+    bool hostOn;
+    int plays;
+    bool met, completable;
+  };
+  for (const Case& c : {Case{"host off", false, 3, false, false}, Case{"plays left", true, 3, true, true},
+                        Case{"no plays, no advert", true, 0, false, false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.hostOn) host->Enable();
+    else host->Disable();
+    row().EventPlay_TrickorTreat25 = c.plays;
+    bubble->_isConditionMet = false;
+    ObserverManager::Raise(Managers::Observer().eEventNotice);
+    EXPECT_EQ(bubble->_isConditionMet, c.met);
+    if (c.hostOn) {
+      EXPECT_EQ(bubble->_completableIcon->activeSelf(), c.completable);
+      EXPECT_EQ(bubble->_dotIcon->activeSelf(), !c.completable);
+      EXPECT_EQ(bubble->_chewyTweener->IsPlaying(), c.completable);
+    }
+    bubble->OnUpdate();
+    EXPECT_FALSE(bubble->_speech->activeSelf()) << "out of view or not met: no bubble";
+    if (!c.met) EXPECT_FALSE(bubble->_arrow->activeSelf());
+  }
+  ObserverManager::Raise(Managers::Observer().eEventNotice);
+  row().EventPlay_TrickorTreat25 = 2;
+  ObserverManager::Raise(Managers::Observer().eEventNotice);
+  ASSERT_TRUE(bubble->_isConditionMet);
+  ObserverManager::Raise(Managers::Observer().eStartTutorial);
+  EXPECT_FALSE(bubble->_isConditionMet) << "no bubble during a tutorial";
 }
 
 }  // namespace
