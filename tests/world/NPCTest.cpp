@@ -249,7 +249,9 @@ TEST_F(NPCTest, TheSeasonalBubbleFollowsItsHostThePlaysLeftAndTheTutorial) {
     }
     bubble->OnUpdate();
     EXPECT_FALSE(bubble->_speech->activeSelf()) << "out of view or not met: no bubble";
-    if (!c.met) EXPECT_FALSE(bubble->_arrow->activeSelf());
+    if (!c.met) {
+      EXPECT_FALSE(bubble->_arrow->activeSelf());
+    }
   }
   ObserverManager::Raise(Managers::Observer().eEventNotice);
   row().EventPlay_TrickorTreat25 = 2;

@@ -8,36 +8,39 @@
 #include "world/npc/Speech_DaliyMission.h"
 #include "world/npc/Speech_Halloween.h"
 
-namespace {
+// ---- NPCSpeechBubble
 
-// The marks of a bubble: completable (with the squash) or the dot.
-void ShowMarks(const engine::Handle<engine::GameObject>& completable, const engine::Handle<engine::GameObject>& dot,
-               const engine::Handle<ChewyTweener>& squash, bool isCompletable) {
-  if (engine::GameObject* c = completable.Get()) c->SetActive(isCompletable);
-  if (engine::GameObject* d = dot.Get()) d->SetActive(!isCompletable);
-  if (ChewyTweener* t = squash.Get()) {
+void NPCSpeechBubble::Awake() {
+  UIRedeemer::Awake();
+  Managers::Observer().eStartTutorial.Add(this, &NPCSpeechBubble::ClearCondition);
+}
+
+void NPCSpeechBubble::OnDestroy() {
+  UIRedeemer::OnDestroy();
+  if (Managers::Instance()) Managers::Observer().eStartTutorial.Remove(this, &NPCSpeechBubble::ClearCondition);
+}
+
+void NPCSpeechBubble::ShowMarks(bool isCompletable) {
+  if (engine::GameObject* c = _completableIcon.Get()) c->SetActive(isCompletable);
+  if (engine::GameObject* d = _dotIcon.Get()) d->SetActive(!isCompletable);
+  if (ChewyTweener* t = _chewyTweener.Get()) {
     if (isCompletable) t->Play();
     else t->Stop();
   }
 }
 
-}  // namespace
-
 // ---- Speech_DaliyMission
 
 void Speech_DaliyMission::Awake() {
-  UIRedeemer::Awake();
-  // After the base's check of the same event: no bubble during a tutorial.
-  Managers::Observer().eStartTutorial.Add(this, &Speech_DaliyMission::ClearCondition);
+  NPCSpeechBubble::Awake();
   MissionManager& missions = Managers::Mission();
   missions.eComplatable.Add(this, &Speech_DaliyMission::CheckCondition);
   missions.eComplete.Add(this, &Speech_DaliyMission::CheckCondition);
 }
 
 void Speech_DaliyMission::OnDestroy() {
-  UIRedeemer::OnDestroy();
+  NPCSpeechBubble::OnDestroy();
   if (!Managers::Instance()) return;
-  Managers::Observer().eStartTutorial.Remove(this, &Speech_DaliyMission::ClearCondition);
   MissionManager& missions = Managers::Mission();
   missions.eComplatable.Remove(this, &Speech_DaliyMission::CheckCondition);
   missions.eComplete.Remove(this, &Speech_DaliyMission::CheckCondition);
@@ -46,7 +49,7 @@ void Speech_DaliyMission::OnDestroy() {
 void Speech_DaliyMission::CheckCondition() {
   MissionManager& missions = Managers::Mission();
   _isConditionMet = missions.ExistMission();
-  ShowMarks(_completableIcon, _dotIcon, _chewyTweener, missions.ExistComplatable());
+  ShowMarks(missions.ExistComplatable());
 }
 
 void Speech_DaliyMission::OnUpdate() {
@@ -59,18 +62,13 @@ void Speech_DaliyMission::OnUpdate() {
 // ---- Speech_Halloween
 
 void Speech_Halloween::Awake() {
-  UIRedeemer::Awake();
-  ObserverManager& hub = Managers::Observer();
-  hub.eStartTutorial.Add(this, &Speech_Halloween::ClearCondition);
-  hub.eEventNotice.Add(this, &Speech_Halloween::CheckCondition);
+  NPCSpeechBubble::Awake();
+  Managers::Observer().eEventNotice.Add(this, &Speech_Halloween::CheckCondition);
 }
 
 void Speech_Halloween::OnDestroy() {
-  UIRedeemer::OnDestroy();
-  if (!Managers::Instance()) return;
-  ObserverManager& hub = Managers::Observer();
-  hub.eStartTutorial.Remove(this, &Speech_Halloween::ClearCondition);
-  hub.eEventNotice.Remove(this, &Speech_Halloween::CheckCondition);
+  NPCSpeechBubble::OnDestroy();
+  if (Managers::Instance()) Managers::Observer().eEventNotice.Remove(this, &Speech_Halloween::CheckCondition);
 }
 
 void Speech_Halloween::CheckCondition() {
@@ -81,7 +79,7 @@ void Speech_Halloween::CheckCondition() {
   }
   const Json_Client_Player* player = Managers::Data().PlayerData();
   _isConditionMet = (player && player->EventPlay_TrickorTreat25 > 0) || Managers::TokenEvent().CheckAdNotice(kEventCode);
-  ShowMarks(_completableIcon, _dotIcon, _chewyTweener, _isConditionMet);
+  ShowMarks(_isConditionMet);
 }
 
 void Speech_Halloween::OnUpdate() {
