@@ -29,15 +29,8 @@ using testing_support::CharacterTest;
 
 DialogData Line(std::string text, int speaker = 0, bool pause = false, std::string content = {},
                 std::string character = {}, std::string emotion = {}) {
-  DialogData d;
-  d.Dialogue = std::move(text);
-  d.SpeakerIndex = speaker;
-  d.Pause = pause;
-  d.TutorialContent = std::move(content);
-  d.Character = std::move(character);
-  d.Emotion = std::move(emotion);
-  d.Name = "N";
-  return d;
+  return DialogData{std::move(content), speaker, std::string(1, 'N'), std::move(character), pause,
+                    std::move(emotion), std::move(text)};
 }
 
 class DialogTest : public CharacterTest {
@@ -327,6 +320,22 @@ TEST_F(DialogTest, ACharacterWithoutAGreetingRowGreetsWithTheFirstResidentsLine)
   ASSERT_TRUE(TapPanel());
   EXPECT_EQ(gossips, 1) << "the next tap closes the dialog and the gossip's end runs";
   EXPECT_FALSE(TouchPanelShown());
+}
+
+TEST_F(DialogTest, TheResidentLevelBarFillsToTheExperienceOfItsLevel) {
+  LoadTable("NpcExp", Managers::Data().Model_NpcExpList);
+  DialogPanelGuestLevelUI* bar = panel->_guestLevelUI.Get();
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    int level, exp;
+    float fill;
+  };
+  for (const Case& c : {Case{2, 75, 0.5f}, Case{1, 0, 0}, Case{99, 40, 0}, Case{3, 220, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.level << " " << c.exp);
+    bar->Init(c.level, c.exp);
+    EXPECT_EQ(bar->_levelTMP->text(), std::to_string(c.level));
+    EXPECT_FLOAT_EQ(bar->_fillImage->fillAmount, c.fill);
+  }
 }
 
 }  // namespace
