@@ -5,11 +5,6 @@
 
 class Speech_DaliyMission : public NPCSpeechBubble {
  public:
-  template <class V>
-  void Visit(V& v) {
-    NPCSpeechBubble::Visit(v);
-  }
-
   void Awake() override;
   void OnDestroy() override;
   void OnUpdate() override;

@@ -8,11 +8,6 @@ class Speech_Halloween : public NPCSpeechBubble {
  public:
   static constexpr const char* kEventCode = "Event_Halloween25";
 
-  template <class V>
-  void Visit(V& v) {
-    NPCSpeechBubble::Visit(v);
-  }
-
   void Awake() override;
   void OnDestroy() override;
   void OnUpdate() override;
