@@ -46,6 +46,8 @@
 #include "world/customize/CustomizePopups.h"
 #include "world/grid/GridComponents.h"
 #include "world/scenes/SceneTypes.h"
+#include "world/dialog/DialogTypes.h"
+#include "restaurant/travel/TravelTypes.h"
 
 namespace {
 
@@ -95,6 +97,8 @@ void GameStartup::OnProgramLoad() {
   RegisterBalloonTypes();
   RegisterTroubleMakerTypes();
   RegisterCelebPopups();
+  RegisterDialogTypes();
+  RegisterTravelTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

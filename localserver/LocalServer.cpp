@@ -19,6 +19,7 @@
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
+#include "localserver/VisitEndpoints.h"
 #include "localserver/SingleEndpoints.h"
 #include "localserver/NtpResponder.h"
 #include "localserver/Tables.h"
@@ -201,7 +202,8 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
          RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
          RegisterNoticeEndpoints(*routes, store, contentRoot, error) &&
-         RegisterCouponEndpoints(*routes, store, contentRoot, error);
+         RegisterCouponEndpoints(*routes, store, contentRoot, error) &&
+         RegisterVisitEndpoints(*routes, store, contentRoot, error);
 }
 
 // {"model": [{"key": text, "checksum": number}, ...]}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/DataFinder.h"
+
 void TutorialManager::Clear() {}
 
 void TutorialManager::HideTouchGuide(bool isGuide) {
@@ -28,3 +30,8 @@ void TutorialManager::ShowTouchGuide(engine::GameObject*, float, float, float, f
 void TutorialManager::ShowGuideTextWithAnchor(engine::Vector3, int) {}
 
 void TutorialManager::HideGuideText() {}
+
+void TutorialManager::CheckTutorialClear(std::string_view content) {
+  if (content.empty()) return;
+  if (auto record = DataFinder::General().FindClientTutorialCodeNameBy(content)) record->Clear = true;
+}

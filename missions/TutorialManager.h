@@ -1,5 +1,6 @@
 #pragma once
 // The tutorial gate: its flags, the current step's keys and the hiding of the pointing hand.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +8,7 @@
 #include "missions/TutorialKey.h"
 
 // Where the pointing hand stands beside its target.
-enum class TouchGuideDir : int { Top = 0, Right = 3 };
+enum class TouchGuideDir : int { Top = 0, Left = 2, Right = 3 };
 
 class TutorialManager {
  public:
@@ -27,6 +28,13 @@ class TutorialManager {
                       TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
   void ShowGuideTextWithAnchor(engine::Vector3 point, int index);
   void HideGuideText();
+  // Marks the player's tutorial record of a line code clear (nothing for an unknown code).
+  void CheckTutorialClear(std::string_view content);
+  // The skip button's wanted state (no skip button is shown).
+  void SetTutorialSkip(bool active) { IsTutorialSkipShown = active; }
+  bool IsTutorialSkipShown = false;
+  // Hides the tutorial notice (none is shown).
+  void HideNotice() {}
 
   // The same check for a touch.
   bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }

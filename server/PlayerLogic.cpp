@@ -86,9 +86,9 @@ int64_t Moment(const engine::json::In& value) {
   return out;
 }
 
-// Draws of a town to visit since the player asked: a server whose picks keep failing ends the
-// search instead of being asked for ever.
-constexpr int kMaxVisitDraws = 10;
+// Draws of a town to visit since the player asked: after five towns that cannot be shown the
+// search ends with the server-error popup instead of asking the server for ever.
+constexpr int kMaxVisitDraws = 5;
 struct VisitDraws {
   int count = 0;
 };
@@ -98,6 +98,7 @@ void DrawAgain() {
   if (++Draws().count >= kMaxVisitDraws) {
     Draws().count = 0;
     engine::Debug::LogWarning("[OtherPlayer] No town to visit");
+    OxtelService::CheckError(422);
     return;
   }
   RequestRecommendList();

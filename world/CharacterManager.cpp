@@ -58,5 +58,6 @@ void CharacterManager::Clear() {
     if (CharacterController* character = h.Get()) character->StopBehaviour();
   for (const auto& room : _conversationRoomList) room->StopConversationRoutine();
   CharacterList.clear();
+  NPCList.clear();
   _conversationRoomList.clear();
 }

@@ -12,6 +12,15 @@ class CharacterController;
 class ConversationRoom;
 class EnemyController;
 class EnemyTimer;
+class NPC;
+class NPC_DailyMission;
+class NPC_Delivery;
+class NPC_DessertCafe;
+class NPC_FoodMarket;
+class NPC_FoodMarketDesk;
+class NPC_Halloween;
+class NPC_Library;
+class NPC_Remodeling;
 class Partner;
 class Player;
 class PoliceController;
@@ -29,6 +38,16 @@ class CharacterManager {
   // The town's trouble-maker cool-down; it registers itself.
   engine::Handle<::EnemyTimer> EnemyTimer;
   std::vector<engine::Handle<CharacterController>> CharacterList;
+  // Every host created in the scene, and the last one of each kind.
+  std::vector<engine::Handle<::NPC>> NPCList;
+  engine::Handle<NPC_DailyMission> DailyMission;
+  engine::Handle<NPC_Delivery> DeliveryNPC;
+  engine::Handle<NPC_DessertCafe> DessertCafe;
+  engine::Handle<NPC_FoodMarket> FoodMarket;
+  engine::Handle<NPC_FoodMarketDesk> FoodMarketDesk;
+  engine::Handle<NPC_Halloween> HalloweenNPC;
+  engine::Handle<NPC_Library> Library;
+  engine::Handle<NPC_Remodeling> RemodelingNPC;
 
   void Register(CharacterController* character);
   void Deregister(CharacterController* character);

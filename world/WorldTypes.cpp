@@ -62,6 +62,7 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<CharacterController>("CharacterController");
   ComponentRegistry::Register<Player>("Player");
   ComponentRegistry::Register<Partner>("Partner");
+  ComponentRegistry::RegisterOperation<Partner>("ChooseTravel", &Partner::ChooseTravel);
   ComponentRegistry::Register<Other_Player>("Other_Player");
   ComponentRegistry::Register<PlayerHouseCharacter>("PlayerHouseCharacter");
   ComponentRegistry::Register<ResidentHouseCharacter>("ResidentHouseCharacter");

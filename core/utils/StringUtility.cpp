@@ -17,4 +17,10 @@ void StringUtility::ReplaceAll(std::string& text, std::string_view from, std::st
   }
 }
 
+bool StringUtility::IsNullOrWhiteSpace(std::string_view text) {
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+  return true;
+}
+
 }  // namespace Murkhollow::Utils

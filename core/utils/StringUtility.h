@@ -12,6 +12,8 @@ class StringUtility {
   // Every occurrence of `from` in `text`, left to right, becomes `to` (the replacement is not
   // searched again); an empty `from` changes nothing.
   static void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+  // Empty, or only ASCII blanks (space, tab, line breaks, vertical tab, form feed).
+  static bool IsNullOrWhiteSpace(std::string_view text);
 };
 
 }  // namespace Murkhollow::Utils

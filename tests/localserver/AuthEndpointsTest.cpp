@@ -40,7 +40,8 @@ class AuthEndpointsTest : public LocalServerTest {
 
 TEST_F(AuthEndpointsTest, EveryGameCallNeedsASession) {
   for (const char* path : {"data/single/get/all", "data/single/get", "data/single/set", "event/page", "event/apply",
-                           "notice/urgent_notice", "notice/main_notice", "mail/list", "auth/resign"}) {
+                           "notice/urgent_notice", "notice/main_notice", "mail/list", "auth/resign",
+                           "friend/recommend_list", "player/data"}) {
     auto r = PostAs(std::nullopt, path, {});
     EXPECT_EQ(r.status, 401) << path;
     EXPECT_EQ(Member(r, "message"), "\"UNAUTHORIZED\"") << path;
@@ -197,6 +198,33 @@ TEST_F(AuthEndpointsTest, NoticesAndTheMailbox) {
   EXPECT_EQ(Member(Signed("notice/urgent_notice", {{"language", "English"}})),
             R"({"urgent_notice":{"message":"","start_at":0,"change_at":0,"expire_at":0}})")
       << "no notice: an empty message";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AuthEndpointsTest, TownsToVisitAreListedAndServedByCode) {
+  WriteFile("server/visit_towns.json",
+            R"({"towns": [{"id": "7", "character_code": "A", "dump": [{"key": "Player", "version": 1, "data": "[]"}]},
+                          {"character_code": "B", "dump": []}]})");
+  StartServer();
+  Login("dev-1");
+  EXPECT_EQ(Member(Signed("friend/recommend_list")), R"({"recommend_list":"[A,B]"})");
+  EXPECT_EQ(Member(Signed("player/data", {{"character_code", "A"}})),
+            R"({"player":{"id":"7","character_code":"A"},"dump":[{"key":"Player","version":1,"data":"[]"}]})");
+  EXPECT_EQ(Member(Signed("player/data", {{"character_code", "B"}})), R"({"player":{"id":"","character_code":"B"},"dump":[]})");
+  EXPECT_EQ(Signed("player/data", {{"character_code", "C"}}).status, 404);
+  EXPECT_EQ(Signed("player/data").status, 400);
+
+  WriteFile("server/visit_towns.json", R"({"towns": [{"dump": []}]})");
+  localserver::LocalServerOptions options;
+  options.contentRoot = content.path();
+  localserver::LocalServer broken(options);
+  std::string error;
+  EXPECT_FALSE(broken.Start(&error));
+  EXPECT_NE(error.find("visit_towns.json"), std::string::npos) << error;
+  std::filesystem::remove(content.path() + "/server/visit_towns.json");
 }
 
 }  // namespace

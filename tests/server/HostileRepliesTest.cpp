@@ -158,7 +158,7 @@ std::string VisitReply(const std::string& playerRows) {
   return R"({"response":{"player":{"id":"9","character_code":"C"},"dump":[)" + dump + "]}}";
 }
 
-TEST_F(HostileRepliesTest, AVisitNeverOpensOnABrokenTownAndStopsDrawingAfterTenPicks) {
+TEST_F(HostileRepliesTest, AVisitNeverOpensOnABrokenTownAndStopsDrawingAfterFivePicks) {
   struct VisitCase {
     const char* name;
     std::string list;  // "friend/recommend_list" body
@@ -173,9 +173,9 @@ TEST_F(HostileRepliesTest, AVisitNeverOpensOnABrokenTownAndStopsDrawingAfterTenP
       {"empty list", R"({"response":{"recommend_list":"[]"}})", "", 1, 0},
       {"only commas", R"({"response":{"recommend_list":",,"}})", "", 1, 0},
       {"list of nulls", R"({"response":{"recommend_list":[null,null]}})", "", 1, 0},
-      {"towns keep having too few records", list, R"({"response":{"dump":[]}})", 10, 10},
-      {"dump not an array", list, R"({"response":{"dump":"many"}})", 10, 10},
-      {"towns without a player row", list, VisitReply("[]"), 10, 10},
+      {"towns keep having too few records", list, R"({"response":{"dump":[]}})", 5, 5},
+      {"dump not an array", list, R"({"response":{"dump":"many"}})", 5, 5},
+      {"towns without a player row", list, VisitReply("[]"), 5, 5},
       {"player rows unreadable", list, VisitReply("{{{"), 1, 1},
       {"dump elements unreadable", list,
        R"({"response":{"dump":["a","b","c","d","e","f","g","h","i","j","k"]}})", 1, 1},

@@ -356,6 +356,32 @@ TEST_F(PlayerVisitTest, TooFewRecordsOrALowLevelDrawAgain) {
   EXPECT_TRUE(code == "A" || code == "B") << code;
 }
 
+TEST_F(PlayerVisitTest, FiveTownsThatCannotBeShownEndTheSearchWithTheServerErrorPopup) {
+  StandInPopup::Register("CheckError");
+  mem->Reply("friend/recommend_list", 200, R"({"response":{"recommend_list":["A","B"]}})");
+  // Too few records and low levels count alike.
+  mem->Reply("player/data", 200, DataReply(5, 12, true));
+  PlayerLogic::GetRandomPlayerList();
+  RunFrames(2);
+  mem->Reply("player/data", 200, DataReply(12, 10, true));
+  RunFrames(30);
+  EXPECT_EQ(mem->InFlight(), 0u);
+  EXPECT_EQ(mem->CountTo("friend/recommend_list"), 5);
+  EXPECT_EQ(mem->CountTo("player/data"), 5);
+  EXPECT_FALSE(Managers::Instance()->IsOtherPlayer);
+  StandInPopup* error = StandInPopup::Find("CheckError");
+  ASSERT_NE(error, nullptr);
+  ASSERT_EQ(error->initCalls.size(), 1u);
+  EXPECT_EQ(std::get<0>(error->InitArgs<int>(0)), 422);
+
+  // A new request starts a new count.
+  mem->Reply("player/data", 200, DataReply(12, 12, true));
+  PlayerLogic::GetRandomPlayerList();
+  RunFrames(3);
+  EXPECT_EQ(mem->CountTo("friend/recommend_list"), 6);
+  EXPECT_TRUE(Managers::Instance()->IsOtherPlayer);
+}
+
 TEST_F(PlayerVisitTest, AMissingRemodelingRecordTakesTheDefaultRows) {
   mem->Reply("friend/recommend_list", 200, R"({"response":{"recommend_list":"[CODE]"}})");
   mem->Reply("player/data", 200, DataReply(12, 11, false));

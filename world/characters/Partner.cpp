@@ -11,10 +11,13 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/tween/Tweens.h"
 #include "missions/TutorialManager.h"
+#include "restaurant/TravelManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
+#include "world/DialogManager.h"
 #include "world/characters/Player.h"
+#include "world/dialog/DialogController.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ bool VisitedToday() {
 void Partner::Awake() {
   CharacterController::Awake();
   Managers::Character().Partner = this;
+  _dialogController = gameObject()->GetComponent<DialogController>();
   if (engine::GameObject* speech = _speech.Get()) {
     engine::Transform& t = speech->transform();
     _floatTween = engine::tween::LocalMoveY(t, t.localPosition().y + kFloatHeight, kFloatSeconds);
@@ -77,6 +81,25 @@ void Partner::Selected() {
   }
   if (tutorial.IsTutorial) return;
   StopBehaviour();
+  if (!_dialogController) _dialogController = gameObject()->GetComponent<DialogController>();
+  DialogController* dialog = _dialogController.Get();
+  if (!dialog) return;
+  engine::Handle<Partner> self(this);
+  dialog->Greet(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                [self] {
+                  if (Partner* me = self.Get()) me->ChooseTravel();
+                },
+                [self] {
+                  if (Partner* me = self.Get()) me->FinishDialogue();
+                },
+                GreetingType::Hello);
+  // The partner has no gossip: only the travel and cancel choices show.
+  Managers::Dialog().eGossip = nullptr;
+}
+
+void Partner::StartBehaviour() {
+  DraggableCharacter::StartBehaviour();
+  Init_TravelSpeech();
 }
 
 void Partner::ChooseTravel() {
@@ -122,4 +145,5 @@ void Partner::Init_TravelSpeech() {
 void Partner::SpeechTravel() {
   if (Managers::Tutorial().IsTutorial) return;
   StopBehaviour();
+  Managers::Travel().Init("");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The player's companion in the town, named "Partner". A tap punches it and stops it; outside a
-// visited town and the tutorial it then greets the player with the travel offer. It carries the
-// travel speech bubble (floating up and down) and the notice mark shown while a visit to another
-// town is open (level 6 and above, no visit yet today).
+// visited town and the tutorial it then greets the player offering only the travel choice (the
+// visit) and cancel. It carries the travel speech bubble (floating up and down; it appears from
+// level 6 on, when the partner's behaviour loop starts) and the notice mark shown while a visit to
+// another town is open (level 6 and above, no visit yet today).
 #include <climits>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "world/characters/DraggableCharacter.h"
 #include "world/touch/ITouchable.h"
+
+class DialogController;
 
 class Partner : public DraggableCharacter, public ITouchable {
  public:
@@ -34,6 +37,8 @@ class Partner : public DraggableCharacter, public ITouchable {
   void OnDestroy() override;
   void Register() override;
   void Deregister() override;
+  // Each start of the behaviour loop also offers the travel speech bubble (Init_TravelSpeech).
+  void StartBehaviour() override;
 
   void Selected() override;
   void Deselected() override;
@@ -52,5 +57,6 @@ class Partner : public DraggableCharacter, public ITouchable {
   void SpeechTravel();
 
  private:
+  engine::Handle<DialogController> _dialogController;
   engine::tween::TweenPtr _floatTween;
 };

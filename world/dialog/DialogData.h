@@ -11,4 +11,6 @@ struct DialogData {
   bool Pause = false;
   std::string Emotion;
   std::string Dialogue;
+
+  bool operator==(const DialogData&) const = default;
 };

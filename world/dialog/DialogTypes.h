@@ -1,0 +1,3 @@
+#pragma once
+// Registers the dialog panel, the talkable characters' controller and the town hosts.
+void RegisterDialogTypes();
