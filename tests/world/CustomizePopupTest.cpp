@@ -3,6 +3,8 @@
 // closing roads.
 #include <gtest/gtest.h>
 
+#include "server/IAPManager.h"
+
 #include <string>
 #include <vector>
 
@@ -207,7 +209,7 @@ TEST_F(CustomizePopupTest, TheAdvertShowsOnlyWhileItIsOnAndTheTabHasCostumesToWi
   }
 }
 
-TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndItsRewardOpensTheDraw) {
+TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndOtherwiseItsRewardOpensTheDraw) {
   Json_Client_Player* player = Managers::Data().PlayerData();
   player->Level = 1;
   popup = OpenCustomize();
@@ -215,10 +217,12 @@ TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndItsRewardOpensTheDr
   EXPECT_EQ(toast->messages, std::vector<std::string>{"No_Prize"});
   EXPECT_TRUE(Shown(kPopup + "Btn_Sold"));
 
+  // With the advert removal the advert's reward comes at once.
   player->Level = 10;
   popup->SelectCategory("Dress");
   ASSERT_TRUE(Shown(kPopup + "Btn_AD"));
-  popup->CompleteAD();
+  Managers::IAP().Apply_RemoveAD = true;
+  popup->ViewAD();
   EXPECT_FALSE(player->CustomizeAdEnable);
   EXPECT_TRUE(Shown(kPopup + "Btn_Sold"));
   RunFrames(4);

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "server/AdvertisingManager.h"
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
@@ -311,8 +312,12 @@ void Popup_Customize::ViewAD() {
     if (_btnSold) _btnSold->SetActive(true);
     return;
   }
-  // The rewarded advert service offers no advert to show here.
-  engine::Debug::Log("Customize advert: no advert service");
+  engine::Handle<Popup_Customize> self(this);
+  Managers::Ads().ShowAds(
+      [self] {
+        if (self) self->CompleteAD();
+      },
+      "Customize", 1, this);
 }
 
 void Popup_Customize::CompleteAD() {
