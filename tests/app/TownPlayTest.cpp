@@ -201,6 +201,24 @@ TEST_F(TownPlayTest, TheSampleTownServesGuestsAndReportsEachMinute) {
   EXPECT_NE(log.find("wallet: coins 0 -> "), std::string::npos) << log;
 }
 
+TEST_F(TownPlayTest, TheSampleScriptOpensAndClosesTheCustomisationPopup) {
+  // The sample script, then a look at what is left on screen.
+  const std::string sample = ReadText(fs::path(TOWN_SOURCE_DIR) / "content/scripts/customize.txt").value_or("");
+  ASSERT_FALSE(sample.empty());
+  const fs::path script = dataDir.string() + "-script.txt";
+  std::ofstream(script) << sample << "dump\n";
+  const int code = Play("--account sample --script '" + script.string() + "'", false);
+  fs::remove(script);
+  const std::string log = ReadText(RunLog()).value_or("");
+  ASSERT_EQ(code, 0) << log;
+  EXPECT_NE(log.find("popup     Popup_Customize"), std::string::npos) << log;
+  const auto lastDump = log.rfind(": dump");
+  ASSERT_NE(lastDump, std::string::npos);
+  const auto firstDump = log.find(": dump");
+  EXPECT_NE(log.find("Popup_Customize [", firstDump), std::string::npos) << "open at the first look";
+  EXPECT_EQ(log.find("Popup_Customize [", lastDump), std::string::npos) << "closed at the last";
+}
+
 TEST_F(TownPlayTest, AnAccountNameThatIsNoPlainNameOrHasNoFileIsRefused) {
   for (const char* name : {"../settings", "no_such_sample"}) {
     EXPECT_NE(Play(std::string("--account '") + name + "'"), 0) << name;
