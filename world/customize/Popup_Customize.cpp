@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/widgets/CellReuse.h"
 #include "server/AdvertisingManager.h"
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
@@ -129,17 +130,8 @@ void Popup_Customize::SelectCategory(std::string_view categoryName) {
 }
 
 Box_Customize* Popup_Customize::TakeBox() {
-  for (auto it = _boxList.begin(); it != _boxList.end(); ++it) {
-    if ((*it)->gameObject()->activeSelf()) continue;
-    Box_Customize* box = *it;
-    _boxList.erase(it);
-    _boxList.push_back(box);
-    box->gameObject()->transform().SetAsLastSibling();
-    return box;
-  }
-  Box_Customize* box = Box_Customize::Make(_boxContent ? _boxContent : gameObject(), gameObject());
-  _boxList.push_back(box);
-  return box;
+  return TakeReusableCell(_boxList,
+                          [this] { return Box_Customize::Make(_boxContent ? _boxContent : gameObject(), gameObject()); });
 }
 
 void Popup_Customize::SetBox() {

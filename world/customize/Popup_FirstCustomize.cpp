@@ -3,6 +3,7 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/widgets/CellReuse.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
@@ -58,17 +59,7 @@ void Popup_FirstCustomize::PlaceArrow(float x) {
 
 Box_FirstCustomize* Popup_FirstCustomize::TakeBox(std::vector<Box_FirstCustomize*>& list, engine::GameObject* parent,
                                                   int categoryNum) {
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if ((*it)->gameObject()->activeSelf()) continue;
-    Box_FirstCustomize* box = *it;
-    list.erase(it);
-    list.push_back(box);
-    box->gameObject()->transform().SetAsLastSibling();
-    return box;
-  }
-  Box_FirstCustomize* box = Box_FirstCustomize::Make(parent ? parent : gameObject(), gameObject(), categoryNum);
-  list.push_back(box);
-  return box;
+  return TakeReusableCell(list, [&] { return Box_FirstCustomize::Make(parent ? parent : gameObject(), gameObject(), categoryNum); });
 }
 
 void Popup_FirstCustomize::BuildBoxes() {
