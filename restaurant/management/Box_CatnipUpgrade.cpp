@@ -176,7 +176,7 @@ void Box_InfoUpgrade::CheckUpgradeable() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const int32_t remodels = player ? player->Count_Remodeling : 0;
   const bool open = remodels >= ModelData.Remodeling_Count;
-  _btnUpgrade->gameObject()->SetActive(open);
+  _btnUpgrade->gameObject()->SetActive(open && !IsMaxed());
   _txtRemodelingCount->SetText(open ? std::string() : Replaced(TranslateHandler::ReadText("RemodelingCount"), "{n}",
                                                                 std::to_string(ModelData.Remodeling_Count)));
 }
