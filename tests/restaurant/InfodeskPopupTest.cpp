@@ -6,9 +6,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "housing/decorations/SpecialDeco.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "restaurant/management/Box_CatnipUpgrade.h"
+#include "restaurant/management/Box_SpecialDeco.h"
 #include "restaurant/management/InformationCategory.h"
 #include "restaurant/management/Popup_Management_Infodesk.h"
 #include "server/OxtelService.h"
@@ -101,6 +103,31 @@ TEST_F(InfodeskPopupTest, OpensOnCatnipTabAndKeepsItsCellsAcrossTabs) {
   EXPECT_FALSE(Shown(desk->_catnipDisplay));
   desk->OnSeletCategory("Catnip");
   EXPECT_EQ(desk->BoxCatnipList(), before);
+}
+
+TEST_F(InfodeskPopupTest, ADecorationsPurchaseRequestOpensTheDecorationTab) {
+  AddRow(1, "Set_Effect_01", 1, 10, 0);
+  LoadTable("SpecialDeco", Managers::Data().Model_SpecialDecoList);
+  LoadRecords("SpecialDeco", Managers::Data().Client_SpecialDecoList);
+  auto* go = engine::GameObject::Create("Deco_1");
+  go->SetActive(false);
+  auto* deco = go->AddComponent<SpecialDeco>();
+  deco->_index = 1;
+  go->SetActive(true);
+  RunFrames(1);
+
+  deco->ShowPurchasePopup();
+  ASSERT_TRUE(RunUntil([] { return Managers::UI().Popups().StateOf(Instance("Management_Infodesk")) ==
+                                   PopupFacility::State::Shown; }, 2));
+  RunFrames(2);
+  auto* desk = Instance("Management_Infodesk")->GetComponent<Popup_Management_Infodesk>();
+  EXPECT_EQ(desk->SelectedCategory(), "SpecialDeco");
+  EXPECT_TRUE(Shown(desk->_specialDecoPanel));
+  EXPECT_TRUE(Shown(desk->_churDisplay));
+  EXPECT_FALSE(Shown(desk->_catnipPanel));
+  ASSERT_EQ(desk->BoxSpecialDecoList().size(), Managers::Data().Model_SpecialDecoList.size());
+  EXPECT_EQ(desk->BoxSpecialDecoList()[0]->Deco.Get(), deco);
+  EXPECT_FALSE(Shown(desk->_lockedText));
 }
 
 TEST_F(InfodeskPopupTest, UpgradesSpendRisingCatnipAndRaiseTheBonusAtOnce) {
