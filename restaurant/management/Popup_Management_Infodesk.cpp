@@ -14,6 +14,8 @@
 #include "restaurant/management/InformationCategory.h"
 #include "restaurant/management/ManagementTabs.h"
 #include "restaurant/management/Popup_FoodMarketDesk.h"
+#include "restaurant/management/Popup_RecipeMission.h"
+#include "restaurant/management/Popup_RecipePurchase.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
 
@@ -98,4 +100,6 @@ void RegisterManagementPopups() {
   ComponentRegistry::Register<InformationCategory>("InformationCategory");
   Popup_Management_Infodesk::Register();
   Popup_FoodMarketDesk::Register();
+  Popup_RecipePurchase::Register();
+  Popup_RecipeMission::Register();
 }
