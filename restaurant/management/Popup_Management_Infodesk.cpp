@@ -10,10 +10,12 @@
 #include "engine/ui/Text.h"
 #include "restaurant/management/Box_CatnipUpgrade.h"
 #include "restaurant/management/Box_Cookware.h"
+#include "restaurant/management/Box_RecipeUpgrade.h"
 #include "restaurant/management/Box_SpecialDeco.h"
 #include "restaurant/management/InformationCategory.h"
 #include "restaurant/management/ManagementTabs.h"
 #include "restaurant/management/Popup_FoodMarketDesk.h"
+#include "restaurant/management/Popup_Management_FoodMarket.h"
 #include "restaurant/management/Popup_RecipeMission.h"
 #include "restaurant/management/Popup_RecipePurchase.h"
 #include "state/GameManager.h"
@@ -101,5 +103,7 @@ void RegisterManagementPopups() {
   Popup_Management_Infodesk::Register();
   Popup_FoodMarketDesk::Register();
   Popup_RecipePurchase::Register();
+  Popup_Management_FoodMarket::Register();
+  ComponentRegistry::Register<Box_RecipeUpgrade>("Box_RecipeUpgrade");
   Popup_RecipeMission::Register();
 }
