@@ -41,6 +41,7 @@
 #include "restaurant/bus/BusTypes.h"
 #include "restaurant/guests/TroubleMakerTypes.h"
 #include "restaurant/popups/CelebPopups.h"
+#include "restaurant/management/Popup_Management_Infodesk.h"
 #include "restaurant/stations/StationTypes.h"
 #include "world/WorldTypes.h"
 #include "world/customize/CustomizePopups.h"
@@ -99,6 +100,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCelebPopups();
   RegisterDialogTypes();
   RegisterTravelTypes();
+  RegisterManagementPopups();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

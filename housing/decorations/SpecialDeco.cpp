@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "housing/decorations/SpecialDecoOpenButton.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/FoodMarketManager.h"
+#include "restaurant/management/Popup_Management_Infodesk.h"
 #include "restaurant/stations/CookwareStation.h"
 #include "server/PlayerLogic.h"
 #include "state/GameManager.h"
@@ -105,7 +107,10 @@ void SpecialDeco::SetCameraFocus() {
 
 void SpecialDeco::ShowPurchasePopup() {
   SetCameraFocus();
-  Managers::UI().ShowPopup("Management_Infodesk");
+  Managers::UI().ShowPopup("Management_Infodesk", [] {
+    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Management_Infodesk"))
+      if (auto* desk = go->GetComponent<Popup_Management_Infodesk>()) desk->SelectCategory("SpecialDeco");
+  });
 }
 
 void SpecialDeco::StartPurchaseSequence() {

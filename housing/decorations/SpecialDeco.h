@@ -55,7 +55,7 @@ class SpecialDeco : public engine::Component {
   void StartPurchaseSequence();
   // The camera to the decoration's position + (10, 4) in 0.2 s at size 15.
   void SetCameraFocus();
-  // The camera focus, then the information desk ("Management_Infodesk").
+  // The camera focus, then the information desk ("Management_Infodesk") on its "SpecialDeco" tab.
   void ShowPurchasePopup();
   void EnableSilhouette();
   void DisableSilhouette();

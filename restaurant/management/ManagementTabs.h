@@ -1,0 +1,71 @@
+#pragma once
+// Helpers shared by the management popups: building a tab's cells once, in table order, and the
+// special-decoration tab's locked text.
+#include <string>
+#include <vector>
+
+#include "account/popups/BootPopupLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "restaurant/management/InformationCategory.h"
+
+namespace management_tabs {
+
+inline constexpr float kBoxSpacing = 170;
+
+// One cell per row under content, made by make(content, name, position) and initialised with its
+// row; nothing when the list already holds cells.
+template <class Box, class Rows, class Make, class Name>
+void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows& rows, Make make, Name name) {
+  if (!list.empty()) return;
+  float y = (static_cast<float>(rows.size()) - 1) * kBoxSpacing / 2;
+  for (const auto& row : rows) {
+    Box* box = make(content, name(row), engine::Vector2{0, y});
+    y -= kBoxSpacing;
+    list.push_back(box);
+    box->gameObject()->SetActive(true);
+    box->Init(row);
+  }
+}
+
+// The locked text shows while no special-decoration cell is active.
+template <class Box>
+void ShowLockedText(engine::GameObject* lockedText, const std::vector<Box*>& list) {
+  if (!lockedText) return;
+  lockedText->SetActive(true);
+  for (const Box* box : list)
+    if (box->IsActivated()) {
+      lockedText->SetActive(false);
+      return;
+    }
+}
+
+// A tab button named "Category_" + name whose press runs the popup's OnSeletCategory(name); the
+// tab joins the popup's _categoryDic.
+template <class P>
+void AddTab(engine::GameObject* root, engine::GameObject* container, P* popup, const std::string& name, float x) {
+  const engine::Handle<engine::GameObject> owner(root);
+  engine::ui::Button* button = boot_popups::AddButton(container, "Category_" + name, {x, 700}, name, [owner, name] {
+    if (!owner) return;
+    if (P* p = owner->GetComponent<P>()) p->OnSeletCategory(name);
+  });
+  button->gameObject()->AddComponent<engine::ui::Image>();
+  popup->_categoryDic[name] = button->gameObject()->AddComponent<InformationCategory>();
+}
+
+// Deselects the previous tab, selects the one registered under category (none for another
+// name) and hides every object given.
+template <class P>
+void SwitchTab(P& popup, std::string_view category, std::initializer_list<engine::GameObject*> hidden) {
+  if (popup._selectedCategory) popup._selectedCategory->Deselected();
+  const auto it = popup._categoryDic.find(category);
+  popup._selectedCategory = it != popup._categoryDic.end() ? it->second : nullptr;
+  if (popup._selectedCategory) popup._selectedCategory->Selected();
+  popup._selected = std::string(category);
+  for (engine::GameObject* go : hidden)
+    if (go) go->SetActive(false);
+}
+
+}  // namespace management_tabs

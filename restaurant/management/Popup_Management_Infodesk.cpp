@@ -1,0 +1,109 @@
+#include "restaurant/management/Popup_Management_Infodesk.h"
+
+#include "core/AudioManager.h"
+#include "core/FontManager.h"
+#include "core/Managers.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "restaurant/management/Box_CatnipUpgrade.h"
+#include "restaurant/management/Box_Cookware.h"
+#include "restaurant/management/Box_RecipeUpgrade.h"
+#include "restaurant/management/Box_SpecialDeco.h"
+#include "restaurant/management/InformationCategory.h"
+#include "restaurant/management/ManagementTabs.h"
+#include "restaurant/management/Popup_FoodMarketDesk.h"
+#include "restaurant/management/Popup_Management_FoodMarket.h"
+#include "restaurant/management/Popup_RecipeMission.h"
+#include "restaurant/management/Popup_RecipePurchase.h"
+#include "state/GameManager.h"
+#include "world/camera/CameraController.h"
+
+void Popup_Management_Infodesk::Start() { SelectCategory("Catnip"); }
+
+void Popup_Management_Infodesk::OnShowFinished() {
+  SystemPopup::OnShowFinished();
+  OnPopupOpenAnimationComplete();
+}
+
+void Popup_Management_Infodesk::OnSeletCategory(std::string_view category) {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  SelectCategory(category);
+}
+
+void Popup_Management_Infodesk::SelectCategory(std::string_view category) {
+  using namespace management_tabs;
+  SwitchTab(*this, category,
+            {_catnipPanel, _specialDecoPanel, _coinDisplay, _diamondDisplay, _catnipDisplay, _churDisplay});
+  DataManager& data = Managers::Data();
+  if (category == "Catnip") {
+    _catnipPanel->SetActive(true);
+    _catnipDisplay->SetActive(true);
+    _diamondDisplay->SetActive(true);
+    BuildOnce(_boxCatnipList, _catnipContent, data.Model_InfomationUpgradeList,
+              &Box_CatnipUpgrade::Make,
+              [](const auto& row) { return "Box_CatnipUpgrade_" + std::to_string(row.Index); });
+  } else if (category == "SpecialDeco") {
+    _specialDecoPanel->SetActive(true);
+    _churDisplay->SetActive(true);
+    _diamondDisplay->SetActive(true);
+    if (_boxSpecialDecoList.empty()) {
+      BuildOnce(_boxSpecialDecoList, _specialDecoContent, data.Model_SpecialDecoList,
+                &Box_SpecialDeco::Make,
+                [](const auto& row) { return "Box_SpecialDeco_" + std::to_string(row.Index); });
+      ShowLockedText(_lockedText, _boxSpecialDecoList);
+    }
+  }
+  Managers::Font().InitFontsInPopup(transform(), FontRoot());
+}
+
+void Popup_Management_Infodesk::UpdateCatnipBox() {
+  for (Box_CatnipUpgrade* box : _boxCatnipList) box->UpdateTexts();
+}
+
+void Popup_Management_Infodesk::OnHide() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  if (CameraController* camera = Managers::Game().Camera.Get()) camera->ClearFocus();
+  Hide();
+}
+
+void Popup_Management_Infodesk::Register() {
+  PopupFacility::RegisterFactory("Popup_Management_Infodesk", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("Management_Infodesk", {1000, 1600});
+    auto* popup = layout.root->AddComponent<Popup_Management_Infodesk>();
+    engine::GameObject* root = layout.root.get();
+    management_tabs::AddTab(root, layout.container, popup, "Catnip", -200);
+    management_tabs::AddTab(root, layout.container, popup, "SpecialDeco", 200);
+    popup->_coinDisplay = AddPanel(layout.container, "UI_Coin", {-300, 620}, {200, 60});
+    popup->_diamondDisplay = AddPanel(layout.container, "UI_Diamond", {-100, 620}, {200, 60});
+    popup->_catnipDisplay = AddPanel(layout.container, "UI_Catnip", {100, 620}, {200, 60});
+    popup->_churDisplay = AddPanel(layout.container, "UI_Chur", {300, 620}, {200, 60});
+    popup->_catnipPanel = AddPanel(layout.container, "Panel_Catnip", {0, -80}, {900, 1300});
+    popup->_catnipContent = AddPanel(popup->_catnipPanel, "Content", {0, 0}, {880, 1300});
+    popup->_specialDecoPanel = AddPanel(layout.container, "Panel_SpecialDeco", {0, -80}, {900, 1300});
+    popup->_specialDecoContent = AddPanel(popup->_specialDecoPanel, "Content", {0, 0}, {880, 1300});
+    popup->_lockedText = AddCodeLabel(popup->_specialDecoPanel, "Txt_Locked", {0, 0}, {700, 80}, "SpecialDeco_Locked")->gameObject();
+    AddButton(layout.container, "Btn_Close", {440, 740}, "Close", OnPopup(root, &Popup_Management_Infodesk::OnHide));
+    return std::move(layout.root);
+  });
+}
+
+void RegisterManagementPopups() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Popup_Management_Infodesk>("Popup_Management_Infodesk");
+  ComponentRegistry::Register<Popup_FoodMarketDesk>("Popup_FoodMarketDesk");
+  ComponentRegistry::Register<Box_CatnipUpgrade>("Box_CatnipUpgrade");
+  ComponentRegistry::Register<Box_InfoUpgrade>("Box_InfoUpgrade");
+  ComponentRegistry::Register<Box_Cookware>("Box_Cookware");
+  ComponentRegistry::Register<Box_SpecialDeco>("Box_SpecialDeco");
+  ComponentRegistry::Register<InformationCategory>("InformationCategory");
+  Popup_Management_Infodesk::Register();
+  Popup_FoodMarketDesk::Register();
+  Popup_RecipePurchase::Register();
+  Popup_Management_FoodMarket::Register();
+  ComponentRegistry::Register<Box_RecipeUpgrade>("Box_RecipeUpgrade");
+  Popup_RecipeMission::Register();
+}
