@@ -3,10 +3,17 @@
 #include "engine/core/ComponentRegistry.h"
 #include "housing/popups/Box_TotalAbility.h"
 #include "housing/popups/Popup_TotalAbility.h"
+#include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/Popup_Housing.h"
 
 void RegisterHousingPopups() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Popup_TotalAbility>("Popup_TotalAbility");
   ComponentRegistry::Register<Box_TotalAbility>("Box_TotalAbility");
   Popup_TotalAbility::Register();
+  ComponentRegistry::Register<Popup_Housing>("Popup_Housing");
+  ComponentRegistry::Register<HousingCategory>("HousingCategory");
+  ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
+  ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
+  Popup_Housing::Register();
 }
