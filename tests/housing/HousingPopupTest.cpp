@@ -286,7 +286,7 @@ TEST_F(HousingPopupTest, AnUpwardDragOfMoreThan130PixelsStartsTheGhost) {
 }
 
 TEST_F(HousingPopupTest, TapsByCategory) {
-  Furniture("Chair", 3, 1);
+  Furniture("Sofa_05", 3, 1);
   Furniture("Tile", 6, 0);
   Popup_Housing* popup = Open();
   Box_Furniture* chair = popup->_furnitureBoxView->CellOfRow(0);
@@ -295,8 +295,10 @@ TEST_F(HousingPopupTest, TapsByCategory) {
   auto d = At(0, 0);
   chair->OnPointerClick(d);
   RunFrames(8);
-  // Placed near the camera (or the no-room notice).
-  EXPECT_TRUE(data().Client_PlacementFurnitureList.size() == before + 1 || Managers::UI().IsPopupVisible("AskOpinion"));
+  // Placed near the camera.
+  ASSERT_EQ(data().Client_PlacementFurnitureList.size(), before + 1);
+  EXPECT_EQ(data().Client_PlacementFurnitureList.back()->Name, "Sofa_05");
+  EXPECT_EQ(chair->Quantity(), 0);
 
   // A floor tile with no spare copy still opens floor painting.
   popup->SelectCategory("Flat", false);
@@ -345,8 +347,8 @@ TEST_F(HousingPopupTest, GoToFromOthersOpensTheTabWithTheCellBouncing) {
 }
 
 TEST_F(HousingPopupTest, InstantPlacementPutsOrdinaryFurnitureDownAndWallFurnitureNowhere) {
-  auto chair = Furniture("Chair", 3, 1);
-  auto shelf = Furniture("Shelf", 5, 1);
+  auto chair = Furniture("Sofa_05", 3, 1);
+  auto shelf = Furniture("Clock_01", 5, 1);
   player().InstantPlace = true;
   struct Case {
     std::shared_ptr<Json_Client_Furniture> target;
