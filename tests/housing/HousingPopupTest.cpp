@@ -89,9 +89,7 @@ TEST_F(HousingPopupTest, OpeningStartsHousingModeOnTheAllTabAndClosingSavesAndEn
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("MainHousing"));
   // Saved and compared even though nothing changed.
-  if (Managers::Server()) {
-    EXPECT_TRUE(LogContains("[DumpSave] Start CompareSave"));
-  }
+  EXPECT_TRUE(LogContains("[DumpSave] Start CompareSave"));
   Managers::Observer().eHousingStart.Remove(this);
   Managers::Observer().eHousingEnd.Remove(this);
 
