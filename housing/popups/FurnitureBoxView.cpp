@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -285,11 +287,15 @@ void FurnitureBoxView::OnDisable() {
 
 std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(int tab, int setKind, bool isTown) {
   std::vector<std::shared_ptr<Json_Client_Furniture>> held, placedOut;
-  FurnitureDataHandler& furniture = DataFinder::Furniture();
+  // The static rows by code name (the first row of a name, as the lookups answer).
+  std::unordered_map<std::string_view, const Json_Model_Furniture*> rows;
+  for (const auto& row : Managers::Data().Model_FurnitureList)
+    if (row) rows.emplace(row->CodeName, row.get());
   for (const auto& record : Managers::Data().Client_FurnitureList) {
     if (!record || !record->Owned) continue;
-    const auto row = furniture.FindServerFurnitureBy(std::string_view(record->CodeName));
-    if (!row) continue;  // a furniture the table lacks cannot be shown
+    const auto found = rows.find(record->CodeName);
+    if (found == rows.end()) continue;  // a furniture the table lacks cannot be shown
+    const Json_Model_Furniture* row = found->second;
     const int category = row->Category;
     if (isTown ? (category == 5 || category == 7) : category == 0) continue;
     if (setKind != -1 && row->Set_Kind != setKind) continue;
