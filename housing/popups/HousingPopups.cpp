@@ -4,6 +4,7 @@
 #include "housing/popups/Box_TotalAbility.h"
 #include "housing/popups/Popup_TotalAbility.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/Popup_AskOpinion.h"
 #include "housing/popups/Popup_Housing.h"
 
 void RegisterHousingPopups() {
@@ -16,4 +17,9 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
   Popup_Housing::Register();
+  ComponentRegistry::Register<Popup_AskOpinion>("Popup_AskOpinion");
+  ComponentRegistry::Register<Popup_UseFurniture>("Popup_UseFurniture");
+  ComponentRegistry::Register<Box_UseFurniture>("Box_UseFurniture");
+  Popup_AskOpinion::Register();
+  Popup_UseFurniture::Register();
 }
