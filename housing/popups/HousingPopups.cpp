@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "housing/popups/Box_TotalAbility.h"
 #include "housing/popups/Popup_TotalAbility.h"
+#include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_AskOpinion.h"
 #include "housing/popups/Popup_Housing.h"
@@ -17,6 +18,8 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
   Popup_Housing::Register();
+  ComponentRegistry::Register<Btn_HousingFilter>("Btn_HousingFilter");
+  ComponentRegistry::Register<Box_Housing_Filter>("Box_Housing_Filter");
   ComponentRegistry::Register<Popup_AskOpinion>("Popup_AskOpinion");
   ComponentRegistry::Register<Popup_UseFurniture>("Popup_UseFurniture");
   ComponentRegistry::Register<Box_UseFurniture>("Box_UseFurniture");

@@ -20,6 +20,7 @@
 #include "housing/UI_FurnitureController.h"
 #include "housing/HousingController.h"
 #include "housing/furniture/Furniture.h"
+#include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
@@ -193,6 +194,14 @@ void Popup_Housing::ChangeCategory(HousingType type) {
     tab->TryShowNotice();
   }
   CurrentCategoryType = type;
+  if (_filterBtn) {
+    if (type == HousingType::ResidentHousing) {
+      _filterBtn->SetPrevText();
+      _filterBtn->SetResidentStatus();
+    } else {
+      _filterBtn->SetDefault();
+    }
+  }
   switch (type) {
     case HousingType::All: SetFurnitureBox(FilterType::ALL); break;
     case HousingType::House:
@@ -250,6 +259,7 @@ void Popup_Housing::HousingPanelUp() {
 }
 
 void Popup_Housing::HousingPanelDown() {
+  if (_filterBtn) _filterBtn->CloseDropDownMenu();
   HideButtons();
   _panelDown = true;
   if (_housingPanel) _housingPanel->SetActive(false);
@@ -258,12 +268,14 @@ void Popup_Housing::HousingPanelDown() {
 void Popup_Housing::ShowButtons() {
   if (IsTutorial) return;
   _buttonsShown = true;
+  if (_filterBtn) _filterBtn->Enable();
   for (engine::GameObject* b : {_intuitiveBtn, _hideBtn}) if (b) b->SetActive(true);
   if (_deleteModeBtn) _deleteModeBtn->SetActive(!Managers::Tutorial().IsTutorial);
 }
 
 void Popup_Housing::HideButtons() {
   _buttonsShown = false;
+  if (_filterBtn) _filterBtn->Disable();
   for (engine::GameObject* b : {_intuitiveBtn, _hideBtn, _deleteModeBtn}) if (b) b->SetActive(false);
 }
 
@@ -273,9 +285,7 @@ void Popup_Housing::ScrollViewLock(bool hold) {
 
 void Popup_Housing::SetFilter(int setKind) {
   _curSetKind = setKind;
-  const HousingType tab = CurrentCategoryType;
-  if (tab == HousingType::ResidentHousing) return;
-  Managers::Housing().CurFilterType = Managers::Housing().CurFilterType;
+  if (CurrentCategoryType == HousingType::ResidentHousing) return;
   SetFurnitureBox(Managers::Housing().CurFilterType);
 }
 
@@ -416,7 +426,10 @@ void Popup_Housing::CheckQuantity(const std::string& furnitureName) {
 void Popup_Housing::OnHideEffects() {
   ++_openSerial;
   if (SceneController* scene = FindSceneController()) scene->LongPressedFurniture.Reset();
-  Managers::Input().OnIgnoreUITouchAction.Clear();
+  // The bounce's stop handlers leave the touch channel; the touch handler keeps its own.
+  if (_furnitureBoxView)
+    for (Box_Furniture* cell : _furnitureBoxView->Cells()) cell->StopJump(TouchEvtType::Down);
+  JumpingBox = nullptr;
   HousingManager& housing = Managers::Housing();
   housing.IsHousing = false;
   housing.IsGridViewON = false;
@@ -466,6 +479,8 @@ void Popup_Housing::Register() {
     popup->_deleteModeBtn = AddButton(layout.container, "Btn_DeleteMode", {700, -150}, "DeleteMode",
                                       OnPopup(root, &Popup_Housing::OpenDeleteMode))
                                 ->gameObject();
+    popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
+                            ->AddComponent<Btn_HousingFilter>();
     AddButton(layout.container, "Btn_HousingPage", {540, -150}, "HousingPage",
               OnPopup(root, &Popup_Housing::OpenHousingPage));
     return std::move(layout.root);

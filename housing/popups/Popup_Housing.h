@@ -16,6 +16,7 @@
 #include "housing/HousingType.h"
 
 class FurnitureBoxView;
+class Btn_HousingFilter;
 class Box_Furniture;
 
 enum class PanelPosition : int { Expanded = 0, Collapsed = 1 };
@@ -101,6 +102,7 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   engine::GameObject* _hideBtn = nullptr;
   engine::GameObject* _intuitiveBtn = nullptr;
   engine::GameObject* _deleteModeBtn = nullptr;
+  Btn_HousingFilter* _filterBtn = nullptr;
 
  protected:
   void OnHideEffects() override;

@@ -12,6 +12,8 @@
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Player.h"
+#include "housing/UI_FurnitureController.h"
+#include "world/scenes/SceneController.h"
 
 namespace {
 
@@ -99,6 +101,24 @@ TEST_F(HousingPopupTest, OpeningStartsHousingModeOnTheAllTabAndClosingSavesAndEn
   EXPECT_EQ(popup->CurrentCategoryType, HousingType::All);
 }
 
+TEST_F(HousingPopupTest, ALongPressOpeningShowsThatFurnitureSelectedOnTheFirstFrame) {
+  Furniture("Sofa_05", 3, 2);
+  ::Furniture* sofa = housing().PlaceFurniture(world_test::PlacementRow("Sofa_05", 2, {0, 0}, 9999), {0, 0});
+  ASSERT_NE(sofa, nullptr);
+  engine::GameObject* sceneObject = engine::GameObject::FindGlobal("SceneController");
+  ASSERT_NE(sceneObject, nullptr);
+  SceneController* scene = sceneObject->GetComponent<SceneController>();
+  scene->LongPressedFurniture = sofa;
+  Managers::UI().ShowPopup("MainHousing");
+  RunFrames(2);
+  EXPECT_EQ(housing().SelectedFurniture(), sofa);
+  ASSERT_TRUE(housing().ControlUI);
+  EXPECT_TRUE(housing().ControlUI->IsShown());
+  RunFrames(8);
+  dynamic_cast<Popup_Housing*>(housing().HousingPopup)->OnClose();
+  EXPECT_FALSE(scene->LongPressedFurniture);
+}
+
 TEST_F(HousingPopupTest, TabsShownByLevelInTheTown) {
   struct Case {
     int level;
@@ -116,6 +136,21 @@ TEST_F(HousingPopupTest, TabsShownByLevelInTheTown) {
     popup->OnClose();
     RunFrames(8);
   }
+}
+
+class HousePopupTest : public HousingPopupTest {
+ protected:
+  std::string SceneName() const override { return "PlayerHouse"; }
+};
+
+TEST_F(HousePopupTest, TheHouseShowsWallTabsAndNeitherHouseNorResidentTab) {
+  player().Level = 10;
+  Popup_Housing* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(TabShown(popup, HousingType::House));
+  EXPECT_FALSE(TabShown(popup, HousingType::ResidentHousing));
+  EXPECT_TRUE(TabShown(popup, HousingType::Wall));
+  EXPECT_TRUE(TabShown(popup, HousingType::WallPaper));
 }
 
 TEST_F(HousingPopupTest, HousingTypeNames) {
