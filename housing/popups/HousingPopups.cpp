@@ -6,6 +6,7 @@
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_AskOpinion.h"
+#include "housing/popups/Popup_IntuitiveHousing.h"
 #include "housing/popups/Popup_Housing.h"
 
 void RegisterHousingPopups() {
@@ -24,5 +25,10 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<Popup_UseFurniture>("Popup_UseFurniture");
   ComponentRegistry::Register<Box_UseFurniture>("Box_UseFurniture");
   Popup_AskOpinion::Register();
+  ComponentRegistry::Register<Popup_IntuitiveHousing>("Popup_IntuitiveHousing");
+  ComponentRegistry::Register<IntuitiveHousingCategory>("IntuitiveHousingCategory");
+  ComponentRegistry::Register<IntuitiveFurnitureBoxView>("IntuitiveFurnitureBoxView");
+  ComponentRegistry::Register<Box_IntuitiveHousing>("Box_IntuitiveHousing");
+  Popup_IntuitiveHousing::Register();
   Popup_UseFurniture::Register();
 }
