@@ -5,6 +5,7 @@
 #include "housing/popups/Popup_TotalAbility.h"
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/HousingTutorialHandler.h"
 #include "housing/popups/Popup_AskOpinion.h"
 #include "housing/popups/Popup_IntuitiveHousing.h"
 #include "housing/popups/Popup_Housing.h"
@@ -19,6 +20,7 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
   Popup_Housing::Register();
+  ComponentRegistry::Register<HousingTutorialHandler>("HousingTutorialHandler");
   ComponentRegistry::Register<Btn_HousingFilter>("Btn_HousingFilter");
   ComponentRegistry::Register<Box_Housing_Filter>("Box_Housing_Filter");
   ComponentRegistry::Register<Popup_AskOpinion>("Popup_AskOpinion");

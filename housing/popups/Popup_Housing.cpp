@@ -22,6 +22,7 @@
 #include "housing/furniture/Furniture.h"
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/HousingTutorialHandler.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "server/ServerManager.h"
@@ -152,6 +153,11 @@ void Popup_Housing::OnDestroy() {
   if (Managers::Housing().HousingPopup == this) Managers::Housing().HousingPopup = nullptr;
 }
 
+void Popup_Housing::OnShowFinished() {
+  SystemPopup::OnShowFinished();
+  if (_tutorialHandler) _tutorialHandler->OnPopupOpenAnimationComplete();
+}
+
 void Popup_Housing::OnSelectedCategory(const std::string& categoryTypeName) {
   if (engine::Input::touchCount() > 1) return;
   SelectCategory(categoryTypeName, true);
@@ -239,6 +245,7 @@ void Popup_Housing::SetResidentAreaBox() {
   if (_furnitureBoxView) _furnitureBoxView->Disable();
   // The resident-plot list is its own screen, opened by name.
   Managers::UI().ShowPopup("ResidentHousing");
+  if (Managers::Tutorial().IsTutorial && _tutorialHandler) _tutorialHandler->StartTutorial_PurchaseResident_01();
 }
 
 void Popup_Housing::CheckCategoryNotice(HousingType type) {
@@ -481,6 +488,10 @@ void Popup_Housing::Register() {
                                 ->gameObject();
     popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
+    popup->_tutorialHandler = root->AddComponent<HousingTutorialHandler>();
+    popup->_tutorialHandler->_hideBtn = popup->_hideBtn;
+    popup->_tutorialHandler->_furnitureBoxContent = list;
+    popup->_tutorialHandler->_residentHousingCategory = popup->_categoryList[8]->gameObject();
     AddButton(layout.container, "Btn_HousingPage", {540, -150}, "HousingPage",
               OnPopup(root, &Popup_Housing::OpenHousingPage));
     return std::move(layout.root);

@@ -17,6 +17,7 @@
 
 class FurnitureBoxView;
 class Btn_HousingFilter;
+class HousingTutorialHandler;
 class Box_Furniture;
 
 enum class PanelPosition : int { Expanded = 0, Collapsed = 1 };
@@ -49,6 +50,8 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
 
   void OnEnable() override;
   void OnDestroy() override;
+  // The end of the opening animation starts a tutorial step.
+  void OnShowFinished() override;
 
   // The HousingType of a name ("Basic" or a number in text); false for anything else.
   static bool ParseHousingType(std::string_view name, HousingType& out);
@@ -103,6 +106,7 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   engine::GameObject* _intuitiveBtn = nullptr;
   engine::GameObject* _deleteModeBtn = nullptr;
   Btn_HousingFilter* _filterBtn = nullptr;
+  HousingTutorialHandler* _tutorialHandler = nullptr;
 
  protected:
   void OnHideEffects() override;
