@@ -285,8 +285,8 @@ void FurnitureBoxView::OnDisable() {
   if (_gotoRoutine) DeferredCallHelper::StopRoutine(_gotoRoutine);
 }
 
-std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(int tab, int setKind, bool isTown) {
-  std::vector<std::shared_ptr<Json_Client_Furniture>> held, placedOut;
+void FurnitureBoxView::ForEachOwned(
+    const std::function<void(const std::shared_ptr<Json_Client_Furniture>&, const Json_Model_Furniture&)>& visit) {
   // The static rows by code name (the first row of a name, as the lookups answer).
   std::unordered_map<std::string_view, const Json_Model_Furniture*> rows;
   for (const auto& row : Managers::Data().Model_FurnitureList)
@@ -294,14 +294,22 @@ std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(in
   for (const auto& record : Managers::Data().Client_FurnitureList) {
     if (!record || !record->Owned) continue;
     const auto found = rows.find(record->CodeName);
-    if (found == rows.end()) continue;  // a furniture the table lacks cannot be shown
-    const Json_Model_Furniture* row = found->second;
-    const int category = row->Category;
-    if (isTown ? (category == 5 || category == 7) : category == 0) continue;
-    if (setKind != -1 && row->Set_Kind != setKind) continue;
-    if (tab == -1 ? (category == 6 || category == 0) : category != tab) continue;
-    (record->HeldQty > 0 ? held : placedOut).push_back(record);
+    if (found != rows.end()) visit(record, *found->second);  // a furniture the table lacks cannot be shown
   }
+}
+
+bool FurnitureBoxView::KeptBySetAndTab(const Json_Model_Furniture& row, int setKind, int tab) {
+  if (setKind != -1 && row.Set_Kind != setKind) return false;
+  return tab == -1 ? row.Category != 6 && row.Category != 0 : row.Category == tab;
+}
+
+std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(int tab, int setKind, bool isTown) {
+  std::vector<std::shared_ptr<Json_Client_Furniture>> held, placedOut;
+  ForEachOwned([&](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
+    const int category = row.Category;
+    if (isTown ? (category == 5 || category == 7) : category == 0) return;
+    if (KeptBySetAndTab(row, setKind, tab)) (record->HeldQty > 0 ? held : placedOut).push_back(record);
+  });
   held.insert(held.end(), placedOut.begin(), placedOut.end());
   return held;
 }

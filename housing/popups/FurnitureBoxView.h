@@ -2,6 +2,7 @@
 // The housing popup's furniture list: one cell (Box_Furniture) per furniture kind the player owns,
 // with its held count, new mark and, for houses, the in-use mark; recycled cells through a
 // RecycleList. Each cell carries five touch listeners and enables the one of its category.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,11 @@ class FurnitureBoxView : public engine::Component {
   // The rows of a tab (a HousingType number) and set (-1 all sets) in a scene: held rows first,
   // then the fully placed ones, each in record order; rows without a static row are left out.
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind, bool isTown);
+  // Every owned record with its static row, in record order (records without one are skipped).
+  static void ForEachOwned(
+      const std::function<void(const std::shared_ptr<Json_Client_Furniture>&, const Json_Model_Furniture&)>& visit);
+  // The set rule (-1 keeps every set) and the tab rule (All leaves out floor tiles and houses).
+  static bool KeptBySetAndTab(const Json_Model_Furniture& row, int setKind, int tab);
 
   // Rebuilds for the popup's current tab and a set.
   void SetCategory(int setKind);

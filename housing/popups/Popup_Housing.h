@@ -29,7 +29,8 @@ class HousingCategory : public engine::Component {
   void Visit(V&) {}
   void Start() override;
 
-  void CheckCondition();
+  virtual void CheckCondition();
+  // The dot shows when any new furniture's static category is the tab's number.
   void TryShowNotice();
   void Selected() { IsSelected = true; }
   void Deseleted() { IsSelected = false; }

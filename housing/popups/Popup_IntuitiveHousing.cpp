@@ -1,7 +1,5 @@
 #include "housing/popups/Popup_IntuitiveHousing.h"
 
-#include <string_view>
-#include <unordered_map>
 
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -14,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingManager.h"
+#include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
@@ -38,19 +37,6 @@ void IntuitiveHousingCategory::CheckCondition() {
     shown = _categoryNum != 0 && _categoryNum != 8;
   }
   gameObject()->SetActive(shown);
-}
-
-void IntuitiveHousingCategory::TryShowNotice() {
-  if (!_notice) return;
-  _notice->SetActive(false);
-  for (const auto& record : Managers::Data().Client_FurnitureList) {
-    if (!record || record->Notice != 1) continue;
-    const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(record->CodeName));
-    if (row && row->Category == _categoryNum) {
-      _notice->SetActive(true);
-      return;
-    }
-  }
 }
 
 // ---- Cells
@@ -107,19 +93,10 @@ void IntuitiveFurnitureBoxView::Awake() {
 }
 
 std::vector<std::shared_ptr<Json_Client_Furniture>> IntuitiveFurnitureBoxView::ListFor(int tab, int setKind) {
-  std::unordered_map<std::string_view, const Json_Model_Furniture*> rows;
-  for (const auto& row : Managers::Data().Model_FurnitureList)
-    if (row) rows.emplace(row->CodeName, row.get());
   std::vector<std::shared_ptr<Json_Client_Furniture>> list;
-  for (const auto& record : Managers::Data().Client_FurnitureList) {
-    if (!record || !record->Owned) continue;
-    const auto found = rows.find(record->CodeName);
-    if (found == rows.end()) continue;
-    const Json_Model_Furniture& row = *found->second;
-    if (setKind != -1 && row.Set_Kind != setKind) continue;
-    if (tab == -1 ? (row.Category == 6 || row.Category == 0) : row.Category != tab) continue;
-    list.push_back(record);
-  }
+  FurnitureBoxView::ForEachOwned([&](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
+    if (FurnitureBoxView::KeptBySetAndTab(row, setKind, tab)) list.push_back(record);
+  });
   return list;
 }
 

@@ -10,26 +10,15 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/RecycleList.h"
 #include "housing/HousingType.h"
+#include "housing/popups/Popup_Housing.h"
 
 struct Json_Client_Furniture;
 class Popup_IntuitiveHousing;
 
-class IntuitiveHousingCategory : public engine::Component {
+// A tab of the quick popup: the housing tab's dot, its own visibility.
+class IntuitiveHousingCategory : public HousingCategory {
  public:
-  template <class V>
-  void Visit(V&) {}
-  void Start() override {
-    CheckCondition();
-    TryShowNotice();
-  }
-  void CheckCondition();
-  void TryShowNotice();
-  void Selected() { IsSelected = true; }
-  void Deseleted() { IsSelected = false; }
-
-  int _categoryNum = -1;
-  engine::GameObject* _notice = nullptr;
-  bool IsSelected = false;
+  void CheckCondition() override;
 };
 
 class Box_IntuitiveHousing : public engine::Component {

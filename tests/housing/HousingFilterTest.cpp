@@ -39,18 +39,7 @@ class HousingFilterTest : public HousingTest {
     Slot("Set_Picnic", 3, 2, 0);  // no rows: stays as it was
   }
   void Row(const std::string& name, int category, int setKind, bool owned) {
-    auto row = std::make_shared<Json_Model_Furniture>();
-    row->Index = static_cast<int32_t>(data().Model_FurnitureList.size()) + 1;
-    row->CodeName = name;
-    row->Category = category;
-    row->Set_Kind = setKind;
-    data().Model_FurnitureList.push_back(row);
-    auto record = std::make_shared<Json_Client_Furniture>();
-    record->Index = row->Index;
-    record->CodeName = name;
-    record->HeldQty = owned ? 1 : 0;
-    record->Owned = owned;
-    data().Client_FurnitureList.push_back(record);
+    OwnRow(name, category, owned ? 1 : 0, 2, owned, setKind);
   }
   void Slot(const std::string& code, int setKind, int category, int openLevel) {
     Json_Model_ShopFurnitureSlot slot;

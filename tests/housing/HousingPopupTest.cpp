@@ -29,26 +29,6 @@ class HousingPopupTest : public HousingTest {
     for (const char* name : {"FlatPaint", "AskOpinion", "DeleteMode", "IntuitiveHousing", "HousingPage"})
       StandInPopup::Register(name);
   }
-  // A static row and the player's record of it.
-  std::shared_ptr<Json_Client_Furniture> Furniture(const std::string& name, int category, int held, int notice = 2,
-                                                   bool owned = true, int setKind = 0) {
-    auto row = std::make_shared<Json_Model_Furniture>();
-    row->Index = static_cast<int32_t>(data().Model_FurnitureList.size()) + 1;
-    row->CodeName = name;
-    row->Category = category;
-    row->Layer = 2;
-    row->Set_Kind = setKind;
-    data().Model_FurnitureList.push_back(row);
-    auto record = std::make_shared<Json_Client_Furniture>();
-    record->Index = row->Index;
-    record->CodeName = name;
-    record->HeldQty = held;
-    record->TotalQty = held;
-    record->Notice = notice;
-    record->Owned = owned;
-    data().Client_FurnitureList.push_back(record);
-    return record;
-  }
   Popup_Housing* Open() {
     Managers::UI().ShowPopup("MainHousing");
     RunFrames(10);
@@ -102,7 +82,7 @@ TEST_F(HousingPopupTest, OpeningStartsHousingModeOnTheAllTabAndClosingSavesAndEn
 }
 
 TEST_F(HousingPopupTest, ALongPressOpeningShowsThatFurnitureSelectedOnTheFirstFrame) {
-  Furniture("Sofa_05", 3, 2);
+  OwnRow("Sofa_05", 3, 2);
   ::Furniture* sofa = housing().PlaceFurniture(world_test::PlacementRow("Sofa_05", 2, {0, 0}, 9999), {0, 0});
   ASSERT_NE(sofa, nullptr);
   engine::GameObject* sceneObject = engine::GameObject::FindGlobal("SceneController");
@@ -176,16 +156,16 @@ TEST_F(HousingPopupTest, HousingTypeNames) {
 }
 
 TEST_F(HousingPopupTest, ListContentByTabSceneAndSet) {
-  Furniture("Chair_Placed", 3, 0);
-  Furniture("Chair", 3, 2);
-  Furniture("House_A", 0, 1);
-  Furniture("Tile", 6, 1);
-  Furniture("Shelf", 5, 1);
-  Furniture("Paper", 7, 1);
-  Furniture("Rug_A", 4, 1, 2, true, 7);
-  Furniture("Statue", 1, 1, 2, true, 7);
-  Furniture("Odd", 2, 1);
-  Furniture("Unowned", 3, 1, 2, false, 7);
+  OwnRow("Chair_Placed", 3, 0);
+  OwnRow("Chair", 3, 2);
+  OwnRow("House_A", 0, 1);
+  OwnRow("Tile", 6, 1);
+  OwnRow("Shelf", 5, 1);
+  OwnRow("Paper", 7, 1);
+  OwnRow("Rug_A", 4, 1, 2, true, 7);
+  OwnRow("Statue", 1, 1, 2, true, 7);
+  OwnRow("Odd", 2, 1);
+  OwnRow("Unowned", 3, 1, 2, false, 7);
   // A record without a static row is left out.
   auto stray = std::make_shared<Json_Client_Furniture>();
   stray->CodeName = "NoRow";
@@ -215,9 +195,9 @@ TEST_F(HousingPopupTest, ListContentByTabSceneAndSet) {
 }
 
 TEST_F(HousingPopupTest, CellsShowCountsAndPlacedOutFurnitureIsTranslucentAndRefusesPresses) {
-  Furniture("Chair_Placed", 3, 0);
-  Furniture("Chair", 3, 3);
-  Furniture("House_A", 0, 1);
+  OwnRow("Chair_Placed", 3, 0);
+  OwnRow("Chair", 3, 3);
+  OwnRow("House_A", 0, 1);
   player().House = "House_A";
   Popup_Housing* popup = Open();
   FurnitureBoxView* view = popup->_furnitureBoxView;
@@ -246,8 +226,8 @@ TEST_F(HousingPopupTest, CellsShowCountsAndPlacedOutFurnitureIsTranslucentAndRef
 }
 
 TEST_F(HousingPopupTest, ListsRebuildTwoFramesAfterATabChange) {
-  Furniture("Chair", 3, 1);
-  Furniture("Rug_A", 4, 1);
+  OwnRow("Chair", 3, 1);
+  OwnRow("Rug_A", 4, 1);
   Popup_Housing* popup = Open();
   FurnitureBoxView* view = popup->_furnitureBoxView;
   popup->SelectCategory("Rug", false);
@@ -263,9 +243,9 @@ TEST_F(HousingPopupTest, ListsRebuildTwoFramesAfterATabChange) {
 }
 
 TEST_F(HousingPopupTest, PressMarksOneFurnitureSeenAndLeavingATabClearsItsMarks) {
-  auto a = Furniture("Chair_A", 3, 1, 1);
-  auto b = Furniture("Chair_B", 3, 1, 1);
-  auto rug = Furniture("Rug_A", 4, 1, 1);
+  auto a = OwnRow("Chair_A", 3, 1, 1);
+  auto b = OwnRow("Chair_B", 3, 1, 1);
+  auto rug = OwnRow("Rug_A", 4, 1, 1);
   Popup_Housing* popup = Open();
   popup->SelectCategory("Basic", false);
   RunFrames(3);
@@ -299,7 +279,7 @@ TEST_F(HousingPopupTest, PressMarksOneFurnitureSeenAndLeavingATabClearsItsMarks)
 }
 
 TEST_F(HousingPopupTest, AnUpwardDragOfMoreThan130PixelsStartsTheGhost) {
-  Furniture("Chair", 3, 2);
+  OwnRow("Chair", 3, 2);
   Popup_Housing* popup = Open();
   Box_Furniture* cell = popup->_furnitureBoxView->CellOfRow(0);
   ASSERT_NE(cell, nullptr);
@@ -319,8 +299,8 @@ TEST_F(HousingPopupTest, AnUpwardDragOfMoreThan130PixelsStartsTheGhost) {
 }
 
 TEST_F(HousingPopupTest, TapsByCategory) {
-  Furniture("Sofa_05", 3, 1);
-  Furniture("Tile", 6, 0);
+  OwnRow("Sofa_05", 3, 1);
+  OwnRow("Tile", 6, 0);
   Popup_Housing* popup = Open();
   Box_Furniture* chair = popup->_furnitureBoxView->CellOfRow(0);
   ASSERT_NE(chair, nullptr);
@@ -348,10 +328,10 @@ TEST_F(HousingPopupTest, TapsByCategory) {
 }
 
 TEST_F(HousingPopupTest, GoToWaitsUntilTheRowIsListedThenBounces) {
-  Furniture("Chair", 3, 1);
+  OwnRow("Chair", 3, 1);
   Popup_Housing* popup = Open();
   FurnitureBoxView* view = popup->_furnitureBoxView;
-  auto late = Furniture("Late", 3, 1);
+  auto late = OwnRow("Late", 3, 1);
   view->GotoBox(late);
   RunFrames(5);
   EXPECT_FALSE(view->IsMovable);  // not listed yet: still waiting
@@ -366,8 +346,8 @@ TEST_F(HousingPopupTest, GoToWaitsUntilTheRowIsListedThenBounces) {
 }
 
 TEST_F(HousingPopupTest, GoToFromOthersOpensTheTabWithTheCellBouncing) {
-  auto rug = Furniture("Rug_A", 4, 1);
-  Furniture("Chair", 3, 1);
+  auto rug = OwnRow("Rug_A", 4, 1);
+  OwnRow("Chair", 3, 1);
   player().InstantPlace = false;
   housing().TryInstantPlace(rug);
   RunFor(1.5);
@@ -380,8 +360,8 @@ TEST_F(HousingPopupTest, GoToFromOthersOpensTheTabWithTheCellBouncing) {
 }
 
 TEST_F(HousingPopupTest, InstantPlacementPutsOrdinaryFurnitureDownAndWallFurnitureNowhere) {
-  auto chair = Furniture("Sofa_05", 3, 1);
-  auto shelf = Furniture("Clock_01", 5, 1);
+  auto chair = OwnRow("Sofa_05", 3, 1);
+  auto shelf = OwnRow("Clock_01", 5, 1);
   player().InstantPlace = true;
   struct Case {
     std::shared_ptr<Json_Client_Furniture> target;

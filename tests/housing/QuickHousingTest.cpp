@@ -21,26 +21,13 @@ class QuickHousingTest : public HousingTest {
     housing().IsHousing = false;
     data().Model_FurnitureList.clear();
     data().Client_FurnitureList.clear();
-    Row("Chair", 3, 1);
-    Row("Chair_Placed", 3, 0);
-    Row("House_A", 0, 1);
-    Row("Tile", 6, 1);
-    Row("Clock", 5, 1);
-    Row("Paper", 7, 1);
-    Row("Rug", 4, 1);
-  }
-  void Row(const std::string& name, int category, int held) {
-    auto row = std::make_shared<Json_Model_Furniture>();
-    row->Index = static_cast<int32_t>(data().Model_FurnitureList.size()) + 1;
-    row->CodeName = name;
-    row->Category = category;
-    data().Model_FurnitureList.push_back(row);
-    auto record = std::make_shared<Json_Client_Furniture>();
-    record->Index = row->Index;
-    record->CodeName = name;
-    record->HeldQty = held;
-    record->Owned = true;
-    data().Client_FurnitureList.push_back(record);
+    OwnRow("Chair", 3, 1);
+    OwnRow("Chair_Placed", 3, 0);
+    OwnRow("House_A", 0, 1);
+    OwnRow("Tile", 6, 1);
+    OwnRow("Clock", 5, 1);
+    OwnRow("Paper", 7, 1);
+    OwnRow("Rug", 4, 1);
   }
   Popup_Housing* housingPopup = nullptr;
   Popup_IntuitiveHousing* Open() {
