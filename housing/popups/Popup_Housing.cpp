@@ -437,12 +437,8 @@ void Popup_Housing::OnHideEffects() {
   if (_furnitureBoxView)
     for (Box_Furniture* cell : _furnitureBoxView->Cells()) cell->StopJump(TouchEvtType::Down);
   JumpingBox = nullptr;
-  HousingManager& housing = Managers::Housing();
-  housing.IsHousing = false;
-  housing.IsGridViewON = false;
-  housing.CurFilterType = FilterType::ALL;
-  housing.DisableGhost(false);
-  housing.DeselectFurniture();
+  // Housing mode off; a move still pending goes back to where it started.
+  Managers::Housing().EndHousing();
   Managers::Observer().eHousingEnd.Invoke();
   Managers::Observer().eApartFloorUnfocus.Invoke();
   DataFinder::Furniture().Check_Notice_Btn_MainHousing();

@@ -13,6 +13,7 @@
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Player.h"
 #include "housing/UI_FurnitureController.h"
+#include "missions/TutorialManager.h"
 #include "world/scenes/SceneController.h"
 
 namespace {
@@ -375,6 +376,43 @@ TEST_F(HousingPopupTest, InstantPlacementPutsOrdinaryFurnitureDownAndWallFurnitu
     if (auto* popup = dynamic_cast<Popup_Housing*>(housing().HousingPopup)) popup->OnClose();
     RunFrames(8);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using housing_test::HousingTest;
+
+class ControlButtonsTest : public HousingTest {};
+
+TEST_F(ControlButtonsTest, ShownOnlyInHousingModeWithoutGridViewOrTutorialAndGroupsByType) {
+  UI_FurnitureController* ui = housing().ControlUI.Get();
+  ASSERT_NE(ui, nullptr);
+  struct Case {
+    bool housing, gridView, tutorial, shown;
+  };
+  for (const Case c : {Case{true, false, false, true}, Case{false, false, false, false},
+                       Case{true, true, false, false}, Case{true, false, true, false}}) {
+    ui->Disable();
+    housing().IsHousing = c.housing;
+    housing().IsGridViewON = c.gridView;
+    Managers::Tutorial().IsTutorial = c.tutorial;
+    ui->Enable();
+    EXPECT_EQ(ui->IsShown(), c.shown) << c.housing << c.gridView << c.tutorial;
+  }
+  Managers::Tutorial().IsTutorial = false;
+  housing().IsGridViewON = false;
+  housing().IsHousing = true;
+  ui->SetButton(FurnitureContollerBtnType::DisableRevertBtn);
+  EXPECT_FALSE(ui->RevertButtonEnabled());
+  EXPECT_TRUE(ui->FlipButtonEnabled());
+  ui->SetButton(FurnitureContollerBtnType::DisableFlipBtn);
+  EXPECT_TRUE(ui->RevertButtonEnabled());
+  EXPECT_FALSE(ui->FlipButtonEnabled());
+  ui->Enable();
+  ui->OnConfirm();
+  EXPECT_FALSE(ui->IsShown());
 }
 
 }  // namespace
