@@ -20,6 +20,7 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
   Popup_Housing::Register();
+  ComponentRegistry::Register<ResizeViewButton>("ResizeViewButton");
   ComponentRegistry::Register<HousingTutorialHandler>("HousingTutorialHandler");
   ComponentRegistry::Register<Btn_HousingFilter>("Btn_HousingFilter");
   ComponentRegistry::Register<Box_Housing_Filter>("Box_Housing_Filter");

@@ -65,6 +65,41 @@ void Sfx() {
 
 }  // namespace
 
+// ---- List size
+
+void ResizeViewButton::OnSelected() {
+  Sfx();
+  const TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
+  Selected();
+}
+
+void ResizeViewButton::Selected() {
+  _isSelected = !_isSelected;
+  if (_isSelected)
+    SetMultiLineLayout();
+  else
+    SetSingleLineLayout();
+}
+
+void ResizeViewButton::SetSingleLineLayout() {
+  _panelHeight = _singleHeight;
+  if (_list) {
+    const int first = _list->Recycler().FirstRow();
+    _list->Recycler().SetLines(1);
+    _list->Recycler().ScrollTo(first);
+  }
+}
+
+void ResizeViewButton::SetMultiLineLayout() {
+  _panelHeight = _multiHeight;
+  if (_list) {
+    const int first = _list->Recycler().FirstRow();
+    _list->Recycler().SetLines(2);
+    _list->Recycler().ScrollTo(first);
+  }
+}
+
 // ---- Tabs
 
 void HousingCategory::Start() {
@@ -200,13 +235,22 @@ void Popup_Housing::ChangeCategory(HousingType type) {
     tab->TryShowNotice();
   }
   CurrentCategoryType = type;
-  if (_filterBtn) {
-    if (type == HousingType::ResidentHousing) {
+  if (type == HousingType::ResidentHousing) {
+    if (_resizeViewBtn) {
+      // One line, and the next tap gives two.
+      if (_resizeViewBtn->IsSelected())
+        _resizeViewBtn->Selected();
+      else
+        _resizeViewBtn->SetSingleLineLayout();
+      _resizeViewBtn->Disable();
+    }
+    if (_filterBtn) {
       _filterBtn->SetPrevText();
       _filterBtn->SetResidentStatus();
-    } else {
-      _filterBtn->SetDefault();
     }
+  } else {
+    if (_resizeViewBtn) _resizeViewBtn->Enable();
+    if (_filterBtn) _filterBtn->SetDefault();
   }
   switch (type) {
     case HousingType::All: SetFurnitureBox(FilterType::ALL); break;
@@ -484,6 +528,13 @@ void Popup_Housing::Register() {
                                 ->gameObject();
     popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
+    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "",
+                             [owner = engine::Handle<engine::GameObject>(root)] {
+                               if (owner) owner->GetComponent<Popup_Housing>()->_resizeViewBtn->OnSelected();
+                             });
+    popup->_resizeViewBtn = resize->gameObject()->AddComponent<ResizeViewButton>();
+    popup->_resizeViewBtn->_list = popup->_furnitureBoxView;
+    popup->_resizeViewBtn->_panel = popup->_housingPanel;
     popup->_tutorialHandler = root->AddComponent<HousingTutorialHandler>();
     popup->_tutorialHandler->_hideBtn = popup->_hideBtn;
     popup->_tutorialHandler->_furnitureBoxContent = list;

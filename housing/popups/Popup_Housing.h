@@ -22,6 +22,31 @@ class Box_Furniture;
 
 enum class PanelPosition : int { Expanded = 0, Collapsed = 1 };
 
+// The list-size button: one line of cells or two.
+class ResizeViewButton : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  // The button tap (during a tutorial only when the touch passes the gate).
+  void OnSelected();
+  void Selected();
+  void SetSingleLineLayout();
+  void SetMultiLineLayout();
+  void Enable() { gameObject()->SetActive(true); }
+  void Disable() { gameObject()->SetActive(false); }
+  bool IsSelected() const { return _isSelected; }
+
+  FurnitureBoxView* _list = nullptr;
+  engine::GameObject* _panel = nullptr;
+  float _singleHeight = 280;
+  float _multiHeight = 480;
+  float PanelHeight() const { return _panelHeight; }
+
+ private:
+  bool _isSelected = false;
+  float _panelHeight = 280;
+};
+
 // A tab button: its HousingType number and new-item dot.
 class HousingCategory : public engine::Component {
  public:
@@ -107,6 +132,7 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   engine::GameObject* _intuitiveBtn = nullptr;
   engine::GameObject* _deleteModeBtn = nullptr;
   Btn_HousingFilter* _filterBtn = nullptr;
+  ResizeViewButton* _resizeViewBtn = nullptr;
   HousingTutorialHandler* _tutorialHandler = nullptr;
 
  protected:

@@ -100,6 +100,29 @@ TEST_F(HousingPopupTest, ALongPressOpeningShowsThatFurnitureSelectedOnTheFirstFr
   EXPECT_FALSE(scene->LongPressedFurniture);
 }
 
+TEST_F(HousingPopupTest, TheResidentTabForcesOneLineAndTheNextTapGivesTwo) {
+  player().Level = 5;
+  StandInPopup::Register("ResidentHousing");
+  for (int i = 0; i < 30; ++i) OwnRow("Piece_" + std::to_string(i), 3, 1);
+  Popup_Housing* popup = Open();
+  ResizeViewButton* resize = popup->_resizeViewBtn;
+  ASSERT_NE(resize, nullptr);
+  const int oneLineCells = popup->_furnitureBoxView->Recycler().CellsMade();
+  resize->OnSelected();
+  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 2);
+  EXPECT_FLOAT_EQ(resize->PanelHeight(), resize->_multiHeight);
+  EXPECT_GT(popup->_furnitureBoxView->Recycler().CellsMade(), oneLineCells);
+  popup->SelectCategory("ResidentHousing", false);
+  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 1);
+  EXPECT_FALSE(resize->gameObject()->activeSelf());
+  popup->SelectCategory("All", false);
+  RunFrames(3);
+  EXPECT_TRUE(resize->gameObject()->activeSelf());
+  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 1);
+  resize->OnSelected();
+  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 2);
+}
+
 TEST_F(HousingPopupTest, TabsShownByLevelInTheTown) {
   struct Case {
     int level;
