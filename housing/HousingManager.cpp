@@ -82,6 +82,7 @@ void HousingManager::Init() {
 
 void HousingManager::Clear() {
   HousingPopup = nullptr;
+  FurnitureBoxDic.clear();
   CurHousingLocation = HousingLocation::OutDoor;
   _seatGroupsDict.clear();
   if (_loadRoutine) DeferredCallHelper::StopRoutine(_loadRoutine);

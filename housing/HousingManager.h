@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
@@ -68,6 +69,8 @@ class HousingManager {
   engine::Handle<NavigationController> NavController;
   engine::Handle<PlacementGhost> Ghost;
   engine::Handle<PlacementRange> Range;
+  // The housing list's cells by furniture code name (the last filled for each name).
+  std::map<std::string, engine::Handle<engine::Component>> FurnitureBoxDic;
 
   // ---- Mode
   bool IsHousing = false;

@@ -1,9 +1,11 @@
 #pragma once
 // The buttons next to a selected furniture (flip, return to the inventory). It registers as
-// HousingManager::ControlUI when created. Shown at a world point; the flip button can be switched
-// off alone (wall furniture).
+// HousingManager::ControlUI when created. Shown at a world point; the flip button (wall furniture)
+// or the return button (a plot with a resident) can be switched off.
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+
+enum class FurnitureContollerBtnType : int { ActivateAll = 0, DisableRevertBtn = 1, DisableFlipBtn = 2 };
 
 class UI_FurnitureController : public engine::Component {
  public:
@@ -19,14 +21,23 @@ class UI_FurnitureController : public engine::Component {
   void ActivateAll();
   // Every button but the flip button.
   void DisableFlipBtn();
+  // The button group of a type; nothing in another player's town.
+  void SetButton(FurnitureContollerBtnType type);
+  // The buttons: return to the inventory, flip, confirm (hides the buttons).
+  void OnRevert();
+  void OnFlip();
+  void OnConfirm();
   void SetPosition(engine::Vector3 worldPos);
+  // Shown only while housing mode is on, the grid view off and no tutorial runs.
   void Enable();
   void Disable();
 
   bool IsShown() const;
   bool FlipButtonEnabled() const { return _flipEnabled; }
+  bool RevertButtonEnabled() const { return _revertEnabled; }
 
  private:
   bool _flipEnabled = true;
+  bool _revertEnabled = true;
   bool _shownOnce = false;
 };

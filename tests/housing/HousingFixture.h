@@ -119,6 +119,26 @@ class HousingTest : public world_test::WorldTest {
     data().Client_FurnitureList.push_back(owned);
     return owned;
   }
+  // A static furniture row (Index in table order, layer 2) and the player's record of it.
+  std::shared_ptr<Json_Client_Furniture> OwnRow(const std::string& name, int category, int held, int notice = 2,
+                                                bool owned = true, int setKind = 0) {
+    auto row = std::make_shared<Json_Model_Furniture>();
+    row->Index = static_cast<int32_t>(data().Model_FurnitureList.size()) + 1;
+    row->CodeName = name;
+    row->Category = category;
+    row->Layer = 2;
+    row->Set_Kind = setKind;
+    data().Model_FurnitureList.push_back(row);
+    auto record = std::make_shared<Json_Client_Furniture>();
+    record->Index = row->Index;
+    record->CodeName = name;
+    record->HeldQty = held;
+    record->TotalQty = held;
+    record->Notice = notice;
+    record->Owned = owned;
+    data().Client_FurnitureList.push_back(record);
+    return record;
+  }
   std::shared_ptr<Json_Client_PlacementFurniture> Listed(std::string name, int index, int area = 9999) {
     auto row = PlacementRow(std::move(name), 2, {0, 0}, area, false, index);
     data().Client_PlacementFurnitureList.push_back(row);

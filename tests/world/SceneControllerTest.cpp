@@ -8,6 +8,8 @@
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "engine/camera/Camera.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingFixture.h"
@@ -196,7 +198,10 @@ class LongPressTest : public HousingTest {
   }
   // Holds the finger still for seconds.
   void Hold(double seconds) { RunFor(seconds); }
-  bool HousingPopupAsked() const { return LogContains("Popup_MainHousing"); }
+  // The popup is built when first asked for (a host without it logs the missing name).
+  bool HousingPopupAsked() const {
+    return Managers::UI().Popups().Instance("Popup_MainHousing") != nullptr || LogContains("Popup_MainHousing");
+  }
 
   Furniture* table = nullptr;
   SceneController* scene = nullptr;

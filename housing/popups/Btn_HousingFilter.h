@@ -1,0 +1,83 @@
+#pragma once
+// The furniture set filter above the housing list (and the campfire's list): a drop-down of one
+// entry for all sets and one per furniture-shop set, each showing "(owned/candidates)". Choosing
+// an entry narrows the popup's list to that set. While the resident tab shows, the button shows
+// the resident count instead.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/model/Json_Model_ShopFurnitureSlot.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class Btn_HousingFilter;
+
+class Box_Housing_Filter : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+
+  // (owned, candidates) of a set kind (-1 all sets) under the counting rule of the scene.
+  static std::pair<int, int> Count(int setKind, bool isCampfire);
+
+  void Init(const Json_Model_ShopFurnitureSlot& data, bool isCampfire);
+  void Init_All();
+  void CheckCondition();
+  void Select_Filter();
+  void Selected() { _selected = true; }
+  void Deselected() { _selected = false; }
+  void Enable() { gameObject()->SetActive(true); }
+  void Disable() { gameObject()->SetActive(false); }
+
+  int Id() const { return _id; }
+  const std::string& Text() const { return _text; }
+  bool IsSelected() const { return _selected; }
+
+  Btn_HousingFilter* _housingFilter = nullptr;
+
+ private:
+  Json_Model_ShopFurnitureSlot _model;
+  int _id = -1;
+  std::string _name;
+  std::string _text;
+  bool _isCampfire = false;
+  bool _selected = false;
+};
+
+class Btn_HousingFilter : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  void Start() override { Init(); }
+
+  void Init();
+  void OnDropDown();
+  void OpenDropDownMenu() { _isDropDown = true; }
+  void CloseDropDownMenu() { _isDropDown = false; }
+  void UpdateText(std::string text) { _text = std::move(text); }
+  void SetPrevText() { _prevText = _text; }
+  void SetDefault();
+  void SetResidentStatus();
+  void Enable() { gameObject()->SetActive(true); }
+  void Disable() {
+    CloseDropDownMenu();
+    gameObject()->SetActive(false);
+  }
+
+  const std::string& Text() const { return _text; }
+  bool IsDropDown() const { return _isDropDown; }
+  bool Interactable() const { return _interactable; }
+  const std::vector<Box_Housing_Filter*>& Boxes() const { return _boxes; }
+
+  bool _isCampfire = false;
+  Box_Housing_Filter* SelectedBox = nullptr;
+
+ private:
+  std::vector<Box_Housing_Filter*> _boxes;
+  std::string _text;
+  std::string _prevText;
+  bool _isDropDown = false;
+  bool _interactable = true;
+  bool _initialised = false;
+};

@@ -1,0 +1,389 @@
+#include "housing/popups/FurnitureBoxView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/AudioManager.h"
+#include "core/DeferredCallHelper.h"
+#include "core/InputManager.h"
+#include "core/Managers.h"
+#include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/popups/StandInPopup.h"
+#include "engine/input/Input.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "engine/core/GameObject.h"
+#include "housing/HousingManager.h"
+#include "housing/popups/Popup_Housing.h"
+#include "missions/TutorialKey.h"
+#include "missions/TutorialManager.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
+#include "world/camera/CameraController.h"
+#include "world/grid/GridManager.h"
+
+namespace {
+
+Popup_Housing* HousingPopup() { return dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup); }
+
+bool TutorialRefuses() {
+  const TutorialManager& tutorial = Managers::Tutorial();
+  return tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::PlaceFurniture);
+}
+
+}  // namespace
+
+// ---- Listeners
+
+void HousingBoxEventListener::Init(Box_Furniture* box, std::string furnitureName, int categoryType) {
+  _box = box;
+  _furnitureName = std::move(furnitureName);
+  _categoryType = categoryType;
+}
+
+HousingController* HousingBoxEventListener::Controller() const {
+  engine::GameObject* object = engine::GameObject::FindGlobal("HousingController");
+  return object ? object->GetComponent<HousingController>() : nullptr;
+}
+
+bool HousingBoxEventListener::Clickable() const {
+  const HousingController* controller = Controller();
+  return !controller || controller->BoxAcceptsClick();
+}
+
+bool HousingBoxEventListener::Selectable() const {
+  const HousingController* controller = Controller();
+  return !controller || controller->BoxAcceptsDrag();
+}
+
+void HousingBoxEventListener::OnPointerDown(engine::Vector2 screenPos, int touchCount) {
+  if (touchCount > 1 || !_box->HasSpare() || !Selectable() || TutorialRefuses()) return;
+  if (Managers::Tutorial().IsTutorial) {
+    Managers::Tutorial().HideTouchGuide(true);
+    Managers::Tutorial().HideGuideText();
+  }
+  _eventStartPos = screenPos;
+  _pressed = true;
+  _box->Item_Select();
+  DataFinder::Furniture().Check_Notice_Furniture_Object(_box->ClientFurniture()->Index);
+  _box->CheckNotice();
+  if (Popup_Housing* popup = HousingPopup()) popup->CheckCategoryNotice(static_cast<HousingType>(_categoryType));
+  _box->StopJump(TouchEvtType::Down);
+  _dragListening = true;
+}
+
+void HousingBoxEventListener::OnDrag(TouchEvtType evt, engine::Vector2 screenPos) {
+  if (evt != TouchEvtType::Drag || !_dragListening || !DragsGhost()) return;
+  if (Managers::Housing().GhostActivated() || !_box->HasSpare() || TutorialRefuses()) return;
+  if (screenPos.y - _eventStartPos.y <= kDragUpPixels) return;
+  _box->Item_Deselect();
+  if (HousingController* controller = Controller()) controller->SelectFurnitureBox(_box);
+  _dragListening = false;
+}
+
+void HousingBoxEventListener::OnEndDrag(TouchEvtType evt) {
+  if (evt != TouchEvtType::Up && evt != TouchEvtType::Click) return;
+  _box->Item_Deselect();
+  _dragListening = false;
+  _pressed = false;
+}
+
+bool HousingBoxEventListener::BaseClick() {
+  if (!Clickable()) return false;
+  _box->Item_Deselect();
+  _dragListening = false;
+  _pressed = false;
+  return true;
+}
+
+void HousingBoxEventListener::OnPointerClick(int) { BaseClick(); }
+
+void CommonBoxEventListener::OnPointerClick(int touchCount) {
+  if (!BaseClick() || touchCount > 1 || !_box->HasSpare()) return;
+  const TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::PlaceFurniture)) return;
+  Managers::Housing().PlaceAtCameraLocation(_box->FurnitureData);
+}
+
+void HouseBoxEventListener::OnPointerClick(int touchCount) {
+  if (!BaseClick() || touchCount > 1 || !_box->HasSpare()) return;
+  // The house change belongs to the house controller, shown as a stand-in until it exists.
+  Managers::UI().ShowPopup("ChangeHouse");
+}
+
+void WallBoxEventListener::OnPointerClick(int touchCount) {
+  if (!BaseClick() || touchCount > 1 || !_box->HasSpare()) return;
+  IntVector2 start{};
+  if (CameraController* cam = Managers::Game().Camera.Get()) {
+    const engine::Vector3 at = cam->transform().position();
+    start = {static_cast<int>(std::trunc(at.x)), static_cast<int>(std::trunc(at.y))};
+  }
+  auto& data = _box->FurnitureData;
+  GridManager& grid = Managers::Grid();
+  IntVector2 found = start;
+  if (grid.FindWallFits(start, data->GetFits(false), data->Layer, found, false) == GhostRangeState::Fitness) {
+    data->Flip = false;
+  } else {
+    found = start;
+    if (grid.FindWallFits(start, data->GetFits(true), data->Layer, found, true) == GhostRangeState::Fitness) {
+      data->Flip = true;
+    } else {
+      Managers::UI().ShowPopup("AskOpinion", [] {
+        SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetGroundMax"));
+      });
+      return;
+    }
+  }
+  Managers::Housing().PlaceFurniture(data, found);
+}
+
+void FlatBoxEventListener::OnPointerClick(int touchCount) {
+  if (!BaseClick() || touchCount > 1) return;
+  if (Popup_Housing* popup = HousingPopup()) popup->StartFlatPaintMode();
+  const std::string name = _furnitureName;
+  Managers::UI().ShowPopup("FlatPaint", [name] {
+    SendPopupInit(Managers::UI().Popups().Instance("Popup_FlatPaint"), name);
+  });
+}
+
+void WallPaperBoxEventListener::OnPointerClick(int) {
+  if (!BaseClick()) return;
+  // The room wallpaper belongs to the apartment controller, shown as a stand-in until it exists.
+  Managers::UI().ShowPopup("ChangeWallPaper");
+}
+
+// ---- Cell
+
+Box_Furniture::Box_Furniture() {
+  _listeners.push_back(std::make_unique<CommonBoxEventListener>());
+  _listeners.push_back(std::make_unique<HouseBoxEventListener>());
+  _listeners.push_back(std::make_unique<WallBoxEventListener>());
+  _listeners.push_back(std::make_unique<FlatBoxEventListener>());
+  _listeners.push_back(std::make_unique<WallPaperBoxEventListener>());
+}
+
+void Box_Furniture::Init(std::shared_ptr<Json_Client_Furniture> data) {
+  _clientFurniture = std::move(data);
+  _serverFurniture = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(_clientFurniture->CodeName));
+  IsIncludedCategory = true;
+  _categoryType = _serverFurniture ? _serverFurniture->Category : 0;
+  _isOwned = _clientFurniture->Owned;
+  _furnitureName = _clientFurniture->CodeName;
+  if (!FurnitureData) FurnitureData = std::make_shared<Json_Client_PlacementFurniture>();
+  FurnitureData->Name = _furnitureName;
+  FurnitureData->Layer = _serverFurniture ? _serverFurniture->Layer : 0;
+  _animated = _serverFurniture && _serverFurniture->Animated == 1;
+  _usingHouse = false;
+  if (_categoryType == 0) {
+    _quantityShown = false;
+    const Json_Client_Player* player = Managers::Data().PlayerData();
+    _usingHouse = player && player->House == _furnitureName;
+  } else {
+    _quantityShown = _categoryType != 6 && _categoryType != 7;
+  }
+  Managers::Housing().FurnitureBoxDic[_furnitureName] = this;
+  CheckOwned();
+  CheckNotice();
+  CheckQuantity();
+  SetListener();
+}
+
+void Box_Furniture::CheckOwned() {
+  if (_isOwned)
+    Enable();
+  else
+    Disable();
+}
+
+void Box_Furniture::CheckNotice() { _noticeShown = _clientFurniture && _clientFurniture->Notice == 1; }
+
+void Box_Furniture::CheckQuantity() {
+  if (!_clientFurniture) return;
+  _quantity = _clientFurniture->HeldQty;
+  _iconAlpha = _quantity <= 0 ? kTranslucentAlpha : 1.0f;
+}
+
+void Box_Furniture::SetListener() {
+  for (auto& listener : _listeners) listener->Enabled = false;
+  size_t index = 0;
+  switch (_categoryType) {
+    case 0: index = 1; break;
+    case 5: index = 2; break;
+    case 6: index = 3; break;
+    case 7: index = 4; break;
+    default: index = 0; break;
+  }
+  _curListener = _listeners[index].get();
+  _curListener->Enabled = true;
+  _curListener->Init(this, FurnitureData->Name, _categoryType);
+}
+
+void Box_Furniture::Enable() {
+  if (IsActivated) return;
+  IsActivated = true;
+  _iconAlpha = _quantity > 0 || _categoryType == 6 ? 1.0f : kTranslucentAlpha;
+  gameObject()->SetActive(true);
+}
+
+void Box_Furniture::Disable() {
+  IsActivated = false;
+  gameObject()->SetActive(false);
+}
+
+void Box_Furniture::StartJump() {
+  if (Popup_Housing* popup = HousingPopup()) popup->JumpingBox = this;
+  Managers::Input().OnIgnoreUITouchAction.Add(this, &Box_Furniture::StopJump);
+  _jumping = true;
+  _arrowShown = true;
+}
+
+void Box_Furniture::StopJump(TouchEvtType evt) {
+  if (evt != TouchEvtType::Down) return;
+  Managers::Input().OnIgnoreUITouchAction.Remove(this);
+  _jumping = false;
+  _arrowShown = false;
+}
+
+void Box_Furniture::OnPointerDown(engine::ui::PointerEventData& data) {
+  if (_curListener) _curListener->OnPointerDown(data.position, std::max(1, engine::Input::touchCount()));
+}
+
+void Box_Furniture::OnDrag(engine::ui::PointerEventData& data) {
+  if (_curListener) _curListener->OnDrag(TouchEvtType::Drag, data.position);
+}
+
+void Box_Furniture::OnEndDrag(engine::ui::PointerEventData&) {
+  if (_curListener) _curListener->OnEndDrag(TouchEvtType::Up);
+}
+
+void Box_Furniture::OnPointerClick(engine::ui::PointerEventData&) {
+  if (_curListener) _curListener->OnPointerClick(std::max(1, engine::Input::touchCount()));
+}
+
+// ---- List
+
+void FurnitureBoxView::Awake() {
+  _recycler.makeCell = [this] {
+    const int slot = static_cast<int>(_curList.size());
+    engine::GameObject* object = engine::GameObject::Create("Box_Furniture_" + std::to_string(slot), gameObject());
+    _curList.push_back(object->AddComponent<Box_Furniture>());
+    return slot;
+  };
+  _recycler.showCell = [this](int slot, bool shown) {
+    if (!shown) _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(false);
+  };
+  _recycler.fillCell = [this](int slot, int row) { ScrollCellIndex(_curList[static_cast<size_t>(slot)], row); };
+  _recycler.SetViewport(kViewLength, kCellExtent, 1);
+}
+
+void FurnitureBoxView::OnDisable() {
+  if (_gotoRoutine) DeferredCallHelper::StopRoutine(_gotoRoutine);
+}
+
+void FurnitureBoxView::ForEachOwned(
+    const std::function<void(const std::shared_ptr<Json_Client_Furniture>&, const Json_Model_Furniture&)>& visit) {
+  // The static rows by code name (the first row of a name, as the lookups answer).
+  std::unordered_map<std::string_view, const Json_Model_Furniture*> rows;
+  for (const auto& row : Managers::Data().Model_FurnitureList)
+    if (row) rows.emplace(row->CodeName, row.get());
+  for (const auto& record : Managers::Data().Client_FurnitureList) {
+    if (!record || !record->Owned) continue;
+    const auto found = rows.find(record->CodeName);
+    if (found != rows.end()) visit(record, *found->second);  // a furniture the table lacks cannot be shown
+  }
+}
+
+bool FurnitureBoxView::KeptBySetAndTab(const Json_Model_Furniture& row, int setKind, int tab) {
+  if (setKind != -1 && row.Set_Kind != setKind) return false;
+  return tab == -1 ? row.Category != 6 && row.Category != 0 : row.Category == tab;
+}
+
+std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(int tab, int setKind, bool isTown) {
+  std::vector<std::shared_ptr<Json_Client_Furniture>> held, placedOut;
+  ForEachOwned([&](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
+    const int category = row.Category;
+    if (isTown ? (category == 5 || category == 7) : category == 0) return;
+    if (KeptBySetAndTab(row, setKind, tab)) (record->HeldQty > 0 ? held : placedOut).push_back(record);
+  });
+  held.insert(held.end(), placedOut.begin(), placedOut.end());
+  return held;
+}
+
+void FurnitureBoxView::SetCategory(int setKind) {
+  const Popup_Housing* popup = HousingPopup();
+  int tab = popup ? static_cast<int>(popup->CurrentCategoryType) : -1;
+  if (tab == static_cast<int>(HousingType::None)) tab = -1;
+  BoxList = ListFor(tab, setKind, Managers::Scene().IsActiveScene(SceneType::Main));
+  _scrollEnabled = true;
+  _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
+  for (Box_Furniture* cell : _curList)
+    if (cell->ClientFurniture()) cell->CheckOwned();
+  // Pooled cells stay hidden.
+  for (size_t s = 0; s < _curList.size(); ++s)
+    if (_recycler.RowOfSlot(static_cast<int>(s)) < 0) _curList[s]->gameObject()->SetActive(false);
+}
+
+void FurnitureBoxView::ScrollCellIndex(Box_Furniture* cell, int idx) {
+  if (idx < 0 || idx >= static_cast<int>(BoxList.size())) return;
+  cell->Init(BoxList[static_cast<size_t>(idx)]);
+  cell->CheckOwned();
+  if (IsMovable && idx == _targetID) {
+    cell->StartJump();
+    IsMovable = false;
+  }
+}
+
+namespace {
+
+engine::Routine GotoRoutine(engine::Handle<FurnitureBoxView> view, std::string codeName) {
+  for (;;) {
+    FurnitureBoxView* v = view.Get();
+    if (!v || !v->gameObject()->activeInHierarchy()) co_return;
+    const auto& list = v->BoxList;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r->CodeName == codeName; });
+    if (it != list.end()) {
+      v->SetTarget(static_cast<int>(it - list.begin()));
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace
+
+void FurnitureBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> clientData) {
+  if (!clientData) return;
+  if (_gotoRoutine) DeferredCallHelper::StopRoutine(_gotoRoutine);
+  const auto it = std::find_if(BoxList.begin(), BoxList.end(),
+                               [&](const auto& r) { return r->CodeName == clientData->CodeName; });
+  _targetID = it == BoxList.end() ? 0 : static_cast<int>(it - BoxList.begin());
+  _gotoRoutine = DeferredCallHelper::StartRoutine(GotoRoutine(engine::Handle<FurnitureBoxView>(this), clientData->CodeName));
+}
+
+void FurnitureBoxView::CheckQuantity(const std::string& furnitureName) {
+  for (auto it = _curList.rbegin(); it != _curList.rend(); ++it)
+    if ((*it)->FurnitureName() == furnitureName) {
+      (*it)->CheckQuantity();
+      return;
+    }
+}
+
+Box_Furniture* FurnitureBoxView::CellOfRow(int idx) const {
+  const int slot = _recycler.SlotOfRow(idx);
+  return slot < 0 ? nullptr : _curList[static_cast<size_t>(slot)];
+}
+
+Box_Furniture* FurnitureBoxView::CellOf(const std::string& furnitureName) const {
+  for (size_t s = 0; s < _curList.size(); ++s)
+    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _curList[s]->FurnitureName() == furnitureName) return _curList[s];
+  return nullptr;
+}
+
+void FurnitureBoxView::Enable() { gameObject()->SetActive(true); }
+
+void FurnitureBoxView::Disable() { gameObject()->SetActive(false); }

@@ -1,0 +1,219 @@
+#pragma once
+// The housing popup's furniture list: one cell (Box_Furniture) per furniture kind the player owns,
+// with its held count, new mark and, for houses, the in-use mark; recycled cells through a
+// RecycleList. Each cell carries five touch listeners and enables the one of its category.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/TouchEvtType.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RecycleList.h"
+#include "housing/HousingController.h"
+#include "housing/HousingType.h"
+
+struct Json_Client_Furniture;
+struct Json_Model_Furniture;
+struct Json_Client_PlacementFurniture;
+class Box_Furniture;
+class Popup_Housing;
+
+// A cell's touch behaviour; the base holds the press, the upward drag and the release.
+class HousingBoxEventListener {
+ public:
+  // A drag must rise more than this many screen pixels above the press to start a ghost.
+  static constexpr float kDragUpPixels = 130.0f;
+
+  virtual ~HousingBoxEventListener() = default;
+  virtual void Init(Box_Furniture* box, std::string furnitureName, int categoryType);
+  virtual void OnPointerDown(engine::Vector2 screenPos, int touchCount);
+  virtual void OnDrag(TouchEvtType evt, engine::Vector2 screenPos);
+  virtual void OnEndDrag(TouchEvtType evt);
+  virtual void OnPointerClick(int touchCount);
+  // Whether this kind starts a ghost on an upward drag.
+  virtual bool DragsGhost() const { return true; }
+
+  bool Enabled = false;
+  bool Pressed() const { return _pressed; }
+
+ protected:
+  HousingController* Controller() const;
+  bool Clickable() const;
+  bool Selectable() const;
+  // Base part of a tap: hides the arrow and clears the drag.
+  bool BaseClick();
+
+  Box_Furniture* _box = nullptr;
+  int _categoryType = 0;
+  engine::Vector2 _eventStartPos{};
+  std::string _furnitureName;
+  bool _pressed = false;
+  bool _dragListening = false;
+};
+
+class CommonBoxEventListener : public HousingBoxEventListener {
+ public:
+  void OnPointerClick(int touchCount) override;
+};
+class HouseBoxEventListener : public HousingBoxEventListener {
+ public:
+  void OnPointerClick(int touchCount) override;
+  bool DragsGhost() const override { return false; }
+};
+class WallBoxEventListener : public HousingBoxEventListener {
+ public:
+  void OnPointerClick(int touchCount) override;
+};
+class FlatBoxEventListener : public HousingBoxEventListener {
+ public:
+  void OnPointerClick(int touchCount) override;
+  bool DragsGhost() const override { return false; }
+};
+class WallPaperBoxEventListener : public HousingBoxEventListener {
+ public:
+  void OnPointerClick(int touchCount) override;
+  bool DragsGhost() const override { return false; }
+};
+
+class Box_Furniture : public engine::Component,
+                      public IFurnitureBox,
+                      public engine::ui::IPointerDownHandler,
+                      public engine::ui::IDragHandler,
+                      public engine::ui::IEndDragHandler,
+                      public engine::ui::IPointerClickHandler {
+ public:
+  // Icon tint with nothing held.
+  static constexpr float kTranslucentAlpha = 0.5f;
+
+  Box_Furniture();
+  template <class V>
+  void Visit(V&) {}
+
+  void Init(std::shared_ptr<Json_Client_Furniture> data);
+  void CheckOwned();
+  void CheckNotice();
+  void CheckQuantity();
+  void SetListener();
+  void Enable();
+  void Disable();
+  void StartJump();
+  void StopJump(TouchEvtType evt);
+  void Item_Select() { _arrowShown = true; }
+  void Item_Deselect() { _arrowShown = false; }
+  bool CheckRevertItem(const std::string& name) const { return _furnitureName == name; }
+
+  // IFurnitureBox
+  void Selected() override { _punched = true; }
+  void Deselected() override { Item_Deselect(); }
+  std::shared_ptr<Json_Client_PlacementFurniture> PlacementData() override { return FurnitureData; }
+
+  // Pointer events of the cell, handed to the enabled listener.
+  void OnPointerDown(engine::ui::PointerEventData& data) override;
+  void OnDrag(engine::ui::PointerEventData& data) override;
+  void OnEndDrag(engine::ui::PointerEventData& data) override;
+  void OnPointerClick(engine::ui::PointerEventData& data) override;
+
+  bool HasSpare() const { return _quantity > 0; }
+  const std::string& FurnitureName() const { return _furnitureName; }
+  int CategoryType() const { return _categoryType; }
+  int Quantity() const { return _quantity; }
+  float IconAlpha() const { return _iconAlpha; }
+  bool NoticeShown() const { return _noticeShown; }
+  bool QuantityShown() const { return _quantityShown; }
+  bool UsingHouseShown() const { return _usingHouse; }
+  bool AnimatedMarkShown() const { return _animated; }
+  bool ArrowShown() const { return _arrowShown; }
+  bool IsJumping() const { return _jumping; }
+  bool IsPunched() const { return _punched; }
+  HousingBoxEventListener* CurListener() const { return _curListener; }
+  const std::shared_ptr<Json_Client_Furniture>& ClientFurniture() const { return _clientFurniture; }
+  std::shared_ptr<Json_Model_Furniture> ServerFurniture() const { return _serverFurniture; }
+
+  std::shared_ptr<Json_Client_PlacementFurniture> FurnitureData;
+  bool IsIncludedCategory = false;
+  bool IsActivated = false;
+
+ private:
+  std::vector<std::unique_ptr<HousingBoxEventListener>> _listeners;
+  HousingBoxEventListener* _curListener = nullptr;
+  std::shared_ptr<Json_Client_Furniture> _clientFurniture;
+  std::shared_ptr<Json_Model_Furniture> _serverFurniture;
+  int _categoryType = 0;
+  bool _isOwned = false;
+  std::string _furnitureName;
+  int _quantity = 0;
+  float _iconAlpha = 1;
+  bool _noticeShown = false;
+  bool _quantityShown = true;
+  bool _usingHouse = false;
+  bool _animated = false;
+  bool _arrowShown = false;
+  bool _jumping = false;
+  bool _punched = false;
+};
+
+class FurnitureBoxView : public engine::Component {
+ public:
+  // The list's viewport along its scroll axis and one cell's extent.
+  static constexpr float kViewLength = 1600.0f;
+  static constexpr float kCellExtent = 200.0f;
+
+  template <class V>
+  void Visit(V&) {}
+
+  void Awake() override;
+  void OnDisable() override;
+
+  // The rows of a tab (a HousingType number) and set (-1 all sets) in a scene: held rows first,
+  // then the fully placed ones, each in record order; rows without a static row are left out.
+  static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind, bool isTown);
+  // Every owned record with its static row, in record order (records without one are skipped).
+  static void ForEachOwned(
+      const std::function<void(const std::shared_ptr<Json_Client_Furniture>&, const Json_Model_Furniture&)>& visit);
+  // The set rule (-1 keeps every set) and the tab rule (All leaves out floor tiles and houses).
+  static bool KeptBySetAndTab(const Json_Model_Furniture& row, int setKind, int tab);
+
+  // Rebuilds for the popup's current tab and a set.
+  void SetCategory(int setKind);
+  // Waits (one check a frame) until the list holds the furniture, then scrolls to it; the next
+  // cell filled bounces.
+  void GotoBox(std::shared_ptr<Json_Client_Furniture> clientData);
+  void CheckQuantity(const std::string& furnitureName);
+  void Enable();
+  void Disable();
+  static bool IsIndoorFurniture(int category) { return category == 5 || category == 7; }
+  static bool IsOutdoorFurniture(int category) { return category == 0; }
+
+  // Fills a made cell with row idx.
+  void ScrollCellIndex(Box_Furniture* cell, int idx);
+
+  std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
+  bool IsMovable = false;
+  int TargetID() const { return _targetID; }
+  // Jumps to a row; the cell filled with it next bounces.
+  void SetTarget(int idx) {
+    IsMovable = true;
+    _targetID = idx;
+    _recycler.ScrollTo(idx);
+  }
+  engine::ui::RecycleList& Recycler() { return _recycler; }
+  // Every cell made so far.
+  const std::vector<Box_Furniture*>& Cells() const { return _curList; }
+  // The cell showing row idx, or null.
+  Box_Furniture* CellOfRow(int idx) const;
+  // The shown cell of a furniture, or null.
+  Box_Furniture* CellOf(const std::string& furnitureName) const;
+  bool ScrollEnabled() const { return _scrollEnabled; }
+  bool ScrollLocked = false;
+
+ private:
+  engine::ui::RecycleList _recycler;
+  std::vector<Box_Furniture*> _curList;
+  int _targetID = 0;
+  bool _scrollEnabled = false;
+  engine::RoutineHandle _gotoRoutine;
+};

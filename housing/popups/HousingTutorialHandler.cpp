@@ -1,0 +1,143 @@
+#include "housing/popups/HousingTutorialHandler.h"
+
+#include "core/DeferredCallHelper.h"
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "engine/core/GameObject.h"
+#include "housing/HousingController.h"
+#include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/Popup_Housing.h"
+#include "missions/TutorialKey.h"
+#include "missions/TutorialManager.h"
+#include "state/GameManager.h"
+#include "world/camera/CameraController.h"
+
+namespace {
+
+CameraController* TownCamera() { return Managers::Game().Camera.Get(); }
+
+void SetCameraDrag(bool on) {
+  if (CameraController* cam = TownCamera()) cam->CanDragMove = on;
+}
+
+}  // namespace
+
+void HousingTutorialHandler::Awake() {
+  _popup = gameObject()->GetComponent<Popup_Housing>();
+  Managers::Observer().eFurniturePlacementUpdated.Add(this, &HousingTutorialHandler::StartHideGuide);
+}
+
+void HousingTutorialHandler::OnDestroy() { Managers::Observer().eFurniturePlacementUpdated.Remove(this); }
+
+void HousingTutorialHandler::Guide(engine::GameObject* target, int row, int direction) {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (target)
+    tutorial.ShowTouchGuide(target, 1, 1, 0, 0, TutorialKey::None, false, false, true,
+                            static_cast<TouchGuideDir>(direction));
+  _lastGuideTarget = engine::Handle<engine::GameObject>(target);
+  _lastGuideRow = row;
+}
+
+void HousingTutorialHandler::OnPopupOpenAnimationComplete() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (!tutorial.IsTutorial) return;
+  if (tutorial.ContainsKey(TutorialKey::GroundExpand))
+    StartTutorial_Expand_00();
+  else if (tutorial.ContainsKey(TutorialKey::PurchaseResident))
+    StartTutorial_PurchaseResident_00();
+  else
+    StartTutorial_00();
+}
+
+void HousingTutorialHandler::StartTutorial_00() {
+  if (!_popup || _popup->IsHide()) return;
+  _popup->IsTutorial = true;
+  if (engine::GameObject* object = engine::GameObject::FindGlobal("HousingController"))
+    if (auto* controller = object->GetComponent<HousingController>())
+      controller->EventListenerCondition = HousingBoxInteractionType::Normal;
+  _popup->HideButtons();
+  _popup->IsCategoryBtnBlock = false;
+  _popup->SelectCategory("All", false);
+  _popup->IsCategoryBtnBlock = true;
+  engine::Handle<HousingTutorialHandler> self(this);
+  DeferredCallHelper::DelayCallBack(
+      kFurnitureGuideDelay,
+      [self] {
+        HousingTutorialHandler* handler = self.Get();
+        if (!handler || !handler->_popup || handler->_popup->IsHide()) return;
+        Managers::Tutorial().AddKey(TutorialKey::PlaceFurniture);
+        engine::GameObject* first = nullptr;
+        if (FurnitureBoxView* view = handler->_popup->_furnitureBoxView)
+          if (Box_Furniture* cell = view->CellOfRow(0)) first = cell->gameObject();
+        handler->Guide(first, 110, static_cast<int>(TouchGuideDir::Right));
+      },
+      true);
+}
+
+void HousingTutorialHandler::StartHideGuide() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (!_popup || _popup->IsHide() || !tutorial.IsTutorial) return;
+  _popup->IsTutorial = true;
+  tutorial.DeleteKey(TutorialKey::PlaceFurniture);
+  tutorial.HideTouchGuide(true);
+  tutorial.HideGuideText();
+  if (_hideBtn) _hideBtn->SetActive(true);
+  Guide(_hideBtn, 111, static_cast<int>(TouchGuideDir::Top));
+}
+
+void HousingTutorialHandler::StartTutorial_Expand_00() {
+  _popup->IsTutorial = true;
+  _popup->IsCategoryBtnBlock = true;
+  _popup->HideButtons();
+  SetCameraDrag(false);
+  engine::Handle<HousingTutorialHandler> self(this);
+  auto arrived = [self] {
+    HousingTutorialHandler* handler = self.Get();
+    if (!handler) return;
+    handler->_popup->IsTutorial = false;
+    Managers::Tutorial().ShowGuideTextWithAnchor({160, 0, 0}, 201);
+    handler->Guide(nullptr, 201, static_cast<int>(TouchGuideDir::Right));
+  };
+  if (CameraController* cam = TownCamera())
+    cam->Focus({-24, -12, -10}, 1.0f, 12, arrived, false);
+  else
+    arrived();
+}
+
+void HousingTutorialHandler::StartTutorial_PurchaseResident_00() {
+  _popup->IsTutorial = true;
+  _popup->IsCategoryBtnBlock = true;
+  _popup->HideButtons();
+  SetCameraDrag(false);
+  if (CameraController* cam = TownCamera()) cam->Focus({-26, -6, -10}, 0.5f, 14, nullptr, false);
+  engine::Handle<HousingTutorialHandler> self(this);
+  DeferredCallHelper::DelayCallBack(
+      0.6f,
+      [self] {
+        HousingTutorialHandler* handler = self.Get();
+        if (!handler) return;
+        handler->_popup->IsTutorial = false;
+        Managers::Tutorial().AddKey(TutorialKey::PurchaseResidentAreaBox);
+        handler->Guide(handler->_residentHousingCategory, 205, static_cast<int>(TouchGuideDir::Top));
+      },
+      true);
+}
+
+void HousingTutorialHandler::StartTutorial_PurchaseResident_01() {
+  _popup->IsTutorial = true;
+  _popup->IsCategoryBtnBlock = true;
+  _popup->HideButtons();
+  Managers::Tutorial().HideGuideText();
+  Managers::Tutorial().HideTouchGuide(true);
+  engine::Handle<HousingTutorialHandler> self(this);
+  DeferredCallHelper::DelayCallBack(
+      0.1f,
+      [self] {
+        HousingTutorialHandler* handler = self.Get();
+        if (!handler) return;
+        SetCameraDrag(false);
+        // The resident-plot list is its own screen: the hand waits for its first cell there.
+        handler->Guide(nullptr, 206, static_cast<int>(TouchGuideDir::Right));
+      },
+      true);
+}

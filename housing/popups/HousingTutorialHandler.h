@@ -1,0 +1,41 @@
+#pragma once
+// The tutorial steps inside the housing popup: placing the first furniture, buying land and
+// buying the first resident plot. When the popup's opening animation ends it starts the step the
+// tutorial's keys ask for, blocks the tabs, hides the button row and points a hand and a guide
+// text at the one control to use.
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+class Popup_Housing;
+
+class HousingTutorialHandler : public engine::Component {
+ public:
+  static constexpr float kFurnitureGuideDelay = 0.55f;
+
+  template <class V>
+  void Visit(V&) {}
+  void Awake() override;
+  void OnDestroy() override;
+
+  void OnPopupOpenAnimationComplete();
+  void StartTutorial_00();
+  void StartTutorial_Expand_00();
+  void StartTutorial_PurchaseResident_00();
+  void StartTutorial_PurchaseResident_01();
+  void StartHideGuide();
+
+  // The guide shown last: its text row and the control the hand points at (none for a point of
+  // the town).
+  int LastGuideRow() const { return _lastGuideRow; }
+  engine::GameObject* LastGuideTarget() const { return _lastGuideTarget.Get(); }
+
+  engine::GameObject* _hideBtn = nullptr;
+  engine::GameObject* _furnitureBoxContent = nullptr;
+  engine::GameObject* _residentHousingCategory = nullptr;
+
+ private:
+  void Guide(engine::GameObject* target, int row, int direction);
+  Popup_Housing* _popup = nullptr;
+  int _lastGuideRow = 0;
+  engine::Handle<engine::GameObject> _lastGuideTarget;
+};

@@ -1,0 +1,151 @@
+#pragma once
+// The housing popup ("MainHousing"): while it is open housing mode is on. A bottom panel holds the
+// category tabs and the furniture list; the popup switches tabs, keeps the tabs' new-item dots,
+// goes to a furniture's cell for other screens, and on closing ends housing mode, saves the
+// player and placement records and runs the compare-save.
+//
+// Delete mode, floor painting, layout pages, the quick popup and the resident tab's list open
+// their popups by name.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "account/popups/BootPopupLayout.h"
+#include "housing/HousingManager.h"
+#include "housing/HousingType.h"
+
+class FurnitureBoxView;
+class Btn_HousingFilter;
+class HousingTutorialHandler;
+class Box_Furniture;
+
+enum class PanelPosition : int { Expanded = 0, Collapsed = 1 };
+
+// The list-size button: one line of cells or two.
+class ResizeViewButton : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  // The button tap (during a tutorial only when the touch passes the gate).
+  void OnSelected();
+  void Selected();
+  void SetSingleLineLayout();
+  void SetMultiLineLayout();
+  void Enable() { gameObject()->SetActive(true); }
+  void Disable() { gameObject()->SetActive(false); }
+  bool IsSelected() const { return _isSelected; }
+
+  FurnitureBoxView* _list = nullptr;
+  engine::GameObject* _panel = nullptr;
+  float _singleHeight = 280;
+  float _multiHeight = 480;
+  float PanelHeight() const { return _panelHeight; }
+
+ private:
+  bool _isSelected = false;
+  float _panelHeight = 280;
+};
+
+// A tab button: its HousingType number and new-item dot.
+class HousingCategory : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  void Start() override;
+
+  virtual void CheckCondition();
+  // The dot shows when any new furniture's static category is the tab's number.
+  void TryShowNotice();
+  void Selected() { IsSelected = true; }
+  void Deseleted() { IsSelected = false; }
+
+  int _categoryNum = -1;
+  engine::GameObject* _notice = nullptr;
+  bool IsSelected = false;
+};
+
+class Popup_Housing : public SystemPopup, public HousingPopupLink {
+ public:
+  // Tab order of _categoryList.
+  static constexpr std::array<HousingType, 9> kTabOrder = {
+      HousingType::All,  HousingType::Basic, HousingType::Rug,       HousingType::Landmark,      HousingType::Flat,
+      HousingType::House, HousingType::Wall, HousingType::WallPaper, HousingType::ResidentHousing};
+
+  Popup_Housing() : SystemPopup("MainHousing") {}
+
+  void OnEnable() override;
+  void OnDestroy() override;
+  // The end of the opening animation starts a tutorial step.
+  void OnShowFinished() override;
+
+  // The HousingType of a name ("Basic" or a number in text); false for anything else.
+  static bool ParseHousingType(std::string_view name, HousingType& out);
+
+  void OnSelectedCategory(const std::string& categoryTypeName);
+  void SelectCategory(const std::string& categoryTypeName, bool playSFX);
+  void ChangeCategory(HousingType type);
+  HousingCategory* GetCategory(HousingType type) const;
+  void CheckCategoryNotice(HousingType type);
+  void PanelUpOrDown(PanelPosition state);
+  void HousingPanelUp();
+  void HousingPanelDown();
+  void ShowButtons();
+  void HideButtons();
+  void ScrollViewLock(bool hold);
+  void SetFilter(int setKind);
+  void StartDeleteMode();
+  void EndDeleteMode();
+  void StartFlatPaintMode();
+  void EndFlatPaintMode();
+  void ShowIntuitiveHousing();
+  void OpenDeleteMode();
+  void OpenHousingPage();
+  void GoToBox(std::shared_ptr<Json_Client_Furniture> clientData);
+  // The close button.
+  void OnClose() { OnHide(); }
+
+  // HousingPopupLink
+  void OnGhostStarted() override;
+  void OnGhostEnded() override;
+  void SelectCategory(const std::string& housingTypeName) override { SelectCategory(housingTypeName, false); }
+  void CheckQuantity(const std::string& furnitureName) override;
+  void Instant_SelectFurniture(const std::shared_ptr<Json_Client_Furniture>& target) override;
+  void GoToBoxFromOthers(const std::shared_ptr<Json_Client_Furniture>& target) override;
+
+  // Registers the code-built layout.
+  static void Register();
+
+  Box_Furniture* JumpingBox = nullptr;
+  HousingType CurrentCategoryType = HousingType::None;
+  bool IsTutorial = false;
+  bool IsCategoryBtnBlock = false;
+  bool IsHide() const { return _isHide; }
+  bool ButtonsShown() const { return _buttonsShown; }
+  bool PanelDown() const { return _panelDown; }
+  int CurSetKind() const { return _curSetKind; }
+
+  FurnitureBoxView* _furnitureBoxView = nullptr;
+  std::array<HousingCategory*, 9> _categoryList{};
+  engine::GameObject* _housingPanel = nullptr;
+  engine::GameObject* _hideBtn = nullptr;
+  engine::GameObject* _intuitiveBtn = nullptr;
+  engine::GameObject* _deleteModeBtn = nullptr;
+  Btn_HousingFilter* _filterBtn = nullptr;
+  ResizeViewButton* _resizeViewBtn = nullptr;
+  HousingTutorialHandler* _tutorialHandler = nullptr;
+
+ protected:
+  void OnHideEffects() override;
+
+ private:
+  void SetFurnitureBox(FilterType filter);
+  void SetResidentAreaBox();
+
+  HousingCategory* _seletedCategory = nullptr;
+  FilterType _prevFilterType = FilterType::ALL;
+  int _curSetKind = -1;
+  bool _buttonsShown = true;
+  bool _panelDown = false;
+  uint64_t _openSerial = 0;
+};

@@ -1,0 +1,96 @@
+// The quick housing popup: every owned furniture by tab, the two-tap way to the housing popup's
+// cell (the House tab for wall furniture and wallpapers in the town), and its closing.
+#include <gtest/gtest.h>
+
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "housing/HousingFixture.h"
+#include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/Popup_Housing.h"
+#include "housing/popups/Popup_IntuitiveHousing.h"
+
+namespace {
+
+using housing_test::HousingTest;
+
+class QuickHousingTest : public HousingTest {
+ protected:
+  void SetUp() override {
+    HousingTest::SetUp();
+    housing().IsHousing = false;
+    data().Model_FurnitureList.clear();
+    data().Client_FurnitureList.clear();
+    OwnRow("Chair", 3, 1);
+    OwnRow("Chair_Placed", 3, 0);
+    OwnRow("House_A", 0, 1);
+    OwnRow("Tile", 6, 1);
+    OwnRow("Clock", 5, 1);
+    OwnRow("Paper", 7, 1);
+    OwnRow("Rug", 4, 1);
+  }
+  Popup_Housing* housingPopup = nullptr;
+  Popup_IntuitiveHousing* Open() {
+    Managers::UI().ShowPopup("MainHousing");
+    RunFrames(10);
+    housingPopup = dynamic_cast<Popup_Housing*>(housing().HousingPopup);
+    housingPopup->ShowIntuitiveHousing();
+    RunFrames(10);
+    return Managers::UI().Popups().Instance("Popup_IntuitiveHousing")->GetComponent<Popup_IntuitiveHousing>();
+  }
+  static std::vector<std::string> Names(const std::vector<std::shared_ptr<Json_Client_Furniture>>& list) {
+    std::vector<std::string> names;
+    for (const auto& r : list) names.push_back(r->CodeName);
+    return names;
+  }
+};
+
+TEST_F(QuickHousingTest, ListsEveryOwnedFurnitureOfTheTabInRecordOrder) {
+  Popup_IntuitiveHousing* quick = Open();
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(housingPopup->PanelDown());
+  EXPECT_EQ(Names(quick->_furnitureBoxView->BoxList),
+            (std::vector<std::string>{"Chair", "Chair_Placed", "Clock", "Paper", "Rug"}));
+  Box_IntuitiveHousing* placed = quick->_furnitureBoxView->CellOf("Chair_Placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FLOAT_EQ(placed->IconAlpha(), 0.5f);
+  // A name missing from the tabs (Landmark has one; 2 has none) lists the parsed category and
+  // draws Basic.
+  quick->SelectCategory("2");
+  RunFrames(3);
+  EXPECT_EQ(quick->CurCategoryType, static_cast<HousingType>(2));
+  ASSERT_NE(quick->SelectedTab(), nullptr);
+  EXPECT_EQ(quick->SelectedTab()->_categoryNum, 3);
+  EXPECT_TRUE(quick->_furnitureBoxView->BoxList.empty());
+}
+
+TEST_F(QuickHousingTest, TwoTapsGoToTheCellOrInTheTownWallItemsToTheHouseTab) {
+  Popup_IntuitiveHousing* quick = Open();
+  Box_IntuitiveHousing* chair = quick->_furnitureBoxView->CellOf("Chair");
+  Box_IntuitiveHousing* rug = quick->_furnitureBoxView->CellOf("Rug");
+  ASSERT_TRUE(chair && rug);
+  chair->Select();
+  EXPECT_TRUE(chair->IsSelected());
+  rug->Select();
+  EXPECT_FALSE(chair->IsSelected());
+  EXPECT_EQ(quick->SelectedBoxCell(), rug);
+  rug->Select();  // the second tap
+  RunFor(0.5);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("IntuitiveHousing"));
+  EXPECT_FALSE(housingPopup->PanelDown());
+  EXPECT_EQ(housingPopup->CurrentCategoryType, HousingType::All);
+  Box_Furniture* cell = housingPopup->_furnitureBoxView->CellOf("Rug");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->IsJumping());
+
+  housingPopup->ShowIntuitiveHousing();
+  RunFrames(10);
+  Box_IntuitiveHousing* clock = quick->_furnitureBoxView->CellOf("Clock");
+  ASSERT_NE(clock, nullptr);
+  clock->Select();
+  clock->Select();
+  RunFor(0.5);
+  EXPECT_EQ(housingPopup->CurrentCategoryType, HousingType::House);
+}
+
+}  // namespace
