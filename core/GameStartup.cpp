@@ -48,6 +48,7 @@
 #include "world/scenes/SceneTypes.h"
 #include "world/dialog/DialogTypes.h"
 #include "restaurant/travel/TravelTypes.h"
+#include "missions/TutorialTypes.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCelebPopups();
   RegisterDialogTypes();
   RegisterTravelTypes();
+  RegisterTutorialTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
