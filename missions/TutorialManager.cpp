@@ -269,12 +269,19 @@ void TutorialManager::HideGuideText() {
   if (UI_TutorialGuideText* box = GuideTextUI()) box->Disable();
 }
 
+namespace {
+// The drag guide, looked up by name the first time and kept.
+UI_DragGuide* FindDragGuide(engine::Handle<UI_DragGuide>& held) {
+  if (!held)
+    if (engine::GameObject* found = engine::GameObject::FindGlobal(TutorialManager::kDragGuideName))
+      held = found->GetComponent<UI_DragGuide>();
+  return held.Get();
+}
+}  // namespace
+
 void TutorialManager::ShowDragGuide(engine::Vector3 startPos, engine::Vector3 endPos, const std::string& spriteName,
                                     float size) {
-  if (!_dragGuideUI)
-    if (engine::GameObject* found = engine::GameObject::FindGlobal(kDragGuideName))
-      _dragGuideUI = found->GetComponent<UI_DragGuide>();
-  UI_DragGuide* guide = _dragGuideUI.Get();
+  UI_DragGuide* guide = FindDragGuide(_dragGuideUI);
   if (!guide) return;
   ResourceManager::SpritePtr sprite;
   if (!spriteName.empty()) sprite = Managers::Resource().GetSprite(AtlasType::Icon, spriteName);
@@ -282,10 +289,7 @@ void TutorialManager::ShowDragGuide(engine::Vector3 startPos, engine::Vector3 en
 }
 
 void TutorialManager::HideDragGuide() {
-  if (!_dragGuideUI)
-    if (engine::GameObject* found = engine::GameObject::FindGlobal(kDragGuideName))
-      _dragGuideUI = found->GetComponent<UI_DragGuide>();
-  if (UI_DragGuide* guide = _dragGuideUI.Get()) guide->Disable();
+  if (UI_DragGuide* guide = FindDragGuide(_dragGuideUI)) guide->Disable();
 }
 
 void TutorialManager::StartHighlight(engine::GameObject* target, engine::Vector2 size) {

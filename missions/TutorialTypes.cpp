@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
+#include "missions/logs/TutorialLog.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
 #include "missions/guides/TutorialNotice.h"
@@ -26,4 +27,6 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<TouchGuide>("TouchGuide");
   ComponentRegistry::Register<GuideHand>("GuideHand");
   ComponentRegistry::Register<UI_TutorialGuideText>("UI_TutorialGuideText");
+  ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
+  ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
 }
