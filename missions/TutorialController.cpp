@@ -1,6 +1,7 @@
 #include "missions/TutorialController.h"
 
 #include <map>
+#include <set>
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -87,13 +88,17 @@ void TutorialController::CheckTutorialClear() {
 
   const bool inTown = Managers::Scene().CurrentSceneType == SceneType::Main;
   bool start = false;
+  std::set<int> traced;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto record = records[i];
     if (!record || record->Clear) continue;
     for (const auto& [first, end] : ranges) {
       if (record->Index < first || record->Index >= end) continue;
       start = (first == kLastFreeStart && end == kLastFreeEnd) ? !SevenThreeClear() : true;
-      if (inTown) ResetTutorial(first, end);
+      if (!inTown) continue;
+      ResetTutorial(first, end);
+      if (traced.insert(first).second)
+        Managers::Tutorial().WriteTrace("reset " + std::to_string(first) + " to " + std::to_string(end));
     }
   }
   if (start) Managers::Tutorial().NextTutorial(true);
@@ -102,7 +107,6 @@ void TutorialController::CheckTutorialClear() {
 
 void TutorialController::ResetTutorial(int startId, int endId) {
   const bool clear = startId == kLastFreeStart && endId == kLastFreeEnd && SevenThreeClear();
-  Managers::Tutorial().WriteTrace("ResetTutorial " + std::to_string(startId) + " " + std::to_string(endId));
   for (const auto& record : Managers::Data().Client_TutorialList)
     if (record && record->Index >= startId && record->Index < endId) record->Clear = clear;
 }
