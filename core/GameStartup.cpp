@@ -49,6 +49,7 @@
 #include "world/scenes/SceneTypes.h"
 #include "world/dialog/DialogTypes.h"
 #include "restaurant/travel/TravelTypes.h"
+#include "missions/TutorialTypes.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void GameStartup::OnProgramLoad() {
   RegisterDialogTypes();
   RegisterTravelTypes();
   RegisterManagementPopups();
+  RegisterTutorialTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

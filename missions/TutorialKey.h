@@ -1,5 +1,6 @@
 #pragma once
 // The tutorial topics; a step admits the keys of the controls it lets act.
+#include <string_view>
 
 enum class TutorialKey : int {
   None, Library, Shop, PlaceFurniture, Housing, FoodMarketDesk, ShopPopup, OpenCookware, UpgradeCookware,
@@ -10,3 +11,6 @@ enum class TutorialKey : int {
   CelebUsingCookware, SeasonPass, Remodel, RemodelingFever, RemodelingDeco, MergeShop, MergeShopPurchase,
   MergeEvent
 };
+
+// The declared name of a key ("?" for a value outside the list).
+std::string_view TutorialKeyName(TutorialKey key);

@@ -1,5 +1,15 @@
 #pragma once
-// The tutorial gate: its flags, the current step's keys and the hiding of the pointing hand.
+// The tutorial gate: whether a step runs, the keys the running step admits (a list: a key added
+// twice needs two removals), the running step's queue of pending actions, and the guidance
+// widgets (touch guides, guide text, drag guide, highlight, notice). Step starts and advances
+// go to the controller of the current scene; without one they do nothing.
+//
+// Every AddKey, DeleteKey, NextTutorial and queued action run is written to the manager's own
+// trace (Trace(), and the trace listener), apart from the game log.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,52 +17,111 @@
 #include "engine/math/Vector.h"
 #include "missions/TutorialKey.h"
 
-// Where the pointing hand stands beside its target.
-enum class TouchGuideDir : int { Top = 0, Left = 2, Right = 3 };
+class TutorialController;
+class TutorialBase;
+class TutorialNotice;
+class HighlightArea;
+class UI_TutorialGuideText;
+class UI_TouchGuide;
+class UI_DragGuide;
+class TouchGuide;
+
+// The side from which the hand of a touch guide points.
+enum class TouchGuideDir : int { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
 class TutorialManager {
  public:
-  void Clear();
-  // Hides the pointing hand: the scene object "UI_TouchGuide" (found on first use and kept) takes
-  // the operation "Disable" with isGuide. Without one in the scene nothing happens.
-  void HideTouchGuide(bool isGuide);
+  static constexpr const char* kTouchGuideName = "UI_TouchGuide";
+  static constexpr const char* kGuideTextName = "UI_TutorialGuideText";
+  static constexpr const char* kDragGuideName = "UI_DragGuide";
+
+  // ---- scene parts that register themselves
+  engine::Handle<TutorialController> Controller;
+  engine::Handle<TutorialNotice> Notice;
+  engine::Handle<::HighlightArea> HighlightArea;
+
+  // Pending actions of the running step; NextTutorial runs one per call.
+  std::deque<std::function<void()>> TutorialQueue;
+  // Touch guides shown under a non-empty name.
+  std::map<std::string, engine::Handle<TouchGuide>> TouchGuideDict;
+
   bool IsTutorial = false;
-
-  // ---- Keys of the current step
-  // Whether key was added with AddKey and not deleted since.
-  bool ContainsKey(TutorialKey key) const;
-  void AddKey(TutorialKey key);
-  void DeleteKey(TutorialKey key);
-  // The pointing hand and the guide text; nothing is shown.
-  void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
-                      TutorialKey key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
-  void ShowGuideTextWithAnchor(engine::Vector3 point, int index);
-  void HideGuideText();
-  // Marks the player's tutorial record of a line code clear (nothing for an unknown code).
-  void CheckTutorialClear(std::string_view content);
-  // The skip button's wanted state (no skip button is shown).
-  void SetTutorialSkip(bool active) { IsTutorialSkipShown = active; }
-  bool IsTutorialSkipShown = false;
-  // Hides the tutorial notice (none is shown).
-  void HideNotice() {}
-
-  // The same check for a touch.
-  bool ContainsKeyByTouch(TutorialKey key) const { return ContainsKey(key); }
-
-  // Moves the tutorial on: the current step's keys are dropped and the advance is counted.
-  void NextTutorial(bool isReset);
-  int NextTutorialCount() const { return _nextCount; }
-
-  // ---- Flags
+  // The end leaves out the device guide and the offline reward sequence.
+  bool IsTutorialPopupable = false;
+  // The tutorial has ended once in this run.
+  bool FirstTutorialEnd = false;
   // The player skipped the tutorial.
   bool TutorialSkip = false;
-  // Written by the remodeling host.
-  bool IsTutorialPopupable = false;
 
-  static constexpr const char* kTouchGuideName = "UI_TouchGuide";
+  // ---- gate
+  // Whether key is in the active list (whether or not a step runs).
+  bool ContainsKey(TutorialKey key) const;
+  // The same answer, and a touch effect at the pointer: Sole when active, Warning when not.
+  bool ContainsKeyByTouch(TutorialKey key) const;
+  // Outside a tutorial true; during one the warning effect and false.
+  bool ShowWarningIconIfTutorial() const;
+  // Appends key, even when it is present already.
+  void AddKey(TutorialKey key);
+  // Removes the first entry equal to key.
+  void DeleteKey(TutorialKey key);
+  const std::vector<TutorialKey>& Keys() const { return _keyList; }
+
+  // ---- steps
+  void StartTutorial(TutorialBase* tutorialBase, bool isReset);
+  // Starts with isReset the step whose number text is num's decimal text; the keys are emptied
+  // even when none matches.
+  void StartTutorial(int num);
+  // Shows the notice, then the controller's next action, next due step or end.
+  void NextTutorial(bool isReset);
+  // Calls of NextTutorial in this run.
+  int NextTutorialCount() const { return _nextCount; }
+  // The full end and the short end (no device guide, offline reward or bus).
+  void EndTutorial();
+  void FirstEndTutorial();
+  // Marks one content line clear, saves, sends the line's analytics milestones.
+  void CheckTutorialClear(std::string_view content);
+  // The skip button's state, forwarded to the controller.
+  void SetTutorialSkip(bool active);
+  bool IsTutorialSkipShown = false;
+  // The skip button's action: the dialogue skips ahead.
+  void StartTutorialSkip();
+  // The milestones a content line sends when it turns clear (empty for other lines).
+  static std::vector<std::string_view> ClearEvents(std::string_view content);
+
+  // ---- guidance
+  void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
+                      std::string_view key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);
+  void HideTouchGuide(bool isGuide);
+  void ShowGuideText(engine::Vector3 pos, int index);
+  void ShowGuideTextWithAnchor(engine::Vector3 pos, int index);
+  void ShowGuideTextWithTarget(engine::GameObject* target, int index, float offsetX, float offsetY);
+  void HideGuideText();
+  void ShowDragGuide(engine::Vector3 startPos, engine::Vector3 endPos, const std::string& spriteName, float size);
+  void HideDragGuide();
+  void StartHighlight(engine::GameObject* target, engine::Vector2 size);
+  void StartHighlight(engine::Vector3 position, engine::Vector2 size);
+  void StopHighlight();
+  void HideNotice();
+  // Forgets the looked-up widgets and the notice (scene change).
+  void Clear();
+
+  // ---- trace
+  const std::vector<std::string>& Trace() const { return _trace; }
+  void ClearTrace() { _trace.clear(); }
+  void SetTraceListener(std::function<void(const std::string&)> listener) { _traceListener = std::move(listener); }
+  void WriteTrace(std::string line);
 
  private:
-  engine::Handle<engine::GameObject> _touchGuide;
-  std::vector<TutorialKey> _keys;
+  // The shared part of both ends: the end's first seven steps.
+  void EndCommon();
+  UI_TutorialGuideText* GuideTextUI();
+
+  std::vector<TutorialKey> _keyList;
+  engine::Handle<UI_TutorialGuideText> _tutorialGuideTextUI;
+  engine::Handle<UI_TouchGuide> _touchGuideUI;
+  engine::Handle<engine::GameObject> _touchGuideObject;
+  engine::Handle<UI_DragGuide> _dragGuideUI;
   int _nextCount = 0;
+  std::vector<std::string> _trace;
+  std::function<void(const std::string&)> _traceListener;
 };

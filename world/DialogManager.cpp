@@ -266,7 +266,7 @@ void DialogManager::EnableButton() {
         DialogPanel* panel = dialog.Panel.Get();
         engine::GameObject* present = panel ? panel->Button(DialogPanel::PresentBtn) : nullptr;
         if (!present) return;
-        tutorial.ShowTouchGuide(present, 1, 1, 0, 0, TutorialKey::None, false, false, true, TouchGuideDir::Left);
+        tutorial.ShowTouchGuide(present, 1, 1, 0, 0, "", false, false, true, TouchGuideDir::Left);
         tutorial.ShowGuideTextWithAnchor(present->transform().position() + engine::Vector3{-500, 350, 0}, 215);
       },
       true);

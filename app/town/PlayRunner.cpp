@@ -10,6 +10,7 @@
 
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
+#include "missions/TutorialManager.h"
 #include "app/town/SampleAccount.h"
 #include "app/town/TownReport.h"
 #include "core/GameStartup.h"
@@ -70,12 +71,19 @@ int PlayRunner::Run() {
   report_->Attach();
   report_->Section("boot");
   const bool inTown = BootToTitle() && EnterTown();
+  if (inTown) {
+    // The tutorial's own trace: what ran so far, then every new line.
+    TutorialManager& tutorial = Managers::Tutorial();
+    for (const std::string& line : tutorial.Trace()) report_->Note("tutorial: " + line);
+    tutorial.SetTraceListener([this](const std::string& line) { report_->Note("tutorial: " + line); });
+  }
   bool scriptRan = true;
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && !options_.scriptFile.empty()) scriptRan = RunScript();
   if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
   town_->Finish();
   const bool uploaded = QuitAndUpload();
+  if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
   report_->Detach();
   if (server_) server_->Stop();
   if (!scriptRan) return 2;

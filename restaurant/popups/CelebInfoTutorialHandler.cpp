@@ -19,6 +19,6 @@ engine::Routine CelebInfoTutorialHandler::HideButtonPrompt() {
   });
   const auto* popup = gameObject()->GetComponent<Popup_CelebInfo>();
   if (!popup || !popup->_btnHide) co_return;
-  Managers::Tutorial().ShowTouchGuide(popup->_btnHide->gameObject(), 1, 1, 0, 0, TutorialKey::None, false, false,
+  Managers::Tutorial().ShowTouchGuide(popup->_btnHide->gameObject(), 1, 1, 0, 0, "", false, false,
                                       true, TouchGuideDir::Right);
 }

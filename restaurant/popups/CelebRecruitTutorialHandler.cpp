@@ -27,7 +27,7 @@ engine::Routine CelebRecruitTutorialHandler::FreeButtonPrompt() {
   _targetBox = box;
   TutorialManager& tutorial = Managers::Tutorial();
   tutorial.DeleteKey(TutorialKey::CelebRecruit);
-  tutorial.ShowTouchGuide(box->_btnFree->gameObject(), 1, 1, 0, 0, TutorialKey::None, false, false, true,
+  tutorial.ShowTouchGuide(box->_btnFree->gameObject(), 1, 1, 0, 0, "", false, false, true,
                           TouchGuideDir::Right);
   tutorial.ShowGuideTextWithAnchor({200, 200, 0}, kFreeButtonText);
 }
@@ -37,7 +37,7 @@ void CelebRecruitTutorialHandler::ShowCellPrompt() {
   TutorialManager& tutorial = Managers::Tutorial();
   tutorial.AddKey(TutorialKey::CelebRecruit);
   if (!box) return;
-  tutorial.ShowTouchGuide(box->gameObject(), 1, 2, 0, 0, TutorialKey::None, false, false, true, TouchGuideDir::Right);
+  tutorial.ShowTouchGuide(box->gameObject(), 1, 2, 0, 0, "", false, false, true, TouchGuideDir::Right);
   tutorial.ShowGuideTextWithAnchor({200, 200, 0}, kCellText);
 }
 
@@ -49,6 +49,6 @@ void CelebRecruitTutorialHandler::ShowHideButtonPrompt() {
   tutorial.HideTouchGuide(false);
   const Popup_CelebRecruit* popup = Popup();
   if (popup && popup->_btnHide)
-    tutorial.ShowTouchGuide(popup->_btnHide->gameObject(), 1, 1, 0, 0, TutorialKey::None, false, false, true,
+    tutorial.ShowTouchGuide(popup->_btnHide->gameObject(), 1, 1, 0, 0, "", false, false, true,
                             TouchGuideDir::Right);
 }

@@ -52,7 +52,7 @@ void Popup_OtherPlayer_Move::Start() {
   if (!tutorial.ContainsKey(TutorialKey::RandomPlayer)) return;
   engine::GameObject* move = _moveBtn.Get();
   if (!move) return;
-  tutorial.ShowTouchGuide(move, 1, 1, 0, 0, TutorialKey::None, false, true, true, TouchGuideDir::Right);
+  tutorial.ShowTouchGuide(move, 1, 1, 0, 0, "", false, true, true, TouchGuideDir::Right);
   tutorial.ShowGuideTextWithAnchor(engine::Vector3{260, -280, 0}, 501);
 }
 

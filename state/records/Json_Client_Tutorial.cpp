@@ -4,5 +4,6 @@
 void TutorialLoader::Overwrite() {
   MergeByKey([](const Row& r) { return r.Index; }, [](Row& row, const Row& saved) {
     row.Clear = saved.Clear;
+    row.FromSave = true;
   });
 }

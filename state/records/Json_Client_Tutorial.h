@@ -8,6 +8,8 @@
 struct Json_Client_Tutorial {
   int32_t Index = 0;
   bool Clear = false;
+  // The row came from the player's save (not a fresh default row); not stored.
+  bool FromSave = false;
 
   template <class V>
   void Visit(V& v) {

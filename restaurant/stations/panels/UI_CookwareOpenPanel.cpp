@@ -56,7 +56,7 @@ void UI_CookwareOpenPanel::SelectedOpenCookware(RecipeMission* recipeMission) {
       if (!self || !tutorial.IsTutorial) return;
       tutorial.HideTouchGuide(false);
       if (engine::ui::Image* button = self->_btnImg.Get())
-        tutorial.ShowTouchGuide(button->gameObject(), 1, 1, 0, 0, TutorialKey::None, false, true, true,
+        tutorial.ShowTouchGuide(button->gameObject(), 1, 1, 0, 0, "", false, true, true,
                                 TouchGuideDir::Right);
       tutorial.ShowGuideTextWithAnchor({280, -190, 0}, 102);
     });

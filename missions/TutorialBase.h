@@ -1,0 +1,57 @@
+#pragma once
+// One scripted tutorial step, a component on the tutorial controller's object. A step owns its
+// content lines ("Tutorial_<num>_Content_<nn>"), a condition saying when it is due, and up to
+// eleven sequences that it chains one after another through TutorialManager::TutorialQueue:
+// a sequence that waits for the dialogue or the player queues the next numbered sequence, and the
+// next NextTutorial runs it. A step counts as done once its first twenty lines are clear.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class Player;
+class Partner;
+
+class TutorialBase : public engine::Component {
+ public:
+  // The step number, two digits ("00" to "30").
+  std::string _tutorialNum;
+  const std::string& TutorialNum() const { return _tutorialNum; }
+
+  template <class V>
+  void Visit(V& v) {
+    v("_tutorialNum", _tutorialNum);
+  }
+
+  // ---- virtual operations, in slot order
+  // The step's preparation; isReset restores the town to what the step expects.
+  virtual void Init(bool isReset) = 0;
+  // Loads the step's lines, then Sequence_00.
+  virtual void Enter();
+  virtual bool Condition() = 0;
+  virtual void Sequence_00() {}
+  virtual void Sequence_01() {}
+  virtual void Sequence_02() {}
+  virtual void Sequence_03() {}
+  virtual void Sequence_04() {}
+  virtual void Sequence_05() {}
+  virtual void Sequence_06() {}
+  virtual void Sequence_07() {}
+  virtual void Sequence_08() {}
+  virtual void Sequence_09() {}
+  virtual void Sequence_10() {}
+  // Per-frame hooks while the step is current.
+  virtual void Execute() {}
+  virtual void FixedExecute() {}
+
+  // The dialogue of the step from its lines; with none the dialogue keeps what it had.
+  void AddDialog();
+  // Lines 0 to 19 (up to the first line without a record) are all clear.
+  bool IsClear() const;
+  // Queues the step's sequence number seq (0 to 10) on the tutorial queue.
+  void QueueSequence(int seq);
+  // The content code of line number line of this step.
+  std::string ContentCode(int line) const;
+
+  ::Player* _player() const;
+  ::Partner* _partner() const;
+};

@@ -1,0 +1,176 @@
+#include "missions/TutorialController.h"
+
+#include <map>
+#include <set>
+
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "core/SceneManagerEx.h"
+#include "core/UpdateManager.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "missions/TutorialBase.h"
+#include "missions/TutorialManager.h"
+#include "state/GameManager.h"
+
+namespace {
+
+constexpr int kLastFreeStart = 140;
+constexpr int kLastFreeEnd = 210;
+
+bool IsCleared(std::string_view code) {
+  auto record = DataFinder::General().FindClientTutorialCodeNameBy(code);
+  return record && record->Clear;
+}
+
+bool SevenThreeClear() { return IsCleared("Tutorial_07_Content_03"); }
+
+}  // namespace
+
+const std::vector<std::pair<int, int>>& TutorialController::ResetRanges() {
+  static const std::vector<std::pair<int, int>> kRanges{{0, 121},   {120, 131}, {131, 140}, {140, 210}, {210, 300},
+                                                        {300, 400}, {400, 500}, {500, 600}, {600, 700}, {700, 728},
+                                                        {800, 820}, {900, 901}, {1000, 1025}};
+  return kRanges;
+}
+
+void TutorialController::Awake() {
+  Managers::Tutorial().Controller = this;
+  _tutorialBaseList.clear();
+  for (TutorialBase* step : gameObject()->GetComponents<TutorialBase>()) _tutorialBaseList.emplace_back(step);
+}
+
+void TutorialController::Start() {
+  Managers::Updater().RegisterCustomUpdate(this);
+  engine::Handle<TutorialController> self(this);
+  Managers::Game().AfterStartQueue_02.push_back([self] {
+    if (TutorialController* controller = self.Get()) controller->CheckTutorialClear();
+  });
+}
+
+void TutorialController::OnDestroy() { Managers::Updater().RemoveCustomUpdate(this); }
+
+void TutorialController::CustomUpdate() {
+  if (TutorialBase* step = _curTutorialBase.Get()) step->Execute();
+  if (TutorialBase* step = _curTutorialBase.Get()) step->FixedExecute();
+}
+
+void TutorialController::SaveRecords() { Managers::Data().Save(StorableDataType::Tutorial, false); }
+
+void TutorialController::CheckTutorialClear() {
+  auto& records = Managers::Data().Client_TutorialList;
+  Managers::Tutorial().WriteTrace("CheckTutorialClear");
+
+  // A range whose saved lines are all clear is finished: its fresh lines join it as clear.
+  struct Seen {
+    bool anySaved = false;
+    bool savedAllClear = true;
+  };
+  std::map<std::size_t, Seen> seen;
+  const auto& ranges = ResetRanges();
+  for (const auto& record : records) {
+    if (!record || !record->FromSave) continue;
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+      if (record->Index < ranges[r].first || record->Index >= ranges[r].second) continue;
+      seen[r].anySaved = true;
+      if (!record->Clear) seen[r].savedAllClear = false;
+    }
+  }
+  for (const auto& [r, s] : seen) {
+    if (!s.anySaved || !s.savedAllClear) continue;
+    for (const auto& record : records)
+      if (record && !record->Clear && record->Index >= ranges[r].first && record->Index < ranges[r].second) {
+        record->Clear = true;
+        Managers::Tutorial().WriteTrace("finished lesson: line " + std::to_string(record->Index) + " marked clear");
+      }
+  }
+
+  const bool inTown = Managers::Scene().CurrentSceneType == SceneType::Main;
+  bool start = false;
+  std::set<int> traced;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto record = records[i];
+    if (!record || record->Clear) continue;
+    for (const auto& [first, end] : ranges) {
+      if (record->Index < first || record->Index >= end) continue;
+      start = (first == kLastFreeStart && end == kLastFreeEnd) ? !SevenThreeClear() : true;
+      if (!inTown) continue;
+      ResetTutorial(first, end);
+      if (traced.insert(first).second)
+        Managers::Tutorial().WriteTrace("reset " + std::to_string(first) + " to " + std::to_string(end));
+    }
+  }
+  if (start) Managers::Tutorial().NextTutorial(true);
+  SaveRecords();
+}
+
+void TutorialController::ResetTutorial(int startId, int endId) {
+  const bool clear = startId == kLastFreeStart && endId == kLastFreeEnd && SevenThreeClear();
+  for (const auto& record : Managers::Data().Client_TutorialList)
+    if (record && record->Index >= startId && record->Index < endId) record->Clear = clear;
+}
+
+void TutorialController::NextTutorial(bool isReset) {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (!tutorial.TutorialQueue.empty()) {
+    std::function<void()> action = std::move(tutorial.TutorialQueue.front());
+    tutorial.TutorialQueue.pop_front();
+    if (action) action();
+    SaveRecords();
+    return;
+  }
+  for (const auto& handle : _tutorialBaseList) {
+    TutorialBase* step = handle.Get();
+    if (!step || step->IsClear() || !step->Condition()) continue;
+    tutorial.StartTutorial(step, isReset);
+    SaveRecords();
+    return;
+  }
+  if (tutorial.FirstTutorialEnd) {
+    tutorial.EndTutorial();
+  } else {
+    tutorial.FirstTutorialEnd = true;
+    tutorial.FirstEndTutorial();
+  }
+}
+
+void TutorialController::StartTutorial(TutorialBase* tutorialBase, bool isReset) {
+  if (!tutorialBase) return;
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.WriteTrace("StartTutorial " + tutorialBase->TutorialNum() + (isReset ? " reset" : ""));
+  tutorial.IsTutorial = true;
+  Managers::Observer().eStartTutorial.Invoke();
+  _curTutorialBase = tutorialBase;
+  tutorialBase->Init(isReset);
+  if (TutorialBase* current = _curTutorialBase.Get()) current->Enter();
+}
+
+void TutorialController::StartTutorial(int num) {
+  const std::string text = std::to_string(num);
+  for (const auto& handle : _tutorialBaseList)
+    if (TutorialBase* step = handle.Get(); step && step->TutorialNum() == text) {
+      StartTutorial(step, true);
+      return;
+    }
+}
+
+void TutorialController::TouchedScreen() {
+  SetIsTouchBlock(false);
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.TutorialQueue.empty()) return;
+  std::function<void()> action = std::move(tutorial.TutorialQueue.front());
+  tutorial.TutorialQueue.pop_front();
+  if (action) action();
+}
+
+void TutorialController::SetTutorialSkip(bool active) {
+  if (engine::GameObject* skip = _tutorialSkip.Get()) skip->SetActive(active);
+}
+
+void TutorialController::StartTutorialSkip() { Managers::Tutorial().StartTutorialSkip(); }
+
+void TutorialController::SetIsTouchBlock(bool value) {
+  _isTouchBlock = value;
+  if (engine::GameObject* block = _touchBlock.Get()) block->SetActive(value);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The scene side of the tutorial: registers as TutorialManager::Controller, holds the steps (the
+// TutorialBase components of its own object, in component order), runs the start-up check on
+// the scene's second start-up queue, chooses and starts steps, runs the current step's
+// per-frame hooks, and owns the full-screen touch blocker and the skip button.
+//
+// The start-up check replays a range of lines when one of its lines is not clear, except that a
+// range whose saved lines (rows that came from the player's save, not fresh defaults) are all
+// clear counts as finished: lines new in the table are marked clear there and nothing replays,
+// so a finished player's progress is never restored away.
+#include <utility>
+#include <vector>
+
+#include "core/ICustomUpdate.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HandleJson.h"
+
+class TutorialBase;
+
+class TutorialController : public engine::Component, public ICustomUpdate {
+ public:
+  engine::Handle<engine::GameObject> _touchBlock;
+  engine::Handle<engine::GameObject> _tutorialSkip;
+
+  template <class V>
+  void Visit(V& v) {
+    v("_touchBlock", _touchBlock);
+    v("_tutorialSkip", _tutorialSkip);
+  }
+
+  // The reset ranges of the start-up check, [start, end) of line Index values, in order.
+  static const std::vector<std::pair<int, int>>& ResetRanges();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void CustomUpdate() override;
+
+  // The start-up check.
+  void CheckTutorialClear();
+  // Every line of [startId, endId) becomes not clear, except [140, 210), which becomes clear
+  // once "Tutorial_07_Content_03" is clear. Nothing is saved.
+  void ResetTutorial(int startId, int endId);
+  // The next queued action, else the first due step, else the end (short the first time).
+  void NextTutorial(bool isReset);
+  void StartTutorial(TutorialBase* tutorialBase, bool isReset);
+  void StartTutorial(int num);
+  // The touch blocker's action: hides it and runs the first queued action.
+  void TouchedScreen();
+  void SetTutorialSkip(bool active);
+  void StartTutorialSkip();
+
+  bool IsTouchBlock() const { return _isTouchBlock; }
+  void SetIsTouchBlock(bool value);
+
+  TutorialBase* CurrentTutorial() const { return _curTutorialBase.Get(); }
+  const std::vector<engine::Handle<TutorialBase>>& Steps() const { return _tutorialBaseList; }
+
+ private:
+  void SaveRecords();
+
+  bool _isTouchBlock = false;
+  engine::Handle<TutorialBase> _curTutorialBase;
+  std::vector<engine::Handle<TutorialBase>> _tutorialBaseList;
+};

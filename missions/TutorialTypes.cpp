@@ -1,0 +1,32 @@
+#include "missions/TutorialTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "missions/TutorialController.h"
+#include "missions/guides/GuideHand.h"
+#include "missions/logs/TutorialLog.h"
+#include "missions/guides/HighlightArea.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/TutorialNotice.h"
+#include "missions/guides/UI_DragGuide.h"
+#include "missions/guides/UI_TouchGuide.h"
+#include "missions/guides/UI_TutorialGuideText.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "world/characters/CostumeController.h"
+
+void RegisterTutorialTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<TutorialController>("TutorialController");
+  ComponentRegistry::RegisterOperation<TutorialController>("TouchedScreen", &TutorialController::TouchedScreen);
+  ComponentRegistry::RegisterOperation<TutorialController>("StartTutorialSkip", &TutorialController::StartTutorialSkip);
+  ComponentRegistry::Register<TutorialNotice>("TutorialNotice");
+  ComponentRegistry::Register<HighlightArea>("HighlightArea");
+  ComponentRegistry::Register<UI_DragGuide>("UI_DragGuide");
+  ComponentRegistry::Register<UI_TouchGuide>("UI_TouchGuide");
+  ComponentRegistry::RegisterOperation<UI_TouchGuide, bool>("Disable", &UI_TouchGuide::Disable);
+  ComponentRegistry::Register<TouchGuide>("TouchGuide");
+  ComponentRegistry::Register<GuideHand>("GuideHand");
+  ComponentRegistry::Register<UI_TutorialGuideText>("UI_TutorialGuideText");
+  ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
+  ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
+}

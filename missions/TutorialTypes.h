@@ -1,0 +1,3 @@
+#pragma once
+// Registers the tutorial controller, the guide widgets and their scene operations in the current host.
+void RegisterTutorialTypes();
