@@ -32,7 +32,7 @@ void HousingTutorialHandler::OnDestroy() { Managers::Observer().eFurniturePlacem
 void HousingTutorialHandler::Guide(engine::GameObject* target, int row, int direction) {
   TutorialManager& tutorial = Managers::Tutorial();
   if (target)
-    tutorial.ShowTouchGuide(target, 1, 1, 0, 0, TutorialKey::None, false, false, true,
+    tutorial.ShowTouchGuide(target, 1, 1, 0, 0, "", false, false, true,
                             static_cast<TouchGuideDir>(direction));
   _lastGuideTarget = engine::Handle<engine::GameObject>(target);
   _lastGuideRow = row;

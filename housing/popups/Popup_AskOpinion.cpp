@@ -110,7 +110,7 @@ void Popup_UseFurniture::Init(int type, std::vector<UseFurnitureData> furnitureL
         kTutorialGuideDelay,
         [self] {
           if (Popup_UseFurniture* p = self.Get(); p && p->_btnConfirm)
-            Managers::Tutorial().ShowTouchGuide(p->_btnConfirm, 1, 1, 0, 0, TutorialKey::None, false, true, true,
+            Managers::Tutorial().ShowTouchGuide(p->_btnConfirm, 1, 1, 0, 0, "", false, true, true,
                                                 TouchGuideDir::Right);
         },
         true);
