@@ -1,8 +1,9 @@
 #pragma once
-// Chooses who rides the next bus. FindAllPassengers empties the (reused) list and runs its steps in
-// order; a step that throws is logged as "<step>() : <message>" and the next step still runs.
-// Every chosen passenger is disabled, registered (so it counts as present), put into the boarding
-// state and appended. Residents and the travelling salesman take no seat: their steps find none.
+// Chooses who rides the next bus. FindAllPassengers empties its list and runs its steps in order
+// (residents, guests, one celebrity, salesman, trouble-maker, tip collector, police); a step that
+// throws is logged as "<step>() : <message>" and the next step still runs. Every chosen passenger
+// is disabled, registered (so it counts as present), put into the boarding state and appended.
+// The resident and salesman steps find nobody.
 #include <string_view>
 #include <vector>
 

@@ -18,16 +18,6 @@
 
 void Popup_FoodMarketDesk::Start() { SelectCategory("InfoUpgrade"); }
 
-void Popup_FoodMarketDesk::OnShowFinished() {
-  SystemPopup::OnShowFinished();
-  OnPopupOpenAnimationComplete();
-}
-
-void Popup_FoodMarketDesk::OnSeletCategory(std::string_view category) {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  SelectCategory(category);
-}
-
 void Popup_FoodMarketDesk::SelectCategory(std::string_view category) {
   using namespace management_tabs;
   SwitchTab(*this, category,

@@ -9,22 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "restaurant/management/ManagementTabPopup.h"
 
 class Box_Cookware;
 class Box_InfoUpgrade;
 class Box_SpecialDeco;
-class InformationCategory;
 
-class Popup_FoodMarketDesk : public SystemPopup {
+class Popup_FoodMarketDesk : public ManagementTabPopup {
  public:
-  Popup_FoodMarketDesk() : SystemPopup("FoodMarketDesk") {}
+  Popup_FoodMarketDesk() : ManagementTabPopup("FoodMarketDesk") {}
 
-  bool IsPlayingAnimation = true;
-
-  std::map<std::string, InformationCategory*, std::less<>> _categoryDic;
-  InformationCategory* _selectedCategory = nullptr;
-  std::string _selected;
   engine::GameObject* _cookwarePanel = nullptr;
   engine::GameObject* _cookwareContent = nullptr;
   engine::GameObject* _infoPanel = nullptr;
@@ -38,16 +32,12 @@ class Popup_FoodMarketDesk : public SystemPopup {
   engine::GameObject* _churDisplay = nullptr;
 
   void Start() override;
-  void OnShowFinished() override;
-  void OnPopupOpenAnimationComplete() { IsPlayingAnimation = false; }
-  void SelectCategory(std::string_view category);
-  void OnSeletCategory(std::string_view category);
+  void SelectCategory(std::string_view category) override;
   void UpdateSkin();
   void UpdateInfoBox();
   const std::vector<Box_Cookware*>& BoxCookwareList() const { return _boxCookwareList; }
   const std::vector<Box_InfoUpgrade*>& BoxInfoList() const { return _boxInfoList; }
   const std::vector<Box_SpecialDeco*>& BoxSpecialDecoList() const { return _boxSpecialDecoList; }
-  const std::string& SelectedCategory() const { return _selected; }
 
   void OnHide() override;
 

@@ -45,16 +45,6 @@ void Popup_Management_FoodMarket::Start() {
   CheckNotice_RecipeUpgradeable();
 }
 
-void Popup_Management_FoodMarket::OnShowFinished() {
-  SystemPopup::OnShowFinished();
-  OnPopupOpenAnimationComplete();
-}
-
-void Popup_Management_FoodMarket::OnSeletCategory(std::string_view category) {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  SelectCategory(category);
-}
-
 void Popup_Management_FoodMarket::SelectCategory(std::string_view category) {
   using namespace management_tabs;
   SwitchTab(*this, category, {_cookwarePanel, _recipePanel, _coinDisplay, _diamondDisplay, _catnipDisplay, _churDisplay});

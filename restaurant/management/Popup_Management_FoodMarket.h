@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "restaurant/management/ManagementTabPopup.h"
 #include "core/ICustomUpdate.h"
 
 class Box_Cookware;
 class Box_RecipeUpgrade;
-class InformationCategory;
 
 namespace engine::ui {
 class Text;
@@ -30,15 +29,10 @@ class Panel_Management_Recipe : public engine::Component, public ICustomUpdate {
   void CustomUpdate() override;
 };
 
-class Popup_Management_FoodMarket : public SystemPopup {
+class Popup_Management_FoodMarket : public ManagementTabPopup {
  public:
-  Popup_Management_FoodMarket() : SystemPopup("Management_FoodMarket") {}
+  Popup_Management_FoodMarket() : ManagementTabPopup("Management_FoodMarket") {}
 
-  bool IsPlayingAnimation = true;
-
-  std::map<std::string, InformationCategory*, std::less<>> _categoryDic;
-  InformationCategory* _selectedCategory = nullptr;
-  std::string _selected;
   engine::GameObject* _cookwarePanel = nullptr;
   engine::GameObject* _cookwareContent = nullptr;
   engine::GameObject* _recipePanel = nullptr;
@@ -50,16 +44,12 @@ class Popup_Management_FoodMarket : public SystemPopup {
   engine::GameObject* _churDisplay = nullptr;
 
   void Start() override;
-  void OnShowFinished() override;
-  void OnPopupOpenAnimationComplete() { IsPlayingAnimation = false; }
-  void SelectCategory(std::string_view category);
-  void OnSeletCategory(std::string_view category);
+  void SelectCategory(std::string_view category) override;
   void CheckNotice_RecipeUpgradeable();
   void UpdateSkin();
   void UpdateRecipeBox();
   const std::vector<Box_Cookware*>& BoxCookwareList() const { return _boxCookwareList; }
   const std::vector<Box_RecipeUpgrade*>& BoxRecipeList() const { return _boxRecipeList; }
-  const std::string& SelectedCategory() const { return _selected; }
 
   void OnHide() override;
 

@@ -23,16 +23,6 @@
 
 void Popup_Management_Infodesk::Start() { SelectCategory("Catnip"); }
 
-void Popup_Management_Infodesk::OnShowFinished() {
-  SystemPopup::OnShowFinished();
-  OnPopupOpenAnimationComplete();
-}
-
-void Popup_Management_Infodesk::OnSeletCategory(std::string_view category) {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  SelectCategory(category);
-}
-
 void Popup_Management_Infodesk::SelectCategory(std::string_view category) {
   using namespace management_tabs;
   SwitchTab(*this, category,

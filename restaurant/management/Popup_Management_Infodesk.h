@@ -9,22 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "restaurant/management/ManagementTabPopup.h"
 
 class Box_CatnipUpgrade;
 class Box_SpecialDeco;
-class InformationCategory;
 
-class Popup_Management_Infodesk : public SystemPopup {
+class Popup_Management_Infodesk : public ManagementTabPopup {
  public:
-  Popup_Management_Infodesk() : SystemPopup("Management_Infodesk") {}
+  Popup_Management_Infodesk() : ManagementTabPopup("Management_Infodesk") {}
 
-  // True from creation until the opening has finished.
-  bool IsPlayingAnimation = true;
-
-  std::map<std::string, InformationCategory*, std::less<>> _categoryDic;
-  InformationCategory* _selectedCategory = nullptr;
-  std::string _selected;
   engine::GameObject* _catnipPanel = nullptr;
   engine::GameObject* _catnipContent = nullptr;
   engine::GameObject* _specialDecoPanel = nullptr;
@@ -36,14 +29,10 @@ class Popup_Management_Infodesk : public SystemPopup {
   engine::GameObject* _churDisplay = nullptr;
 
   void Start() override;
-  void OnShowFinished() override;
-  void OnPopupOpenAnimationComplete() { IsPlayingAnimation = false; }
-  void SelectCategory(std::string_view category);
-  void OnSeletCategory(std::string_view category);
+  void SelectCategory(std::string_view category) override;
   void UpdateCatnipBox();
   const std::vector<Box_CatnipUpgrade*>& BoxCatnipList() const { return _boxCatnipList; }
   const std::vector<Box_SpecialDeco*>& BoxSpecialDecoList() const { return _boxSpecialDecoList; }
-  const std::string& SelectedCategory() const { return _selected; }
 
   void OnHide() override;
 
