@@ -27,6 +27,7 @@
 #include "world/grid/Converter.h"
 #include "world/grid/GridManager.h"
 #include "world/grid/PlacementArea.h"
+#include "world/touch/TouchSlots.h"
 
 using Murkhollow::Housing::Converter;
 namespace tween = engine::tween;
@@ -215,16 +216,7 @@ void Furniture::SelectedTween(std::function<void()> action, bool playSFX) {
   EnableControlButton();
 }
 
-void Furniture::Subscribe() {
-  ObserverManager& o = Managers::Observer();
-  engine::Handle<Furniture> self(this);
-  ObserverManager::SetSlot(o.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(o.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void Furniture::Subscribe() { SubscribeTouchSlots(this); }
 
 void Furniture::Selected() {
   if (InOtherPlayersScene()) return;

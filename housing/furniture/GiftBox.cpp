@@ -7,19 +7,11 @@
 #include "engine/math/BigNumber.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
+#include "world/touch/TouchSlots.h"
 
 void GiftBox::Init() { Managers::Effect().PlayEffect(transform().position().xy(), EffectType::Dust, 2, 1, 0); }
 
-void GiftBox::Subscribe() {
-  ObserverManager& o = Managers::Observer();
-  engine::Handle<GiftBox> self(this);
-  ObserverManager::SetSlot(o.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(o.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void GiftBox::Subscribe() { SubscribeTouchSlots(this); }
 
 void GiftBox::Selected() {
   if (!gameObject()->activeInHierarchy()) return;

@@ -15,6 +15,7 @@
 #include "restaurant/CookwareManager.h"
 #include "server/IAPManager.h"
 #include "state/GameManager.h"
+#include "world/touch/TouchSlots.h"
 
 void AdvertisingBalloon::Awake() {
   _sortingGroup = gameObject()->GetComponent<engine::SortingGroup>();
@@ -107,16 +108,7 @@ engine::Routine AdvertisingBalloon::Check_AutoBalloon() {
   StartSpawn();
 }
 
-void AdvertisingBalloon::Subscribe() {
-  ObserverManager& o = Managers::Observer();
-  engine::Handle<AdvertisingBalloon> self(this);
-  ObserverManager::SetSlot(o.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(o.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void AdvertisingBalloon::Subscribe() { SubscribeTouchSlots(this); }
 
 int32_t AdvertisingBalloon::GetLayer() { return _sortingGroup ? _sortingGroup->sortingOrder : 0; }
 

@@ -5,17 +5,9 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "engine/core/GameObject.h"
+#include "world/touch/TouchSlots.h"
 
-void BusBench::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<BusBench> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (BusBench* me = self.Get()) me->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (BusBench* me = self.Get()) me->Deselected();
-  });
-}
+void BusBench::Subscribe() { SubscribeTouchSlots(this); }
 
 int32_t BusBench::GetLayer() { return std::numeric_limits<int32_t>::max(); }
 

@@ -37,6 +37,7 @@
 #include "restaurant/stations/Cookware.h"
 #include "restaurant/stations/CookwareWaitingHandler.h"
 #include "world/characters/Movement.h"
+#include "world/touch/TouchSlots.h"
 
 namespace {
 
@@ -351,16 +352,7 @@ void PurchaserController::Selected() {
   PlaySelectedAnimation();
 }
 
-void PurchaserController::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<PurchaserController> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (PurchaserController* me = self.Get()) me->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (PurchaserController* me = self.Get()) me->Deselected();
-  });
-}
+void PurchaserController::Subscribe() { SubscribeTouchSlots(this); }
 
 int32_t PurchaserController::GetLayer() {
   if (!_seat) return kTopLayer;

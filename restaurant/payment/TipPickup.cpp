@@ -7,6 +7,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "missions/TutorialManager.h"
+#include "world/touch/TouchSlots.h"
 
 namespace tw = engine::tween;
 
@@ -41,16 +42,7 @@ void TipPickup::Selected() {
   Disable();
 }
 
-void TipPickup::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<TipPickup> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void TipPickup::Subscribe() { SubscribeTouchSlots(this); }
 
 void TipPickup::BuildEnableSequence(float scale) {
   if (_enableSeq) return;

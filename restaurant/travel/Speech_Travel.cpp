@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "engine/tween/Tweens.h"
+#include "world/touch/TouchSlots.h"
 
 void Speech_Travel::Awake() {
   _selectedTweener = engine::tween::PunchScale(transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 3, 1);
@@ -19,13 +20,4 @@ void Speech_Travel::Selected() {
   if (Partner* partner = _partner.Get()) partner->SpeechTravel();
 }
 
-void Speech_Travel::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<Speech_Travel> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (Speech_Travel* me = self.Get()) me->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (Speech_Travel* me = self.Get()) me->Deselected();
-  });
-}
+void Speech_Travel::Subscribe() { SubscribeTouchSlots(this); }

@@ -18,6 +18,7 @@
 #include "world/DialogManager.h"
 #include "world/characters/Player.h"
 #include "world/dialog/DialogController.h"
+#include "world/touch/TouchSlots.h"
 
 namespace {
 
@@ -124,16 +125,7 @@ void Partner::Deselected() {
   if (!Managers::Tutorial().IsTutorial) StartPreviousBehaviour();
 }
 
-void Partner::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<Partner> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (Partner* me = self.Get()) me->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (Partner* me = self.Get()) me->Deselected();
-  });
-}
+void Partner::Subscribe() { SubscribeTouchSlots(this); }
 
 void Partner::Init_TravelSpeech() {
   if (PlayerLevel() < kVisitLevel || !_isLock) return;

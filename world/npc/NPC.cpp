@@ -18,6 +18,7 @@
 #include "world/camera/CameraController.h"
 #include "world/characters/SpineController.h"
 #include "world/dialog/DialogController.h"
+#include "world/touch/TouchSlots.h"
 
 void NPC::Awake() {
   _spine = gameObject()->GetComponentInChildren<SpineController>(true);
@@ -99,16 +100,7 @@ void NPC::Disable() {
 
 void NPC::Deselected() { engine::Debug::Log(gameObject()->name() + " : Deselected."); }
 
-void NPC::Subscribe() {
-  ObserverManager& hub = Managers::Observer();
-  engine::Handle<NPC> self(this);
-  ObserverManager::SetSlot(hub.eSelected, this, [self] {
-    if (NPC* me = self.Get()) me->Selected();
-  });
-  ObserverManager::SetSlot(hub.eDeselected, this, [self] {
-    if (NPC* me = self.Get()) me->Deselected();
-  });
-}
+void NPC::Subscribe() { SubscribeTouchSlots(this); }
 
 int32_t NPC::GetLayer() {
   if (engine::SortingGroup* group = _sortingGroup.Get()) return group->sortingOrder;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "missions/TutorialManager.h"
+#include "world/touch/TouchSlots.h"
 
 void RedavadoSponsor::Awake() { _renderer = gameObject()->GetComponent<engine::SpriteRenderer>(); }
 
@@ -19,16 +20,7 @@ void RedavadoSponsor::Selected() {
 
 void RedavadoSponsor::Deselected() { engine::Debug::Log(gameObject()->name() + " : Deselected."); }
 
-void RedavadoSponsor::Subscribe() {
-  ObserverManager& o = Managers::Observer();
-  engine::Handle<RedavadoSponsor> self(this);
-  ObserverManager::SetSlot(o.eSelected, this, [self] {
-    if (self) self->Selected();
-  });
-  ObserverManager::SetSlot(o.eDeselected, this, [self] {
-    if (self) self->Deselected();
-  });
-}
+void RedavadoSponsor::Subscribe() { SubscribeTouchSlots(this); }
 
 int32_t RedavadoSponsor::GetLayer() { return _renderer ? _renderer->sortingOrder : 0; }
 
