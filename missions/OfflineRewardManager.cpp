@@ -9,11 +9,14 @@
 #include "core/NotificationManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/BonusStatHandler.h"
+#include "data/handlers/CookwareDataHandler.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/log/Debug.h"
 #include "engine/math/TruncateInt.h"
 #include "engine/text/Format.h"
+#include "restaurant/CookwareManager.h"
+#include "restaurant/stations/CookwareStation.h"
 #include "server/ServerTime.h"
 #include "state/records/Json_Client_SavedTime.h"
 
@@ -31,6 +34,18 @@ std::optional<std::string> OfflineStamp() {
 int32_t OfflineRewardManager::MaxOfflineMinutes() {
   const int64_t minutes = int64_t{engine::TruncateToInt32(DataFinder::BonusStat().GetAccumulatedOfflineBonusStats())} + 120;
   return static_cast<int32_t>(std::min<int64_t>(minutes, std::numeric_limits<int32_t>::max()));
+}
+
+engine::BigNumber OfflineRewardManager::GetOfflineRewardValuePerMin() {
+  engine::BigNumber total(0);
+  for (const auto& handle : Managers::Cookware().EnabledCookwareList) {
+    const CookwareStation* station = handle.Get();
+    if (!station) continue;
+    const auto record = DataFinder::Cookware().FindClientCookwareBy(station->CodeName());
+    if (!record || !record->IsFound) continue;
+    total = total + station->FoodPrice();
+  }
+  return total + total * engine::BigNumber(DataFinder::BonusStat().GetOfflineRewardBonusStats());
 }
 
 void OfflineRewardManager::FirstInit() {

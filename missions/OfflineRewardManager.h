@@ -26,6 +26,9 @@ class OfflineRewardManager {
   // The cap of the time away in whole minutes: 120 plus the offline bonus stats, cut to a whole
   // number.
   static int32_t MaxOfflineMinutes();
+  // The coins of one minute away: the serving prices of the open stations whose record is found,
+  // times (1 + the offline reward bonus). Mail and reward coin amounts in hours or minutes use it.
+  static engine::BigNumber GetOfflineRewardValuePerMin();
 
   const engine::BigNumber& OfflineReward() const { return _offlineReward; }
 

@@ -6,6 +6,7 @@
 #include "account/popups/Popup_CheckServer.h"
 #include "account/popups/Popup_GuideDeviceChange.h"
 #include "account/popups/Popup_Init.h"
+#include "account/popups/Popup_MailReward.h"
 #include "account/popups/Popup_RequireUpdate.h"
 #include "account/popups/Popup_TermsofUse.h"
 #include "account/popups/Popup_UserBan.h"
@@ -30,4 +31,5 @@ void RegisterBootPopups() {
   Popup_TermsofUse::Register();
   Popup_GuideDeviceChange::Register();
   Popup_ApplicationQuit::Register();
+  Popup_MailReward::Register();
 }
