@@ -229,7 +229,7 @@ TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndOtherwiseItsRewardO
   StandInPopup* gacha = StandInPopup::Find("Gacha");
   ASSERT_NE(gacha, nullptr);
   ASSERT_EQ(gacha->initCalls.size(), 1u);
-  EXPECT_EQ(std::get<0>((gacha->InitArgs<std::string, std::vector<int32_t>>(0))), "Customize");
+  EXPECT_EQ(std::get<0>((gacha->InitArgs<std::string, std::string>(0))), "Customize");
 }
 
 TEST_F(CustomizePopupTest, TheShopButtonOpensTheShopOverThePopup) {

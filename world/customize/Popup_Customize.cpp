@@ -316,7 +316,9 @@ void Popup_Customize::CompleteAD() {
   DataManager& data = Managers::Data();
   if (Json_Client_Player* player = data.PlayerData()) player->CustomizeAdEnable = false;
   Managers::UI().ShowPopup("Gacha", [] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_Gacha"), std::string("Customize"), std::vector<int32_t>{});
+    engine::GameObject* reveal = Managers::UI().Popups().Instance("Popup_Gacha");
+    SendPopupInit(reveal, std::string("Customize"), std::string());
+    if (reveal) reveal->SendMessage("StartGacha");
   });
   data.Save(StorableDataType::Player, false);
   SetAD();
