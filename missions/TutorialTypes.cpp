@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
+#include "missions/logs/TutoEnemyLog.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
@@ -29,4 +30,5 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<UI_TutorialGuideText>("UI_TutorialGuideText");
   ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
   ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
+  ComponentRegistry::Register<TutoEnemyLog>("TutoEnemyLog");
 }
