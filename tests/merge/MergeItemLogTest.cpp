@@ -183,11 +183,13 @@ TEST_F(MergeItemLogTest, APaidClaimMarksTheRowEvenWhenThePopupClosedMeanwhile) {
   Open();
   Box_MergeStages* box = OpenStages(MergeItemCategory::Brown)->Boxes()[2];
   ReplyEarned();
+  mem->SetDelayFrames(30);  // the reply comes after the popup is gone
   box->OnGainReward();
   Close("MergeStages");
+  EXPECT_FALSE(LogRow("Brown_03")->IsRewarded);
   engine::DestroyImmediate(Instance("MergeStages"));  // as a scene change does
   OxtelService::DumpLists.clear();
-  RunFrames(3);
+  RunFrames(40);
   EXPECT_TRUE(LogRow("Brown_03")->IsRewarded) << "the server has paid: the row may not be claimed again";
   EXPECT_EQ(OxtelService::DumpLists.count("MergeItemLog"), 1u);
 }
