@@ -1,6 +1,7 @@
 #include "missions/TutorialTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "missions/PlacementGuide.h"
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
@@ -31,4 +32,9 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
   ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
   ComponentRegistry::Register<TutoEnemyLog>("TutoEnemyLog");
+  // The placement lessons, for the scene's own bindings.
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_01", &PlacementGuide::StartTutorial_01);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_03", &PlacementGuide::StartTutorial_03);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
 }

@@ -5,6 +5,7 @@
 #include "world/WorldFixture.h"
 
 #include "core/Managers.h"
+#include "engine/host/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/PlacementGuide.h"
@@ -135,6 +136,26 @@ TEST_F(PlacementGuideTest, FootprintsFitOnlyOnTheLessonsCellsUntilDisable) {
   EXPECT_TRUE(ShownCells().empty());
   EXPECT_TRUE(SamePoints(outline->points, kOrigin)) << "the outline's own points back";
   EXPECT_EQ(grid.CommonFits({8, 1}, {{0, 0}}, 2), GhostRangeState::Fitness) << "the slot table decides again";
+}
+
+}  // namespace
+
+namespace {
+
+class TownPlacementGuideTest : public testing_support::WorldTest {};
+
+TEST_F(TownPlacementGuideTest, TheTownsGuideRunsItsLessonsByName) {
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+  RunFrames(2);
+  PlacementGuide* guide = Managers::Grid().Guide.Get();
+  ASSERT_NE(guide, nullptr) << "the town holds one";
+  EXPECT_FALSE(guide->IsActivated);
+  EXPECT_EQ(guide->gameObject()->SendMessage("StartTutorial_02"), 1);
+  EXPECT_TRUE(guide->IsActivated);
+  EXPECT_EQ(guide->CurFitsPositions(), (std::vector<IntVector2>{{-2, 0}, {0, 1}, {-2, 2}}));
+  EXPECT_EQ(guide->GuideFits({0, 1}, {{0, 0}, {-2, 1}}), GhostRangeState::Fitness);
+  EXPECT_EQ(guide->gameObject()->SendMessage("Disable"), 1);
+  EXPECT_FALSE(guide->IsActivated);
 }
 
 }  // namespace
