@@ -5,16 +5,13 @@
 
 #include "account/RewardData.h"
 #include "account/popups/BootPopupLayout.h"
-#include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
-#include "core/ResourceManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
@@ -43,16 +40,11 @@ Box_MergeStages* Box_MergeStages::Make(engine::GameObject* parent, std::string n
   using namespace boot_popups;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {160, 180});
   auto* box = go->AddComponent<Box_MergeStages>();
-  box->_panel = go->AddComponent<engine::ui::Image>();
+  box->BuildParts();
   box->_button = go->AddComponent<engine::ui::Button>();
   box->_button->onClick.Add(box, OnBox(box, &Box_MergeStages::OnGainReward));
-  box->_mergeItemIcon = AddPanel(go, "Img_Item", {0, 10}, {120, 120})->AddComponent<engine::ui::Image>();
-  box->_questionMark = AddPanel(go, "Img_QuestionMark", {0, 10}, {80, 80});
-  box->_questionMark->AddComponent<engine::ui::Image>()->sprite = "Merge_QuestionMark";
   box->_diamondIcon = AddPanel(go, "Img_Diamond", {55, 65}, {50, 50});
   box->_diamondIcon->AddComponent<engine::ui::Image>()->sprite = "Diamond";
-  box->_levelTMP = AddLabel(go, "Txt_Level", {0, -70}, {120, 36});
-  box->_tail = AddPanel(go, "Img_Tail", {95, 0}, {30, 40})->AddComponent<engine::ui::Image>();
   return box;
 }
 
@@ -60,23 +52,13 @@ void Box_MergeStages::Init(std::shared_ptr<Json_Client_MergeItemLog> data, int i
   _data = std::move(data);
   _itemLevel = itemLevel;
   _maxLevel = maxLevel;
-  if (_mergeItemIcon && _data) _mergeItemIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::MergeItem, _data->ItemName));
-  if (_levelTMP) _levelTMP->SetText(engine::text::FormatInt(itemLevel));
+  ShowItem(_data ? _data->ItemName : std::string(), itemLevel);
   UpdateUI();
   UpdateRewardState();
 }
 
-void Box_MergeStages::UpdateUI() {
-  const bool found = _data && _data->IsFound;
-  const std::size_t look = found ? 0 : 1;
-  if (_panel) _panel->sprite = _panelSprites[look];
-  if (_tail) {
-    _tail->sprite = _tailSprites[look];
-    _tail->gameObject()->SetActive(_itemLevel < _maxLevel);
-  }
-  if (_questionMark) _questionMark->SetActive(!found);
-  if (_mergeItemIcon) _mergeItemIcon->gameObject()->SetActive(found);
-}
+// Found boxes in the first look, the arrow up to the line's top level.
+void Box_MergeStages::UpdateUI() { ShowLook(_data && _data->IsFound, _itemLevel < _maxLevel); }
 
 bool Box_MergeStages::IsClaimable() const { return _data && _data->IsFound && !_data->IsRewarded; }
 

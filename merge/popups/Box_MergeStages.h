@@ -3,21 +3,18 @@
 // the level, and an arrow toward the next level. A found item whose reward is unclaimed is tinted
 // grey with a diamond mark; a tap claims its 5 diamonds through the server once, carrying the log
 // with the item rewarded, and shows the reward.
-#include <array>
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "merge/popups/MergeItemBox.h"
 
 namespace engine::ui {
 class Button;
-class Image;
-class Text;
 }  // namespace engine::ui
 struct Json_Client_MergeItemLog;
 
-class Box_MergeStages : public engine::Component {
+class Box_MergeStages : public MergeItemBox {
  public:
   static constexpr int kDiamondRewardValue = 5;
   static constexpr const char* kRewardType = "MergeItem_Diamond";
@@ -26,14 +23,6 @@ class Box_MergeStages : public engine::Component {
   // A box object at position under parent with its labels, pictures, marks and button.
   static Box_MergeStages* Make(engine::GameObject* parent, std::string name, engine::Vector2 position = {0, 0});
 
-  engine::ui::Text* _levelTMP = nullptr;
-  engine::ui::Image* _mergeItemIcon = nullptr;
-  engine::ui::Image* _panel = nullptr;
-  engine::ui::Image* _tail = nullptr;
-  // First: found; second: not found.
-  std::array<std::string, 2> _panelSprites = {"Merge_Stage_Panel_On", "Merge_Stage_Panel_Off"};
-  std::array<std::string, 2> _tailSprites = {"Merge_Stage_Tail_On", "Merge_Stage_Tail_Off"};
-  engine::GameObject* _questionMark = nullptr;
   engine::GameObject* _diamondIcon = nullptr;
   engine::ui::Button* _button = nullptr;
 
