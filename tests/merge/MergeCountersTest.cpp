@@ -78,7 +78,7 @@ TEST_F(MergeCountersTest, TheCoffeeBeanCounterRedrawsForCoffeeBeansOnly) {
   EXPECT_EQ(second->_heldTMP->text(), TranslateHandler::ConvertValue(engine::BigNumber(1520)));
 
   // A tap opens nothing.
-  counter->_popupName = "Shop";
+  second->_popupName = "Shop";
   second->TryShowPopup();
   RunFrames(3);
   EXPECT_EQ(Managers::UI().Popups().Instance("Popup_Shop"), nullptr);
