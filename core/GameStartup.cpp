@@ -38,6 +38,8 @@
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
 #include "missions/stations/StationMissionTypes.h"
+#include "merge/popups/MergePopups.h"
+#include "merge/ui/MergeWidgets.h"
 #include "restaurant/bus/BusTypes.h"
 #include "restaurant/guests/TroubleMakerTypes.h"
 #include "restaurant/popups/CelebPopups.h"
@@ -105,6 +107,8 @@ void GameStartup::OnProgramLoad() {
   RegisterManagementPopups();
   RegisterTutorialTypes();
   RegisterShopTypes();
+  RegisterMergePopups();
+  RegisterMergeWidgets();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

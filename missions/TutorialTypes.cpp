@@ -1,8 +1,10 @@
 #include "missions/TutorialTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "missions/PlacementGuide.h"
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
+#include "missions/logs/TutoEnemyLog.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
@@ -29,4 +31,10 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<UI_TutorialGuideText>("UI_TutorialGuideText");
   ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
   ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
+  ComponentRegistry::Register<TutoEnemyLog>("TutoEnemyLog");
+  // The placement lessons, for the scene's own bindings.
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_01", &PlacementGuide::StartTutorial_01);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_03", &PlacementGuide::StartTutorial_03);
+  ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
 }

@@ -30,9 +30,14 @@ bool IsTopOfTenLevelLine(MergeItemType type) {
   }
 }
 
+MergeBoard* g_onScreen = nullptr;
+
 }  // namespace
 
+MergeBoard* MergeBoard::OnScreen() { return g_onScreen; }
+
 MergeBoard::MergeBoard(const MergeBoardLayout& layout) {
+  g_onScreen = this;
   for (int32_t i = 0; i < layout.slotCount; ++i) _mergeSlotList.push_back(std::make_unique<MergeSlot>(*this, i));
   for (const auto& group : layout.groups)
     _mergeLockedGroups.push_back(std::make_unique<MergeLockedGroup>(group.reqLevel, group.slots));
@@ -41,6 +46,7 @@ MergeBoard::MergeBoard(const MergeBoardLayout& layout) {
 }
 
 MergeBoard::~MergeBoard() {
+  if (g_onScreen == this) g_onScreen = nullptr;
   if (Managers::Instance()) Managers::Observer().eMergeItemChanged.Remove(this);
 }
 

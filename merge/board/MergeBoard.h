@@ -58,6 +58,9 @@ class MergeBoard {
   MergeBoard(const MergeBoard&) = delete;
   MergeBoard& operator=(const MergeBoard&) = delete;
 
+  // The board the cafe screen shows: the latest board made that still exists; null when none.
+  static MergeBoard* OnScreen();
+
   void SetListener(MergeBoardListener* listener) { _listener = listener; }
   MergeBoardListener* Listener() const { return _listener; }
 

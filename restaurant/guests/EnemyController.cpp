@@ -23,6 +23,7 @@
 #include "merge/MergeEventManager.h"
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
+#include "missions/logs/TutoEnemyLog.h"
 #include "restaurant/FoodMarketManager.h"
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/guests/EnemyHPBar.h"
@@ -95,6 +96,7 @@ void EnemyController::Enable() {
   gameObject()->SetActive(true);
   // A pooled skeleton that had not woken at Init takes the skin now.
   if (SpineController* spine = Skeleton(); spine && !_curSkinName.empty()) spine->SetSkin(_curSkinName);
+  TutoEnemyLog::OnEnemyArrived();
 }
 
 void EnemyController::Enter() { GoToNextPath(); }

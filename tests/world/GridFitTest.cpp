@@ -67,7 +67,8 @@ TEST_F(GridFitTest, CommonFitsVerdicts) {
   grid().NormallySlotDict["X:0Y:1"] = false;
   auto* guide = engine::GameObject::Create("Guide")->AddComponent<PlacementGuide>();
   ASSERT_EQ(grid().Guide.Get(), guide);
-  guide->GuideCells = {{0, 1}};
+  guide->SetGrid({{0, 1}});
+  guide->IsActivated = false;
   EXPECT_EQ(grid().CommonFits({0, 1}, one, 2), GhostRangeState::Overlap);
   guide->IsActivated = true;
   EXPECT_EQ(grid().CommonFits({0, 1}, one, 2), GhostRangeState::Fitness);

@@ -1,0 +1,25 @@
+#include "merge/popups/Box_PossibleMerges.h"
+
+#include "account/popups/BootPopupLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+
+Box_PossibleMerges* Box_PossibleMerges::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
+  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {160, 180});
+  auto* box = go->AddComponent<Box_PossibleMerges>();
+  box->BuildParts();
+  return box;
+}
+
+void Box_PossibleMerges::Init(const std::string& itemName, bool isCreatable) {
+  _itemName = itemName;
+  _isCreatable = isCreatable;
+  const std::size_t cut = itemName.find('_');
+  const int level = cut == std::string::npos
+                        ? 0
+                        : static_cast<int>(engine::text::ParseInt(std::string_view(itemName).substr(cut + 1)).value_or(0));
+  ShowItem(itemName, level);
+  UpdatePanelSpriteByItemState(level, isCreatable);
+}
+
+void Box_PossibleMerges::UpdatePanelSpriteByItemState(int level, bool isCreatable) { ShowLook(isCreatable, level < 2); }
