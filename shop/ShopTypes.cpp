@@ -1,5 +1,10 @@
 #include "shop/ShopTypes.h"
 
 #include "shop/gacha/Popup_Gacha.h"
+#include "shop/gacha/Popup_GachaLevel.h"
 
-void RegisterShopTypes() { Popup_Gacha::Register(); }
+void RegisterShopTypes() {
+  Popup_Gacha::Register();
+  Popup_GachaLevelUp::Register();
+  Popup_GachaLevelInfo::Register();
+}

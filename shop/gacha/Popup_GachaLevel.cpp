@@ -1,0 +1,154 @@
+#include "shop/gacha/Popup_GachaLevel.h"
+
+#include <string>
+
+#include "core/AtlasType.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/ShopDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "server/DumpData.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_Player.h"
+
+namespace {
+
+std::string WithReplace(std::string text) {
+  const std::string key = "Replace";
+  for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 3)) text.replace(at, key.size(), "0.2");
+  return text;
+}
+
+int32_t GachaLevel() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player ? player->GachaLevel : 1;
+}
+
+}  // namespace
+
+// ---- level-up
+
+void Popup_GachaLevelUp::OnEnable() {
+  SystemPopup::OnEnable();
+  if (_initialised) return;
+  _initialised = true;
+  Init();
+}
+
+void Popup_GachaLevelUp::Init() {
+  const int32_t level = GachaLevel();
+  _data = DataFinder::Shop().FindGachaLevelBy(level);
+  _onHided = nullptr;
+  _levelTMP->SetText(engine::text::FormatInt(level));
+  _rewardTMP->SetText(TranslateHandler::ReadText(_data.Reward));
+  _contentTMP->SetText(TranslateHandler::ReadText(_data.Reward_Content));
+  _contentTMP->gameObject()->SetActive(true);
+  engine::GameObject* icon = _icon->gameObject();
+  _iconName.clear();
+  const auto setIcon = [&](const std::string& name, float scale) {
+    _iconName = name;
+    _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, name));
+    icon->transform().SetLocalScale({scale, scale, scale});
+  };
+  if (_data.Reward == "GachaLevel_Reward02") {
+    setIcon("Diamond", 2);
+    icon->transform().SetLocalPosition({0, 40, 0});
+    _rewardTMP->gameObject()->transform().SetLocalPosition({0, -80, 0});
+    _rewardTMP->SetText("30");
+    _contentTMP->gameObject()->SetActive(false);
+    _onHided = &Popup_GachaLevelUp::EarnRewardDiamonds;
+  } else if (_data.Reward == "GachaLevel_Reward03") {
+    setIcon(level < 10 ? "ProfileImage_Salesman_002" : "ProfileImage_Salesman_004", 1.2f);
+  } else if (_data.Reward == "Set_Effect_13") {
+    setIcon("Set_Effect_13", 2);
+    _rewardTMP->SetText(WithReplace(TranslateHandler::ReadText(_data.Reward)));
+  }
+}
+
+void Popup_GachaLevelUp::EarnRewardDiamonds() {
+  DataManager& data = Managers::Data();
+  const RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
+  Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
+  const bool sent = Managers::Game().EarnDiamond("GachaLevelUpReward", 0, kRewardDiamonds, "GachaLevelUp", std::move(dump),
+                                                 [] {}, true);
+  (void)sent;  // a repeat while the first call waits is refused by the wallet
+}
+
+void Popup_GachaLevelUp::Hide() {
+  if (_isHide) return;
+  std::function<void()> onHided = std::move(_onHided);
+  _onHided = nullptr;
+  if (onHided) onHided();
+  SystemPopup::Hide();
+  // The next level-up fills the kept popup again.
+  _initialised = false;
+  if (GachaLevel() == 3) Managers::Game().OnReview();
+}
+
+void Popup_GachaLevelUp::Register() {
+  engine::ComponentRegistry::Register<Popup_GachaLevelUp>("Popup_GachaLevelUp");
+  PopupFacility::RegisterFactory("Popup_GachaLevelUp", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("GachaLevelUp", {800, 900});
+    auto* popup = layout.root->AddComponent<Popup_GachaLevelUp>();
+    engine::GameObject* root = layout.root.get();
+    AddCodeLabel(layout.container, "Txt_Title", {0, 380}, {600, 80}, "GachaLevelUp_Title");
+    popup->_levelTMP = AddLabel(layout.container, "Txt_Level", {0, 260}, {300, 80});
+    popup->_icon = AddPanel(layout.container, "Img_Reward", {0, 60}, {200, 200})->AddComponent<engine::ui::Image>();
+    popup->_rewardTMP = AddLabel(layout.container, "Txt_Reward", {0, -120}, {600, 60});
+    popup->_contentTMP = AddLabel(layout.container, "Txt_Content", {0, -200}, {600, 80});
+    AddButton(layout.container, "Btn_Close", {0, -360}, "Confirm", OnPopup(root, &Popup_GachaLevelUp::OnHide));
+    return std::move(layout.root);
+  });
+}
+
+// ---- level list
+
+void Box_GachaLevelInfo::Init(const Json_Model_GachaLevel& row) {
+  _levelTMP->SetText("Lv " + engine::text::FormatInt(row.Level));
+  _rewardTMP->SetText(row.Reward == "GachaLevel_Reward02" ? std::string("<sprite=1>30")
+                                                           : WithReplace(TranslateHandler::ReadText(row.Reward)));
+}
+
+void Popup_GachaLevelInfo::OnEnable() {
+  SystemPopup::OnEnable();
+  if (_initialised) return;
+  _initialised = true;
+  Init();
+}
+
+void Popup_GachaLevelInfo::Init() {
+  using namespace boot_popups;
+  for (const Json_Model_GachaLevel& row : Managers::Data().Model_GachaLevelList) {
+    engine::GameObject* go = AddPanel(_content, "Box_GachaLevelInfo", {0, 0}, {760, 90});
+    auto* box = go->AddComponent<Box_GachaLevelInfo>();
+    box->_levelTMP = AddLabel(go, "Txt_Level", {-260, 0}, {200, 60});
+    box->_rewardTMP = AddLabel(go, "Txt_Reward", {120, 0}, {480, 60});
+    box->Init(row);
+    _boxes.push_back(box);
+  }
+}
+
+void Popup_GachaLevelInfo::Register() {
+  engine::ComponentRegistry::Register<Popup_GachaLevelInfo>("Popup_GachaLevelInfo");
+  engine::ComponentRegistry::Register<Box_GachaLevelInfo>("Box_GachaLevelInfo");
+  PopupFacility::RegisterFactory("Popup_GachaLevelInfo", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("GachaLevelInfo", {900, 1400});
+    auto* popup = layout.root->AddComponent<Popup_GachaLevelInfo>();
+    engine::GameObject* root = layout.root.get();
+    popup->_content = AddPanel(layout.container, "Content", {0, -40}, {860, 1200});
+    AddButton(layout.container, "Btn_Close", {400, 640}, "Close", OnPopup(root, &Popup_GachaLevelInfo::OnHide));
+    return std::move(layout.root);
+  });
+}

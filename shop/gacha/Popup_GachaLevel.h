@@ -1,0 +1,76 @@
+#pragma once
+// The furniture gacha level's popups. "GachaLevelUp" shows the level just reached and its reward;
+// for the diamond reward the 30 diamonds are earned through the server when it is closed normally
+// (never on a forced close); reaching level 3 asks for a review after it closes.
+// "GachaLevelInfo" lists every level of the table with its reward.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "account/popups/BootPopupLayout.h"
+#include "data/model/Json_Model_GachaLevel.h"
+#include "engine/core/Component.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+class Popup_GachaLevelUp : public SystemPopup {
+ public:
+  static constexpr double kRewardDiamonds = 30;
+
+  Popup_GachaLevelUp() : SystemPopup("GachaLevelUp") {}
+
+  engine::ui::Image* _icon = nullptr;
+  engine::ui::Text* _levelTMP = nullptr;
+  engine::ui::Text* _rewardTMP = nullptr;
+  engine::ui::Text* _contentTMP = nullptr;
+
+  using SystemPopup::OnHide;
+  void OnEnable() override;
+  // Fills the popup from the player's gacha level.
+  void Init();
+  void Hide() override;
+
+  const Json_Model_GachaLevel& Data() const { return _data; }
+  // The reward picture's name (empty for rewards without one).
+  const std::string& IconName() const { return _iconName; }
+
+  static void Register();
+
+ private:
+  static void EarnRewardDiamonds();
+
+  std::string _iconName;
+  Json_Model_GachaLevel _data;
+  std::function<void()> _onHided;
+  bool _initialised = false;
+};
+
+class Box_GachaLevelInfo : public engine::Component {
+ public:
+  engine::ui::Text* _levelTMP = nullptr;
+  engine::ui::Text* _rewardTMP = nullptr;
+  void Init(const Json_Model_GachaLevel& row);
+};
+
+class Popup_GachaLevelInfo : public SystemPopup {
+ public:
+  Popup_GachaLevelInfo() : SystemPopup("GachaLevelInfo") {}
+
+  engine::GameObject* _content = nullptr;
+
+  using SystemPopup::OnHide;
+  void OnEnable() override;
+  // Adds one line per level of the table.
+  void Init();
+
+  const std::vector<Box_GachaLevelInfo*>& Boxes() const { return _boxes; }
+
+  static void Register();
+
+ private:
+  std::vector<Box_GachaLevelInfo*> _boxes;
+  bool _initialised = false;
+};

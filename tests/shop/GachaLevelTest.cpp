@@ -1,0 +1,139 @@
+// The gacha level's popups: one level-up popup per gain showing the level finally reached, the
+// diamond reward earned through the server on a normal close only, the review at level 3, the
+// reward pictures, and the list of every level.
+#include "support/RecordFixture.h"
+
+#include <memory>
+#include <string>
+
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "engine/net/Http.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "server/OxtelService.h"
+#include "server/http/HttpManager.h"
+#include "shop/gacha/Popup_GachaLevel.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Player.h"
+
+namespace {
+
+using testing_support::RecordTest;
+
+class GachaLevelTest : public RecordTest {
+ protected:
+  void SetUp() override {
+    RecordTest::SetUp();
+    ASSERT_TRUE(BindAllTables());
+    data().FirstDumpLoad();
+    auto t = std::make_unique<engine::net::MemoryTransport>();
+    mem = t.get();
+    engine::net::Http::SetTransport(std::move(t));
+    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
+    mem->Reply("cash/earn", 200, R"({"response":{}})");
+    mem->Reply("player/info", 200, R"({"response":{"player_cash":{"cash":30}}})");
+    for (const char* name : {"Review", "CheckError"}) StandInPopup::Register(name);
+    Popup_GachaLevelUp::Register();
+    Popup_GachaLevelInfo::Register();
+    player().GachaLevel = 1;
+    player().GachaExp = 0;
+    player().IsReview = false;
+  }
+  void TearDown() override {
+    engine::net::Http::SetTransport(nullptr);
+    RecordTest::TearDown();
+  }
+  Json_Client_Player& player() { return *data().PlayerData(); }
+  template <class P>
+  P* Show(const std::string& name) {
+    Managers::UI().ShowPopup(name);
+    RunFrames(3);
+    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_" + name);
+    return go ? go->GetComponent<P>() : nullptr;
+  }
+  // Runs the level-up opening that a gain queued for the next popup close.
+  void RunQueuedOpenings() {
+    auto& queue = Managers::UI().HidePopupEventQueue;
+    while (!queue.empty()) {
+      auto action = std::move(queue.front());
+      queue.pop_front();
+      action();
+    }
+    RunFrames(3);
+  }
+  static bool Visible(const std::string& name) { return Managers::UI().IsPopupVisible(name); }
+
+  engine::net::MemoryTransport* mem = nullptr;
+};
+
+TEST_F(GachaLevelTest, AGainOverTwoLevelsOpensOnePopupAndItsDiamondsComeOnClose) {
+  Managers::Game().GainGachaExp(35);  // 10 to level 2, 25 to level 3
+  EXPECT_EQ(player().GachaLevel, 3);
+  ASSERT_EQ(Managers::UI().HidePopupEventQueue.size(), 1u);
+  RunQueuedOpenings();
+  auto* popup = Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>();
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  EXPECT_EQ(popup->Data().Level, 3);
+  EXPECT_EQ(popup->_levelTMP->text(), "3");
+  EXPECT_EQ(popup->_rewardTMP->text(), "30");
+  EXPECT_FALSE(popup->_contentTMP->gameObject()->activeSelf());
+
+  popup->OnHide();  // the back key
+  RunFrames(3);
+  const auto calls = mem->RequestsTo("cash/earn");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].url, "http://game.test/cash/earn?type=GachaLevelUpReward&sub_id=0");
+  EXPECT_NE(calls[0].body.find("Player"), std::string::npos);
+  EXPECT_TRUE(Visible("Review")) << "level 3 asks for a review";
+}
+
+TEST_F(GachaLevelTest, AForcedCloseEarnsNothingAndTheTopLevelGainsNothing) {
+  player().GachaLevel = 6;
+  player().GachaExp = 0;
+  Managers::Game().GainGachaExp(140);
+  EXPECT_EQ(player().GachaLevel, 7);
+  RunQueuedOpenings();
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(3);
+  EXPECT_TRUE(mem->RequestsTo("cash/earn").empty());
+  EXPECT_FALSE(Visible("Review"));
+
+  const int32_t top = static_cast<int32_t>(data().Model_GachaLevelList.size()) + 1;
+  player().GachaLevel = top;
+  player().GachaExp = 5;
+  Managers::Game().GainGachaExp(1000);
+  EXPECT_EQ(player().GachaLevel, top);
+  EXPECT_EQ(player().GachaExp, 5);
+  EXPECT_TRUE(Managers::UI().HidePopupEventQueue.empty());
+}
+
+TEST_F(GachaLevelTest, PortraitRewardsChangeAtLevelTenAndTheListShowsEveryLevel) {
+  struct Case {
+    int32_t level;
+    const char* icon;
+  };
+  for (const Case c : {Case{9, "ProfileImage_Salesman_002"}, Case{10, "ProfileImage_Salesman_004"}}) {
+    player().GachaLevel = c.level;
+    auto* popup = Show<Popup_GachaLevelUp>("GachaLevelUp");
+    ASSERT_NE(popup, nullptr);
+    popup->Init();
+    EXPECT_EQ(popup->Data().Reward, "GachaLevel_Reward03");
+    EXPECT_EQ(popup->IconName(), c.icon) << c.level;
+    popup->ForcedHide();
+    RunFrames(3);
+  }
+
+  auto* list = Show<Popup_GachaLevelInfo>("GachaLevelInfo");
+  ASSERT_NE(list, nullptr);
+  const auto& boxes = list->Boxes();
+  ASSERT_EQ(boxes.size(), data().Model_GachaLevelList.size());
+  EXPECT_EQ(boxes[0]->_levelTMP->text(), "Lv 2");
+  EXPECT_EQ(boxes[0]->_rewardTMP->text().find("Replace"), std::string::npos);
+  EXPECT_EQ(boxes[1]->_rewardTMP->text(), "<sprite=1>30");
+}
+
+}  // namespace
