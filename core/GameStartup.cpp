@@ -21,6 +21,7 @@
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
 #include "housing/popups/HousingPopups.h"
+#include "housing/paint/PaintTypes.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
@@ -87,6 +88,7 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterPaintTypes();
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();
