@@ -22,6 +22,7 @@
 #include "housing/HousingTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "housing/paint/PaintTypes.h"
+#include "housing/deletemode/DeleteModeTypes.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
@@ -89,6 +90,7 @@ void GameStartup::OnProgramLoad() {
   RegisterBootPopups();
   RegisterHousingPopups();
   RegisterPaintTypes();
+  RegisterDeleteModeTypes();
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();
