@@ -23,6 +23,7 @@
 #include "housing/popups/HousingPopups.h"
 #include "housing/paint/PaintTypes.h"
 #include "housing/deletemode/DeleteModeTypes.h"
+#include "housing/pages/PageTypes.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
@@ -91,6 +92,7 @@ void GameStartup::OnProgramLoad() {
   RegisterHousingPopups();
   RegisterPaintTypes();
   RegisterDeleteModeTypes();
+  RegisterPageTypes();
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();

@@ -7,6 +7,12 @@ class Popup_DeleteFurnitureConfirm : public SystemPopup {
  public:
   Popup_DeleteFurnitureConfirm() : SystemPopup("DeleteFurnitureConfirm") {}
 
+  // Every opening can close again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    _isHide = false;
+  }
+
   void OnConfirm();
   void OnHide() override;
 

@@ -19,6 +19,12 @@ class Popup_DeleteMode : public SystemPopup {
 
   Popup_DeleteMode() : SystemPopup("DeleteMode") {}
 
+  // Every opening can close again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    _isHide = false;
+  }
+
   void AddFurnitureBox(Furniture* furniture);
   void RemoveFurnitureBox(Furniture* furniture);
   void RemoveFurnitureBox(Box_DeleteMode* box);

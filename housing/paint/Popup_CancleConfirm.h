@@ -9,6 +9,12 @@ class Popup_CancleConfirm : public SystemPopup {
  public:
   Popup_CancleConfirm() : SystemPopup("CancleConfirm") {}
 
+  // Every opening can close again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    _isHide = false;
+  }
+
   void Agree();
   void Disagree();
 
