@@ -9,7 +9,7 @@
 #include "core/popups/PopupFacility.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
-#include "housing/HousingFixture.h"
+#include "housing/HousingToolFixture.h"
 #include "housing/deletemode/Box_DeleteMode.h"
 #include "housing/deletemode/Btn_DeleteModeState.h"
 #include "housing/deletemode/Btn_SelectALL.h"
@@ -21,27 +21,10 @@
 
 namespace {
 
-using housing_test::HousingTest;
-using world_test::PlacementRow;
+using housing_test::HousingToolTest;
 
-class DeleteModeTest : public HousingTest {
+class DeleteModeTest : public HousingToolTest {
  protected:
-  void SetUp() override {
-    HousingTest::SetUp();
-    housing().IsHousing = false;
-  }
-  // A furniture placed on the first free floor cell where it fits, numbered index.
-  Furniture* Place(const std::string& name, int index) {
-    auto row = PlacementRow(name, 2, {0, 0}, 9999, false, index);
-    for (IntVector2 c : grid().FloorSlotList)
-      if (grid().CommonFits(c, row->GetFits(false), 2) == GhostRangeState::Fitness) {
-        Furniture* f = housing().PlaceFurniture(row, c);
-        RunFrames(30);
-        return f;
-      }
-    ADD_FAILURE() << "no room for " << name;
-    return nullptr;
-  }
   // The middle of a furniture's collider.
   static engine::Vector2 On(Furniture* f) { return f->transform().position().xy() + engine::Vector2{0, 1}; }
   void Open() {
@@ -58,17 +41,6 @@ class DeleteModeTest : public HousingTest {
     ASSERT_TRUE(Managers::UI().IsPopupVisible("DeleteMode"));
   }
   void Eraser() { controller->_btns[1]->OnSelected(); }
-  void Tap(engine::Vector2 at) {
-    Down(at);
-    Up();
-  }
-  // A stroke: the press, then a drag event at every later point.
-  void Stroke(std::initializer_list<engine::Vector2> points) {
-    auto it = points.begin();
-    Down(*it);
-    for (++it; it != points.end(); ++it) Move(*it);
-    Up();
-  }
   std::vector<bool> Marks(std::initializer_list<Furniture*> list) {
     std::vector<bool> out;
     for (Furniture* f : list) {

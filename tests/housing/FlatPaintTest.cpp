@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/tilemap/Tilemap.h"
-#include "housing/HousingFixture.h"
+#include "housing/HousingToolFixture.h"
 #include "housing/paint/Box_FlatPaint.h"
 #include "housing/paint/Btn_FlatPaintControl.h"
 #include "housing/paint/FlatController.h"
@@ -24,14 +24,13 @@
 
 namespace {
 
-using housing_test::HousingTest;
+using housing_test::HousingToolTest;
 using world_test::PlacementRow;
 
-class FlatPaintTest : public HousingTest {
+class FlatPaintTest : public HousingToolTest {
  protected:
   void SetUp() override {
-    HousingTest::SetUp();
-    housing().IsHousing = false;
+    HousingToolTest::SetUp();
     Own("Tile_Wood", 0);
     Own("Tile_Stone", 0);
   }
@@ -59,16 +58,6 @@ class FlatPaintTest : public HousingTest {
     paint = object->GetComponent<Popup_FlatPaint>();
     controller = object->GetComponent<FlatController>();
     ASSERT_NE(controller, nullptr);
-  }
-  void Tap(engine::Vector2 at) {
-    Down(at);
-    Up();
-  }
-  void Stroke(std::initializer_list<engine::Vector2> points) {
-    auto it = points.begin();
-    Down(*it);
-    for (++it; it != points.end(); ++it) Move(*it);
-    Up();
   }
   // A saved floor tile of the town, shown on the grid.
   std::shared_ptr<Json_Client_PlacementFurniture> SavedTile(const std::string& name, IntVector2 at, int area = 12) {

@@ -13,7 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/ui/Text.h"
-#include "housing/HousingFixture.h"
+#include "housing/HousingToolFixture.h"
 #include "housing/pages/Box_HousingPage.h"
 #include "housing/pages/HousingPageStore.h"
 #include "housing/pages/Popup_HousingPage.h"
@@ -26,14 +26,13 @@
 
 namespace {
 
-using housing_test::HousingTest;
+using housing_test::HousingToolTest;
 using world_test::PlacementRow;
 
-class HousingPageTest : public HousingTest {
+class HousingPageTest : public HousingToolTest {
  protected:
   void SetUp() override {
-    HousingTest::SetUp();
-    housing().IsHousing = false;
+    HousingToolTest::SetUp();
     auto t = std::make_unique<engine::net::MemoryTransport>();
     mem = t.get();
     engine::net::Http::SetTransport(std::move(t));
@@ -42,18 +41,7 @@ class HousingPageTest : public HousingTest {
   }
   void TearDown() override {
     engine::net::Http::SetTransport(nullptr);
-    HousingTest::TearDown();
-  }
-  Furniture* Place(const std::string& name, int index) {
-    auto row = PlacementRow(name, 2, {0, 0}, 9999, false, index);
-    for (IntVector2 c : grid().FloorSlotList)
-      if (grid().CommonFits(c, row->GetFits(false), 2) == GhostRangeState::Fitness) {
-        Furniture* f = housing().PlaceFurniture(row, c);
-        RunFrames(30);
-        return f;
-      }
-    ADD_FAILURE() << "no room for " << name;
-    return nullptr;
+    HousingToolTest::TearDown();
   }
   Popup_HousingPage* Open() {
     Managers::UI().ShowPopup("HousingPage");
