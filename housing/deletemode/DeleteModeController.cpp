@@ -82,7 +82,8 @@ std::vector<Furniture*> DeleteModeController::GetFurnitureList() const {
   ContactFilter2D filter = _filter2D;
   filter.layerMask = _interactableMask;
   std::vector<Furniture*> out;
-  for (engine::Collider2D* col : engine::Physics2D::OverlapPointAll(HousingManager::PointerWorld().xy(), filter.layerMask)) {
+  for (engine::Collider2D* col :
+       engine::Physics2D::OverlapPointAll(HousingManager::PointerWorld().xy(), filter.layerMask)) {
     Furniture* furniture = col->gameObject()->GetComponent<Furniture>();
     if (furniture && furniture->ModelData && IsDeletable(furniture->ModelData->Category)) out.push_back(furniture);
   }

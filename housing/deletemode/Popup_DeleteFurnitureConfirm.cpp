@@ -32,7 +32,8 @@ void Popup_DeleteFurnitureConfirm::Register() {
     AddCodeLabel(layout.container, "Txt_Ask", {0, 80}, {700, 200}, "Housing_DeleteFurniture");
     AddButton(layout.container, "Btn_Confirm", {-180, -170}, "Confirm",
               OnPopup(root, &Popup_DeleteFurnitureConfirm::OnConfirm));
-    AddButton(layout.container, "Btn_Cancel", {180, -170}, "Cancel", OnPopup(root, &Popup_DeleteFurnitureConfirm::OnHide));
+    AddButton(layout.container, "Btn_Cancel", {180, -170}, "Cancel",
+              OnPopup(root, &Popup_DeleteFurnitureConfirm::OnHide));
     return std::move(layout.root);
   });
 }

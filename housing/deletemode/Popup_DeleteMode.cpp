@@ -1,7 +1,6 @@
 #include "housing/deletemode/Popup_DeleteMode.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -35,15 +34,15 @@ void Popup_DeleteMode::CheckSelectAll() {
 Box_DeleteMode* Popup_DeleteMode::GetBox() {
   return TakeReusableCell(_boxList, [this] {
     engine::GameObject* parent = _content ? _content : gameObject();
-    auto cellObject = std::make_shared<engine::Handle<engine::GameObject>>();
-    auto* button = boot_popups::AddButton(parent, "Box_DeleteMode_" + std::to_string(_boxList.size()), {0, 0}, "",
-                                          [cellObject] {
-                                            if (engine::GameObject* cell = cellObject->Get())
-                                              if (auto* b = cell->GetComponent<Box_DeleteMode>()) b->OnSelected();
-                                          });
-    *cellObject = button->gameObject();
-    auto* box = button->gameObject()->AddComponent<Box_DeleteMode>();
-    box->_icon = button->gameObject()->GetComponent<engine::ui::Image>();
+    engine::GameObject* cell =
+        boot_popups::AddPanel(parent, "Box_DeleteMode_" + std::to_string(_boxList.size()), {0, 0}, {120, 120});
+    auto* box = cell->AddComponent<Box_DeleteMode>();
+    box->_icon = cell->AddComponent<engine::ui::Image>();
+    auto* button = cell->AddComponent<engine::ui::Button>();
+    engine::Handle<Box_DeleteMode> handle(box);
+    button->onClick.Add(button, [handle] {
+      if (Box_DeleteMode* b = handle.Get()) b->OnSelected();
+    });
     box->Disable();
     return box;
   });
@@ -118,7 +117,8 @@ void Popup_DeleteMode::OnHide() {
 void Popup_DeleteMode::OnHideEffects() {
   RemoveAll();
   if (CameraController* cam = Managers::Game().Camera.Get()) cam->CanDragMove = true;
-  if (auto* housingPopup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) housingPopup->EndDeleteMode();
+  if (auto* housingPopup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup))
+    housingPopup->EndDeleteMode();
 }
 
 void Popup_DeleteMode::Register() {
@@ -142,8 +142,9 @@ void Popup_DeleteMode::Register() {
       HousingToolType type;
       float x;
     } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, 480}, {"Btn_Eraser", HousingToolType::EraserTool, 600}};
+    const char* labels[] = {"Housing_ToolCamera", "Housing_ToolEraser"};
     for (size_t i = 0; i < 2; ++i) {
-      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 60}, "", [owner, i] {
+      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 60}, labels[i], [owner, i] {
         if (!owner) return;
         if (auto* c = owner->GetComponent<DeleteModeController>(); c && c->_btns[i]) c->_btns[i]->OnSelected();
       });
@@ -152,7 +153,7 @@ void Popup_DeleteMode::Register() {
       tool->_btnImage = button->gameObject()->GetComponent<engine::ui::Image>();
       controller->_btns[i] = tool;
     }
-    auto* selectAll = AddButton(layout.container, "Btn_SelectAll", {720, 60}, "", [owner] {
+    auto* selectAll = AddButton(layout.container, "Btn_SelectAll", {720, 60}, "Housing_SelectAll", [owner] {
       if (!owner) return;
       if (auto* p = owner->GetComponent<Popup_DeleteMode>(); p && p->_selectAllBtn) p->_selectAllBtn->OnSelected();
     });

@@ -84,7 +84,8 @@ void Box_HousingPage::SetResidentFace() {
 }
 
 void Box_HousingPage::DisableAllUIs() {
-  for (engine::GameObject* part : {_decoPointUI, _residentUI, _levelLockedUI, _purchaseUI, _selectedBtn, _purchaseBtn, _loadBtn})
+  for (engine::GameObject* part :
+       {_decoPointUI, _residentUI, _levelLockedUI, _purchaseUI, _selectedBtn, _purchaseBtn, _loadBtn})
     if (part) part->SetActive(false);
 }
 

@@ -31,8 +31,8 @@
 #include "restaurant/PurchaserManager.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Furniture.h"
-#include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_PlacementFurniture.h"
+#include "state/records/Json_Client_Player.h"
 #include "world/grid/GridManager.h"
 
 namespace {
@@ -60,9 +60,8 @@ Box_HousingPage* Popup_HousingPage::GetBox() {
   return TakeReusableCell(_boxList, [this] {
     using namespace boot_popups;
     const size_t n = _boxList.size();
-    engine::GameObject* cell =
-        AddPanel(_content ? _content : gameObject(), "Box_HousingPage_" + std::to_string(n),
-                 {-540.0f + 360.0f * static_cast<float>(n % 4), 0}, {340, 600});
+    engine::GameObject* cell = AddPanel(_content ? _content : gameObject(), "Box_HousingPage_" + std::to_string(n),
+                                        {-540.0f + 360.0f * static_cast<float>(n % 4), 0}, {340, 600});
     auto* box = cell->AddComponent<Box_HousingPage>();
     box->_pageNameTMP = AddLabel(cell, "Txt_PageName", {0, 250}, {300, 60});
     box->_decoPointUI = AddPanel(cell, "DecoPoint", {0, 160}, {300, 60});
@@ -90,7 +89,8 @@ Box_HousingPage* Popup_HousingPage::GetBox() {
 
 void Popup_HousingPage::ShowConfirmPopup(Box_HousingPage* box) {
   if (!box) return;
-  if (auto* confirm = Managers::UI().ShowPopup<Popup_HousingPageConfirm>("HousingPageConfirm")) confirm->Init(this, box);
+  if (auto* confirm = Managers::UI().ShowPopup<Popup_HousingPageConfirm>("HousingPageConfirm"))
+    confirm->Init(this, box);
 }
 
 void Popup_HousingPage::LoadPage(Box_HousingPage* box) {
@@ -141,8 +141,8 @@ void Popup_HousingPage::SetWallPapers(const Json_Client_HousingPage& data) {
   std::string* rooms[] = {&player->RoomWallPaper_01, &player->RoomWallPaper_02, &player->RoomWallPaper_03,
                           &player->RoomWallPaper_04};
   for (size_t i = 0; i < 4; ++i)
-    *rooms[i] = HousingPageStore::CheckedWallPaper(i < data.RoomWallPaperList.size() ? data.RoomWallPaperList[i]
-                                                                                      : HousingPageStore::kDefaultWallPaper);
+    *rooms[i] = HousingPageStore::CheckedWallPaper(
+        i < data.RoomWallPaperList.size() ? data.RoomWallPaperList[i] : HousingPageStore::kDefaultWallPaper);
 }
 
 void Popup_HousingPage::ChangeHouse(const std::string& playerHouseName) {

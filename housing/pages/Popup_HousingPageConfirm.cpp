@@ -81,10 +81,10 @@ void Popup_HousingPageConfirm::OnPurchase() {
       page->State = HousingPageStateName(HousingPageState::Saved);
     }
   engine::Handle<Popup_HousingPageConfirm> self(this);
-  const bool sent = game.UseDiamond(kReason, box->ClientData->Index, kPrice, kReason, HousingPageStore::CreateDump(copy),
-                                    [self] {
-                                      if (Popup_HousingPageConfirm* confirm = self.Get()) confirm->PurchaseProcessing();
-                                    });
+  const bool sent =
+      game.UseDiamond(kReason, box->ClientData->Index, kPrice, kReason, HousingPageStore::CreateDump(copy), [self] {
+        if (Popup_HousingPageConfirm* confirm = self.Get()) confirm->PurchaseProcessing();
+      });
   (void)sent;  // a repeat while the first call waits is refused and changes nothing
 }
 
@@ -109,13 +109,13 @@ void Popup_HousingPageConfirm::Register() {
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPageConfirm>();
     popup->_docTMP = AddLabel(layout.container, "Txt_Doc", {0, 100}, {700, 220});
-    popup->_confirmBtn =
-        AddButton(layout.container, "Btn_Confirm", {0, -180}, "Confirm", OnPopup(root, &Popup_HousingPageConfirm::OnConfirm))
-            ->gameObject();
-    popup->_purchaseBtn =
-        AddButton(layout.container, "Btn_Purchase", {0, -180}, "", OnPopup(root, &Popup_HousingPageConfirm::OnPurchase))
-            ->gameObject();
-    popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, 0}, {240, 60});
+    popup->_confirmBtn = AddButton(layout.container, "Btn_Confirm", {0, -180}, "Confirm",
+                                   OnPopup(root, &Popup_HousingPageConfirm::OnConfirm))
+                             ->gameObject();
+    popup->_purchaseBtn = AddButton(layout.container, "Btn_Purchase", {0, -180}, "Housing_PagePurchase",
+                                    OnPopup(root, &Popup_HousingPageConfirm::OnPurchase))
+                              ->gameObject();
+    popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, -70}, {240, 50});
     AddButton(layout.container, "Btn_Close", {360, 240}, "Close", OnPopup(root, &Popup_HousingPageConfirm::OnHide));
     return std::move(layout.root);
   });

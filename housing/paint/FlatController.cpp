@@ -136,7 +136,8 @@ void FlatController::Drawing(IntVector2 p) {
   const GhostRangeState fits = grid.FlatFits(p, c);
   const std::string key = Converter::CellKey(c);
   if (fits == GhostRangeState::Overlap) {
-    auto it = std::find_if(_placedFlatList.begin(), _placedFlatList.end(), [&](const auto& t) { return t->Key == key; });
+    auto it =
+        std::find_if(_placedFlatList.begin(), _placedFlatList.end(), [&](const auto& t) { return t->Key == key; });
     if (it != _placedFlatList.end()) _placedFlatList.erase(it);
   } else if (fits != GhostRangeState::Fitness) {
     return;
@@ -178,10 +179,9 @@ void FlatController::Confirm() {
   const HousingLocation inView = Managers::Housing().CurHousingLocation;
   auto& list = PlacementList();
   for (const auto& painted : _placedFlatList)
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const auto& r) {
-                                return r && r->Layer < 0 && r->Key == painted->Key && RoomOf(*r) == inView;
-                              }),
+    list.erase(std::remove_if(
+                   list.begin(), list.end(),
+                   [&](const auto& r) { return r && r->Layer < 0 && r->Key == painted->Key && RoomOf(*r) == inView; }),
                list.end());
   list.insert(list.end(), _placedFlatList.begin(), _placedFlatList.end());
   _placedFlatList.clear();

@@ -26,7 +26,9 @@ void FlatPaintBoxView::Awake() {
     _curList.push_back(box);
     return slot;
   };
-  _recycler.showCell = [this](int slot, bool shown) { _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(shown); };
+  _recycler.showCell = [this](int slot, bool shown) {
+    _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(shown);
+  };
   _recycler.fillCell = [this](int slot, int row) {
     if (auto* index = _curList[static_cast<size_t>(slot)]->gameObject()->GetComponent<FlatPaintScrollIndex>())
       index->ScrollCellIndex(row);
@@ -42,9 +44,10 @@ void FlatPaintBoxView::OnDisable() {
 
 void FlatPaintBoxView::SetBox() {
   BoxList.clear();
-  FurnitureBoxView::ForEachOwned([this](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
-    if (row.Category == static_cast<int>(HousingType::Flat)) BoxList.push_back(record);
-  });
+  FurnitureBoxView::ForEachOwned(
+      [this](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
+        if (row.Category == static_cast<int>(HousingType::Flat)) BoxList.push_back(record);
+      });
   _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
 }
 

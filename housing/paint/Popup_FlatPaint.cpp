@@ -38,7 +38,7 @@ void Popup_FlatPaint::OnHide() {
 
 void Popup_FlatPaint::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_FlatPaint, std::tuple<std::string>>("Init",
-                                                                                        &Popup_FlatPaint::InitPacked);
+                                                                                         &Popup_FlatPaint::InitPacked);
   PopupFacility::RegisterFactory("Popup_FlatPaint", [] {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("FlatPaint", {1920, 320});
@@ -57,12 +57,13 @@ void Popup_FlatPaint::Register() {
       const char* name;
       HousingToolType type;
       float x;
-    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, 500},
-                 {"Btn_Brush", HousingToolType::PaintBrush, 620},
-                 {"Btn_Eraser", HousingToolType::EraserTool, 740}};
+      const char* label;
+    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, 500, "Housing_ToolCamera"},
+                 {"Btn_Brush", HousingToolType::PaintBrush, 620, "Housing_ToolBrush"},
+                 {"Btn_Eraser", HousingToolType::EraserTool, 740, "Housing_ToolEraser"}};
     engine::Handle<engine::GameObject> owner(root);
     for (size_t i = 0; i < 3; ++i) {
-      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 40}, "", [owner, i] {
+      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 40}, tools[i].label, [owner, i] {
         if (!owner) return;
         if (auto* c = owner->GetComponent<FlatController>(); c && c->_btns[i]) c->_btns[i]->OnSelected();
       });

@@ -156,7 +156,11 @@ TEST_F(DeleteModeTest, ConfirmReturnsEachMarkedFurnitureAndRemovesOnlyItsOwnRow)
   controller->OnConfirm();
   RunFrames(8);
   ASSERT_TRUE(Managers::UI().IsPopupVisible("DeleteFurnitureConfirm"));
-  Managers::UI().Popups().Instance("Popup_DeleteFurnitureConfirm")->GetComponent<Popup_DeleteFurnitureConfirm>()->OnConfirm();
+  Managers::UI()
+      .Popups()
+      .Instance("Popup_DeleteFurnitureConfirm")
+      ->GetComponent<Popup_DeleteFurnitureConfirm>()
+      ->OnConfirm();
   RunFrames(20);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Sofa_01#1"}));
   EXPECT_EQ(sofas->HeldQty, 1);
@@ -174,7 +178,11 @@ TEST_F(DeleteModeTest, ConfirmReturnsEachMarkedFurnitureAndRemovesOnlyItsOwnRow)
   RunFrames(10);
   controller->OnConfirm();
   RunFrames(8);
-  Managers::UI().Popups().Instance("Popup_DeleteFurnitureConfirm")->GetComponent<Popup_DeleteFurnitureConfirm>()->OnConfirm();
+  Managers::UI()
+      .Popups()
+      .Instance("Popup_DeleteFurnitureConfirm")
+      ->GetComponent<Popup_DeleteFurnitureConfirm>()
+      ->OnConfirm();
   RunFrames(8);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Sofa_01#1"}));
   EXPECT_FALSE(Managers::UI().IsPopupVisible("DeleteMode"));

@@ -9,8 +9,8 @@
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Graphic.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/Graphic.h"
 #include "housing/HousingToolFixture.h"
 #include "housing/paint/Box_FlatPaint.h"
 #include "housing/paint/Btn_FlatPaintControl.h"
@@ -119,7 +119,8 @@ TEST_F(FlatPaintTest, ToolButtonsSwitchTheToolTheCameraAndTheSprites) {
   struct Case {
     HousingToolType tool;
     bool cameraFollows;
-  } cases[] = {{HousingToolType::CameraControl, true}, {HousingToolType::EraserTool, false},
+  } cases[] = {{HousingToolType::CameraControl, true},
+               {HousingToolType::EraserTool, false},
                {HousingToolType::PaintBrush, false}};
   for (const Case& c : cases) {
     controller->_btns[static_cast<size_t>(c.tool)]->OnSelected();
@@ -181,9 +182,9 @@ TEST_F(FlatPaintTest, ADragPaintsEveryCentreItPassesAndTheEraserTakesSavedAndNew
 
 struct CancelCase {
   const char* what;
-  bool paints;     // something painted: the question comes first
-  bool agree;      // the answer to the question
-  bool backKey;    // cancelled by the back key instead of the button
+  bool paints;   // something painted: the question comes first
+  bool agree;    // the answer to the question
+  bool backKey;  // cancelled by the back key instead of the button
 };
 
 class FlatPaintCancelTest : public FlatPaintTest, public testing::WithParamInterface<CancelCase> {};

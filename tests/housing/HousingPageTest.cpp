@@ -96,7 +96,8 @@ TEST_F(HousingPageTest, EntriesShowTheirStateAndThePageInUseRecordsTheTownAsItIs
   SavePages([](auto& pages) {
     Json_Client_PlacementFurniture plot;
     plot.Name = "Nothing_Static";  // no static row: 0 points
-    for (const char* cat : {"Resident_001", "Resident_002", "Resident_003", "Resident_004", "Resident_005", "Resident_006"}) {
+    for (const char* cat :
+         {"Resident_001", "Resident_002", "Resident_003", "Resident_004", "Resident_005", "Resident_006"}) {
       plot.ResidentName = cat;
       pages[1]->FurnitureList.push_back(plot);
     }
@@ -187,7 +188,8 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   RunFrames(1);
   SavePages([](auto& pages) {
     auto& page = *pages[1];
-    for (int i = 0; i < 3; ++i) page.FurnitureList.push_back(*PlacementRow("Sofa_01", 2, {-4 + 4 * i, 0}, 12, false, 10 + i));
+    for (int i = 0; i < 3; ++i)
+      page.FurnitureList.push_back(*PlacementRow("Sofa_01", 2, {-4 + 4 * i, 0}, 12, false, 10 + i));
     page.FurnitureList.push_back(*PlacementRow("Lamp_01", 2, {0, 2}, 12, false, 20));  // not owned
     page.FurnitureList.push_back(*PlacementRow("Tile_Wood", -1, {0, 3}, 12));
     page.FurnitureList.push_back(*PlacementRow("Tile_Stone", -1, {4, 1}, 12));  // not owned
@@ -249,7 +251,8 @@ class HousingPageBuyTest : public HousingPageTest, public testing::WithParamInte
 TEST_P(HousingPageBuyTest, APageCostsFiveHundredDiamondsAndIsKeptByTheLocalSave) {
   const BuyCase& c = GetParam();
   mem->Reply("cash/use", 200, R"({"response":{}})");
-  mem->Reply("player/info", 200, R"({"response":{"player":{"id":"77","character_code":"ABCD1234EFGH5678"},"player_cash":{"cash":0}}})");
+  mem->Reply("player/info", 200,
+             R"({"response":{"player":{"id":"77","character_code":"ABCD1234EFGH5678"},"player_cash":{"cash":0}}})");
   Managers::Game().PlayerCash = c.diamonds;
   Popup_HousingPage* popup = Open();
   Popup_HousingPageConfirm* confirm = Confirm(Entry(popup, 3));
