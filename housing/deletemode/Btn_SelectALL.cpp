@@ -1,6 +1,5 @@
 #include "housing/deletemode/Btn_SelectALL.h"
 
-#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
 #include "housing/HousingManager.h"
@@ -26,7 +25,6 @@ std::vector<Furniture*> EligibleFurniture() {
 int Btn_SelectALL::EligibleCount() { return static_cast<int>(EligibleFurniture().size()); }
 
 void Btn_SelectALL::OnSelected() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   Popup_DeleteMode* popup = _deleteModePopup.Get();
   if (!popup) return;
   if (static_cast<int>(popup->SelectedFurnitureDict().size()) < EligibleCount())

@@ -18,6 +18,8 @@ std::string HousingPageStore::FilePath() { return Managers::Data().DumpPath + "/
 RecordList<Json_Client_HousingPage> HousingPageStore::Load() {
   try {
     HousingPageLoader loader;
+    // Without a local save the pages are the defaults: the server keeps no page rows to fetch.
+    if (!engine::Engine::Get().files.Exists(FilePath())) return loader.ClientLoad();
     return loader.Load();
   } catch (const std::exception& e) {
     engine::Debug::LogWarning(std::string("[HousingPage] the saved pages cannot be read: ") + e.what());

@@ -298,4 +298,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, HousingPageBuyTest,
                          testing::Values(BuyCase{"Exactly500", 500, true}, BuyCase{"Short", 499, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(HousingPageTest, AnUnreadablePageSaveGivesTheStartingPages) {
+  for (const char* text : {"not json", "[]", R"([{"version":1,"key":"HousingPage","data":"[{\"Index\":"}])"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(files().WriteAllText(HousingPageStore::FilePath(), text));
+    const auto pages = HousingPageStore::Load();
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0]->State, "Selected");
+    EXPECT_EQ(pages[2]->State, "NeedPurchase");
+    EXPECT_TRUE(pages[1]->FurnitureList.empty());
+  }
+}
+
 }  // namespace
