@@ -21,6 +21,9 @@
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
 #include "housing/popups/HousingPopups.h"
+#include "housing/paint/PaintTypes.h"
+#include "housing/deletemode/DeleteModeTypes.h"
+#include "housing/pages/PageTypes.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
 #include "data/repairs/UserDataFixer.h"
@@ -90,6 +93,9 @@ void GameStartup::OnProgramLoad() {
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterHousingPopups();
+  RegisterPaintTypes();
+  RegisterDeleteModeTypes();
+  RegisterPageTypes();
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterWorldTypes();

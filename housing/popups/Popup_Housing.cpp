@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/HousingController.h"
@@ -500,6 +501,10 @@ void Popup_Housing::Register() {
   PopupFacility::RegisterFactory("Popup_MainHousing", [] {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("MainHousing", {1920, 1080});
+    // The town behind the popup takes housing touches: neither the backdrop nor the full-screen
+    // frame blocks them.
+    for (engine::GameObject* layer : {layout.root.get(), layout.container})
+      if (auto* image = layer->GetComponent<engine::ui::Image>()) image->raycastTarget = false;
     auto* popup = layout.root->AddComponent<Popup_Housing>();
     engine::GameObject* root = layout.root.get();
     popup->_housingPanel = AddPanel(layout.container, "HousingPanel", {0, -400}, {1920, 280});

@@ -37,6 +37,11 @@ class HousingPageLoader final : public ReadWriteJsonData<Json_Client_HousingPage
   void Overwrite() override;
 
  protected:
+  // The local dump file is read under the page rows' key.
+  void SetDumpPath() override {
+    ReadWriteJsonData::SetDumpPath();
+    _dumpKey = "HousingPage";
+  }
   std::string ServerRecordText(std::string_view data) const override {
     return record_io::PlainRecordText(std::string(data));
   }

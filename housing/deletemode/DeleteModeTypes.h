@@ -1,0 +1,3 @@
+#pragma once
+// Registers delete mode's components and popups.
+void RegisterDeleteModeTypes();

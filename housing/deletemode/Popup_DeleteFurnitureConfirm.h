@@ -1,0 +1,20 @@
+#pragma once
+// The last question of delete mode ("DeleteFurnitureConfirm"): confirm returns every marked
+// furniture and closes delete mode; the back key only closes the question.
+#include "account/popups/BootPopupLayout.h"
+
+class Popup_DeleteFurnitureConfirm : public SystemPopup {
+ public:
+  Popup_DeleteFurnitureConfirm() : SystemPopup("DeleteFurnitureConfirm") {}
+
+  // Every opening can close again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    _isHide = false;
+  }
+
+  void OnConfirm();
+  void OnHide() override;
+
+  static void Register();
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Delete mode ("DeleteMode"): the list of marked furniture (one icon cell each, the newest first),
+// the tool buttons, select-all, confirm and cancel; its object carries the delete-mode controller.
+// The town above its bottom panel stays touchable. Closing in any way unmarks what is still
+// marked and ends the housing popup's delete mode.
+#include <utility>
+#include <vector>
+
+#include "account/popups/BootPopupLayout.h"
+
+class Box_DeleteMode;
+class Btn_SelectALL;
+class DeleteModeController;
+class Furniture;
+
+class Popup_DeleteMode : public SystemPopup {
+ public:
+  using Marked = std::pair<engine::Handle<Furniture>, engine::Handle<Box_DeleteMode>>;
+
+  Popup_DeleteMode() : SystemPopup("DeleteMode") {}
+
+  // Every opening can close again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    _isHide = false;
+  }
+
+  void AddFurnitureBox(Furniture* furniture);
+  void RemoveFurnitureBox(Furniture* furniture);
+  void RemoveFurnitureBox(Box_DeleteMode* box);
+  void RemoveAll();
+  // Returns every marked furniture to the inventory, then rebuilds navigation.
+  void Delete();
+  Box_DeleteMode* GetBox();
+  void ForcedHide() override { Hide(); }
+
+  bool IsMarked(const Furniture* furniture) const;
+  // Marked furniture with their cells, in marking order.
+  const std::vector<Marked>& SelectedFurnitureDict() const { return _seletedFurnitureDict; }
+  const std::vector<Box_DeleteMode*>& BoxList() const { return _boxList; }
+
+  static void Register();
+
+  engine::GameObject* _content = nullptr;
+  Btn_SelectALL* _selectAllBtn = nullptr;
+  DeleteModeController* _controller = nullptr;
+
+ protected:
+  // The back key unmarks everything and closes.
+  void OnHide() override;
+  void OnHideEffects() override;
+
+ private:
+  void CheckSelectAll();
+
+  std::vector<Box_DeleteMode*> _boxList;
+  std::vector<Marked> _seletedFurnitureDict;
+};

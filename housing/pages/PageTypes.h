@@ -1,0 +1,3 @@
+#pragma once
+// Registers the layout pages' components and popups.
+void RegisterPageTypes();

@@ -1,0 +1,12 @@
+#include "housing/paint/FlatPaintScrollIndex.h"
+
+#include "housing/paint/Box_FlatPaint.h"
+#include "housing/paint/FlatPaintBoxView.h"
+#include "state/records/Json_Client_Furniture.h"
+
+void FlatPaintScrollIndex::ScrollCellIndex(int idx) {
+  FlatPaintBoxView* view = _boxView.Get();
+  Box_FlatPaint* box = _flatPaintBox.Get();
+  if (!view || !box || idx < 0 || idx >= static_cast<int>(view->BoxList.size())) return;
+  box->Init(view->BoxList[static_cast<size_t>(idx)]->CodeName);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers floor painting's components and popups.
+void RegisterPaintTypes();
