@@ -78,7 +78,9 @@ engine::Routine UI_GuestLevel::Fill() {
       _isRunning = true;
       const float dt = engine::Time::deltaTime();
       acceleration += dt;
-      _curExp = std::clamp(_curExp + dt * kProgressSpeed * acceleration, 0.0f, static_cast<float>(_maxExp));
+      // The bar stops at the target rather than running past what was gained.
+      const float limit = static_cast<float>(std::min(_maxExp, _targetExp));
+      _curExp = std::clamp(_curExp + dt * kProgressSpeed * acceleration, 0.0f, std::max(limit, 0.0f));
       ShowBar();
       if (_curExp >= static_cast<float>(_maxExp)) LevelUp();
       co_await engine::NextFrame();

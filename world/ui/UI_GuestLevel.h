@@ -8,7 +8,8 @@
 // acceleration that starts at 1 and grows by the frame time (so after one second it runs at 40 a
 // second). Reaching the level's requirement levels up: level + 1, the bar empties, the rest of the
 // target carries over, the level-up talk plays and the encyclopedia records the resident. A level
-// whose requirement is 0 (past the table's end) shows an empty bar and stops the fill there.
+// whose requirement is 0 (past the table's end) shows an empty bar and stops the fill there. The bar
+// never runs past the target.
 #include <cstdint>
 
 #include "core/IPoolable.h"
