@@ -125,7 +125,9 @@ void CampfireFurnitureBoxView::CheckSelectedQuantity() {
 
 Box_CampfireFurniture* CampfireFurnitureBoxView::CellOf(const std::string& codeName) const {
   for (size_t s = 0; s < _cells.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _cells[s]->CodeName() == codeName) return _cells[s];
+    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _cells[s]->gameObject()->activeSelf() &&
+        _cells[s]->CodeName() == codeName)
+      return _cells[s];
   return nullptr;
 }
 

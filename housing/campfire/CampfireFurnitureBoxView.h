@@ -101,6 +101,7 @@ class CampfireFurnitureBoxView : public engine::Component {
   void GotoBox(const std::shared_ptr<Json_Client_Furniture>& target);
   // The shown cells recount their chosen copies.
   void CheckSelectedQuantity();
+  // The shown cell of a furniture, or null.
   Box_CampfireFurniture* CellOf(const std::string& codeName) const;
 
   std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;

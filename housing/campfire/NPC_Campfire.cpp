@@ -96,6 +96,8 @@ void NPC_Campfire::ShowLook(const char* animation, engine::GameObject* still) {
 void NPC_Campfire::CheckState() {
   Json_Client_Campfire* record = Managers::Data().CampfireData();
   _campfireState = static_cast<CampfireState>(record ? record->State : 0);
+  // A choice is over once the state is read again: the next one previews from nothing.
+  _selectedCount = 0;
   if (SpineController* spine = _campfireSpine.Get()) spine->gameObject()->SetActive(HasPackage());
   HideAll();
   UnbindTimeSaveHandler();
