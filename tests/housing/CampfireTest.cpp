@@ -26,6 +26,7 @@
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/campfire/Popup_CampfireSkipTime.h"
+#include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/Popup_AskOpinion.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/stations/CookwareStation.h"
@@ -470,6 +471,46 @@ TEST_F(CampfireTest, TooFewDiamondsShowTheShortageAndTheFireGoesOn) {
   EXPECT_EQ(keeper->State(), CampfireState::Fire);
   EXPECT_TRUE(keeper->IsTimeBound());
   EXPECT_FALSE(skip->IsSpending());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampfireTest, BuyingTheCampfirePackageInTheTownSwitchesTheKeeperToItsAnimatedLook) {
+  Burning(3000);
+  ASSERT_NE(keeper->_campfireSpine.Get(), nullptr);
+  EXPECT_FALSE(keeper->_campfireSpine->gameObject()->activeSelf());
+  EXPECT_TRUE(keeper->_campfireRunning->activeSelf());
+  Managers::IAP().CompletePurchase("morvantle.pack.bonfire");
+  EXPECT_TRUE(Managers::IAP().Apply_FurnitureBreak);
+  EXPECT_TRUE(keeper->_campfireSpine->gameObject()->activeSelf());
+  EXPECT_FALSE(keeper->_campfireRunning->activeSelf());
+  EXPECT_EQ(keeper->State(), CampfireState::Fire);
+  EXPECT_NEAR(keeper->SavedTime(), 3000, 1) << "the fire burns on";
+  EXPECT_EQ(NPC_Campfire::BurnTimePerFurniture(), 900);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampfireTest, TheSetFilterOfTheCampfirePopupNarrowsItsList) {
+  Popup_Campfire* popup = Open();
+  ASSERT_NE(popup->_filterBtn, nullptr);
+  EXPECT_TRUE(popup->_filterBtn->_isCampfire);
+  const auto& boxes = popup->_filterBtn->Boxes();
+  ASSERT_GE(boxes.size(), 2u) << "all sets and at least one set";
+  Box_Housing_Filter* set = boxes[1];
+  chair->CodeName = "Chair";
+  for (const auto& row : data().Model_FurnitureList)
+    if (row->CodeName == "Chair") row->Set_Kind = set->Id();
+  set->Select_Filter();
+  EXPECT_EQ(popup->CurSetKind(), set->Id());
+  EXPECT_EQ(Names(popup->_furnitureBoxView->BoxList), (std::vector<std::string>{"Chair"}));
+  boxes[0]->Select_Filter();
+  EXPECT_EQ(popup->CurSetKind(), -1);
+  EXPECT_EQ(popup->_furnitureBoxView->BoxList.size(), 4u);
 }
 
 }  // namespace
