@@ -181,11 +181,9 @@ void NPC_Campfire::Selected() {
   if (InVisitedTown() || !_isTouchable) return;
   ButtonSound();
   if (_selectSeq) _selectSeq->Kill();
+  _isTouchable = false;
   engine::Handle<NPC_Campfire> self(this);
   _selectSeq = engine::tween::MakeSequence();
-  _selectSeq->AppendCallback([self] {
-    if (NPC_Campfire* keeper = self.Get()) keeper->_isTouchable = false;
-  });
   _selectSeq->Append(engine::tween::PunchScale(transform(), {0.2f, -0.3f, 0}, 0.2f, 8, 0.5f));
   _selectSeq->AppendCallback([self] {
     if (NPC_Campfire* keeper = self.Get()) {

@@ -29,7 +29,7 @@
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/Popup_AskOpinion.h"
 #include "restaurant/CookwareManager.h"
-#include "restaurant/stations/CookwareStation.h"
+#include "support/ThousandAMinuteStation.h"
 #include "server/IAPManager.h"
 #include "server/ServerTime.h"
 #include "state/records/Json_Client_Campfire.h"
@@ -42,28 +42,7 @@
 namespace {
 
 using housing_test::HousingTest;
-
-// A station earning 1,000 coins a minute.
-class ThousandAMinute : public CookwareStation {
- public:
-  ThousandAMinute() {
-    model_.Index = 1;
-    model_.CodeName = "Cookware_Cauldron";
-    model_.FoodTime = 30;
-    model_.Price = 500;
-    record_ = std::make_shared<Json_Client_Cookware>();
-    record_->Index = 1;
-    record_->CookwareLv = 1;
-    record_->IsFound = true;
-  }
-  const Json_Model_Cookware& ModelCookware() const override { return model_; }
-  std::shared_ptr<Json_Client_Cookware> ClientCookware() const override { return record_; }
-  int32_t EnabledDecoCount() const override { return 0; }
-
- private:
-  Json_Model_Cookware model_;
-  std::shared_ptr<Json_Client_Cookware> record_;
-};
+using testing_support::ThousandAMinute;
 
 class CampfireTest : public HousingTest {
  protected:
@@ -281,7 +260,9 @@ TEST_F(CampfireTest, TheFifthBurnOfADayOffersTheCampfirePackageOnce) {
     StandInPopup* offer = StandInPopup::Find("IAPOpen");
     const size_t offers = offer ? offer->initCalls.size() : 0;
     ASSERT_EQ(offers, offersBefore + (c.offered ? 1 : 0));
-    if (c.offered) EXPECT_EQ(std::get<0>((offer->InitArgs<int, std::function<void()>>(offers - 1))), 1009);
+    if (c.offered) {
+      EXPECT_EQ(std::get<0>((offer->InitArgs<int, std::function<void()>>(offers - 1))), 1009);
+    }
     if (offer && Managers::UI().IsPopupVisible("IAPOpen")) offer->Close();
     RunFrames(5);
   }
@@ -360,9 +341,14 @@ TEST_F(CampfireTest, ABurntOutFireDrawsOneRewardPerFurnitureAndGrantsThemInDrawO
     std::string name;
     for (const auto& row : data().Model_PlayerInventoryList)
       if (row && row->Index == index) name = row->CodeName;
-    if (name.find("Gift") != std::string::npos || name.find("GoldScoop") != std::string::npos) EXPECT_EQ(v, 1) << name;
-    else if (name.find("Catnip") != std::string::npos) EXPECT_TRUE(v == 1 || v == 2) << name;
-    else if (name.find("Recipe") != std::string::npos) EXPECT_TRUE(v >= 1 && v <= 3) << name;
+    const auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("Gift") || has("GoldScoop")) {
+      EXPECT_EQ(v, 1) << name;
+    } else if (has("Catnip")) {
+      EXPECT_TRUE(v == 1 || v == 2) << name;
+    } else if (has("Recipe")) {
+      EXPECT_TRUE(v >= 1 && v <= 3) << name;
+    }
     gained[index] += v;
   }
   EXPECT_EQ(Managers::Game().Coin(), coinsBefore + coins);

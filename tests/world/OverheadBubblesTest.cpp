@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
 #include "housing/residents/ResidentController.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_Resident.h"
@@ -215,7 +216,9 @@ TEST_F(OverheadBubblesTest, TappingTheTalkBubbleTapsTheResident) {
   bubble->Init(resident, 0);
   bubble->Enable();
   resident->State = CharacterState::Idle;
-  bubble->Selected();
+  auto* button = bubble->_bubble->GetComponent<engine::ui::Button>();
+  ASSERT_NE(button, nullptr);
+  button->onClick.Invoke();
   EXPECT_EQ(resident->State, CharacterState::Selected);
   bubble->Disable();
   bubble->Selected();  // no resident any more: nothing

@@ -2,11 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 #include "housing/residents/ResidentController.h"
 
 void UI_GuestSpeech::Awake() {
   if (!_bubble) _bubble = engine::GameObject::Create("Bubble", gameObject());
   if (!_icon) _icon = engine::GameObject::Create("Icon", _bubble.Get())->AddComponent<engine::ui::Image>();
+  // The bubble's button taps the resident.
+  auto* button = _bubble->GetComponent<engine::ui::Button>();
+  if (!button) button = _bubble->AddComponent<engine::ui::Button>();
+  button->onClick.Add(this, [this] { Selected(); });
   engine::Transform& bubble = _bubble->transform();
   _floatTween = engine::tween::LocalMoveY(bubble, bubble.localPosition().y + kBobHeight, kBobDuration)
                     ->SetEase(engine::tween::Ease::OutQuart)
