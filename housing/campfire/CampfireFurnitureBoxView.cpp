@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 #include "housing/HousingType.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/popups/FurnitureBoxView.h"
@@ -78,6 +79,7 @@ void CampfireFurnitureBoxView::Awake() {
     cell->_icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::ui::Image>();
     cell->_quantityTMP = engine::GameObject::Create("Txt_Quantity", object)->AddComponent<engine::ui::Text>();
     cell->_selectedQuantityTMP = engine::GameObject::Create("Txt_Selected", object)->AddComponent<engine::ui::Text>();
+    object->AddComponent<engine::ui::Button>()->onClick.Add(cell, [cell] { cell->Select(); });
     _cells.push_back(cell);
     return slot;
   };

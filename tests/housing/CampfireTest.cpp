@@ -22,6 +22,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/host/Engine.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Selectable.h"
 #include "housing/HousingFixture.h"
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/campfire/Popup_Campfire.h"
@@ -85,7 +86,9 @@ class CampfireTest : public HousingTest {
     for (int i = 0; i < times; ++i) {
       Box_CampfireFurniture* cell = popup->_furnitureBoxView->CellOf(name);
       ASSERT_NE(cell, nullptr) << name;
-      cell->Select();
+      auto* button = cell->gameObject()->GetComponent<engine::ui::Button>();
+      ASSERT_NE(button, nullptr);
+      button->onClick.Invoke();  // a tap on the cell
     }
   }
   // A fire with seconds left, stamped now, shown by the keeper.
@@ -187,7 +190,7 @@ TEST_F(CampfireTest, ChoosingCountsCopiesKeepsTheLimitAndGroupsTheQuestionByName
 TEST_F(CampfireTest, GivingBackAChoiceAndClosingWithoutConfirmingUseNothing) {
   Popup_Campfire* popup = Open();
   Choose(popup, "Lamp", 2);
-  popup->DeselectFurnitureBox(popup->SelectedBoxes().front());
+  popup->SelectedBoxes().front()->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
   EXPECT_EQ(popup->SelectedBoxes().size(), 1u);
   EXPECT_EQ(popup->_furnitureBoxView->CellOf("Lamp")->SelectedQuantity(), 1);
   EXPECT_EQ(keeper->SelectedCount(), 1);
@@ -497,6 +500,28 @@ TEST_F(CampfireTest, TheSetFilterOfTheCampfirePopupNarrowsItsList) {
   boxes[0]->Select_Filter();
   EXPECT_EQ(popup->CurSetKind(), -1);
   EXPECT_EQ(popup->_furnitureBoxView->BoxList.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampfireTest, GoingToAFurnitureScrollsItsRowIntoViewATenthOfASecondLater) {
+  for (int i = 0; i < 40; ++i) OwnRow("Item_" + std::to_string(i), 3, 1);
+  Popup_Campfire* popup = Open();
+  CampfireFurnitureBoxView* view = popup->_furnitureBoxView;
+  ASSERT_EQ(view->BoxList.size(), 44u);
+  const auto target = view->BoxList[13];
+  view->GotoBox(target);
+  EXPECT_TRUE(Managers::Game().IsTouchBlock()) << "touches wait for the scroll";
+  EXPECT_EQ(view->Recycler().FirstRow(), 0);
+  RunFor(0.15);
+  EXPECT_FALSE(Managers::Game().IsTouchBlock());
+  EXPECT_EQ(view->Recycler().FirstRow(), 12) << "the line of row 13 first";
+  EXPECT_NE(view->CellOf(target->CodeName), nullptr);
+  view->GotoBox(nullptr);  // not in the list: the top
+  RunFor(0.15);
+  EXPECT_EQ(view->Recycler().FirstRow(), 0);
 }
 
 }  // namespace
