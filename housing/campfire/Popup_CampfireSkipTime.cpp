@@ -104,8 +104,8 @@ void Popup_CampfireSkipTime::UseDiamond() {
       [self] {
         if (Popup_CampfireSkipTime* popup = self.Get()) popup->DiamondSkipDone();
         else if (NPC_Campfire* k = Keeper()) {
-          k->UnbindTimeSaveHandler();
           k->SkipTime(static_cast<int>(std::ceil(k->SavedTime())));
+          k->UnbindTimeSaveHandler();
         }
       },
       [self] {
@@ -116,9 +116,10 @@ void Popup_CampfireSkipTime::UseDiamond() {
 void Popup_CampfireSkipTime::DiamondSkipDone() {
   _isSpending = false;
   if (NPC_Campfire* keeper = Keeper()) {
-    keeper->UnbindTimeSaveHandler();
-    // Every second left, the fraction included, so that the fire ends on its next frame.
+    // Every second left, the fraction included, so that the fire ends on its next frame; the
+    // timer is stamped with what is left (none) as it stops.
     keeper->SkipTime(static_cast<int>(std::ceil(keeper->SavedTime())));
+    keeper->UnbindTimeSaveHandler();
   }
   Hide();
 }

@@ -445,6 +445,7 @@ TEST_F(CampfireTest, UnderAMinuteTheDiamondSkipIsFreeAndEndsTheFireAtOnce) {
   skip->UseDiamond();
   RunFrames(1);
   EXPECT_EQ(keeper->State(), CampfireState::Finish);
+  EXPECT_EQ(Timer()->SavedTime, 0);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CampfireSkipTime"));
 }
 

@@ -69,6 +69,7 @@ TEST_F(CampfireSkipTest, TheServerTakesAMinuteADiamondBeforeTheFireEnds) {
   EXPECT_EQ(Ledger().Balance(account), 490);
   EXPECT_EQ(keeper->State(), CampfireState::Finish);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CampfireSkipTime"));
+  EXPECT_EQ(DataFinder::General().FindSavedTimeBy("Campfire", false)->SavedTime, 0) << "no time left on the device either";
   const auto stored = server->store().LoadDumps(account, {"SavedTime"});
   ASSERT_EQ(stored.size(), 1u);
   bool found = false;
