@@ -11,6 +11,7 @@
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
+#include "core/SceneManagerEx.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -523,6 +524,40 @@ TEST_F(CampfireTest, GoingToAFurnitureScrollsItsRowIntoViewATenthOfASecondLater)
   view->GotoBox(nullptr);  // not in the list: the top
   RunFor(0.15);
   EXPECT_EQ(view->Recycler().FirstRow(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampfireTest, InAVisitedTownTheKeeperShowsAnEmptyIdleFireAndTakesNoTaps) {
+  StandInPopup::Register("Campfire");
+  data().CampfireData()->State = 2;  // the visitor's own fire has burnt out
+  Managers::Scene().CurrentSceneType = SceneType::OtherPlayer;
+  auto* object = engine::GameObject::Create("NPC_Campfire_Visit");
+  auto part = [object](const char* name) {
+    engine::GameObject* g = engine::GameObject::Create(name, object);
+    g->SetActive(true);
+    return engine::Handle<engine::GameObject>(g);
+  };
+  auto* visit = object->AddComponent<NPC_Campfire>();
+  visit->_speech = part("Speech");
+  visit->_empty = part("Empty");
+  visit->_finish = part("Finish");
+  visit->_Timer = part("Timer");
+  visit->_campfireIdle = part("Idle");
+  visit->_campfireComplete = part("Complete");
+  RunFrames(2);
+  EXPECT_TRUE(visit->_empty->activeSelf());
+  EXPECT_TRUE(visit->_campfireIdle->activeSelf());
+  for (const auto* hidden : {&visit->_speech, &visit->_finish, &visit->_Timer, &visit->_campfireComplete})
+    EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->name();
+  visit->Selected();
+  RunFor(0.5);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("Campfire"));
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("MailReward"));
+  EXPECT_EQ(data().CampfireData()->State, 2);
+  Managers::Scene().CurrentSceneType = SceneType::Main;
 }
 
 }  // namespace
