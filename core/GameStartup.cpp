@@ -20,6 +20,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
+#include "housing/campfire/CampfireTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "housing/paint/PaintTypes.h"
 #include "housing/deletemode/DeleteModeTypes.h"
@@ -98,6 +99,7 @@ void GameStartup::OnProgramLoad() {
   RegisterPageTypes();
   RegisterCustomizePopups();
   RegisterHousingTypes();
+  RegisterCampfireTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();

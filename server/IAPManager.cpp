@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Managers.h"
+#include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
@@ -16,10 +17,12 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Analytics.h"
 #include "engine/text/Format.h"
+#include "housing/campfire/NPC_Campfire.h"
 #include "state/records/Json_Client_Cookware_Pass.h"
 #include "state/records/Json_Client_IAPSpecialPack.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SeasonPass.h"
+#include "world/CharacterManager.h"
 #include "state/records/Json_Client_ShopPackage.h"
 #include "engine/text/CaseFolding.h"
 #include "engine/text/Split.h"
@@ -188,6 +191,9 @@ void IAPManager::CompletePurchase(const std::string& productId) {
   CheckNextPackage(productId);
   CallbackInvoke();
   Apply_IAPProduct();
+  // The campfire package changes the keeper's looks and burn time at once in the town.
+  if (productId == GetProductId(1009) && Managers::Scene().IsActiveScene(SceneType::Main))
+    if (NPC_Campfire* keeper = Managers::Character().Campfire.Get()) keeper->CheckState();
   ReportRevenue();
 }
 

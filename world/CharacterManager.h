@@ -13,6 +13,7 @@ class ConversationRoom;
 class EnemyController;
 class EnemyTimer;
 class NPC;
+class NPC_Campfire;
 class NPC_DailyMission;
 class NPC_Delivery;
 class NPC_DessertCafe;
@@ -40,6 +41,7 @@ class CharacterManager {
   std::vector<engine::Handle<CharacterController>> CharacterList;
   // Every host created in the scene, and the last one of each kind.
   std::vector<engine::Handle<::NPC>> NPCList;
+  engine::Handle<NPC_Campfire> Campfire;
   engine::Handle<NPC_DailyMission> DailyMission;
   engine::Handle<NPC_Delivery> DeliveryNPC;
   engine::Handle<NPC_DessertCafe> DessertCafe;

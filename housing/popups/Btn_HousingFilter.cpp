@@ -5,6 +5,8 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -12,6 +14,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "housing/HousingManager.h"
+#include "housing/campfire/Popup_Campfire.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -91,7 +94,12 @@ void Box_Housing_Filter::CheckCondition() {
 
 void Box_Housing_Filter::Select_Filter() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  if (auto* popup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) popup->SetFilter(_id);
+  if (auto* popup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) {
+    popup->SetFilter(_id);
+  } else if (Managers::UI().IsPopupVisible("Campfire")) {
+    if (engine::GameObject* object = Managers::UI().Popups().Instance("Popup_Campfire"))
+      if (auto* campfire = object->GetComponent<Popup_Campfire>()) campfire->SetFilter(_id);
+  }
   if (!_housingFilter) return;
   if (_housingFilter->SelectedBox) _housingFilter->SelectedBox->Deselected();
   Selected();

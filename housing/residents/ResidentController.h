@@ -1,6 +1,6 @@
 #pragma once
 // A resident of the town. Pooled: free while its object is inactive; the resident pool hands out
-// only residents of the requested kind. It has only what the pool reads.
+// only residents of the requested kind.
 #include <string>
 
 #include "core/IPoolable.h"
@@ -12,4 +12,7 @@ class ResidentController : public CharacterController, public IPoolable {
   std::string ModelCodeName;
 
   bool IsPoolable() const override;
+  // The friend entry named like the object gets the resident's level as its count, and the shop
+  // package of that friend starts; nothing in a visited town or its houses.
+  void AddToEncyc();
 };

@@ -31,12 +31,15 @@
 #include "engine/ui/Text.h"
 #include "housing/FurnitureAbilityManager.h"
 #include "housing/HousingManager.h"
+#include "housing/campfire/NPC_Campfire.h"
 #include "missions/TutorialManager.h"
 #include "server/AdvertisingManager.h"
 #include "shop/GachaDrawer.h"
 #include "shop/SalesmanManager.h"
 #include "shop/gacha/GachaAnimations.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_Campfire.h"
+#include "world/CharacterManager.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "world/characters/CostumeType.h"
@@ -417,6 +420,11 @@ void Popup_Gacha::Confirm() {
   if (_gachaType == GachaType::Customize)
     if (engine::GameObject* popup = ui.Popups().Instance("Popup_Customize"))
       if (auto* customize = popup->GetComponent<Popup_Customize>()) customize->RefreshCategory();
+  if (_gachaType == GachaType::Campfire) {
+    if (Json_Client_Campfire* campfire = Managers::Data().CampfireData()) campfire->State = 0;
+    Managers::Data().Save(StorableDataType::Campfire, false);
+    if (NPC_Campfire* keeper = Managers::Character().Campfire.Get()) keeper->CheckState();
+  }
   if (_gachaType == GachaType::Furniture) {
     if (engine::GameObject* preview = engine::GameObject::FindGlobal("PreviewFurnitureController"))
       preview->SendMessage("UpdatePreviewFurniture");

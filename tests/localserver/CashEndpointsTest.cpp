@@ -2,7 +2,9 @@
 // that change nothing, balance and dumps stored together.
 #include "LocalServerFixture.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "localserver/CashEndpoints.h"
@@ -250,6 +252,11 @@ TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {
   EXPECT_EQ(prices->Price(K::Use, "Shop_Buy_Furniture", 1014), 80);
   EXPECT_EQ(prices->Price(K::Use, "Shop_Furniture_Landmark", 1006), 1200);
   EXPECT_EQ(prices->Price(K::Earn, "Pass_LevelUp_Pay", 101), 300);
+  // The campfire's diamond skip costs one diamond per whole minute left, the minutes being the
+  // sub id; a longest fire burns 150 minutes, and no minute at all is never charged.
+  for (auto [minutes, price] : std::vector<std::pair<int64_t, std::optional<int64_t>>>{
+           {1, 1}, {37, 37}, {150, 150}, {0, std::nullopt}, {151, std::nullopt}, {-3, std::nullopt}})
+    EXPECT_EQ(prices->Price(K::Use, "Campfire_Skip", minutes), price) << minutes;
 }
 
 }  // namespace

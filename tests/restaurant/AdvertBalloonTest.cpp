@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
+#include "support/ThousandAMinuteStation.h"
 #include "restaurant/balloon/AdvertisingBalloon.h"
 #include "restaurant/balloon/Popup_AdvertisingBalloon.h"
-#include "restaurant/stations/CookwareStation.h"
 #include "server/AdvertFixture.h"
 #include "server/Setting.h"
 #include "data/model/Json_Model_Cookware.h"
@@ -32,28 +32,7 @@
 namespace {
 
 using engine::BigNumber;
-
-// A station earning 1,000 coins a minute (500 every 30 s).
-class ThousandAMinute : public CookwareStation {
- public:
-  ThousandAMinute() {
-    model_.Index = 1;
-    model_.CodeName = "Cookware_Cauldron";
-    model_.FoodTime = 30;
-    model_.Price = 500;
-    record_ = std::make_shared<Json_Client_Cookware>();
-    record_->Index = 1;
-    record_->CookwareLv = 1;
-    record_->IsFound = true;
-  }
-  const Json_Model_Cookware& ModelCookware() const override { return model_; }
-  std::shared_ptr<Json_Client_Cookware> ClientCookware() const override { return record_; }
-  int32_t EnabledDecoCount() const override { return 0; }
-
- private:
-  Json_Model_Cookware model_;
-  std::shared_ptr<Json_Client_Cookware> record_;
-};
+using testing_support::ThousandAMinute;
 
 class AdvertBalloonTest : public testing_support::AdvertTest {
  protected:

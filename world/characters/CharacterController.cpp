@@ -363,7 +363,7 @@ void CharacterController::StartDrag() {
   if (!_stateSpeech) _stateSpeech = Managers::Pool().GetCharacterStateSpeech();
   if (UI_CharacterStateSpeech* speech = _stateSpeech.Get()) {
     speech->Init(this);
-    speech->Hide();
+    speech->Disable();
   }
 }
 
@@ -376,8 +376,8 @@ void CharacterController::Dragging(engine::Vector2 pos) {
   transform().SetPosition({pos.x, pos.y, 0});
   UI_CharacterStateSpeech* speech = _stateSpeech.Get();
   if (!speech) return;
-  if (CompatibleSeatUnderPointer()) speech->Show();
-  else speech->Hide();
+  if (CompatibleSeatUnderPointer()) speech->Enable();
+  else speech->Disable();
 }
 
 void CharacterController::EndDrag(bool isValid) {
@@ -400,5 +400,5 @@ void CharacterController::EndDrag(bool isValid) {
     }
     StartBehaviour();
   }
-  if (UI_CharacterStateSpeech* speech = _stateSpeech.Get()) speech->Hide();
+  if (UI_CharacterStateSpeech* speech = _stateSpeech.Get()) speech->Disable();
 }

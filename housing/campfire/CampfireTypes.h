@@ -1,0 +1,3 @@
+#pragma once
+// Registers the campfire's components and popups.
+void RegisterCampfireTypes();

@@ -1,3 +1,0 @@
-#include "restaurant/guests/UI_GuestLevel.h"
-
-bool UI_GuestLevel::IsPoolable() const { return !IsActivated; }
