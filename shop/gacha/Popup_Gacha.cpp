@@ -34,6 +34,8 @@
 #include "housing/campfire/NPC_Campfire.h"
 #include "missions/TutorialManager.h"
 #include "server/AdvertisingManager.h"
+#include "server/DumpData.h"
+#include "server/ServerManager.h"
 #include "shop/GachaDrawer.h"
 #include "shop/SalesmanManager.h"
 #include "shop/gacha/GachaAnimations.h"
@@ -42,6 +44,8 @@
 #include "world/CharacterManager.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/ReadWriteJsonData.h"
 #include "world/characters/CostumeType.h"
 #include "world/customize/Popup_Customize.h"
 
@@ -198,7 +202,17 @@ void Popup_Gacha::RunSource() {
         else if (item == "Diamond") amount = 10;
         else if (item == "FishCoin") amount = 50;
         ShowItem(item);
-        game.GainPlayerItem(item, "AdvertisingBalloon", engine::BigNumber(amount));
+        if (item == "Diamond") {
+          // Diamonds change only through the server.
+          DataManager& data = Managers::Data();
+          const RecordList<Json_Client_Player> copy =
+              ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
+          const bool sent = game.EarnDiamond("AdvertisingBalloon", 0, amount, "AdvertisingBalloon",
+                                             ServerManager::CreateDump("Player", RecordRowsToJson(copy)), [] {}, true);
+          (void)sent;  // a refused call leaves the balance as it was
+        } else {
+          game.GainPlayerItem(item, "AdvertisingBalloon", engine::BigNumber(amount));
+        }
       }
       break;
     }

@@ -246,12 +246,14 @@ TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {
         "Shop_Pacakge_Free", "Mail_AD_Diamond", "Review", "TumblbergReward", "CollectFriend", "Cheat_Diamond",
         "CookwareSkinDraw_Bonus", "RemodelEvent_Mission", "Reward_SeasonPass", "TokenEvent_Bonus",
         "TokenEvent_Purchase", "EventDailyMission", "RemodelEvent_Atend", "Pass_LevelUp_Free", "Pass_LevelUp_Pay",
-        "Pass_Cookware", "Reward_Delivery", "Event_TrickorTreat25", "Achieve_Sell_Food"})
+        "Pass_Cookware", "Reward_Delivery", "Event_TrickorTreat25", "Achieve_Sell_Food", "AdvertisingBalloon"})
     EXPECT_TRUE(prices->Knows(K::Earn, reason)) << reason;
   // The furniture the shop sells for diamonds costs what its table row says.
   EXPECT_EQ(prices->Price(K::Use, "Shop_Buy_Furniture", 1014), 80);
   EXPECT_EQ(prices->Price(K::Use, "Shop_Furniture_Landmark", 1006), 1200);
   EXPECT_EQ(prices->Price(K::Earn, "Pass_LevelUp_Pay", 101), 300);
+  EXPECT_EQ(prices->Price(K::Earn, "AdvertisingBalloon", 0), 10);
+  EXPECT_EQ(prices->Price(K::Earn, "GachaLevelUpReward", 0), 30);
   // The campfire's diamond skip costs one diamond per whole minute left, the minutes being the
   // sub id; a longest fire burns 150 minutes, and no minute at all is never charged.
   for (auto [minutes, price] : std::vector<std::pair<int64_t, std::optional<int64_t>>>{
