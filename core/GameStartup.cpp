@@ -21,6 +21,7 @@
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
 #include "housing/expansion/ExpansionTypes.h"
+#include "housing/house/HouseTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
@@ -91,6 +92,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterExpansionTypes();
+  RegisterHouseTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();

@@ -168,7 +168,9 @@ TEST_F(LandExpansionTest, TheFirstExpansionIsFreeAndStartsTheWoodsman) {
   for (auto* b : engine::GameObject::FindGlobal("UI_PlacementArea")->GetComponentsInChildren<Btn_FloorArea>(true))
     EXPECT_FALSE(b->gameObject()->activeSelf());
   // The woodsman's first work enters him in the friends encyclopedia.
-  if (auto friendRecord = DataFinder::Library().FindClientFriendBy("NPC_003")) EXPECT_EQ(friendRecord->CurrentCount, 1);
+  auto friendRecord = DataFinder::Library().FindClientFriendBy("NPC_003");
+  ASSERT_NE(friendRecord, nullptr);
+  EXPECT_EQ(friendRecord->CurrentCount, 1);
 }
 
 TEST_F(LandExpansionTest, AFreeExpansionIsRefusedOnceTwoLandsAreBought) {
