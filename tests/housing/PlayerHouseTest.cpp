@@ -228,6 +228,32 @@ TEST_F(PlayerHouseTest, TheArrowShowsOnlyInHousingMode) {
     EXPECT_EQ(r->color, engine::Color::White());
 }
 
+TEST_F(PlayerHouseTest, TheBreakDownTurnsTheHouseIntoTheRuinWithTouchesBlockedMeanwhile) {
+  LoadTown();
+  auto* broken = dynamic_cast<House_Broken*>(controller()->CurrentHouse());
+  ASSERT_NE(broken, nullptr);
+  ASSERT_EQ(broken->_breakDownRenderer->color.a, 0);
+  broken->BreakeDown();
+  RunFrames(1);
+  EXPECT_TRUE(Managers::Game().IsTouchBlock());
+  RunFor(4);
+  EXPECT_FALSE(broken->IsBreakingDown());
+  EXPECT_FALSE(Managers::Game().IsTouchBlock());
+  EXPECT_FLOAT_EQ(broken->_breakDownRenderer->color.a, 1);
+  EXPECT_FLOAT_EQ(broken->_renderer->color.a, 0);
+
+  // The end state at once, and dust when the broken house leaves.
+  broken->_breakDownRenderer->color = engine::Color::Clear();
+  broken->FastBreakDown();
+  EXPECT_EQ(broken->_breakDownRenderer->color, engine::Color::White());
+  EXPECT_EQ(broken->_renderer->color, engine::Color::Clear());
+  controller()->ChangeHouse("House_Camping");
+  EXPECT_FALSE(broken->gameObject()->activeSelf());
+  const auto* dust = Managers::Effect().ParticleList(EffectType::SoftDust);
+  ASSERT_NE(dust, nullptr);
+  EXPECT_GE(dust->size(), 1u);
+}
+
 TEST_F(PlayerHouseTest, TheHouseSpotIsTakenOnBothLayersByRowsThePlayerNeverOwns) {
   LoadTown();
   const auto& rows = controller()->BlockRows();
