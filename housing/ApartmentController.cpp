@@ -39,12 +39,7 @@ void ApartmentController::OnDestroy() {
 }
 
 int ApartmentController::OwnedFloors() const {
-  const Json_Client_Player* player = nullptr;
-  if (OtherPlayer) {
-    if (!PlayerLogic::OtherPlayer_PlayerList.empty()) player = PlayerLogic::OtherPlayer_PlayerList.front().get();
-  } else {
-    player = Managers::Data().PlayerData();
-  }
+  const Json_Client_Player* player = OtherPlayer ? PlayerLogic::OtherPlayer_PlayerData.get() : Managers::Data().PlayerData();
   return player ? player->FloorsOwnedCount : 1;
 }
 

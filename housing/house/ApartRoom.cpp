@@ -55,12 +55,7 @@ void ApartRoom::OnDestroy() {
 }
 
 std::string* ApartRoom::RecordWallPaper(bool otherPlayer) const {
-  Json_Client_Player* player = nullptr;
-  if (otherPlayer) {
-    if (!PlayerLogic::OtherPlayer_PlayerList.empty()) player = PlayerLogic::OtherPlayer_PlayerList.front().get();
-  } else {
-    player = Managers::Data().PlayerData();
-  }
+  Json_Client_Player* player = otherPlayer ? PlayerLogic::OtherPlayer_PlayerData.get() : Managers::Data().PlayerData();
   if (!player) return nullptr;
   switch (_housingLocation) {
     case HousingLocation::Room_01: return &player->RoomWallPaper_01;

@@ -30,12 +30,7 @@ constexpr IntVector2 kBlockCell{0, 9};
 constexpr engine::Vector3 kChangeFocus{-2.5f, 10, 0};
 
 std::string RecordHouse(bool otherPlayer) {
-  const Json_Client_Player* player = nullptr;
-  if (otherPlayer) {
-    if (!PlayerLogic::OtherPlayer_PlayerList.empty()) player = PlayerLogic::OtherPlayer_PlayerList.front().get();
-  } else {
-    player = Managers::Data().PlayerData();
-  }
+  const Json_Client_Player* player = otherPlayer ? PlayerLogic::OtherPlayer_PlayerData.get() : Managers::Data().PlayerData();
   return player ? player->House : std::string(HouseController::kDefaultHouse);
 }
 
@@ -103,7 +98,9 @@ void HouseController::BlockHouseFloor() {
     if (!furniture) continue;
     furniture->Init(row);
     furniture->SetPosition({row->X, row->Y});
-    furniture->EnableOnly();
+    // Kept out of the area's furniture list, so that no list, delete mode or page ever takes it
+    // for a placed furniture.
+    furniture->gameObject()->SetActive(true);
     Managers::Grid().Occupied(kBlockCell, *row);
     _blockRows.push_back(row);
   }

@@ -24,6 +24,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "housing/ApartmentController.h"
+#include "housing/furniture/Furniture.h"
+#include "world/grid/PlacementArea.h"
 #include "housing/house/ApartRoom.h"
 #include "housing/house/House.h"
 #include "housing/house/HouseController.h"
@@ -270,6 +272,15 @@ TEST_F(PlayerHouseTest, TheHouseSpotIsTakenOnBothLayersByRowsThePlayerNeverOwns)
     EXPECT_FALSE(grid().NormallySlotDict.at(key)) << key;
   }
   for (const auto& r : data().Client_PlacementFurnitureList) EXPECT_NE(r->Name, "Special_House");
+  // Nor does any list of placed furniture show them.
+  for (Furniture* f : housing().GetAllFurnitureList()) EXPECT_NE(f->ClientDataName, "Special_House");
+  for (const auto& h : grid().PlacementAreaList)
+    if (PlacementArea* area = h.Get())
+      for (const auto& f : area->FurnitureList) {
+        if (f) {
+          EXPECT_NE(f->ClientDataName, "Special_House");
+        }
+      }
 }
 
 TEST_F(PlayerHouseTest, TheLockedHouseSendsThePlayerToTheHouseTabOrToTheShop) {

@@ -163,8 +163,7 @@ TEST_F(HouseGridTest, SavedTownRowsTakeTheirCells) {
   const std::vector<IntVector2> before = grid().WalkableSlotFinder->WalkableSlotList();
   land->LoadFurniture();
 
-  // Three rows, and the two placeholders that keep furniture off the house's spot.
-  EXPECT_EQ(land->FurnitureList.size(), 5u);
+  EXPECT_EQ(land->FurnitureList.size(), 3u);
   EXPECT_TRUE(LogContains("not found data : Nothing_01"));
   for (const char* key : {"X:0Y:0", "X:2Y:1", "X:-2Y:1", "X:0Y:2", "X:2Y:-1", "X:4Y:0"})
     EXPECT_FALSE(grid().NormallySlotDict.at(key)) << key;
