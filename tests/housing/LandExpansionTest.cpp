@@ -185,6 +185,32 @@ TEST_F(LandExpansionTest, AFreeExpansionIsRefusedOnceTwoLandsAreBought) {
   EXPECT_EQ(AuditCount("MainHousingExpansion"), 0);
 }
 
+TEST_F(LandExpansionTest, TheTutorialsLandIsFreeAndItsButtonTakesTheHousingKey) {
+  LoadTown();
+  RunFor(2);  // the start-up's own tutorial check has ended
+  player().MainExpansionCount = 3;
+  tutorial().IsTutorial = true;
+  tutorial().AddKey(TutorialKey::GroundExpand);
+  tutorial().AddKey(TutorialKey::Housing);
+  Managers::Game().PlayerCash = 0;
+  EXPECT_EQ(grid().AreaPrice(), 0);
+  EXPECT_EQ(PlacementAreaUpdater::ClearingTime(), 0);
+  Popup_PlacementAreaConfirm* popup = TapButton("OutDoor_02");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::Housing));
+  // The buy panel offers no way out while the expansion lesson runs.
+  EXPECT_FALSE(popup->_hideBtn->activeSelf());
+  popup->OnPurchase();
+  RunFrames(10);
+  EXPECT_EQ(AuditCount("MainHousingExpansion", "FirstExpand", "3"), 1);
+  // No clearing time: the woodsman is done at once.
+  EXPECT_EQ(woodsman()->State, PlacementAreaState::Complatable);
+  Managers::UI().PlacementArea->Complete();
+  EXPECT_TRUE(Record(13)->Purchased);
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::GroundExpand));
+  tutorial().IsTutorial = false;
+}
+
 TEST_F(LandExpansionTest, AdvertsShortenTheClearingAndRunOut) {
   player().ExpandADCount = 10;
   LoadTown();
