@@ -21,6 +21,8 @@
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
 #include "housing/campfire/CampfireTypes.h"
+#include "housing/expansion/ExpansionTypes.h"
+#include "housing/house/HouseTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "housing/paint/PaintTypes.h"
 #include "housing/deletemode/DeleteModeTypes.h"
@@ -100,6 +102,8 @@ void GameStartup::OnProgramLoad() {
   RegisterCustomizePopups();
   RegisterHousingTypes();
   RegisterCampfireTypes();
+  RegisterExpansionTypes();
+  RegisterHouseTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();

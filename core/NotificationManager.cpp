@@ -12,10 +12,12 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/LocalNotifications.h"
+#include "housing/expansion/PlacementAreaUpdater.h"
 #include "missions/OfflineRewardManager.h"
 #include "server/ServerTime.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
+#include "world/grid/GridManager.h"
 
 void NotificationManager::Init() {
   engine::platform::LocalNotifications::RegisterChannel({"channel_id", "Default Channel", "Generic notifications", 3});
@@ -56,8 +58,13 @@ void NotificationManager::PauseSendNotification() {
   if (auto campfire = DataFinder::General().FindSavedTimeBy("Campfire", true); campfire && campfire->SavedTime > 0)
     Send(TH::ReadText("PushTitle_FurnitureBreak"), TH::ReadText("Push_FurnitureBreak"), campfire->SavedTime);
 
-  // The land expansion and the resident houses under construction are scene objects of the
-  // housing step; a scene without them sends nothing for them.
+  // A land being cleared in the loaded town.
+  if (auto* woodsman = dynamic_cast<PlacementAreaUpdater*>(Managers::Grid().AreaUpdater.Get());
+      woodsman && woodsman->State == PlacementAreaState::Running && woodsman->RemainingTime() > 0)
+    Send(TH::ReadText("PushTitle_Expansion"), TH::ReadText("Push_Expansion"), woodsman->RemainingTime());
+
+  // The resident houses under construction are scene objects of the residents; a scene without
+  // them sends nothing for them.
 
   if (auto rotation = DataFinder::General().FindSavedTimeBy("ShopPopup_Customize", false)) {
     const float remaining = static_cast<float>(kShopRotationSeconds) -

@@ -21,6 +21,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "housing/NavigationController.h"
+#include "housing/house/HouseController.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/furniture/Seat.h"
@@ -87,6 +88,14 @@ void HousingManager::Clear() {
   _seatGroupsDict.clear();
   if (_loadRoutine) DeferredCallHelper::StopRoutine(_loadRoutine);
   _loadRoutine = {};
+}
+
+void HousingManager::ChangeHouse(const std::string& houseName) {
+  if (::HouseController* controller = HouseController.Get()) controller->PlayChangeHouseAnimation(houseName, nullptr);
+}
+
+void HousingManager::ChangeHouseDemo(const std::string& houseName) {
+  if (::HouseController* controller = HouseController.Get()) controller->ChangeHouseDemo(houseName);
 }
 
 bool HousingManager::GhostActivated() const {

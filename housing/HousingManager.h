@@ -32,6 +32,8 @@ class SeatGroup;
 class NavigationController;
 class UI_FurnitureController;
 class HousingPopupLink;
+class HouseController;
+class ApartmentController;
 namespace engine {
 class Collider2D;
 class GameObject;
@@ -63,12 +65,20 @@ class HousingManager {
   void Init();
   void Clear();
 
+  // ---- The town's house (through the house controller, when the scene has one)
+  // Plays the house-change animation to that house (saved in the player record).
+  void ChangeHouse(const std::string& houseName);
+  // Shows that house as a preview (the record changes, unsaved).
+  void ChangeHouseDemo(const std::string& houseName);
+
   // ---- Scene parts that register themselves
   HousingPopupLink* HousingPopup = nullptr;
   engine::Handle<UI_FurnitureController> ControlUI;
   engine::Handle<NavigationController> NavController;
   engine::Handle<PlacementGhost> Ghost;
   engine::Handle<PlacementRange> Range;
+  engine::Handle<::HouseController> HouseController;
+  engine::Handle<ApartmentController> Apartment;
   // The housing list's cells by furniture code name (the last filled for each name).
   std::map<std::string, engine::Handle<engine::Component>> FurnitureBoxDic;
 

@@ -19,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "housing/HousingManager.h"
 #include "housing/popups/Popup_Housing.h"
+#include "housing/ApartmentController.h"
+#include "housing/house/HouseController.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
@@ -112,8 +114,8 @@ void CommonBoxEventListener::OnPointerClick(int touchCount) {
 
 void HouseBoxEventListener::OnPointerClick(int touchCount) {
   if (!BaseClick() || touchCount > 1 || !_box->HasSpare()) return;
-  // The house change belongs to the house controller, shown as a stand-in until it exists.
-  Managers::UI().ShowPopup("ChangeHouse");
+  if (HouseController* house = Managers::Housing().HouseController.Get())
+    house->PlayChangeHouseAnimation(_box->FurnitureName(), _box);
 }
 
 void WallBoxEventListener::OnPointerClick(int touchCount) {
@@ -153,8 +155,8 @@ void FlatBoxEventListener::OnPointerClick(int touchCount) {
 
 void WallPaperBoxEventListener::OnPointerClick(int) {
   if (!BaseClick()) return;
-  // The room wallpaper belongs to the apartment controller, shown as a stand-in until it exists.
-  Managers::UI().ShowPopup("ChangeWallPaper");
+  if (ApartmentController* apartment = Managers::Housing().Apartment.Get())
+    apartment->ChangeWallPaper(_box->FurnitureName());
 }
 
 // ---- Cell
@@ -183,6 +185,8 @@ void Box_Furniture::Init(std::shared_ptr<Json_Client_Furniture> data) {
     _quantityShown = false;
     const Json_Client_Player* player = Managers::Data().PlayerData();
     _usingHouse = player && player->House == _furnitureName;
+    if (_usingHouse)
+      if (HouseController* house = Managers::Housing().HouseController.Get()) house->SelectedHouse(this);
   } else {
     _quantityShown = _categoryType != 6 && _categoryType != 7;
   }

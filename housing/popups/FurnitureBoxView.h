@@ -125,6 +125,8 @@ class Box_Furniture : public engine::Component,
   bool NoticeShown() const { return _noticeShown; }
   bool QuantityShown() const { return _quantityShown; }
   bool UsingHouseShown() const { return _usingHouse; }
+  // The in-use mark of a house cell.
+  void SetUsingHouse(bool on) { _usingHouse = on; }
   bool AnimatedMarkShown() const { return _animated; }
   bool ArrowShown() const { return _arrowShown; }
   bool IsJumping() const { return _jumping; }

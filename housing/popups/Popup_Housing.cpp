@@ -21,6 +21,7 @@
 #include "housing/UI_FurnitureController.h"
 #include "housing/HousingController.h"
 #include "housing/furniture/Furniture.h"
+#include "housing/house/HouseController.h"
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/HousingTutorialHandler.h"
@@ -444,8 +445,8 @@ void Popup_Housing::Instant_SelectFurniture(const std::shared_ptr<Json_Client_Fu
               const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(target->CodeName));
               if (!row) return;
               if (row->Category == 0) {
-                // The house change belongs to the house controller, shown as a stand-in.
-                Managers::UI().ShowPopup("ChangeHouse");
+                if (HouseController* house = Managers::Housing().HouseController.Get())
+                  house->PlayChangeHouseAnimation(target->CodeName, nullptr);
                 return;
               }
               auto record = std::make_shared<Json_Client_PlacementFurniture>();

@@ -69,8 +69,9 @@ TEST_F(TownGridTest, TheBoughtLandEntersItsMaskedCellsAndFlatCentres) {
   EXPECT_EQ(expected.back(), (IntVector2{6, 1}));
   expected.erase(std::find(expected.begin(), expected.end(), IntVector2{6, 1}));
   EXPECT_EQ(land->CommonSlotList(), expected);
-  EXPECT_EQ(grid().LugSlotDict.size(), 15u);
-  EXPECT_EQ(grid().NormallySlotDict.size(), 15u);
+  // And the nine taken cells of the house's spot around (0, 9) on both layers.
+  EXPECT_EQ(grid().LugSlotDict.size(), 15u + 9u);
+  EXPECT_EQ(grid().NormallySlotDict.size(), 15u + 9u);
   for (const IntVector2& c : expected) {
     EXPECT_TRUE(grid().LugSlotDict.at(Converter::CellKey(c)));
     EXPECT_TRUE(grid().NormallySlotDict.at(Converter::CellKey(c)));

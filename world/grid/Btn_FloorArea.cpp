@@ -3,7 +3,14 @@
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "housing/HousingManager.h"
+#include "housing/popups/Popup_Housing.h"
+#include "missions/TutorialManager.h"
+#include "state/GameManager.h"
+#include "core/UIManager.h"
 #include "world/grid/FloorArea.h"
 #include "world/grid/GridManager.h"
 
@@ -19,3 +26,27 @@ void Btn_FloorArea::Init(FloorArea* area) {
 void Btn_FloorArea::Enable() { gameObject()->SetActive(true); }
 
 void Btn_FloorArea::Disable() { gameObject()->SetActive(false); }
+
+void Btn_FloorArea::Awake() {
+  if (auto* button = gameObject()->GetComponent<engine::ui::Button>())
+    button->onClick.Add(this, [this] { OnSeleted(); });
+}
+
+void Btn_FloorArea::OnSeleted() {
+  if (engine::Input::touchCount() > 1) return;
+  ShowPopup();
+}
+
+void Btn_FloorArea::ShowPopup() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial) {
+    tutorial.DeleteKey(TutorialKey::Housing);
+    tutorial.HideGuideText();
+    tutorial.HideTouchGuide(true);
+  }
+  GridManager& grid = Managers::Grid();
+  if (!Managers::Game().CheckMoney(MoneyType::Diamond, engine::BigNumber(grid.AreaPrice()), true)) return;
+  grid.SelectedArea = _area.Get();
+  if (auto* housing = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) housing->HousingPanelDown();
+  Managers::UI().ShowPopup("PlacementAreaConfirm");
+}

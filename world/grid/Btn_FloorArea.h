@@ -1,6 +1,7 @@
 #pragma once
 // The expansion button over an unbought town land. Pooled under "UI_PlacementArea": free while its
-// object is inactive; hiding it (Disable) retires it.
+// object is inactive; hiding it (Disable) retires it. Its tap (one finger) selects the land, folds
+// the housing panel down and opens "PlacementAreaConfirm" when the player has the land's price.
 #include <string>
 
 #include "core/IPoolable.h"
@@ -17,6 +18,12 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
   void Init(FloorArea* area);
   void Enable();
   void Disable();
+  // The tap; a second finger cancels it.
+  void OnSeleted();
+  // During the tutorial the Housing key goes and the guides hide; a price the player cannot pay
+  // opens the not-enough popup and ends here.
+  void ShowPopup();
+  void Awake() override;
 
   FloorArea* Area() const { return _area.Get(); }
   // The price text shown.

@@ -60,6 +60,8 @@ class FloorArea : public PlacementArea {
   void EnableLand();
   void ShowPlacedSlots();
   void ShowFlatGrid();
+  // Fells the tree band two frames later (once, in a town scene).
+  void StartFelling();
 
   template <class V>
   void Visit(V& v) {
@@ -72,6 +74,5 @@ class FloorArea : public PlacementArea {
 
  private:
   engine::Routine Felling();
-  void StartFelling();
   void NotifyAreaUpdater(bool isStart);
 };

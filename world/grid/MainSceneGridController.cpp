@@ -1,6 +1,8 @@
 #include "world/grid/MainSceneGridController.h"
 
 #include "core/Managers.h"
+#include "housing/HousingManager.h"
+#include "housing/NavigationController.h"
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "data/DataManager.h"
@@ -50,6 +52,7 @@ std::vector<FloorArea*> MainSceneGridController::FrontierLands() const {
 
 void MainSceneGridController::CheckLand() {
   for (FloorArea* area : FrontierLands()) area->EnableLand();
+  if (NavigationController* navigation = Managers::Housing().NavController.Get()) navigation->Build();
 }
 
 int MainSceneGridController::CameraMapHeight() const {
