@@ -20,6 +20,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
+#include "housing/residents/ResidentTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "data/repairs/FurnitureChecker.h"
@@ -89,6 +90,7 @@ void GameStartup::OnProgramLoad() {
   RegisterHousingPopups();
   RegisterCustomizePopups();
   RegisterHousingTypes();
+  RegisterResidentTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();
