@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "core/Managers.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/Furniture_ResidentArea.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
 #include "core/TimeManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -56,8 +59,13 @@ void NotificationManager::PauseSendNotification() {
   if (auto campfire = DataFinder::General().FindSavedTimeBy("Campfire", true); campfire && campfire->SavedTime > 0)
     Send(TH::ReadText("PushTitle_FurnitureBreak"), TH::ReadText("Push_FurnitureBreak"), campfire->SavedTime);
 
-  // The land expansion and the resident houses under construction are scene objects of the
-  // housing step; a scene without them sends nothing for them.
+  // The land expansion is a scene object of the housing step; a scene without it sends nothing.
+  for (const auto& handle : Managers::Resident().ResidentAreaList) {
+    const Furniture_ResidentArea* area = handle.Get();
+    if (!area || !area->ClientData || !area->HasResident() || area->ClientData->SavedTime <= 0) continue;
+    Send(TH::ReadText("PushTitle_Resident_House"), TH::ReadText("Push_Resident_House"), area->ClientData->SavedTime);
+    break;
+  }
 
   if (auto rotation = DataFinder::General().FindSavedTimeBy("ShopPopup_Customize", false)) {
     const float remaining = static_cast<float>(kShopRotationSeconds) -
