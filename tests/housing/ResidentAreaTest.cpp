@@ -200,4 +200,43 @@ TEST_F(ResidentAreaTest, OnPauseTheFirstHouseUnderConstructionIsNotified) {
   EXPECT_EQ(houses, 1);
 }
 
+TEST_F(ResidentAreaTest, TappingAnEmptyPlotAsksForAnApplicantAndInHousingModeSelectsIt) {
+  StandInPopup::Register("SelectResident");
+  Furniture_ResidentArea* plot = MakePlot();
+  ASSERT_NE(plot, nullptr);
+  plot->Selected();
+  RunFrames(2);
+  EXPECT_EQ(residents().SelectedResidentArea.Get(), plot);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("SelectResident"));
+  plot->Deselected();
+  EXPECT_FALSE(residents().SelectedResidentArea);
+  Managers::UI().HideAllPopup();
+  RunFor(1.0);
+
+  Managers::Housing().IsHousing = true;
+  plot->Selected();
+  RunFrames(2);
+  EXPECT_EQ(Managers::Housing().SelectedFurniture(), plot);
+  EXPECT_FALSE(residents().SelectedResidentArea);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("SelectResident"));
+  Managers::Housing().IsHousing = false;
+}
+
+TEST_F(ResidentAreaTest, TheSignCountsTheApplicantsWaitingAndFollowsSlotChanges) {
+  engine::GameObject* sign = engine::GameObject::FindGlobal("Txt_Waiting");
+  ASSERT_NE(sign, nullptr);
+  auto* text = sign->GetComponent<engine::ui::Text>();
+  for (auto& slot : data().Client_ResidentSlotList) slot->State = static_cast<int32_t>(ResidentSlotState::Locked);
+  ObserverManager::Raise(residents().eSlotDataStateChanged);
+  EXPECT_EQ(text->text(), "0");
+  data().Client_ResidentSlotList[0]->State = static_cast<int32_t>(ResidentSlotState::Opend);
+  data().Client_ResidentSlotList[0]->CodeName = "Resident_001";
+  data().Client_ResidentSlotList[1]->SetCoolTime();  // announces the change
+  EXPECT_EQ(text->text(), "1");
+  ASSERT_NE(MakePlot(), nullptr);  // a plot added announces too
+  data().Client_ResidentSlotList[2]->State = static_cast<int32_t>(ResidentSlotState::Opend);
+  ASSERT_NE(MakePlot("", 0, {8, 0}), nullptr);
+  EXPECT_EQ(text->text(), "2");
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "housing/ResidentFixture.h"
 
 #include "core/UIManager.h"
+#include "housing/residents/popups/Popup_ResidentExpelConfirm.h"
+#include "world/DialogManager.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "missions/TutorialManager.h"
@@ -165,6 +167,26 @@ TEST_F(ResidentCharacterTest, EnablingReportsTheResidentCountAndALayoutLoadSends
   EXPECT_FALSE(resident->gameObject()->activeSelf());
   EXPECT_FALSE(plot->HasResident());
   EXPECT_TRUE(residents().InResidenceList.empty());
+}
+
+TEST_F(ResidentCharacterTest, TheExpelConfirmRunsTheGreetingsExpelChoice) {
+  ResidentController* resident = Living("Resident_001");
+  ASSERT_NE(resident, nullptr);
+  resident->SetCharacterState(CharacterState::Moving);
+  resident->Selected();
+  ASSERT_TRUE(static_cast<bool>(Managers::Dialog().eExpel)) << "the greeting offers the expel";
+  Managers::UI().ShowPopup("ResidentExpelConfirm");
+  RunFor(1.0);
+  auto* confirm = Managers::UI().Popups().Instance("Popup_ResidentExpelConfirm")->GetComponent<Popup_ResidentExpelConfirm>();
+  ASSERT_NE(confirm, nullptr);
+  reports.clear();
+  confirm->Confirm();
+  EXPECT_EQ(resident->State, CharacterState::Exiting);
+  EXPECT_EQ(StatusOf("Resident_001"), ResidentStatus::Visitable);
+  EXPECT_FALSE(plot->HasResident());
+  EXPECT_EQ(Reported("Resident_Live"), -1);
+  RunFor(1.0);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentExpelConfirm"));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ class ResidentTest : public world_test::WorldTest {
       engine::DestroyImmediate(stop);
       Managers::Game().SetIsTouchBlock(false);
     }
+    // The scene's slot clock would count the tests' cool-downs down: tests make their own.
+    if (engine::GameObject* timer = engine::GameObject::FindGlobal("ResidentSlotTimer")) engine::DestroyImmediate(timer);
     engine::Random::Seed(11);
     Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
       reports.emplace_back(std::move(key), count);

@@ -1,6 +1,7 @@
 #include "world/dialog/DialogController.h"
 
 #include "core/Managers.h"
+#include "housing/residents/ResidentController.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "missions/TutorialManager.h"
@@ -71,7 +72,9 @@ void DialogController::GiftTalk() {
 
 void DialogController::SetResidentRewardOnClose() {
   const std::string resident = CharName;
-  Managers::Dialog().eHided = [resident] {
+  engine::Handle<ResidentController> character(gameObject()->GetComponent<ResidentController>());
+  Managers::Dialog().eHided = [resident, character] {
+    if (ResidentController* talker = character.Get()) talker->Finished();
     Managers::UI().ShowPopup("ResidentReward", [resident] {
       SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), resident);
     });
