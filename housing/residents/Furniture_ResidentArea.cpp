@@ -41,6 +41,7 @@
 #include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_ShopPackage.h"
 #include "world/camera/CameraController.h"
+#include "world/grid/Converter.h"
 
 namespace {
 
@@ -177,7 +178,9 @@ void Furniture_ResidentArea::SpawnResident() {
   if (!line || !line->Clear) return;
   ResidentController* resident = _resident.Get();
   if (!resident) return;
-  const engine::Vector3 at = transform().position();
+  // The plot is initialised before it is moved onto its record's cell: the cell is where it stands.
+  const engine::Vector3 at = ClientData ? Murkhollow::Housing::Converter::GridToWorld({ClientData->X, ClientData->Y})
+                                        : transform().position();
   resident->Spawn({at.x, at.y - kSpawnBelow});
   resident->Register();
   resident->StartBehaviour();

@@ -3,7 +3,13 @@
 // first applicant, the resident tab's cells and the skip-construction popup.
 #include "housing/ResidentFixture.h"
 
+#include <algorithm>
+
 #include "core/ObserverManager.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/input/Input.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
@@ -32,6 +38,28 @@ namespace {
 
 using engine::DateTime;
 using resident_test::ResidentTest;
+
+// Counts the toasts shown while it lives.
+class ToastProbeScope {
+ public:
+  ToastProbeScope() {
+    engine::ComponentRegistry::RegisterOperation<Probe, std::string>("ShowMessage", &Probe::ShowMessage);
+    probe_ = engine::GameObject::Create("UI_GameMessage")->AddComponent<Probe>();
+  }
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count(probe_->messages.begin(), probe_->messages.end(), text));
+  }
+
+ private:
+  class Probe : public engine::Component {
+   public:
+    std::vector<std::string> messages;
+    void ShowMessage(std::string m) { messages.push_back(std::move(m)); }
+    template <class V>
+    void Visit(V&) {}
+  };
+  Probe* probe_ = nullptr;
+};
 
 class ResidentApplicantTest : public ResidentTest {
  protected:
@@ -238,6 +266,34 @@ TEST_F(ResidentApplicantTest, AcceptingFromTheListLeadsToThePlotChoiceOrToTheMis
   EXPECT_FALSE(Managers::Housing().IsHousing);
   EXPECT_EQ(ends, 1);
   Managers::Observer().eResidentEnd.Remove(this);
+}
+
+TEST_F(ResidentApplicantTest, TapsWhileChoosingAPlotTakeOnlyAnEmptyPlot) {
+  ToastProbeScope toasts;
+  OnlyVisitable({});
+  SetSlot(0, ResidentSlotState::Opend, "Resident_003");
+  Furniture_ResidentArea* lived = MakePlot("Resident_001", 0, {-10, 4});
+  Furniture_ResidentArea* empty = MakePlot("", 0, {10, 4});
+  ASSERT_NE(lived, nullptr);
+  ASSERT_NE(empty, nullptr);
+  RunFrames(2);
+  Managers::UI().ShowPopup("SelectResidentArea", [] {
+    auto* choice = Managers::UI().Popups().Instance("Popup_SelectResidentArea")->GetComponent<Popup_SelectResidentArea>();
+    choice->ModelResident = DataFinder::Resident().FindModelResidentBy("Resident_003");
+  });
+  const auto tap = [this](engine::Vector3 world) {
+    engine::TouchInjector::Tap(engine::Camera::main()->WorldToScreenPoint(world).xy());
+    RunFrames(3);
+  };
+  tap(empty->transform().position() + engine::Vector3{0, 1, 0});
+  EXPECT_FALSE(empty->HasResident()) << "taps wait 0.55 s";
+  RunFor(0.6);
+  tap(lived->transform().position() + engine::Vector3{0, 1, 0});
+  EXPECT_EQ(toasts.Count(TranslateHandler::ReadText("SelectSite")), 1) << "an occupied plot";
+  EXPECT_EQ(lived->ResidentName(), "Resident_001");
+  tap(empty->transform().position() + engine::Vector3{0, 1, 0});
+  EXPECT_EQ(empty->ResidentName(), "Resident_003");
+  EXPECT_TRUE(LogContains("!!! resident slot "));
 }
 
 TEST_F(ResidentApplicantTest, EveryCloseOfThePlotChoiceEndsItAlsoInTheLesson) {

@@ -95,6 +95,7 @@ class ResidentTest : public world_test::WorldTest {
     auto* plot = dynamic_cast<Furniture_ResidentArea*>(furniture);
     if (!plot) return nullptr;
     plot->Init(row);
+    plot->transform().SetPosition(Murkhollow::Housing::Converter::GridToWorld(at));
     plot->EnableOnly();
     return plot;
   }

@@ -126,10 +126,7 @@ void Box_SelectResident::SetOpend() {
   _client_resident = DataFinder::Resident().FindClientResidentBy(code);
   if (CostumeController* figure = _figure.Get()) figure->ChangeSkeletonAsset("Character", code);
   SetText(_levelTMP, fmt::format("{0}", _client_resident ? _client_resident->Level : 0));
-  if (_nameTMP) {
-    _nameTMP->SetText(TranslateHandler::ReadText(code));
-    Managers::Font().SetupFont(*_nameTMP);
-  }
+  Managers::Font().WriteText(_nameTMP, TranslateHandler::ReadText(code));
   if (_opendPanel) _opendPanel->SetActive(true);
   FollowTick(false);
 }
