@@ -33,6 +33,7 @@
 #include "housing/ResidentManager.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/residents/ResidentController.h"
+#include "housing/residents/UI_ResidentHouseBtn.h"
 #include "missions/MissionManager.h"
 #include "missions/OfflineRewardManager.h"
 #include "missions/TutorialManager.h"
@@ -353,7 +354,6 @@ void Furniture_ResidentArea::TimeCompleted() {
 void Furniture_ResidentArea::Selected() {
   if (InOtherPlayersScene() && !HasResident()) return;
   TutorialManager& tutorial = Managers::Tutorial();
-  bool houseButton = false;
   if (!tutorial.IsTutorial || tutorial.ContainsKeyByTouch(TutorialKey::InviteResident)) {
     HousingManager& housing = Managers::Housing();
     if (housing.IsHousing) {
@@ -369,16 +369,19 @@ void Furniture_ResidentArea::Selected() {
       if (!Managers::UI().IsPopupVisible("SelectResidentArea")) Managers::UI().ShowPopup("SelectResident");
       return;
     }
-    houseButton = true;
   } else if (tutorial.ContainsKeyByTouch(TutorialKey::ResidentHouseTouchable)) {
     PlaySfx(Sound::Effect_Button);
-    houseButton = true;
+  } else {
+    return;
   }
-  // The on-screen resident-house button has no screen object yet: Enter is its action.
-  (void)houseButton;
+  if (!InConstruction())
+    if (UI_ResidentHouseBtn* button = Managers::UI().ResidentHouseBtn.Get()) button->EnableButton(this);
 }
 
-void Furniture_ResidentArea::Deselected() { Managers::Resident().SelectedResidentArea.Reset(); }
+void Furniture_ResidentArea::Deselected() {
+  if (UI_ResidentHouseBtn* button = Managers::UI().ResidentHouseBtn.Get()) button->DisableButton();
+  Managers::Resident().SelectedResidentArea.Reset();
+}
 
 void Furniture_ResidentArea::EnableControlButton() {
   const SceneManagerEx& scenes = Managers::Scene();

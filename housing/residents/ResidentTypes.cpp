@@ -5,6 +5,7 @@
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentAreaSignText.h"
 #include "housing/residents/ResidentSlotTimer.h"
+#include "housing/residents/UI_ResidentHouseBtn.h"
 #include "housing/residents/popups/Box_ResidentHousing.h"
 #include "housing/residents/popups/Box_SelectResident.h"
 #include "housing/residents/popups/Popup_NotEnoughResidentArea.h"
@@ -31,6 +32,8 @@ void RegisterResidentTypes() {
   ComponentRegistry::Register<ResidentAreaSignText>("ResidentAreaSignText");
   ComponentRegistry::Register<ResidentSlotTimer>("ResidentSlotTimer");
   ComponentRegistry::Register<Btn_ResidentHousing>("Btn_ResidentHousing");
+  ComponentRegistry::Register<UI_ResidentHouseBtn>("UI_ResidentHouseBtn");
+  ComponentRegistry::RegisterOperation<UI_ResidentHouseBtn>("OnSelected", &UI_ResidentHouseBtn::OnSelected);
 
   ComponentRegistry::Register<Box_SelectResident>("Box_SelectResident");
   ComponentRegistry::Register<ResidentApplicantsView>("ResidentApplicantsView");

@@ -7,6 +7,7 @@
 #include "core/ObserverManager.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
+#include "housing/residents/UI_ResidentHouseBtn.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/io/Preferences.h"
 #include "engine/platform/LocalNotifications.h"
@@ -220,6 +221,28 @@ TEST_F(ResidentAreaTest, TappingAnEmptyPlotAsksForAnApplicantAndInHousingModeSel
   EXPECT_FALSE(residents().SelectedResidentArea);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("SelectResident"));
   Managers::Housing().IsHousing = false;
+}
+
+TEST_F(ResidentAreaTest, TappingABuiltHouseOffersItsEnterButton) {
+  UI_ResidentHouseBtn* button = Managers::UI().ResidentHouseBtn.Get();
+  ASSERT_NE(button, nullptr);
+  Furniture_ResidentArea* building = MakePlot("Resident_001", 600, {-8, 0});
+  Furniture_ResidentArea* built = MakePlot("Resident_002", 0, {8, 0});
+  building->Selected();
+  EXPECT_FALSE(button->IsShown()) << "no house to enter while it is built";
+  built->Selected();
+  EXPECT_TRUE(button->IsShown());
+  EXPECT_EQ(button->Area(), built);
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(button->_btn->transform().position().y, built->transform().position().y + 4);
+  built->Deselected();
+  EXPECT_FALSE(button->IsShown());
+  built->Selected();
+  button->OnSelected();
+  EXPECT_FALSE(button->IsShown());
+  EXPECT_TRUE(built->IsEntered());
+  EXPECT_EQ(ReportCount("Resident_House_Entry"), 1);
+  EXPECT_EQ(residents().SelectedResidentName, "Resident_002");
 }
 
 TEST_F(ResidentAreaTest, TheSignCountsTheApplicantsWaitingAndFollowsSlotChanges) {
