@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "core/Managers.h"
-#include "housing/ResidentManager.h"
-#include "housing/residents/Furniture_ResidentArea.h"
-#include "state/records/Json_Client_PlacementFurniture.h"
 #include "core/TimeManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -15,8 +12,11 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/LocalNotifications.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/Furniture_ResidentArea.h"
 #include "missions/OfflineRewardManager.h"
 #include "server/ServerTime.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 

@@ -29,6 +29,7 @@
 #include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "missions/TutorialManager.h"
 #include "server/IAPManager.h"
+#include "server/ServerManager.h"
 #include "server/ServerTime.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_DecoPoint_Reward.h"
@@ -320,6 +321,19 @@ TEST_F(ResidentApplicantTest, EveryCloseOfThePlotChoiceEndsItAlsoInTheLesson) {
   }
   Managers::Observer().eResidentStart.Remove(this);
   Managers::Observer().eResidentEnd.Remove(this);
+}
+
+TEST_F(ResidentApplicantTest, ASlotRecordHandedBackByTheServerRefreshesTheOpenList) {
+  ASSERT_NE(Managers::Server(), nullptr);
+  SetSlot(0, ResidentSlotState::Locked);
+  Popup_SelectResident* popup = OpenApplicants();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(BoxOf(popup, 0)->ShownState(), ResidentSlotState::Locked);
+  Managers::Server()->UpdateSingleDumpEntry(
+      "ResidentSlot", R"([{"Index":1,"State":3,"SavedTime":500,"CodeName":""},{"Index":2,"State":0,"SavedTime":0,"CodeName":""},)"
+                      R"({"Index":3,"State":0,"SavedTime":0,"CodeName":""}])");
+  EXPECT_EQ(BoxOf(popup, 0)->ShownState(), ResidentSlotState::DuringCoolTime);
+  EXPECT_EQ(BoxOf(popup, 0)->GetTimerText(), TimeManager::ConvertTimeText(int64_t{500}));
 }
 
 TEST_F(ResidentApplicantTest, TheLessonPutsItsApplicantIntoTheFirstSlot) {

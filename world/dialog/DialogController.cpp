@@ -1,9 +1,9 @@
 #include "world/dialog/DialogController.h"
 
 #include "core/Managers.h"
-#include "housing/residents/ResidentController.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "housing/residents/ResidentController.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
 #include "world/CharacterManager.h"
