@@ -52,6 +52,12 @@ void FontManager::ChangeLanguage(std::string_view locale) {
   engine::Debug::Log("!!! Change Font");
 }
 
+void FontManager::WriteText(engine::ui::Text* tmp, const std::string& text) {
+  if (!tmp) return;
+  tmp->SetText(text);
+  SetupFont(*tmp);
+}
+
 void FontManager::SetupFont(engine::ui::Text& tmp) {
   // The look is judged by the material the text has now; a text without a font keeps the name of
   // the material it was laid out with (giving it a font first would replace that name).

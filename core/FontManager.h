@@ -25,6 +25,8 @@ class FontManager {
 
   void ChangeLanguage(std::string_view locale);
   void SetupFont(engine::ui::Text& tmp);
+  // Sets the text and the language's font (nothing without a text object).
+  void WriteText(engine::ui::Text* tmp, const std::string& text);
   void SetupFont(const std::vector<engine::ui::Text*>& tmpList);
   // Every active text below the direct child childName of popup.
   void InitFontsInPopup(engine::Transform& popup, std::string_view childName);

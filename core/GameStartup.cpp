@@ -23,6 +23,7 @@
 #include "housing/campfire/CampfireTypes.h"
 #include "housing/expansion/ExpansionTypes.h"
 #include "housing/house/HouseTypes.h"
+#include "housing/residents/ResidentTypes.h"
 #include "housing/popups/HousingPopups.h"
 #include "housing/paint/PaintTypes.h"
 #include "housing/deletemode/DeleteModeTypes.h"
@@ -104,6 +105,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCampfireTypes();
   RegisterExpansionTypes();
   RegisterHouseTypes();
+  RegisterResidentTypes();
   RegisterWorldTypes();
   RegisterGridComponents();
   RegisterStationTypes();

@@ -13,8 +13,11 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/LocalNotifications.h"
 #include "housing/expansion/PlacementAreaUpdater.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/Furniture_ResidentArea.h"
 #include "missions/OfflineRewardManager.h"
 #include "server/ServerTime.h"
+#include "state/records/Json_Client_PlacementFurniture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 #include "world/grid/GridManager.h"
@@ -63,8 +66,13 @@ void NotificationManager::PauseSendNotification() {
       woodsman && woodsman->State == PlacementAreaState::Running && woodsman->RemainingTime() > 0)
     Send(TH::ReadText("PushTitle_Expansion"), TH::ReadText("Push_Expansion"), woodsman->RemainingTime());
 
-  // The resident houses under construction are scene objects of the residents; a scene without
-  // them sends nothing for them.
+  // The first resident house under construction.
+  for (const auto& handle : Managers::Resident().ResidentAreaList) {
+    const Furniture_ResidentArea* area = handle.Get();
+    if (!area || !area->ClientData || !area->HasResident() || area->ClientData->SavedTime <= 0) continue;
+    Send(TH::ReadText("PushTitle_Resident_House"), TH::ReadText("Push_Resident_House"), area->ClientData->SavedTime);
+    break;
+  }
 
   if (auto rotation = DataFinder::General().FindSavedTimeBy("ShopPopup_Customize", false)) {
     const float remaining = static_cast<float>(kShopRotationSeconds) -

@@ -2,6 +2,7 @@
 
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "housing/ResidentManager.h"
 #include "core/UpdateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -166,6 +167,7 @@ void BusStation::TutorialIncoming() {
 }
 
 void BusStation::ResidentPassengerClear() {
+  Managers::Resident().WaitingToEnterResidentQueue.clear();
   IncomingBus* incoming = _incomingBus.Get();
   if (!incoming) return;
   for (const BusPassengerHandle& passenger : incoming->BoardingList) {

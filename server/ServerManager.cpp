@@ -17,6 +17,8 @@
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumber.h"
+#include "engine/scene/FindInScenes.h"
+#include "housing/residents/popups/ResidentApplicantsView.h"
 #include "engine/text/Format.h"
 #include "missions/MissionManager.h"
 #include "server/DumpLogic.h"
@@ -301,11 +303,14 @@ std::string PreProcess(const std::string& key, std::string rawData) {
   }
 }
 
-// The action after a handed-back record has been applied. The friend-illustration and
-// resident-applicant views refresh themselves when they open, so only these two need a call.
+// The action after a handed-back record has been applied. The friend-illustration view refreshes
+// itself when it opens.
 void PostAction(const std::string& key) {
   if (key == "DailyMission") Managers::Mission().Load();
   else if (key == "Delivery") Managers::Data().UpdateDeliverySlotData();
+  else if (key == "ResidentSlot") {
+    if (auto* view = engine::FindInLoadedScenes<ResidentApplicantsView>(false)) view->UpdateState();
+  }
 }
 
 }  // namespace

@@ -112,7 +112,11 @@ void Furniture::InitFlip() {
 }
 
 void Furniture::InitObstacle() {
-  if (!ModelData || ModelData->Obstacle == "none") return;
+  if (ModelData) InitObstacleAs(ModelData->Obstacle);
+}
+
+void Furniture::InitObstacleAs(const std::string& kind) {
+  if (kind == "none") return;
   // One marker per furniture object, reused when the object shows another record.
   FurnitureObstacle* obstacle = gameObject()->GetComponentInChildren<FurnitureObstacle>(true);
   if (!obstacle) {
@@ -121,7 +125,7 @@ void Furniture::InitObstacle() {
     obstacle = made->GetComponent<FurnitureObstacle>();
     if (!obstacle) return;
   }
-  obstacle->Init(ModelData->Obstacle);
+  obstacle->Init(kind);
   obstacle->UpdateTransparency();
 }
 

@@ -57,6 +57,8 @@ class Furniture : public engine::Component, public ITouchable, public IPoolable 
   virtual void Init(std::shared_ptr<Json_Client_PlacementFurniture> record);
   virtual void InitRenderers();
   virtual void InitObstacle();
+  // The obstacle marker of the given kind ("none": no marker).
+  void InitObstacleAs(const std::string& kind);
   // Button sound (playSFX), running animations ended, scale punch of the visual root, action,
   // control buttons.
   virtual void SelectedTween(std::function<void()> action, bool playSFX);

@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingManager.h"
+#include "housing/ResidentManager.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/pages/Box_HousingPage.h"
 #include "housing/pages/HousingPageStore.h"
@@ -150,15 +151,15 @@ void Popup_HousingPage::ChangeHouse(const std::string& playerHouseName) {
   if (!player) return;
   player->House = HousingPageStore::CheckedHouse(playerHouseName);
   Managers::Data().Save(StorableDataType::Player, false);
+  Managers::Housing().ChangeHouse(player->House);
 }
 
 void Popup_HousingPage::ExitAllResidents() {
   if (BusStation* stop = Managers::Purchaser().BusStation.Get()) stop->ResidentPassengerClear();
-  // A resident leaves at once: its pooled object goes back to the pool.
-  if (engine::Scene* scene = engine::Engine::Get().scenes.ActiveScene())
-    for (const auto& root : scene->roots())
-      for (ResidentController* resident : root->GetComponentsInChildren<ResidentController>(false))
-        resident->gameObject()->SetActive(false);
+  // Every resident in town leaves at once.
+  const std::vector<engine::Handle<ResidentController>> residents = Managers::Resident().InResidenceList;
+  for (const auto& handle : residents)
+    if (ResidentController* resident = handle.Get()) resident->InstantExit();
 }
 
 void Popup_HousingPage::LoadFurnitureList(const Json_Client_HousingPage& data) {

@@ -15,11 +15,7 @@
 
 namespace {
 
-void Write(engine::ui::Text* text, const std::string& value) {
-  if (!text) return;
-  text->SetText(value);
-  Managers::Font().SetupFont(*text);
-}
+void Write(engine::ui::Text* text, const std::string& value) { Managers::Font().WriteText(text, value); }
 
 }  // namespace
 

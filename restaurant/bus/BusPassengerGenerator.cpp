@@ -10,6 +10,10 @@
 #include "engine/log/Debug.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
+#include "engine/scene/FindInScenes.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/Furniture_ResidentArea.h"
+#include "housing/residents/ResidentController.h"
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/guests/CelebController.h"
 #include "restaurant/guests/EnemyController.h"
@@ -41,6 +45,8 @@ const std::vector<BusPassengerHandle>& BusPassengerGenerator::FindAllPassengers(
     Guarded("AddPurchaser", &BusPassengerGenerator::AddPurchaser);
     Guarded("AddCeleb", &BusPassengerGenerator::AddCeleb);
   } else if (tutorial.ContainsKey(TutorialKey::InviteResident)) {
+    if (Managers::Resident().WaitingToEnterResidentQueue.empty())
+      if (auto* area = engine::FindInLoadedScenes<Furniture_ResidentArea>(false)) area->SpawnResidentWithBus();
     AddResident();
   } else {
     Guarded("AddResident", &BusPassengerGenerator::AddResident);
@@ -62,8 +68,19 @@ void BusPassengerGenerator::Guarded(std::string_view step, void (BusPassengerGen
   }
 }
 
-// Residents ride from the residents' entry queue, which no resident joins yet.
-void BusPassengerGenerator::AddResident() {}
+// Every resident of the entry queue boards, in queue order.
+void BusPassengerGenerator::AddResident() {
+  auto& queue = Managers::Resident().WaitingToEnterResidentQueue;
+  while (!queue.empty()) {
+    ResidentController* resident = queue.front().Get();
+    queue.pop_front();
+    if (!resident) continue;
+    resident->Disable();
+    resident->Register();
+    resident->BoardingBus();
+    _passengerList.emplace_back(resident);
+  }
+}
 
 void BusPassengerGenerator::AddPurchaser() {
   if (Managers::Cookware().EnabledCookwareList.empty()) return;

@@ -23,6 +23,7 @@
 #include "housing/FitSizeData.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/residents/ResidentController.h"
+#include "world/dialog/DialogTypes.h"
 #include "restaurant/fairies/FairyController.h"
 #include "restaurant/fairies/FairyKinds.h"
 #include "restaurant/guests/CelebController.h"
@@ -94,6 +95,7 @@ class PoolTest : public testing_support::EngineTest {
     RegisterWorldTypes();
     RegisterStationTypes();
     RegisterTroubleMakerTypes();
+    RegisterDialogTypes();
     // Bare furniture templates (content's carry the housing types).
     for (const char* name : {"Sofa_01", "Sofa_05"})
       engine::Engine::Get().templates.Register(std::string("Prefabs/GameObject/Furniture/Sofa/") + name, [name] {

@@ -18,6 +18,7 @@
 #include "housing/pages/HousingPageStore.h"
 #include "housing/pages/Popup_HousingPage.h"
 #include "housing/pages/Popup_HousingPageConfirm.h"
+#include "housing/ResidentManager.h"
 #include "housing/residents/ResidentController.h"
 #include "server/DumpData.h"
 #include "server/OxtelService.h"
@@ -184,7 +185,7 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   ASSERT_EQ(sofas->HeldQty, 1);
   ASSERT_EQ(tables->HeldQty, 0);
   engine::GameObject* cat = engine::GameObject::Create("Resident");
-  cat->AddComponent<ResidentController>();
+  Managers::Resident().InResidenceList.push_back(engine::Handle<ResidentController>(cat->AddComponent<ResidentController>()));
   RunFrames(1);
   SavePages([](auto& pages) {
     auto& page = *pages[1];

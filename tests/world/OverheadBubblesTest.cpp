@@ -29,7 +29,7 @@ namespace {
 
 using testing_support::CharacterTest;
 
-// The sample requirements: level 1 needs 100, 2 needs 150, ... 10 needs 1200, 11 none.
+// The sample requirements: level 1 needs 100, 2 needs 150, ... 9 needs 1000, 10 none.
 class OverheadBubblesTest : public CharacterTest {
  protected:
   void SetUp() override {
@@ -157,19 +157,19 @@ TEST_F(OverheadBubblesTest, ASecondGainStartsFromTheSavedValues) {
 TEST_F(OverheadBubblesTest, ALevelWithoutARequirementShowsAnEmptyBarAndStopsTheFill) {
   // Past the table's last level the requirement is 0: the badge stops there instead of levelling
   // up every frame.
-  Gain(10, 1190, 25, 11, 15);
+  Gain(9, 990, 25, 10, 15);
   FillToEnd();
-  EXPECT_EQ(badge->CurLevel(), 11);
+  EXPECT_EQ(badge->CurLevel(), 10);
   EXPECT_EQ(badge->MaxExp(), 0);
   EXPECT_FLOAT_EQ(Fill(), 0);
   RunFor(1);
-  EXPECT_EQ(badge->CurLevel(), 11);
+  EXPECT_EQ(badge->CurLevel(), 10);
 
-  Gain(11, 5, 10, 11, 15);
+  Gain(10, 5, 10, 10, 15);
   EXPECT_FLOAT_EQ(Fill(), 0) << "a level without a requirement shows an empty bar";
   RunFor(1);
   EXPECT_FALSE(badge->IsRunning());
-  EXPECT_EQ(badge->CurLevel(), 11);
+  EXPECT_EQ(badge->CurLevel(), 10);
 }
 
 TEST_F(OverheadBubblesTest, TheBadgeAndTheTalkBubbleFollowTheirResidentAtEveryFixedStep) {
@@ -215,6 +215,7 @@ TEST_F(OverheadBubblesTest, TappingTheTalkBubbleTapsTheResident) {
   RunFrames(1);
   bubble->Init(resident, 0);
   bubble->Enable();
+  resident->GuestLevelUI = engine::Handle<UI_GuestLevel>(badge);
   resident->State = CharacterState::Idle;
   auto* button = bubble->_bubble->GetComponent<engine::ui::Button>();
   ASSERT_NE(button, nullptr);

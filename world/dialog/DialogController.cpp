@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "housing/residents/ResidentController.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
 #include "world/CharacterManager.h"
@@ -71,7 +72,9 @@ void DialogController::GiftTalk() {
 
 void DialogController::SetResidentRewardOnClose() {
   const std::string resident = CharName;
-  Managers::Dialog().eHided = [resident] {
+  engine::Handle<ResidentController> character(gameObject()->GetComponent<ResidentController>());
+  Managers::Dialog().eHided = [resident, character] {
+    if (ResidentController* talker = character.Get()) talker->Finished();
     Managers::UI().ShowPopup("ResidentReward", [resident] {
       SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), resident);
     });

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the residents folder's component types and popups.
+void RegisterResidentTypes();

@@ -1,0 +1,18 @@
+#pragma once
+// "ResidentHousing": the housing popup's resident tab, the plot list; the list is made again each
+// time it opens.
+#include "core/popups/PopupBase.h"
+
+class ResidentHousingBoxView;
+
+class Popup_ResidentHousing : public PopupBase {
+ public:
+  Popup_ResidentHousing() : PopupBase("ResidentHousing") {}
+
+  ResidentHousingBoxView* _boxView = nullptr;
+
+  void OnEnable() override;
+  // The plot list made again (a layout-page load changes the plots).
+  void UpdateBox();
+  static void Register();
+};

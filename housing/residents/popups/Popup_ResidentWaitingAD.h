@@ -1,0 +1,35 @@
+#pragma once
+// "ResidentWaitingAD": a rewarded advert takes 30 minutes off a slot's cool-down; the popup shows
+// the slot's remaining time every frame.
+#include "core/popups/PopupBase.h"
+#include "engine/core/GameObject.h"
+
+class Box_SelectResident;
+namespace engine::ui {
+class Text;
+}
+
+class Popup_ResidentWaitingAD : public PopupBase {
+ public:
+  static constexpr int kReduceSeconds = 1800;
+
+  Popup_ResidentWaitingAD() : PopupBase("ResidentWaitingAD") {}
+
+  engine::ui::Text* _timerTMP = nullptr;
+  engine::ui::Text* _adTimeTMP = nullptr;
+
+  void Init(Box_SelectResident* box);
+  void Update() override;
+  void ShowAD();
+  void CompleteAD();
+  void ForcedHide() override;
+
+  static void Register();
+
+ protected:
+  void OnHideEffects() override { _isUpdating = false; }
+
+ private:
+  engine::Handle<Box_SelectResident> _selectedResident;
+  bool _isUpdating = false;
+};
