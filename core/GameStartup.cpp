@@ -50,6 +50,7 @@
 #include "world/dialog/DialogTypes.h"
 #include "restaurant/travel/TravelTypes.h"
 #include "missions/TutorialTypes.h"
+#include "missions/MissionScreenTypes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void GameStartup::OnProgramLoad() {
   RegisterTravelTypes();
   RegisterManagementPopups();
   RegisterTutorialTypes();
+  RegisterMissionScreenTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
