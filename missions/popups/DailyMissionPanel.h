@@ -12,14 +12,13 @@ class DailyMissionPanel : public RegularMissionPanel {
   // A page object under parent.
   static DailyMissionPanel* Make(engine::GameObject* parent);
 
-  void Awake() override;
-  void OnDestroy() override;
   void Init() override;
   std::string GetTime() const override;
   void OnCompleted() override;
 
  protected:
   const RecordList<Json_Client_DailyMission>& Rows() const override;
+  engine::Event<>& ResetEvent() const override;
   const char* MainCategory() const override { return "Main"; }
   int32_t Needed() const override { return kNeeded; }
 };

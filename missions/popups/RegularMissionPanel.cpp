@@ -6,6 +6,7 @@
 
 #include "account/popups/BootPopupLayout.h"
 #include "core/Managers.h"
+#include "core/TimeManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/MissionDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
@@ -52,6 +53,24 @@ void RegularMissionPanel::Build(int32_t segments) {
   for (engine::GameObject* o : {_effectLight, _effectTwinkle, _complete}) o->SetActive(false);
 }
 
+engine::GameObject* RegularMissionPanel::MakeObject(engine::GameObject* parent, std::string name) {
+  return boot_popups::AddPanel(parent, std::move(name), {0, -60}, {800, 760});
+}
+
+std::string RegularMissionPanel::ResetText(const engine::TimeSpan& left) {
+  return TranslateHandler::ReadText("Mission_Reset") + " : " + TimeManager::ConvertTimeText(left);
+}
+
+std::shared_ptr<Json_Client_DailyMission> RegularMissionPanel::FirstOfCategory(
+    const RecordList<Json_Client_DailyMission>& rows, std::string_view category) {
+  const MissionDataHandler& tables = DataFinder::Mission();
+  for (const auto& row : rows)
+    if (row && tables.FindModelDailyMissionIdxBy(row->Index).Category == category) return row;
+  return nullptr;
+}
+
+void RegularMissionPanel::Awake() { ResetEvent().Add(this, [this] { UpdateBox(); }); }
+
 void RegularMissionPanel::Start() { Init(); }
 
 void RegularMissionPanel::OnEnable() { _updateTimeRoutine = StartRoutine(UpdateTime()); }
@@ -60,6 +79,7 @@ void RegularMissionPanel::OnDisable() { StopRoutine(_updateTimeRoutine); }
 
 void RegularMissionPanel::OnDestroy() {
   if (_clientData) _clientData->eChanged.Remove(this);
+  if (Managers::Instance()) ResetEvent().Remove(this);
 }
 
 engine::Routine RegularMissionPanel::UpdateTime() {

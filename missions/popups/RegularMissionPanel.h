@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/model/Json_Model_DailyMission.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/event/Event.h"
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
+#include "engine/time/DateTime.h"
 #include "state/records/RecordList.h"
 
 namespace engine::ui {
@@ -44,6 +47,7 @@ class RegularMissionPanel : public engine::Component {
   std::shared_ptr<Json_Client_DailyMission> _clientData;
   std::vector<Box_RegularMission*> _boxList;
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -66,12 +70,26 @@ class RegularMissionPanel : public engine::Component {
   std::vector<Box_RegularMission*> ShownBoxes() const;
 
  protected:
-  // Builds the header and the box list under the page's object.
+  // A page object of that type under parent, with the header and the box list built.
+  template <class P>
+  static P* MakePage(engine::GameObject* parent, std::string name, int32_t segments) {
+    auto* page = MakeObject(parent, std::move(name))->template AddComponent<P>();
+    page->Build(segments);
+    return page;
+  }
+  static engine::GameObject* MakeObject(engine::GameObject* parent, std::string name);
   void Build(int32_t segments);
+  // The hub event on which the page refills its boxes.
+  virtual engine::Event<>& ResetEvent() const = 0;
+  // "Mission_Reset" : the time left.
+  static std::string ResetText(const engine::TimeSpan& left);
   // The page's rows, the main row's category and N.
   virtual const RecordList<Json_Client_DailyMission>& Rows() const = 0;
   virtual const char* MainCategory() const = 0;
   virtual int32_t Needed() const = 0;
+  // The first row of the list whose static row has that category; null when none has.
+  static std::shared_ptr<Json_Client_DailyMission> FirstOfCategory(const RecordList<Json_Client_DailyMission>& rows,
+                                                                   std::string_view category);
   // Takes the main row, writes the header, makes the boxes and checks the claim.
   void InitWith(const std::shared_ptr<Json_Client_DailyMission>& main);
   void ListenTo(const std::shared_ptr<Json_Client_DailyMission>& main);

@@ -10,14 +10,13 @@ class WeeklyMissionPanel : public RegularMissionPanel {
   // A page object under parent.
   static WeeklyMissionPanel* Make(engine::GameObject* parent);
 
-  void Awake() override;
-  void OnDestroy() override;
   void Init() override;
   std::string GetTime() const override;
   void OnCompleted() override;
 
  protected:
   const RecordList<Json_Client_DailyMission>& Rows() const override;
+  engine::Event<>& ResetEvent() const override;
   const char* MainCategory() const override { return "WeeklyMain"; }
   int32_t Needed() const override { return kNeeded; }
 };
