@@ -12,7 +12,11 @@
 #include "engine/host/Engine.h"
 #include "localserver/CashEndpoints.h"
 #include "localserver/DiamondPrices.h"
+#include "missions/LevelUpMissionManager.h"
 #include "missions/MissionManager.h"
+#include "missions/levelup/ExpController.h"
+#include "missions/levelup/UI_LevelUpMissionMessage.h"
+#include "missions/mentor/GameMentor.h"
 #include "missions/MissionState.h"
 #include "missions/TutorialManager.h"
 #include "missions/popups/Box_RegularMission.h"
@@ -81,6 +85,16 @@ TEST_F(MissionClaimServerTest, TheMainClaimsAreGrantedAtTheServersPrice) {
   popup->_weeklyMissionPanel->OnCompleted();
   ASSERT_TRUE(RunUntil([&] { return Row(200)->State == static_cast<int32_t>(MissionState::Complete); }, 5));
   EXPECT_EQ(Ledger().Balance(account), kStartBalance + 80);
+}
+
+TEST_F(MissionClaimServerTest, TheTownRegistersItsLevelDisplayToastAndGuidance) {
+  EXPECT_NE(Managers::Game().EXPController.Get(), nullptr);
+  EXPECT_NE(Managers::LevelUpMission().LevelUpMissionMessage.Get(), nullptr);
+  EXPECT_NE(Managers::Game().Mentor.Get(), nullptr);
+  // A sale outside a tutorial reaches the toast on the town's screen.
+  Managers::LevelUpMission().Init();
+  Managers::Mission().ReceiveReport("SellFood", 6);
+  EXPECT_TRUE(Managers::LevelUpMission().LevelUpMissionMessage->IsShowing());
 }
 
 TEST(MissionDiamondPrices, BothSubIdsOfTheMainClaimsArePriced) {
