@@ -60,6 +60,7 @@
 #include "restaurant/travel/TravelTypes.h"
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
+#include "missions/MissionScreenTypes.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void GameStartup::OnProgramLoad() {
   RegisterShopTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
+  RegisterMissionScreenTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "engine/text/Format.h"
 #include "missions/MissionManager.h"
+#include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
@@ -75,21 +76,36 @@ void Json_Client_DailyMission::Complatable() {
   Managers::Mission().eComplatable.Invoke();
 }
 
+namespace {
+
+// The server road of a diamond claim: the main missions only.
+struct DiamondClaim {
+  const char* reason;
+  const char* cause;
+  int32_t subId;
+};
+
+std::optional<DiamondClaim> DiamondClaimOf(const Json_Model_DailyMission& model) {
+  if (model.Category == "Main") return DiamondClaim{"DailyMissionComplete", "DailyMission", 0};
+  if (model.Category == "WeeklyMain") return DiamondClaim{"WeeklyMissionComplete", "WeeklyMission", 1};
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Json_Client_DailyMission::IsClaimWaiting() const {
+  const Json_Model_DailyMission model = StaticRow(Index);
+  if (model.Currency != static_cast<int32_t>(MoneyType::Diamond)) return false;
+  const std::optional<DiamondClaim> claim = DiamondClaimOf(model);
+  return claim && PlayerLogic::IsCashCallWaiting(PlayerLogic::EarnPath(claim->reason, claim->subId));
+}
+
 void Json_Client_DailyMission::Complete() {
   if (State == kClaimed) return;
   const Json_Model_DailyMission model = StaticRow(Index);
   if (model.Currency == static_cast<int32_t>(MoneyType::Diamond)) {
-    const char* reason = nullptr;
-    const char* cause = nullptr;
-    int32_t subId = 0;
-    if (model.Category == "Main") {
-      reason = "DailyMissionComplete";
-      cause = "DailyMission";
-    } else if (model.Category == "WeeklyMain") {
-      reason = "WeeklyMissionComplete";
-      cause = "WeeklyMission";
-      subId = 1;
-    } else {
+    const std::optional<DiamondClaim> claim = DiamondClaimOf(model);
+    if (!claim) {
       RaiseComplete();
       return;
     }
@@ -101,7 +117,8 @@ void Json_Client_DailyMission::Complete() {
     const int32_t index = Index;
     // Refused while the same claim is still in flight: nothing is claimed yet.
     const bool sent = Managers::Game().EarnDiamond(
-        reason, subId, model.Quantity, cause, ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
+        claim->reason, claim->subId, model.Quantity, claim->cause,
+        ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
         [index] {
           for (const auto& row : Managers::Data().Client_DailyMissionList)
             if (row && row->Index == index) {
@@ -133,7 +150,7 @@ void Json_Client_DailyMission::EarnComplete() {
   if (model.Category == "Main") WriteAudit("DailyMission", model.CodeName);
   else if (model.Category == "WeeklyMain") WriteAudit("WeeklyMission", model.CodeName);
   RaiseComplete();
-  Managers::UI().SendToOpenPopup("DailyMission", "SortMission");
+  Managers::UI().SendToOpenPopup("DaliyMission", "SortMission");
 }
 
 // Saved rows are paired by Index and supply CurrentCount and State.

@@ -27,6 +27,8 @@ struct Json_Client_DailyMission {
   // has granted them); a diamond mission of any other category claims nothing. Any other currency
   // is claimed here: State 3 saved, the reward popup, the item gained and the audit line.
   void Complete();
+  // A diamond claim of this mission waits for the server's answer.
+  bool IsClaimWaiting() const;
   // The end of a diamond claim the server granted: State 3 saved, the audit line,
   // MissionManager::eComplete, and an open daily-mission popup re-sorted.
   void EarnComplete();

@@ -4,6 +4,8 @@
 // local page save.
 #include <gtest/gtest.h>
 
+#include "support/AccumulationProbe.h"
+
 #include <algorithm>
 
 #include "core/UIManager.h"
@@ -202,7 +204,7 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   ASSERT_NE(confirm, nullptr);
   EXPECT_TRUE(On(confirm->_confirmBtn));
   EXPECT_FALSE(On(confirm->_purchaseBtn));
-  reports.clear();
+  testing_support::AccumulationProbe deployed("Deploy_Furniture");
   confirm->OnConfirm();
   RunFor(3);
   EXPECT_EQ(Entry(popup, 1)->State(), HousingPageState::Saved);
@@ -224,8 +226,7 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   EXPECT_TRUE(LogContains("[HousingPage] unknown house : House_Camping"));
   EXPECT_TRUE(LogContains("[HousingPage] unknown wallpaper : Wall_FromNowhere"));
   EXPECT_FALSE(cat->activeSelf());
-  EXPECT_NE(std::find(reports.begin(), reports.end(), std::make_pair(std::string("Deploy_Furniture"), int32_t{3})),
-            reports.end());
+  EXPECT_EQ(deployed.Last(), 3);
 
   // The old arrangement stays on page 1 and loading it brings it back.
   Close(popup);

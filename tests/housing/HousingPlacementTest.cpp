@@ -70,7 +70,8 @@ TEST_F(HousingPlacementTest, ADragFromTheInventoryPlacesANewFurnitureWithTheSmal
   EXPECT_EQ(row->PlacedAreaNum, 12);
   EXPECT_EQ(row->Key, "X:0Y:0");
   EXPECT_EQ(owned->HeldQty, 1);
-  EXPECT_EQ(Count("Deploy_Furniture"), 2);
+  // The plain report; the running total takes the accumulation road, which raises no progress event.
+  EXPECT_EQ(Count("Deploy_Furniture"), 1);
   EXPECT_EQ(Count("Deploy_Count"), 1);
   EXPECT_EQ(Count("Player_House_Deploy"), 0);
   for (IntVector2 c : {IntVector2{0, 0}, {2, 1}, {-2, 1}, {0, 2}}) EXPECT_TRUE(Taken(c));

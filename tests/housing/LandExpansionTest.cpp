@@ -3,6 +3,10 @@
 // time away, the start routine's retries and the notification of a clearing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "support/AccumulationProbe.h"
+
 #include <string>
 #include <vector>
 
@@ -51,18 +55,12 @@ class LandExpansionTest : public world_test::WorldTest {
     StandInPopup::Register("Shop_NotEnough_Moneys");
     player().Level = 5;
   }
-  void TearDown() override {
-    Managers::Mission().eMissionProgressReported.Remove(this);
-    WorldTest::TearDown();
-  }
+  void TearDown() override { WorldTest::TearDown(); }
   void LoadTown() {
     LoadWorldScene("Main");
     if (engine::GameObject* stop = engine::GameObject::FindGlobal("Bus Station")) engine::Destroy(stop);
     RunFrames(1);
-    Managers::Mission().eMissionProgressReported.Remove(this);
-    Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
-      if (key == "Expansion") expansions += count;
-    });
+    expansions = std::make_unique<testing_support::AccumulationProbe>("Expansion");
   }
   static FloorArea* Land(const std::string& name) {
     for (const char* group : {"LandGroup_01", "LandGroup_02", "LandGroup_03"})
@@ -107,7 +105,8 @@ class LandExpansionTest : public world_test::WorldTest {
     return entry ? entry->animationName() : std::string();
   }
 
-  int expansions = 0;
+  // The "Expansion" accumulations: the last value reported.
+  std::unique_ptr<testing_support::AccumulationProbe> expansions;
 };
 
 TEST_F(LandExpansionTest, PriceAndClearingTimeFollowTheExpansionCount) {
@@ -290,7 +289,7 @@ TEST_F(LandExpansionTest, ClosingOnTheBuyPanelForgetsTheLandAndAfterTheTimeCompl
   EXPECT_FALSE(Record(14)->IsRunning);
   EXPECT_FALSE(grid().SelectedArea);
   EXPECT_EQ(player().MainExpansionCount, 2);
-  EXPECT_EQ(expansions, 1);
+  EXPECT_EQ(expansions->Last(), 1);
   EXPECT_EQ(expanded, 1);
   EXPECT_EQ(woodsman()->State, PlacementAreaState::Disabled);
   EXPECT_FALSE(Shown(woodsman()->_panel.Get()));

@@ -61,6 +61,7 @@ TEST_F(ResidentAreaTest, BindingAResidentStartsTheConstructionAndTheInvitationLe
     SCOPED_TRACE(c.inviting);
     if (c.inviting) Managers::Tutorial().AddKey(TutorialKey::InviteResident);
     reports.clear();
+    live->Reset();
     Furniture_ResidentArea* plot = MakePlot("", 0, {c.inviting ? 8 : 0, 0});
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(Shown(plot->_ground));
@@ -74,7 +75,7 @@ TEST_F(ResidentAreaTest, BindingAResidentStartsTheConstructionAndTheInvitationLe
     EXPECT_TRUE(Shown(plot->_construction));
     EXPECT_FALSE(Shown(plot->_ground));
     EXPECT_FALSE(residents().SelectedResidentArea);
-    EXPECT_EQ(Reported("Resident_Live"), 1);
+    EXPECT_EQ(live->Last(), 1);
     EXPECT_EQ(plot->_timerTMP->text(), c.inviting ? "<sprite=7>" + TimeManager::ConvertTimeText(int64_t{0})
                                                   : "<sprite=7>" + TimeManager::ConvertTimeText(int64_t{1800}));
     for (int i = 0; i < c.ticksToReady - 1; ++i) Tick();

@@ -140,7 +140,7 @@ TEST_F(ResidentCharacterTest, AnExpelledResidentLeavesAtOnceAndWalksToTheStop) {
   EXPECT_EQ(plot->ResidentName(), "");
   EXPECT_FALSE(plot->HasResident());
   EXPECT_FALSE(mission->IsCompleted);
-  EXPECT_EQ(Reported("Resident_Live"), -1);
+  EXPECT_EQ(live->Last(), -1);
   ASSERT_TRUE(RunUntil([&] { return !resident->gameObject()->activeSelf(); }, 60));
   EXPECT_TRUE(residents().InResidenceList.empty());
   EXPECT_FALSE(residents().IsInResidence("Resident_001"));
@@ -160,10 +160,9 @@ TEST_F(ResidentCharacterTest, AWalkToTheStopCutByASceneChangeKeepsTheExpel) {
 TEST_F(ResidentCharacterTest, EnablingReportsTheResidentCountAndALayoutLoadSendsResidentsAway) {
   ResidentController* resident = Living("Resident_002");
   ASSERT_NE(resident, nullptr);
-  EXPECT_EQ(ReportCount("Resident_Live"), 1);
-  EXPECT_EQ(Reported("Resident_Live"), 0) << "Enable reports count 0";
+  EXPECT_EQ(live->Last(), 0) << "Enable reports count 0";
   resident->InstantExit();
-  EXPECT_EQ(Reported("Resident_Live"), -1);
+  EXPECT_EQ(live->Last(), -1);
   EXPECT_FALSE(resident->gameObject()->activeSelf());
   EXPECT_FALSE(plot->HasResident());
   EXPECT_TRUE(residents().InResidenceList.empty());
@@ -184,7 +183,7 @@ TEST_F(ResidentCharacterTest, TheExpelConfirmRunsTheGreetingsExpelChoice) {
   EXPECT_EQ(resident->State, CharacterState::Exiting);
   EXPECT_EQ(StatusOf("Resident_001"), ResidentStatus::Visitable);
   EXPECT_FALSE(plot->HasResident());
-  EXPECT_EQ(Reported("Resident_Live"), -1);
+  EXPECT_EQ(live->Last(), -1);
   RunFor(1.0);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentExpelConfirm"));
 }

@@ -5,6 +5,8 @@
 // report (mission progress, accumulations).
 #include <gtest/gtest.h>
 
+#include "support/AccumulationProbe.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +61,7 @@ class ResidentTest : public world_test::WorldTest {
     Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
       reports.emplace_back(std::move(key), count);
     });
+    live = std::make_unique<testing_support::AccumulationProbe>("Resident_Live");
     RunFrames(1);
   }
   void TearDown() override {
@@ -114,6 +117,8 @@ class ResidentTest : public world_test::WorldTest {
   }
 
   std::vector<std::pair<std::string, int32_t>> reports;
+  // The "Resident_Live" accumulations: the last value reported.
+  std::unique_ptr<testing_support::AccumulationProbe> live;
 };
 
 }  // namespace resident_test

@@ -124,7 +124,8 @@ TEST_F(CashRoadTest, AFurnitureBoughtWithDiamonds) {
   EXPECT_EQ(game.Diamond(), 500);
 
   ASSERT_TRUE(RunUntil([&] { return game.PlayerCash == 420; }, 5));
-  EXPECT_EQ(steps, (std::vector<std::string>{"completion", "Owned_Furniture:1", "Get_Furniture:1", "Use_Dia:80",
+  // The new kind's running total sets the achievement's total, which reports 0.
+  EXPECT_EQ(steps, (std::vector<std::string>{"completion", "Owned_Furniture:0", "Get_Furniture:1", "Use_Dia:80",
                                       "eUseMoneyByType:Diamond"}))
       << "the completion runs first, then the report, then the new balance";
 

@@ -154,7 +154,7 @@ TEST_F(DailyMissionClaimTest, DiamondsOfTheMainMissionsGoThroughTheServerWithThe
     const char* audit;
   };
   const Case cases[] = {
-      {1, "http://game.test/cash/earn?type=DailyMissionComplete&sub_id=0", "DailyMission/Clear_DailyMission/1"},
+      {1, "http://game.test/cash/earn?type=DailyMissionComplete&sub_id=0", "DailyMission/Clear_AllDailyMission/1"},
       {200, "http://game.test/cash/earn?type=WeeklyMissionComplete&sub_id=1", "WeeklyMission/Clear_WeeklyMission/1"},
   };
   for (const Case& c : cases) {
@@ -197,6 +197,8 @@ TEST_F(DailyMissionClaimTest, ARefusedDiamondClaimLeavesTheMissionClaimable) {
 }
 
 TEST_F(DailyMissionClaimTest, ADiamondMissionOfAnotherCategoryClaimsNothing) {
+  for (auto& row : data().Model_DailyMissionList)
+    if (row.Index == 104) row.Currency = 1;
   auto mission = Mission(104);  // "Daily", paid in diamonds
   mission->State = static_cast<int32_t>(MissionState::Complatable);
   mission->Complete();
@@ -235,7 +237,7 @@ TEST_F(DailyMissionClaimTest, TheSceneClearDropsTheMissionEventsSubscribers) {
 TEST_F(DailyMissionClaimTest, OpenPopupsAreToldToRefreshAndClosedOnesAreNot) {
   engine::ComponentRegistry::RegisterOperation<PopupProbe>("SortMission", &PopupProbe::SortMission);
   engine::ComponentRegistry::RegisterOperation<PopupProbe>("PurchasedDeliverySlot", &PopupProbe::PurchasedDeliverySlot);
-  StandInPopup::Register("DailyMission");
+  StandInPopup::Register("DaliyMission");
   StandInPopup::Register("Delivery");
   mem->Reply("cash/earn", 200, R"({"response":{}})");
   auto mission = Mission(1);
@@ -244,12 +246,12 @@ TEST_F(DailyMissionClaimTest, OpenPopupsAreToldToRefreshAndClosedOnesAreNot) {
   // Closed: nothing is sent.
   data().UpdateDeliverySlotData();
   mission->EarnComplete();
-  for (const char* name : {"DailyMission", "Delivery"}) EXPECT_EQ(StandInPopup::Find(name), nullptr) << name;
+  for (const char* name : {"DaliyMission", "Delivery"}) EXPECT_EQ(StandInPopup::Find(name), nullptr) << name;
 
-  Managers::UI().ShowPopup("DailyMission");
+  Managers::UI().ShowPopup("DaliyMission");
   Managers::UI().ShowPopup("Delivery");
   RunFrames(30);
-  auto* daily = StandInPopup::Find("DailyMission")->gameObject()->AddComponent<PopupProbe>();
+  auto* daily = StandInPopup::Find("DaliyMission")->gameObject()->AddComponent<PopupProbe>();
   auto* delivery = StandInPopup::Find("Delivery")->gameObject()->AddComponent<PopupProbe>();
   data().UpdateDeliverySlotData();
   mission->EarnComplete();

@@ -140,7 +140,8 @@ TEST_F(OpenPanelTest, ConfirmPaysPiecesAndCoinsOpensTheStationAndOffersTheReview
   EXPECT_TRUE(DataFinder::Cookware().FindClientCookwareBy("Cookware_FishGrill")->IsFound);
   EXPECT_TRUE(Station("Cookware_FishGrill")->IsActivated);
   EXPECT_EQ(Controller()->OnMissionArea.Get(), Area("Cookware_FishGrill"));
-  EXPECT_NE(std::find(reports.begin(), reports.end(), "Cookware_FishGrill_Open:1"), reports.end());
+  // The station's running total takes the accumulation road, which raises no progress event.
+  EXPECT_EQ(std::find(reports.begin(), reports.end(), "Cookware_FishGrill_Open:1"), reports.end());
   EXPECT_NE(std::find(reports.begin(), reports.end(), "Cookware_Open:1"), reports.end());
   // The walk moved on to the next place's opening mission.
   EXPECT_TRUE(Area("Cookware_BrickOven")->GetRecipeMission()->IsRunningMission());
@@ -263,8 +264,8 @@ TEST_F(UpgradePanelTest, UpgradePaysThenLevelsUpWithItsAuditLogAndReportsInOrder
   std::vector<std::string> station;
   for (const std::string& r : reports)
     if (r.rfind("Use_", 0) != 0) station.push_back(r);
-  EXPECT_EQ(station, (std::vector<std::string>{"Cookware_Cauldron_Level:1", "Cookware_Level_Up:1",
-                                               "Cookware_Cauldron_Level:1"}));
+  // The level's running total goes first, on the accumulation road, which raises no progress event.
+  EXPECT_EQ(station, (std::vector<std::string>{"Cookware_Level_Up:1", "Cookware_Cauldron_Level:1"}));
   EXPECT_TRUE(cauldron->_efxLvUp->activeSelf());
   // The panel shows the new level and the next price.
   EXPECT_EQ(UpgradePanel()->_levelTMP->text(), TranslateHandler::ConvertLvText("Lv", 2));

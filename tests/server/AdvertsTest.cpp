@@ -298,8 +298,9 @@ TEST_F(AdvertsTest, RemoveAdvertOfferAfterThreeAdverts) {
     int pref;
     bool offered;
   };
-  const Case cases[] = {{3, 1, 0, 1, 0, true},  {2, 1, 0, 1, 0, false}, {3, 0, 0, 1, 0, false},
-                        {3, 1, 1, 1, 0, false}, {3, 1, 0, 0, 0, false}, {3, 1, 0, 1, 1, false}};
+  // The advert's own report counts first: a count of 2 before it makes the third advert.
+  const Case cases[] = {{2, 1, 0, 1, 0, true},  {1, 1, 0, 1, 0, false}, {2, 0, 0, 1, 0, false},
+                        {2, 1, 1, 1, 0, false}, {2, 1, 0, 0, 0, false}, {2, 1, 0, 1, 1, false}};
   for (const Case& c : cases) {
     watched->CurrentCount = c.watched;
     DataFinder::Shop().FindClientShopPackageBy(1002)->Buy = c.buy1002;

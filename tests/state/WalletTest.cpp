@@ -428,7 +428,9 @@ TEST_F(WalletFurnitureTest, AFirstCopyIsNewOwnedAndReported) {
   EXPECT_EQ(sofa->Notice, 1);
   EXPECT_EQ(sofa->LibraryNotice, 1);
   EXPECT_TRUE(sofa->Owned);
-  EXPECT_EQ(ReportedCount("Owned_Furniture"), 1);
+  // The new kind's running total sets the achievement's total, which reports 0.
+  EXPECT_EQ(Reported("Owned_Furniture"), 1);
+  EXPECT_EQ(ReportedCount("Owned_Furniture"), 0);
   EXPECT_EQ(Reported("Get_Furniture"), 0);
   EXPECT_TRUE(toast->messages.empty());
   EXPECT_TRUE(Saved("Furniture"));

@@ -1,0 +1,22 @@
+#include "missions/MissionScreenTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "missions/levelup/CheckLevelUpBonus.h"
+#include "missions/levelup/ExpController.h"
+#include "missions/levelup/UI_LevelUpMissionMessage.h"
+#include "missions/mentor/GameMentor.h"
+#include "missions/popups/Popup_DailyMission.h"
+#include "missions/popups/UI_ForcedArrow.h"
+#include "missions/popups/UI_QuestMessage.h"
+
+void RegisterMissionScreenTypes() {
+  using engine::ComponentRegistry;
+  Popup_DailyMission::Register();
+  ComponentRegistry::Register<UI_ForcedArrow>("UI_ForcedArrow");
+  ComponentRegistry::Register<UI_QuestMessage>("UI_QuestMessage");
+  ComponentRegistry::Register<ExpController>("ExpController");
+  ComponentRegistry::Register<UI_LevelUpMissionMessage>("UI_LevelUpMissionMessage");
+  ComponentRegistry::Register<CheckLevelUpBonus>("CheckLevelUpBonus");
+  ComponentRegistry::RegisterOperation<CheckLevelUpBonus>("GainLevelUpBonus", &CheckLevelUpBonus::GainLevelUpBonus);
+  ComponentRegistry::Register<GameMentor>("GameMentor");
+}
