@@ -6,7 +6,6 @@
 #include "data/DataFinder.h"
 #include "data/handlers/RemodelingDataHandler.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Debug.h"
 #include "restaurant/stations/BlockingRod.h"
 #include "restaurant/stations/Cookware.h"
 
@@ -41,9 +40,8 @@ BlockingRod* BlockingRodController::GetBlockingRod(const std::string& name) {
     if (BlockingRod* rod = h.Get(); rod && rod->Name == name) return rod;
   if (_missing.contains(name)) return nullptr;
   engine::GameObject* go = Managers::Resource().Instantiate(std::string(kTemplateFolder) + name, gameObject());
-  if (!go) {
+  if (!go) {  // the resources log the missing template; it is not asked for again
     _missing.insert(name);
-    engine::Debug::LogWarning("[BlockingRod] no template: " + name);
     return nullptr;
   }
   go->SetName(name);
