@@ -14,6 +14,7 @@
 #include "restaurant/management/Box_Cookware.h"
 #include "restaurant/management/Box_RecipeUpgrade.h"
 #include "restaurant/management/Box_SpecialDeco.h"
+#include "restaurant/management/Popup_CookwareMission.h"
 #include "restaurant/management/Popup_CookwareSkin.h"
 #include "restaurant/management/Popup_CookwareSkinDrawProbability.h"
 #include "restaurant/management/Popup_CookwareSkinToMoveShop.h"
@@ -146,4 +147,5 @@ void RegisterManagementPopups() {
   Popup_CookwareSkin::Register();
   Popup_CookwareSkinToMoveShop::Register();
   Popup_CookwareSkinDrawProbability::Register();
+  Popup_CookwareMission::Register();
 }
