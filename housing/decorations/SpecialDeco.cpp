@@ -10,6 +10,7 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/UpgradeDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "housing/decorations/SpecialDecoOpenButton.h"
@@ -44,6 +45,8 @@ void Forget(std::vector<engine::Handle<T>>& list, const T* item) {
 }  // namespace
 
 void SpecialDeco::Awake() {
+  // An index without a static row is no decoration of the game: it binds no record.
+  if (_index == 0 || DataFinder::Upgrade().FindModelSpecialDecoIdxBy(_index).Index != _index) return;
   if (Managers::Scene().CurrentSceneType == SceneType::OtherPlayer) {
     OtherPlayer = true;
     for (const auto& row : PlayerLogic::OtherPlayer_SpecialDeco)

@@ -2,8 +2,8 @@
 // The information desk ("Management_Infodesk") with two tabs: "Catnip", one upgrade cell per
 // upgrade row in table order with the Catnip and diamond displays, and "SpecialDeco", one cell per
 // special-decoration row with the Chur and diamond displays (the locked text while no cell is
-// active) or one decoration's detail page. A tab's cells are built on its first visit and kept while the popup
-// lives; selecting a tab again rebuilds nothing.
+// active) or one decoration's detail page. A tab's cells are built on its first visit and kept
+// while the popup lives; selecting a tab again rebuilds nothing.
 #include <map>
 #include <string>
 #include <string_view>

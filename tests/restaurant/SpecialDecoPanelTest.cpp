@@ -32,11 +32,7 @@ class SpecialDecoPanelTest : public StationSceneTest {
  protected:
   void SetUp() override {
     StationSceneTest::SetUp();
-    auto t = std::make_unique<engine::net::MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    StandInPopup::Register("CheckError");
+    mem = UseMemoryServer();
     DataManager& data = Managers::Data();
     LoadTable("SpecialDeco", data.Model_SpecialDecoList);
     LoadRecords("SpecialDeco", data.Client_SpecialDecoList);
@@ -45,10 +41,6 @@ class SpecialDecoPanelTest : public StationSceneTest {
     OxtelService::codeDict = {{"Set_Effect_01", "Food price +Replace%"}, {"SpecialDeco_Carousel", "Carousel"}};
     OxtelService::DumpLists.clear();
     LoadTown();
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    StationSceneTest::TearDown();
   }
   static engine::GameObject* Instance(const std::string& name) { return Managers::UI().Popups().Instance("Popup_" + name); }
   static bool DeskShown() {
@@ -206,6 +198,20 @@ TEST_F(SpecialDecoPanelTest, ABoughtDecorationUpgradesWithChurOnceTheTownWasRemo
   EXPECT_EQ(Managers::Game().Chur(), price * engine::BigNumber(2));
   EXPECT_EQ(detail->_txtCoinValue->text(), coinText(2));
   EXPECT_NE(detail->_txtUpgradePrice->text(), priceText);
+}
+
+TEST_F(SpecialDecoPanelTest, ADecorationIndexWithoutAStaticRowJoinsNoList) {
+  auto record = std::make_shared<Json_Client_SpecialDeco>();
+  record->Index = 99;
+  Managers::Data().Client_SpecialDecoList.push_back(record);
+  auto* go = engine::GameObject::Create("Deco_99");
+  go->SetActive(false);
+  auto* deco = go->AddComponent<SpecialDeco>();
+  deco->_index = 99;
+  go->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(deco->Index(), 0);
+  for (const auto& h : Managers::FoodMarket().SpecialDecoList) EXPECT_NE(h.Get(), deco);
 }
 
 }  // namespace
