@@ -164,6 +164,25 @@ TEST_F(CookwareSkinPopupTest, ASkinNotOwnedLeadsToTheShopsSkinTab) {
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CookwareSkinToMoveShop"));
 }
 
+TEST_F(CookwareSkinPopupTest, AStationCellsSkinButtonOpensThatStationsSkins) {
+  SetFound({"Cookware_FishGrill"});
+  LoadTown();
+  Managers::UI().ShowPopup("Management_FoodMarket");
+  ASSERT_TRUE(WaitShown("Management_FoodMarket"));
+  auto* market = Instance("Management_FoodMarket")->GetComponent<Popup_Management_FoodMarket>();
+  Box_Cookware* fishGrill = nullptr;
+  for (Box_Cookware* box : market->BoxCookwareList())
+    if (box->ModelData.CodeName == "Cookware_FishGrill") fishGrill = box;
+  ASSERT_NE(fishGrill, nullptr);
+  fishGrill->MoveToChangeSkin();
+  ASSERT_TRUE(WaitShown("CookwareSkin"));
+  RunFrames(3);
+  auto* popup = Instance("CookwareSkin")->GetComponent<Popup_CookwareSkin>();
+  ASSERT_EQ(popup->BoxList().size(), 4u);
+  for (Box_CookwareSkin* box : popup->BoxList()) EXPECT_EQ(box->ModelData.CodeName.rfind("FishGrill_", 0), 0u);
+  EXPECT_EQ(popup->Selected(), popup->BoxList().front());
+}
+
 TEST(CookwareSkinScale, ByStationKind) {
   const struct {
     const char* kind;
