@@ -29,6 +29,7 @@ void Panel_Management_SpecialDeco_Detail::OnDisable() {
 
 void Panel_Management_SpecialDeco_Detail::Init(SpecialDeco* deco) {
   _defaultPanel = gameObject()->GetComponentInParent<Panel_Management_SpecialDeco>();
+  if (_deco.Get() != deco) OffSilhouette();  // the page showed another decoration
   _deco = deco;
   const int32_t index = deco ? deco->Index() : 0;
   UpgradeDataHandler& upgrade = DataFinder::Upgrade();

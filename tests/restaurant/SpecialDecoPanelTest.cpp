@@ -101,6 +101,16 @@ TEST_F(SpecialDecoPanelTest, APurchaseRequestOpensTheDetailAShortWhileAfterTheTa
   // With the tab open already, a cell's detail control and a second request open the page at once.
   Desk()->BoxSpecialDecoList().at(0)->OnShowUpgrade();
   EXPECT_TRUE(Shown(detail->gameObject()));
+  EXPECT_TRUE(SilhouetteShown(deco));
+  auto* other = engine::GameObject::Create("Deco_2");
+  other->SetActive(false);
+  auto* second = other->AddComponent<SpecialDeco>();
+  second->_index = 2;
+  other->SetActive(true);
+  RunFrames(1);
+  Desk()->_specialDecoSwitch->OnSelect(second);
+  EXPECT_EQ(detail->Deco(), second);
+  EXPECT_FALSE(SilhouetteShown(deco)) << "the page moved to another decoration";
   detail->OnHide();
   deco->ShowPurchasePopup();
   EXPECT_TRUE(Shown(detail->gameObject()));
