@@ -10,11 +10,13 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/UpgradeDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "housing/decorations/SpecialDecoOpenButton.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/FoodMarketManager.h"
+#include "restaurant/management/Panel_Management_SpecialDeco.h"
 #include "restaurant/management/Popup_Management_Infodesk.h"
 #include "restaurant/stations/CookwareStation.h"
 #include "server/PlayerLogic.h"
@@ -33,6 +35,7 @@ const engine::Vector3 kFocusOffset{10, 4, 0};
 constexpr float kFocusSeconds = 0.2f;
 constexpr float kFocusSize = 15;
 constexpr float kRevealStepSeconds = 0.5f;
+constexpr float kDetailDelaySeconds = 0.05f;
 
 template <class T>
 void Forget(std::vector<engine::Handle<T>>& list, const T* item) {
@@ -42,6 +45,8 @@ void Forget(std::vector<engine::Handle<T>>& list, const T* item) {
 }  // namespace
 
 void SpecialDeco::Awake() {
+  // An index without a static row is no decoration of the game: it binds no record.
+  if (_index == 0 || DataFinder::Upgrade().FindModelSpecialDecoIdxBy(_index).Index != _index) return;
   if (Managers::Scene().CurrentSceneType == SceneType::OtherPlayer) {
     OtherPlayer = true;
     for (const auto& row : PlayerLogic::OtherPlayer_SpecialDeco)
@@ -107,9 +112,26 @@ void SpecialDeco::SetCameraFocus() {
 
 void SpecialDeco::ShowPurchasePopup() {
   SetCameraFocus();
-  Managers::UI().ShowPopup("Management_Infodesk", [] {
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Management_Infodesk"))
-      if (auto* desk = go->GetComponent<Popup_Management_Infodesk>()) desk->SelectCategory("SpecialDeco");
+  if (Panel_Management_SpecialDeco* panel = Panel_Management_SpecialDeco::Open()) {
+    panel->OnSelect(this);
+    return;
+  }
+  engine::Handle<SpecialDeco> self(this);
+  Managers::UI().ShowPopup("Management_Infodesk", [self] {
+    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Management_Infodesk");
+    auto* desk = go ? go->GetComponent<Popup_Management_Infodesk>() : nullptr;
+    if (!desk) return;
+    desk->SelectCategory("SpecialDeco");
+    Managers::Game().SetIsTouchBlock(true);
+    auto seq = engine::tween::MakeSequence();
+    seq->AppendInterval(kDetailDelaySeconds);
+    seq->AppendCallback([self] {
+      Managers::Game().SetIsTouchBlock(false);
+      if (Panel_Management_SpecialDeco* panel = Panel_Management_SpecialDeco::Open())
+        if (SpecialDeco* me = self.Get()) panel->OnSelect(me);
+    });
+    seq->OnKill([] { Managers::Game().SetIsTouchBlock(false); });
+    seq->SetTarget(desk);
   });
 }
 

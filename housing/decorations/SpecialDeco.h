@@ -1,8 +1,9 @@
 #pragma once
 // A special decoration of the food market, placed in the scene with its static index and bound to
 // the player's special-decoration record (in another player's town, to the visited player's row of
-// that index). A decoration with a record joins the town's list of special decorations when it is
-// created (the visited town's list in another player's town); one without does nothing at all.
+// that index). A decoration with a static row and a record joins the town's list of special
+// decorations when it is created (the visited town's list in another player's town); one without
+// does nothing at all.
 // Found, its objects show; not found, they hide behind the open button, whose tap asks for the
 // purchase screen. The desk's detail page previews a decoration through its silhouettes and plays
 // the reveal after a purchase. The kinds differ only in their unlock condition.

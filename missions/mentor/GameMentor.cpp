@@ -13,3 +13,5 @@ void GameMentor::OnDestroy() {
 bool GameMentor::CanMentoring(std::string_view) const { return false; }
 
 void GameMentor::StartMentoring(std::string_view key) { _requests.emplace_back(key); }
+
+void GameMentor::StartCookwareSkinButtonTouchGuide() { ++_skinButtonGuides; }

@@ -1,6 +1,6 @@
 #pragma once
-// The go-to guidance's town component, registered as GameManager::Mentor. StartMentoring records
-// the requested mission keys and leads nowhere; CanMentoring answers false.
+// The go-to guidance's town component, registered as GameManager::Mentor. StartMentoring and the
+// skin-button touch guide record the requests and lead nowhere; CanMentoring answers false.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +14,13 @@ class GameMentor : public engine::Component {
 
   bool CanMentoring(std::string_view key) const;
   void StartMentoring(std::string_view key);
+  void StartCookwareSkinButtonTouchGuide();
 
   // The keys asked for, in order.
   const std::vector<std::string>& Requests() const { return _requests; }
+  int SkinButtonGuideRequests() const { return _skinButtonGuides; }
 
  private:
   std::vector<std::string> _requests;
+  int _skinButtonGuides = 0;
 };

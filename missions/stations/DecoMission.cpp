@@ -1,10 +1,13 @@
 #include "missions/stations/DecoMission.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "data/DataFinder.h"
+#include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +36,21 @@ void DecoMission::StartMission() {
     if (auto target = engine::text::ParseInt(std::string_view(current).substr(slash + 1)))
       CurSuccessCount = static_cast<int32_t>(*target);
   CurProgressCount = _client->CurCount;
+}
+
+void DecoMission::NextMission() {
+  if (_client && !_client->IsFound) {
+    const int32_t step = _client->GetCurrentMissionNum();
+    if (step >= _client->GetTotalMissionCount()) {
+      _client->IsFound = true;
+    } else {
+      _client->CurMission = fmt::format("Mission_{:02}", step + 1);
+      _client->CurCount = 0;
+    }
+    Managers::Data().Save(StorableDataType::CookwareDecoMission, false);
+    StartMission();
+  }
+  CompleteMission();
 }
 
 void DecoMission::ActiveDecoObjects(bool isActive) {

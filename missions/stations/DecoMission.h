@@ -29,6 +29,9 @@ class DecoMission : public Mission {
   // The running step from the record: its key, its target and the saved progress. Reports of the
   // key are not counted against it.
   void StartMission() override;
+  // The record moves to the next step with no progress (past the last step the ladder is found),
+  // is saved, the running step is read again and the completion runs.
+  void NextMission() override;
   // Shows or hides every decoration object (the children).
   void ActiveDecoObjects(bool isActive);
   // Pointing at the next decoration: the decorations carry no arrows, so nothing changes.

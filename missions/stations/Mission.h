@@ -27,4 +27,6 @@ class Mission : public engine::Component {
   virtual void StartMission() = 0;
   // Runs and clears eCompleted.
   virtual void CompleteMission();
+  // The collected step is done and the mission moves on; here it completes.
+  virtual void NextMission() { CompleteMission(); }
 };

@@ -51,13 +51,13 @@ Box_Cookware* Box_Cookware::Make(engine::GameObject* parent, std::string name, e
   go->AddComponent<engine::ui::Image>();
   box->_lockedPanel = AddPanel(go, "Locked", {0, 0}, {760, 170});
   box->_imgLock = AddPanel(box->_lockedPanel, "Img_Lock", {-300, 0}, {140, 140})->AddComponent<engine::ui::Image>();
-  box->_unlockedPanel = AddPanel(go, "Unlocked", {0, 0}, {760, 170});
+  box->_unlockedPanel = AddPanel(go, "Unlock", {0, 0}, {760, 170});
   box->_imgCookware = AddPanel(box->_unlockedPanel, "Img_Cookware", {-300, 0}, {140, 140})->AddComponent<engine::ui::Image>();
   box->_txtName = AddLabel(box->_unlockedPanel, "Txt_Name", {-40, 50}, {360, 50});
   box->_txtLevel = AddLabel(box->_unlockedPanel, "Txt_Level", {-40, 0}, {360, 40});
   box->_txtCoin = AddLabel(box->_unlockedPanel, "Txt_Coin", {-100, -50}, {240, 40});
   box->_txtTime = AddLabel(box->_unlockedPanel, "Txt_Time", {100, -50}, {160, 40});
-  AddButton(box->_unlockedPanel, "Btn_Skin", {280, 40}, "CookwareSkin", OnBox(box, [](Box_Cookware& b) { b.MoveToChangeSkin(); }));
+  AddButton(box->_unlockedPanel, "Btn_CookwareSkin", {280, 40}, "CookwareSkin", OnBox(box, [](Box_Cookware& b) { b.MoveToChangeSkin(); }));
   AddButton(box->_unlockedPanel, "Btn_Upgrade", {280, -40}, "Upgrade", OnBox(box, [](Box_Cookware& b) { b.MoveToUpgrade(); }));
   return box;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "housing/decorations/SpecialDeco.h"
 #include "restaurant/FoodMarketManager.h"
+#include "restaurant/management/Panel_Management_SpecialDeco.h"
 #include "server/PlayerLogic.h"
 #include "world/scenes/SceneController.h"
 
@@ -43,6 +44,9 @@ Box_SpecialDeco* Box_SpecialDeco::Make(engine::GameObject* parent, std::string n
   engine::Handle<Box_SpecialDeco> h(box);
   box->_btnPurchase = AddButton(go, "Btn_Purchase", {280, -20}, "Purchase", [h] {
     if (Box_SpecialDeco* b = h.Get()) b->OnSelected();
+  });
+  AddButton(go, "Btn_Detail", {-300, 0}, "", [h] {
+    if (Box_SpecialDeco* b = h.Get()) b->OnShowUpgrade();
   });
   box->_txtPrice = AddLabel(box->_btnPurchase->gameObject(), "Txt_Price", {0, -30}, {180, 40});
   box->_txtPurchaseDecoPoint = AddLabel(box->_btnPurchase->gameObject(), "Txt_PurchaseDecoPoint", {0, 30}, {180, 60});
@@ -107,4 +111,12 @@ void Box_SpecialDeco::SetDoc() {
 
 void Box_SpecialDeco::OnSelected() {
   if (SpecialDeco* deco = Deco.Get()) deco->ShowPurchasePopup();
+}
+
+void Box_SpecialDeco::OnShowUpgrade() {
+  Panel_Management_SpecialDeco* panel = Panel_Management_SpecialDeco::Open();
+  SpecialDeco* deco = Deco.Get();
+  if (!panel || !deco) return;
+  panel->OnSelect(deco);
+  deco->SetCameraFocus();
 }

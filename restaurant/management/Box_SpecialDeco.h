@@ -43,6 +43,9 @@ class Box_SpecialDeco : public engine::Component {
   void SetButton();
   void SetDoc();
   void OnSelected();
+  // The cell's detail control: while the information desk's special-decoration tab is open, the
+  // decoration's detail page and the camera on the decoration.
+  void OnShowUpgrade();
 
  private:
   bool Unlockable() const;

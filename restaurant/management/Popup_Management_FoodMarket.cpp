@@ -14,6 +14,7 @@
 #include "restaurant/RecipeUpgradeManager.h"
 #include "restaurant/management/Box_Cookware.h"
 #include "restaurant/management/Box_RecipeUpgrade.h"
+#include "restaurant/management/FoodMarketDeskTutorialHandler.h"
 #include "restaurant/management/InformationCategory.h"
 #include "restaurant/management/ManagementTabs.h"
 #include "state/GameManager.h"
@@ -88,10 +89,12 @@ void Popup_Management_FoodMarket::OnHide() {
 void Popup_Management_FoodMarket::Register() {
   engine::ComponentRegistry::Register<Popup_Management_FoodMarket>("Popup_Management_FoodMarket");
   engine::ComponentRegistry::Register<Panel_Management_Recipe>("Panel_Management_Recipe");
+  engine::ComponentRegistry::Register<FoodMarketDeskTutorialHandler>("FoodMarketDeskTutorialHandler");
   PopupFacility::RegisterFactory("Popup_Management_FoodMarket", [] {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("Management_FoodMarket", {1000, 1600});
     auto* popup = layout.root->AddComponent<Popup_Management_FoodMarket>();
+    layout.root->AddComponent<FoodMarketDeskTutorialHandler>();
     engine::GameObject* root = layout.root.get();
     management_tabs::AddTab(root, layout.container, popup, "Cookware", -200);
     management_tabs::AddTab(root, layout.container, popup, "Recipe", 200);

@@ -2,8 +2,8 @@
 // The information desk ("Management_Infodesk") with two tabs: "Catnip", one upgrade cell per
 // upgrade row in table order with the Catnip and diamond displays, and "SpecialDeco", one cell per
 // special-decoration row with the Chur and diamond displays (the locked text while no cell is
-// active). A tab's cells are built on its first visit and kept while the popup
-// lives; selecting a tab again rebuilds nothing.
+// active) or one decoration's detail page. A tab's cells are built on its first visit and kept
+// while the popup lives; selecting a tab again rebuilds nothing.
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 
 class Box_CatnipUpgrade;
 class Box_SpecialDeco;
+class Panel_Management_SpecialDeco;
 
 class Popup_Management_Infodesk : public ManagementTabPopup {
  public:
@@ -23,6 +24,8 @@ class Popup_Management_Infodesk : public ManagementTabPopup {
   engine::GameObject* _specialDecoPanel = nullptr;
   engine::GameObject* _specialDecoContent = nullptr;
   engine::GameObject* _lockedText = nullptr;
+  // The special-decoration tab's switch between the cell list and one decoration's detail.
+  Panel_Management_SpecialDeco* _specialDecoSwitch = nullptr;
   engine::GameObject* _coinDisplay = nullptr;
   engine::GameObject* _diamondDisplay = nullptr;
   engine::GameObject* _catnipDisplay = nullptr;

@@ -1,6 +1,9 @@
 #include "restaurant/stations/CookwareSkinEffecter.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 
 void CookwareSkinEffecter::PlayEffect(std::string_view skinName) {
   StopEffect();
@@ -10,6 +13,7 @@ void CookwareSkinEffecter::PlayEffect(std::string_view skinName) {
       return;
     }
   }
+  if (_missing.emplace(skinName).second) engine::Debug::LogWarning("[CookwareSkinEffecter] no effect: " + std::string(skinName));
 }
 
 void CookwareSkinEffecter::StopEffect() {

@@ -6,6 +6,10 @@
 #include "restaurant/paths/FoodMarketPathController.h"
 #include "restaurant/paths/PathFinder.h"
 #include "restaurant/stations/WaitingLine.h"
+#include "restaurant/stations/BlockingRod.h"
+#include "restaurant/stations/BlockingRodController.h"
+#include "restaurant/stations/CookwareDeco.h"
+#include "restaurant/stations/FoodMarketGround.h"
 #include "restaurant/payment/CookwarePaymentHandler.h"
 #include "restaurant/payment/CookwareValueMeter.h"
 #include "restaurant/stations/Cookware.h"
@@ -35,6 +39,10 @@ void RegisterStationTypes() {
   ComponentRegistry::Register<CookwarePaymentHandler>("CookwarePaymentHandler");
   ComponentRegistry::Register<CookwareValueMeter>("CookwareValueMeter");
   ComponentRegistry::Register<CookwareSkinEffecter>("CookwareSkinEffecter");
+  ComponentRegistry::Register<CookwareDeco>("CookwareDeco");
+  ComponentRegistry::Register<BlockingRod>("BlockingRod");
+  ComponentRegistry::Register<BlockingRodController>("BlockingRodController");
+  ComponentRegistry::Register<FoodMarketGround>("FoodMarketGround");
   ComponentRegistry::Register<FoodMarketPathController>("FoodMarketPathController");
   ComponentRegistry::Register<WaitingLine>("WaitingLine");
   ComponentRegistry::Register<PathFinder>("PathFinder");

@@ -14,6 +14,10 @@ bool Json_Client_Cookware_Skin::IsDefaultSkin() const {
       break;
     }
   }
+  return IsDefaultSkinCode(codeName);
+}
+
+bool Json_Client_Cookware_Skin::IsDefaultSkinCode(std::string_view codeName) {
   // The third part between "_" separators.
   std::size_t start = 0;
   for (int part = 0; part < 2; ++part) {

@@ -2,6 +2,7 @@
 // Player record kind Cookware_Skin (30): one row per station skin: experience, state (0 not owned,
 // any other owned, 3 worn by its station) and level.
 #include <cstdint>
+#include <string_view>
 
 #include "state/ReadWriteJsonData.h"
 
@@ -13,6 +14,8 @@ struct Json_Client_Cookware_Skin {
 
   // The static skin row of this Index has a code name whose third "_" part is "0001".
   bool IsDefaultSkin() const;
+  // A skin code name whose third "_" part is "0001".
+  static bool IsDefaultSkinCode(std::string_view codeName);
 
   template <class V>
   void Visit(V& v) {

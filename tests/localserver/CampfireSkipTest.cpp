@@ -34,11 +34,7 @@ class CampfireSkipTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    StandInPopup::Register("CheckError");
-    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
-    RunFrames(1);
-    PlayerLogic::GetPlayerInfo();
-    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 500; }, 5));
+    LoadTownWithBalance();
     keeper = Managers::Character().Campfire.Get();
     ASSERT_NE(keeper, nullptr);
     // Ten and a half minutes left.

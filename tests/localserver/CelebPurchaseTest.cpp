@@ -37,12 +37,8 @@ class CelebPurchaseTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    StandInPopup::Register("CheckError");
     StandInPopup::Register("CelebUnlocked");
-    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
-    RunFrames(1);
-    PlayerLogic::GetPlayerInfo();
-    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 500; }, 5));
+    LoadTownWithBalance();
 
     auto* parent = engine::GameObject::Create("Cells");
     box = Box_CelebRecruit::Make(parent, "Box_Celeb_002");

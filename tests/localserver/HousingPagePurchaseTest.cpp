@@ -26,11 +26,7 @@ class HousingPagePurchaseTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    StandInPopup::Register("CheckError");
-    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
-    RunFrames(1);
-    PlayerLogic::GetPlayerInfo();
-    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 500; }, 5));
+    LoadTownWithBalance();
   }
   Popup_HousingPage* Open() {
     Managers::UI().ShowPopup("HousingPage");

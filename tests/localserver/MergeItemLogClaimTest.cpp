@@ -27,12 +27,8 @@ class MergeItemLogClaimTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    StandInPopup::Register("CheckError");
     StandInPopup::Register("MailReward");
-    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
-    RunFrames(1);
-    PlayerLogic::GetPlayerInfo();
-    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == kStartBalance; }, 5));
+    LoadTownWithBalance();
   }
 };
 

@@ -31,12 +31,7 @@ class ResidentPurchaseTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    StandInPopup::Register("CheckError");
-    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
-    RunFrames(1);
-    ASSERT_TRUE(Ledger().SetBalance(account, 2000));
-    PlayerLogic::GetPlayerInfo();
-    ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 2000; }, 5));
+    LoadTownWithBalance(2000);
   }
   Json_Client_Player& player() { return *Managers::Data().PlayerData(); }
   int32_t StoredPlayer(int32_t Json_Client_Player::*field) {

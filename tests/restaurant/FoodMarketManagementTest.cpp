@@ -9,6 +9,11 @@
 #include "restaurant/RecipeUpgradeManager.h"
 #include "restaurant/management/Box_Cookware.h"
 #include "restaurant/management/Box_RecipeUpgrade.h"
+#include "restaurant/management/FoodMarketDeskTutorialHandler.h"
+#include "missions/TutorialManager.h"
+#include "missions/guides/UI_TouchGuide.h"
+#include "missions/mentor/GameMentor.h"
+#include "engine/ui/RectTransform.h"
 #include "restaurant/management/Popup_Management_FoodMarket.h"
 #include "server/OxtelService.h"
 #include "state/records/Json_Client_Recipe_Upgrade.h"
@@ -136,6 +141,35 @@ TEST_F(FoodMarketManagementTest, ARecipeUpgradeSpendsThePiecesAndRefreshesCellsA
   RunFrames(1);
   const auto* pieces = popup->_recipePanel->GetComponent<Panel_Management_Recipe>();
   EXPECT_EQ(pieces->_txtPieces->text(), "<sprite=8> 7 <sprite=9> 0 <sprite=10> 3");
+}
+
+TEST_F(FoodMarketManagementTest, TheSkinButtonPromptWaitsForTheOpeningThenPointsAtTheFirstStation) {
+  SetFound({"Cookware_Cauldron"});
+  auto* layerObject = engine::GameObject::Create(TutorialManager::kTouchGuideName);
+  layerObject->AddComponent<engine::ui::RectTransform>();
+  auto* layer = layerObject->AddComponent<UI_TouchGuide>();
+  auto* mentor = engine::GameObject::Create("Mentor")->AddComponent<GameMentor>();
+  FoodMarketDeskTutorialHandler* announced = nullptr;
+  int announcements = 0;
+  Managers::Observer().eFoodMarketDeskTutorialHandlerCreated.Add(this, [&](FoodMarketDeskTutorialHandler* handler) {
+    ++announcements;
+    announced = handler;
+    handler->StartRoutine(handler->PromptCookwareSkinButtonTouch());
+  });
+  Managers::UI().ShowPopup("Management_FoodMarket");
+  ASSERT_TRUE(RunUntil([&] { return announced != nullptr; }, 1));
+  auto* popup = Instance("Management_FoodMarket")->GetComponent<Popup_Management_FoodMarket>();
+  EXPECT_TRUE(popup->IsPlayingAnimation);
+  EXPECT_FALSE(layer->isActive()) << "the prompt waits for the opening";
+  EXPECT_EQ(mentor->SkinButtonGuideRequests(), 0);
+  ASSERT_TRUE(RunUntil([&] { return layer->isActive(); }, 2));
+  EXPECT_FALSE(popup->IsPlayingAnimation);
+  EXPECT_EQ(popup->SelectedCategory(), "Cookware");
+  ASSERT_FALSE(popup->BoxCookwareList().empty());
+  EXPECT_NE(popup->BoxCookwareList().front()->gameObject()->Find(FoodMarketDeskTutorialHandler::kSkinButtonPath), nullptr);
+  EXPECT_EQ(mentor->SkinButtonGuideRequests(), 1);
+  EXPECT_EQ(announcements, 1);
+  Managers::Observer().eFoodMarketDeskTutorialHandlerCreated.Remove(this);
 }
 
 }  // namespace

@@ -25,20 +25,12 @@ class RecipePurchaseTest : public StationSceneTest {
  protected:
   void SetUp() override {
     StationSceneTest::SetUp();
-    auto t = std::make_unique<engine::net::MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    StandInPopup::Register("CheckError");
+    mem = UseMemoryServer();
     OxtelService::DumpLists.clear();
     Popup_RecipePurchase::Register();
     Popup_RecipeMission::Register();
     for (auto& row : Managers::Data().Model_PlayerInventoryList)
       if (row && row->CodeName.rfind("RecipePiece_", 0) == 0) row->Price = 5;
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    StationSceneTest::TearDown();
   }
   static engine::GameObject* Instance(const std::string& name) { return Managers::UI().Popups().Instance("Popup_" + name); }
   bool ShownPopup(const std::string& name) {

@@ -14,6 +14,8 @@
 #include "data/DataFinder.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/host/Engine.h"
+#include "engine/net/Http.h"
+#include "engine/net/MemoryTransport.h"
 #include "missions/MissionManager.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/stations/Cookware.h"
@@ -25,6 +27,7 @@
 #include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
+#include "server/http/HttpManager.h"
 #include "state/GameManager.h"
 #include "world/WorldFixture.h"
 
@@ -56,7 +59,19 @@ class StationSceneTest : public WorldTest {
   }
   void TearDown() override {
     Managers::Mission().eMissionProgressReported.Remove(this);
+    if (memoryServer) engine::net::Http::SetTransport(nullptr);
     WorldTest::TearDown();
+  }
+
+  // Game-server calls go to an in-memory transport at "http://game.test/" (replies set per path);
+  // its error popup is a stand-in.
+  engine::net::MemoryTransport* UseMemoryServer() {
+    auto transport = std::make_unique<engine::net::MemoryTransport>();
+    memoryServer = transport.get();
+    engine::net::Http::SetTransport(std::move(transport));
+    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
+    StandInPopup::Register("CheckError");
+    return memoryServer;
   }
 
   template <class T>
@@ -81,6 +96,7 @@ class StationSceneTest : public WorldTest {
   static void SetCoins(double coins) { Managers::Game().SetCoin(engine::BigNumber(coins)); }
 
   std::vector<std::string> reports;
+  engine::net::MemoryTransport* memoryServer = nullptr;
 };
 
 }  // namespace testing_support

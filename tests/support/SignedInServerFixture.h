@@ -18,6 +18,8 @@
 #include "localserver/LocalServer.h"
 #include "server/PlayerLogic.h"
 #include "server/http/HttpManager.h"
+#include "core/popups/StandInPopup.h"
+#include "state/GameManager.h"
 #include "support/GameFixture.h"
 
 namespace testing_support {
@@ -62,6 +64,19 @@ class SignedInServerTest : public GameTest {
     engine::net::Http::SetTransport(nullptr);
     if (server) server->Stop();
     GameTest::TearDown();
+  }
+
+  // The town loaded (the error popup a stand-in) with the given diamond balance on the server,
+  // fetched into the wallet.
+  void LoadTownWithBalance(double balance = kStartBalance) {
+    StandInPopup::Register("CheckError");
+    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+    RunFrames(1);
+    if (balance != kStartBalance) {
+      ASSERT_TRUE(Ledger().SetBalance(account, static_cast<int64_t>(balance)));
+    }
+    PlayerLogic::GetPlayerInfo();
+    ASSERT_TRUE(RunUntil([balance] { return Managers::Game().PlayerCash == balance; }, 5));
   }
 
   // The transport the session uses, around curl's; curl's itself unless a test wraps it.

@@ -59,6 +59,7 @@ void UI_CookwareMission::UpdateMission() {
     fill->fillAmount = static_cast<float>(mission->CurProgressCount) / static_cast<float>(target);
   UpdateUIVisuals();
   Enable();
+  Managers::UI().SendToOpenPopup("CookwareMission", "Init");
 }
 
 void UI_CookwareMission::UpdateUIVisuals() {
