@@ -21,6 +21,8 @@
 #include "housing/residents/popups/ResidentDecisionView.h"
 #include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "housing/residents/popups/ResidentTutorialHandler.h"
+#include "housing/residents/rewards/Box_ResidentReward.h"
+#include "housing/residents/rewards/Popup_ResidentReward.h"
 
 void RegisterResidentTypes() {
   using engine::ComponentRegistry;
@@ -62,4 +64,7 @@ void RegisterResidentTypes() {
   Popup_SkipConstructionTime::Register();
   ComponentRegistry::Register<Popup_ResidentExpelConfirm>("Popup_ResidentExpelConfirm");
   Popup_ResidentExpelConfirm::Register();
+
+  engine::ComponentRegistry::Register<Box_ResidentReward>("Box_ResidentReward");
+  Popup_ResidentReward::Register();
 }
