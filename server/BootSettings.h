@@ -107,6 +107,7 @@ struct BootSettingsData {
   BootNtp ntp;
   BootPages pages;
   BootHttp http;
+  std::string supportAddress;  // the support mail's recipient
 
   template <class V>
   void Visit(V& v) {
@@ -118,6 +119,7 @@ struct BootSettingsData {
     v("ntp", ntp);
     v("pages", pages);
     v("http", http);
+    v("supportAddress", supportAddress);
   }
 };
 
