@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the management popups: building a tab's cells once, in table order, and the
 // special-decoration tab's locked text.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows&
     box->gameObject()->SetActive(true);
     box->Init(row);
   }
+}
+
+// The stations tab: the given objects shown (its panel and currency displays) and one station cell
+// per row, named "Box_" + its code name.
+template <class Box, class Rows, class Make>
+void ShowCookwareTab(std::initializer_list<engine::GameObject*> shown, std::vector<Box*>& list,
+                     engine::GameObject* content, const Rows& rows, Make make) {
+  for (engine::GameObject* object : shown) object->SetActive(true);
+  BuildOnce(list, content, rows, make, [](const auto& row) { return "Box_" + row.CodeName; });
 }
 
 // The locked text shows while no special-decoration cell is active.

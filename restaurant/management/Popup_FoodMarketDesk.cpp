@@ -24,11 +24,8 @@ void Popup_FoodMarketDesk::SelectCategory(std::string_view category) {
             {_cookwarePanel, _infoPanel, _specialDecoPanel, _coinDisplay, _diamondDisplay, _catnipDisplay, _churDisplay});
   DataManager& data = Managers::Data();
   if (category == "Cookware") {
-    _cookwarePanel->SetActive(true);
-    _coinDisplay->SetActive(true);
-    _diamondDisplay->SetActive(true);
-    BuildOnce(_boxCookwareList, _cookwareContent, data.Model_CookwareList, &Box_Cookware::Make,
-              [](const auto& row) { return "Box_" + row.CodeName; });
+    ShowCookwareTab({_cookwarePanel, _coinDisplay, _diamondDisplay}, _boxCookwareList, _cookwareContent,
+                    data.Model_CookwareList, &Box_Cookware::Make);
   } else if (category == "InfoUpgrade") {
     _infoPanel->SetActive(true);
     _catnipDisplay->SetActive(true);

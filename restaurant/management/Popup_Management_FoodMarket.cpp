@@ -51,11 +51,8 @@ void Popup_Management_FoodMarket::SelectCategory(std::string_view category) {
   SwitchTab(*this, category, {_cookwarePanel, _recipePanel, _coinDisplay, _diamondDisplay, _catnipDisplay, _churDisplay});
   DataManager& data = Managers::Data();
   if (category == "Cookware") {
-    _cookwarePanel->SetActive(true);
-    _coinDisplay->SetActive(true);
-    _diamondDisplay->SetActive(true);
-    BuildOnce(_boxCookwareList, _cookwareContent, data.Model_CookwareList, &Box_Cookware::Make,
-              [](const auto& row) { return "Box_" + row.CodeName; });
+    ShowCookwareTab({_cookwarePanel, _coinDisplay, _diamondDisplay}, _boxCookwareList, _cookwareContent,
+                    data.Model_CookwareList, &Box_Cookware::Make);
   } else if (category == "Recipe") {
     _recipePanel->SetActive(true);
     BuildOnce(_boxRecipeList, _recipeContent, data.Model_RecipeUpgradeList, &Box_RecipeUpgrade::Make,

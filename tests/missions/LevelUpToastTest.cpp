@@ -26,7 +26,7 @@ class LevelUpToastTest : public MissionTest {
   }
   static LevelUpMissionData Rise(const char* name, int32_t from, int32_t to, int32_t target) {
     LevelUpMissionData data;
-    data.TargetLv = 99;  // no next-level mission: its step stays as given
+    data.TargetLv = 99;  // a level without missions: the toast step set below is used as is
     data.MissionName = name;
     data.PrevCount = from;
     data.CurrentCount = to;
