@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -10,18 +9,17 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
-#include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/TutorialManager.h"
 #include "shop/preview/PreviewFurnitureController.h"
 #include "shop/sets/Box_Shop_FurnitureSetLearnMore.h"
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 #include "shop/sets/FurnitureSetCounts.h"
 #include "shop/sets/PanelColorSetter.h"
+#include "shop/sets/SetPopupParts.h"
 #include "shop/sets/Popup_Shop_FurnitureSetLearnMore.h"
 
 namespace {
@@ -64,26 +62,13 @@ void Popup_Shop_FurniturePackageSetLearnMore::OnEnable() {
 void Popup_Shop_FurniturePackageSetLearnMore::StartUp() {
   _model = SelectedFurnitureSet();
   _client = DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(_model.Index);
-  if (_setNameTMP) {
-    _setNameTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
-    if (auto* rect = _setNameTMP->gameObject()->GetComponent<engine::ui::RectTransform>();
-        rect && rect->sizeDelta.x > Popup_Shop_FurnitureSetLearnMore::kMaxNameWidth)
-      rect->sizeDelta.x = Popup_Shop_FurnitureSetLearnMore::kMaxNameWidth;
-  }
+  set_popups::ShowSetName(_setNameTMP, _model);
   if (_abilityPanel) {
     _abilityPanel->Init(_model);
     _abilityPanel->UpdateGUI(false);
   }
 
-  for (auto& box : _boxList)
-    if (Box_Shop_FurnitureSetLearnMore* b = box.Get()) engine::Destroy(b->gameObject());
-  _boxList.clear();
-  if (_content)
-    for (const auto& row : furniture_sets::ListedRows(_model.Set_Kind)) {
-      Box_Shop_FurnitureSetLearnMore* box = Box_Shop_FurnitureSetLearnMore::Make(_content, "Box_" + row->CodeName);
-      box->Init(row);
-      _boxList.emplace_back(box);
-    }
+  set_popups::RebuildBoxes(_content, _model.Set_Kind, _boxList);
 
   if (engine::GameObject* old = _previewFurniture.Get()) engine::Destroy(old);
   _previewFurniture = engine::Handle<engine::GameObject>(
@@ -115,10 +100,7 @@ void Popup_Shop_FurniturePackageSetLearnMore::UpdatePreviewFurniture() {
 }
 
 void Popup_Shop_FurniturePackageSetLearnMore::OnHide() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  const TutorialManager& tutorial = Managers::Tutorial();
-  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::HidePopup)) return;
-  Hide();
+  if (set_popups::BackKeyMayClose()) Hide();
 }
 
 void Popup_Shop_FurniturePackageSetLearnMore::Hide() {

@@ -13,7 +13,6 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
-#include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -27,6 +26,7 @@
 #include "shop/sets/Box_Shop_FurnitureSetLearnMore.h"
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 #include "shop/sets/FurnitureSetCounts.h"
+#include "shop/sets/SetPopupParts.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
@@ -53,12 +53,7 @@ void Popup_Shop_FurnitureSetLearnMore::OnEnable() {
 void Popup_Shop_FurnitureSetLearnMore::StartUp() {
   _model = SelectedFurnitureSet();
   _client = DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(_model.Index);
-  if (_setNameTMP) {
-    _setNameTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
-    if (auto* rect = _setNameTMP->gameObject()->GetComponent<engine::ui::RectTransform>();
-        rect && rect->sizeDelta.x > kMaxNameWidth)
-      rect->sizeDelta.x = kMaxNameWidth;
-  }
+  set_popups::ShowSetName(_setNameTMP, _model);
   // The draw machine of the set.
   if (_gachaController) _gachaController->SendMessage("Init", _model);
 
@@ -68,7 +63,8 @@ void Popup_Shop_FurnitureSetLearnMore::StartUp() {
   CheckCollecting();
   TutorialStep();
 
-  CreateBoxes();
+  _curBox = {};
+  set_popups::RebuildBoxes(_content, _model.Set_Kind, _boxList);
   CreatePreview();
 
   if (_gachaLevelUI)
@@ -80,19 +76,6 @@ void Popup_Shop_FurnitureSetLearnMore::StartUp() {
       rect->anchoredPosition = _gachaLevelBase + engine::Vector2{0, _model.Set_Kind == 0 ? kGachaLevelRise : 0};
     }
   Managers::Font().InitFontsInPopup(transform(), "Container");
-}
-
-void Popup_Shop_FurnitureSetLearnMore::CreateBoxes() {
-  for (auto& box : _boxList)
-    if (Box_Shop_FurnitureSetLearnMore* b = box.Get()) engine::Destroy(b->gameObject());
-  _boxList.clear();
-  _curBox = {};
-  if (!_content) return;
-  for (const auto& row : furniture_sets::ListedRows(_model.Set_Kind)) {
-    Box_Shop_FurnitureSetLearnMore* box = Box_Shop_FurnitureSetLearnMore::Make(_content, "Box_" + row->CodeName);
-    box->Init(row);
-    _boxList.emplace_back(box);
-  }
 }
 
 void Popup_Shop_FurnitureSetLearnMore::CreatePreview() {
@@ -182,10 +165,7 @@ void Popup_Shop_FurnitureSetLearnMore::UpdatePreviewFurniture() {
 }
 
 void Popup_Shop_FurnitureSetLearnMore::OnHide() {
-  PlayButtonSound();
-  const TutorialManager& tutorial = Managers::Tutorial();
-  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::HidePopup)) return;
-  Hide();
+  if (set_popups::BackKeyMayClose()) Hide();
 }
 
 void Popup_Shop_FurnitureSetLearnMore::OnHideEffects() { Managers::UI().SendToOpenPopup("Shop", "ShowPanel"); }

@@ -27,7 +27,6 @@ struct Json_Client_ShopFurnitureSlot;
 
 class Popup_Shop_FurnitureSetLearnMore : public SystemPopup {
  public:
-  static constexpr float kMaxNameWidth = 880;
   static constexpr int kGuideText = 107;
   static constexpr int kResidentGuideText = 405;
   static constexpr double kTutorialFishCoins = 250;
@@ -76,7 +75,6 @@ class Popup_Shop_FurnitureSetLearnMore : public SystemPopup {
  private:
   void StartUp();
   void TutorialStep();
-  void CreateBoxes();
   void CreatePreview();
 
   Json_Model_ShopFurnitureSlot _model;
