@@ -2,9 +2,13 @@
 
 #include "shop/gacha/Popup_Gacha.h"
 #include "shop/gacha/Popup_GachaLevel.h"
+#include "shop/preview/PreviewTypes.h"
+#include "shop/sets/SetPopups.h"
 
 void RegisterShopTypes() {
   Popup_Gacha::Register();
   Popup_GachaLevelUp::Register();
   Popup_GachaLevelInfo::Register();
+  RegisterSetPopups();
+  RegisterPreviewTypes();
 }

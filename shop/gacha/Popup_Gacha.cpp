@@ -440,8 +440,8 @@ void Popup_Gacha::Confirm() {
     if (NPC_Campfire* keeper = Managers::Character().Campfire.Get()) keeper->CheckState();
   }
   if (_gachaType == GachaType::Furniture) {
-    if (engine::GameObject* preview = engine::GameObject::FindGlobal("PreviewFurnitureController"))
-      preview->SendMessage("UpdatePreviewFurniture");
+    ui.SendToOpenPopup("Shop_FurnitureSetLearnMore", "UpdatePreviewFurniture");
+    ui.SendToOpenPopup("Shop_FurniturePackageSetLearnMore", "UpdatePreviewFurniture");
     ui.SendToOpenPopup("Shop_FurnitureSetLearnMore", "CheckCollecting");
   }
   if (engine::GameObject* popup = _salesmanPopup.Get()) popup->SendMessage("CheckOwnedSelectedBox");

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the set preview's component types and operations in the current host.
+void RegisterPreviewTypes();
