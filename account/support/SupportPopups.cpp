@@ -5,6 +5,8 @@
 #include "account/support/Popup_InviteFriend.h"
 #include "account/support/Popup_RedavadoSponsor.h"
 #include "account/support/Popup_Review.h"
+#include "account/support/UI_InviteFriend.h"
+#include "engine/core/ComponentRegistry.h"
 
 void RegisterSupportPopups() {
   Popup_DeleteAccount::Register();
@@ -12,4 +14,5 @@ void RegisterSupportPopups() {
   Popup_Review::Register();
   Popup_RedavadoSponsor::Register();
   Popup_InviteFriend::Register();
+  engine::ComponentRegistry::Register<UI_InviteFriend>("UI_InviteFriend");
 }

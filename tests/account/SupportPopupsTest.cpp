@@ -13,6 +13,7 @@
 #include "account/support/Popup_InviteFriend.h"
 #include "account/support/Popup_RedavadoSponsor.h"
 #include "account/support/Popup_Review.h"
+#include "account/support/UI_InviteFriend.h"
 #include "core/PopupFixture.h"
 #include "engine/animation/Animator.h"
 #include "core/UIManager.h"
@@ -421,6 +422,19 @@ TEST_F(SupportPopupsTest, TheBackKeyClosesTheInviteOnce) {
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(Visible("InviteFriend"));
   Managers::UI().HidePopupEventQueue.clear();
+}
+
+TEST_F(SupportPopupsTest, TheMainScreenInviteButtonNeverShows) {
+  auto* go = engine::GameObject::Create("UI_InviteFriend");
+  auto* button = go->AddComponent<UI_InviteFriend>();
+  button->_popupName = "InviteFriend";
+  RunFrames(1);
+  EXPECT_FALSE(go->activeSelf()) << "hidden when created";
+  go->SetActive(true);
+  RunFrames(1);
+  EXPECT_FALSE(go->activeSelf()) << "hidden whenever enabled";
+  EXPECT_FALSE(button->IsActivated());
+  EXPECT_FALSE(Visible("InviteFriend"));
 }
 
 }  // namespace
