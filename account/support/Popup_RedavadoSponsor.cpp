@@ -1,5 +1,6 @@
 #include "account/support/Popup_RedavadoSponsor.h"
 
+#include "account/support/PlayerGift.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "server/DumpData.h"
-#include "server/ServerManager.h"
-#include "state/GameManager.h"
-#include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -86,32 +83,21 @@ void Popup_RedavadoSponsor::GetDiamond() { StartRoutine(GetDiamondLater()); }
 
 engine::Routine Popup_RedavadoSponsor::GetDiamondLater() {
   co_await engine::WaitFrames{2};
-  DataManager& data = Managers::Data();
-  RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
-  if (!copy.empty() && copy.front()) copy.front()->RedavadoSponsorBonusGranted = true;
-  Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
   engine::Handle<engine::GameObject> owner(gameObject());
-  // The wallet refuses a second gift while the first still waits for its reply.
-  const bool sent = Managers::Game().EarnDiamond(
-      "TumblbergReward", 0, kRewardDiamonds, "Reward_RedavadosSponsor", std::move(dump),
-      [owner] {
-        if (owner) {
-          if (auto* popup = owner->GetComponent<Popup_RedavadoSponsor>()) return popup->EarnComplete();
-        }
-        // The popup closed while the server answered: the gift is marked all the same.
-        if (Json_Client_Player* player = Managers::Data().PlayerData()) player->RedavadoSponsorBonusGranted = true;
-        Managers::Data().Save(StorableDataType::Player, false);
-      },
-      true);
-  (void)sent;
+  constexpr player_gift::Flag flag = &Json_Client_Player::RedavadoSponsorBonusGranted;
+  const bool sent = player_gift::Earn("TumblbergReward", kRewardDiamonds, "Reward_RedavadosSponsor", flag, [owner, flag] {
+    Popup_RedavadoSponsor* popup = owner ? owner->GetComponent<Popup_RedavadoSponsor>() : nullptr;
+    // The popup closed while the server answered: the gift is marked all the same.
+    if (popup) popup->EarnComplete();
+    else player_gift::Mark(flag);
+  });
+  (void)sent;  // a gift still waiting is refused by the wallet
 }
 
 void Popup_RedavadoSponsor::EarnComplete() {
   if (_diamondUI) _diamondUI->SetActive(true);
   if (_diamondBox) _diamondBox->SetActive(false);
-  DataManager& data = Managers::Data();
-  if (Json_Client_Player* player = data.PlayerData()) player->RedavadoSponsorBonusGranted = true;
-  data.Save(StorableDataType::Player, false);
+  player_gift::Mark(&Json_Client_Player::RedavadoSponsorBonusGranted);
 }
 
 void Popup_RedavadoSponsor::OnHide() {

@@ -1,15 +1,11 @@
 #include "account/support/Popup_Review.h"
 
+#include "account/support/PlayerGift.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
-#include "data/DataManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "server/DumpData.h"
 #include "server/OxtelService.h"
-#include "server/ServerManager.h"
-#include "state/GameManager.h"
-#include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Player.h"
 
 void Popup_Review::Awake() {
@@ -23,28 +19,17 @@ void Popup_Review::Awake() {
 void Popup_Review::OnReview() { OxtelService::RequestReview(); }
 
 void Popup_Review::OnReward() {
-  DataManager& data = Managers::Data();
-  RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
-  if (!copy.empty() && copy.front()) copy.front()->IsReview = true;
-  Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
   engine::Handle<engine::GameObject> owner(gameObject());
-  // The wallet refuses a second gift while the first still waits for its reply.
-  const bool sent = Managers::Game().EarnDiamond("Review", 0, kRewardDiamonds, "Reward_Review", std::move(dump), [owner] {
-    if (owner) {
-      if (auto* popup = owner->GetComponent<Popup_Review>()) return popup->EarnComplete();
-    }
+  const bool sent = player_gift::Earn("Review", kRewardDiamonds, "Reward_Review", &Json_Client_Player::IsReview, [owner] {
+    Popup_Review* popup = owner ? owner->GetComponent<Popup_Review>() : nullptr;
     // The popup closed while the server answered: the gift is marked all the same.
-    if (Json_Client_Player* player = Managers::Data().PlayerData()) player->IsReview = true;
-    Managers::Data().Save(StorableDataType::Player, false);
-  }, true);
-  (void)sent;
+    if (popup) popup->EarnComplete();
+    else player_gift::Mark(&Json_Client_Player::IsReview);
+  });
+  (void)sent;  // a gift still waiting is refused by the wallet
 }
 
-void Popup_Review::EarnComplete() {
-  DataManager& data = Managers::Data();
-  if (Json_Client_Player* player = data.PlayerData()) player->IsReview = true;
-  data.Save(StorableDataType::Player, false);
-}
+void Popup_Review::EarnComplete() { player_gift::Mark(&Json_Client_Player::IsReview); }
 
 void Popup_Review::ForcedHide() {
   _isHide = true;
