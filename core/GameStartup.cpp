@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/popups/BootPopups.h"
+#include "account/support/SupportPopups.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -97,6 +98,7 @@ void GameStartup::OnProgramLoad() {
   RegisterScreenComponents();
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
+  RegisterSupportPopups();
   RegisterHousingPopups();
   RegisterPaintTypes();
   RegisterDeleteModeTypes();

@@ -414,6 +414,8 @@ void Managers::OnResume() {
   if (Scene().CurrentSceneType != SceneType::Title && !Ads().IsShow) Time().Background_UpdateDailyTime();
   ObserverManager::Raise(Observer().eUpdateTimer);
   Notification().CancelAll();
+  // The review gift is claimed on the way back from the store page.
+  if (!Ads().IsShow) UI().SendToOpenPopup("Review", "OnReward");
 }
 
 void Managers::OnApplicationQuit() {

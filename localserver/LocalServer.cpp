@@ -18,6 +18,7 @@
 #include "localserver/ConnectionPool.h"
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
+#include "localserver/InviteEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
 #include "localserver/VisitEndpoints.h"
 #include "localserver/SingleEndpoints.h"
@@ -198,6 +199,7 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   auto nowSeconds = [this] { return NowS(); };
   RegisterAuthEndpoints(*routes, store, gate, nowSeconds);
   RegisterSingleEndpoints(*routes, store, nowSeconds);
+  RegisterInviteEndpoints(*routes, store);
   return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
          RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&

@@ -190,10 +190,11 @@ void AuthLogic::FailLogin(const Response& res) {
 
 // ---- "auth/resign"
 
-void AuthLogic::AuthResign() {
-  HttpManager::Request("auth/resign", true, [](const Response& res) {
-    if (res.Success) SuccessResign(res);
-    else FailResign(res);
+void AuthLogic::AuthResign(std::function<void()> onFail) {
+  HttpManager::Request("auth/resign", true, [onFail = std::move(onFail)](const Response& res) {
+    if (res.Success) return SuccessResign(res);
+    FailResign(res);
+    if (onFail) onFail();
   });
 }
 

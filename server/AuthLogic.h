@@ -7,6 +7,7 @@
 // OnLogin is the platform sign-in step of the road (the registry's server component reaches the
 // platform through it): it asks the platform's game-services account, keeps the account id as
 // ServerManager::_uid ("Google_" + id, or "GuestLogin") and starts ServerLogin.
+#include <functional>
 #include <string>
 
 #include "engine/platform/SignIn.h"
@@ -30,8 +31,8 @@ class AuthLogic {
   static void SuccessLogin(const Response& res);
   static void FailLogin(const Response& res);
 
-  // ---- "auth/resign"
-  static void AuthResign();
+  // ---- "auth/resign"; onFail runs after a refused or unanswered call has been reported.
+  static void AuthResign(std::function<void()> onFail = {});
   static void SuccessResign(const Response& res);
   static void FailResign(const Response& res);
 

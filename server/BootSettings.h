@@ -1,7 +1,8 @@
 #pragma once
 // The build's boot settings: whether the development or the live servers are used, the client
 // keys, the service gate's and the reward site's addresses per server, the country look-up's
-// address, the two network-time hosts, the terms and privacy pages and the HTTP time-outs. Nothing of this is compiled
+// address, the two network-time hosts, the terms and privacy pages, the HTTP time-outs, the support
+// mail's address and the community chat's link. Nothing of this is compiled
 // in: the settings come from the content file "settings.json", over which a file given on the
 // command line may be read (the members it names replace the content's).
 //
@@ -108,6 +109,7 @@ struct BootSettingsData {
   BootPages pages;
   BootHttp http;
   std::string supportAddress;  // the support mail's recipient
+  std::string communityLink;   // the community chat's invite link, opened in the browser
 
   template <class V>
   void Visit(V& v) {
@@ -120,6 +122,7 @@ struct BootSettingsData {
     v("pages", pages);
     v("http", http);
     v("supportAddress", supportAddress);
+    v("communityLink", communityLink);
   }
 };
 

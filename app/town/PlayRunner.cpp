@@ -16,6 +16,7 @@
 #include "core/GameStartup.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "engine/host/Application.h"
 #include "engine/host/Host.h"
@@ -271,6 +272,15 @@ bool PlayRunner::RunScript() {
     host.play = [this](double seconds) { Play(seconds); };
     host.frames = [this](int frames) { PlayFrames(frames); };
     host.note = [this](const std::string& text) { report_->Note(text); };
+    host.open = [](const std::string& name) {
+      if (!PopupFacility::Exists("Popup_" + name)) return false;
+      Managers::UI().ShowPopup(name);
+      return true;
+    };
+    host.resume = [this] {
+      host_->Pause();
+      host_->Resume();
+    };
     ok = script.Run(host, error);
   }
   if (!ok) {

@@ -9,10 +9,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 
 namespace town {
 namespace {
+
+// Frames for a popup opened by name to be shown and take presses.
+constexpr int kOpenFrames = 10;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -71,6 +77,25 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
   } else if (word == "dump") {
     step.kind = ScriptStep::Kind::Dump;
     if (!rest.empty()) return fail("dump takes nothing");
+  } else if (word == "open") {
+    step.kind = ScriptStep::Kind::Open;
+    step.name = std::string(NextWord(rest));
+    if (step.name.empty() || !rest.empty()) return fail("open takes one popup name");
+  } else if (word == "type") {
+    step.kind = ScriptStep::Kind::Type;
+    step.name = std::string(NextWord(rest));
+    if (step.name.empty() || rest.empty()) return fail("type takes a text and an input field's path");
+    step.path = std::string(rest);
+  } else if (word == "copy") {
+    step.kind = ScriptStep::Kind::Copy;
+    const std::size_t arrow = rest.find(" -> ");
+    if (arrow == std::string_view::npos) return fail("copy takes a label's path, \" -> \" and an input field's path");
+    step.name = std::string(Trim(rest.substr(0, arrow)));
+    step.path = std::string(Trim(rest.substr(arrow + 4)));
+    if (step.name.empty() || step.path.empty()) return fail("copy takes a label's path, \" -> \" and an input field's path");
+  } else if (word == "resume") {
+    step.kind = ScriptStep::Kind::Resume;
+    if (!rest.empty()) return fail("resume takes nothing");
   } else {
     return fail(fmt::format("unknown step \"{}\"", word));
   }
@@ -134,6 +159,40 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         host.frames(3);
         break;
       }
+      case ScriptStep::Kind::Open:
+        if (!host.open || !host.open(step.name)) {
+          error = fmt::format("script line {}: no popup \"{}\" can open", step.line, step.name);
+          return false;
+        }
+        // The popup's show takes a few frames.
+        host.frames(kOpenFrames);
+        break;
+      case ScriptStep::Kind::Type:
+      case ScriptStep::Kind::Copy: {
+        std::string text = step.name;
+        if (step.kind == ScriptStep::Kind::Copy) {
+          engine::GameObject* from = engine::ui::FindUIObject(step.name);
+          engine::ui::Text* label = from ? from->GetComponent<engine::ui::Text>() : nullptr;
+          if (!label) {
+            error = fmt::format("script line {}: no label at \"{}\"", step.line, step.name);
+            return false;
+          }
+          text = label->text();
+        }
+        engine::GameObject* to = engine::ui::FindUIObject(step.path);
+        engine::ui::InputField* field = to ? to->GetComponent<engine::ui::InputField>() : nullptr;
+        if (!field || !to->activeInHierarchy()) {
+          error = fmt::format("script line {}: no shown input field at \"{}\"", step.line, step.path);
+          return false;
+        }
+        field->SetText(text);
+        host.frames(1);
+        break;
+      }
+      case ScriptStep::Kind::Resume:
+        if (host.resume) host.resume();
+        host.frames(1);
+        break;
       case ScriptStep::Kind::Dump: {
         const std::string tree = engine::ui::DumpUITree();
         std::size_t start = 0;

@@ -4,6 +4,10 @@
 //   press PATH    presses the UI control at PATH (as engine::ui::Press finds it)
 //   tap X Y       touches the world point (X, Y) through the main camera
 //   dump          prints the visible UI tree
+//   open NAME     opens the popup NAME by name, as a screen control of the game would
+//   type TEXT PATH   types TEXT (one word) into the input field at PATH
+//   copy FROM -> TO  types the text of the label at FROM into the input field at TO
+//   resume        the application goes to the background and comes back
 //   # ...         a comment; blank lines are skipped
 // The first step that cannot run ends the script with a message naming its line.
 #include <functional>
@@ -14,12 +18,13 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, Dump };
+  enum class Kind { Wait, Press, Tap, Dump, Open, Type, Copy, Resume };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
   double seconds = 0;    // Wait
-  std::string path;      // Press
+  std::string path;      // Press; Type and Copy: the input field
+  std::string name;      // Open: the popup; Type: the text; Copy: the label's path
   float x = 0, y = 0;    // Tap
 };
 
@@ -32,6 +37,8 @@ struct ScriptHost {
   std::function<void(double seconds)> play;      // plays simulated seconds
   std::function<void(int frames)> frames;        // plays a number of frames
   std::function<void(const std::string&)> note;  // prints a report line
+  std::function<bool(const std::string&)> open;  // opens a popup by name; false when none has it
+  std::function<void()> resume;                  // to the background and back
 };
 
 class PlayScript {

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -46,6 +47,16 @@ TEST(PlayScriptLineTest, ReadsStepsAndRefusesWhatIsNoStep) {
       {"tap 1", false, false, ScriptStep::Kind::Wait},
       {"tap 1 2 3", false, false, ScriptStep::Kind::Wait},
       {"dump all", false, false, ScriptStep::Kind::Wait},
+      {"open Contact", true, true, ScriptStep::Kind::Open},
+      {"open", false, false, ScriptStep::Kind::Wait},
+      {"open Contact Review", false, false, ScriptStep::Kind::Wait},
+      {"type 0409 Popup_X/Container/InputField", true, true, ScriptStep::Kind::Type},
+      {"type 0409", false, false, ScriptStep::Kind::Wait},
+      {"copy Popup_X/Txt_A -> Popup_X/Field", true, true, ScriptStep::Kind::Copy},
+      {"copy Popup_X/Txt_A Popup_X/Field", false, false, ScriptStep::Kind::Wait},
+      {"copy  -> Popup_X/Field", false, false, ScriptStep::Kind::Wait},
+      {"resume", true, true, ScriptStep::Kind::Resume},
+      {"resume now", false, false, ScriptStep::Kind::Wait},
   };
   for (const Case& c : cases) {
     ScriptStep step;
@@ -68,6 +79,9 @@ TEST(PlayScriptLineTest, ReadsStepsAndRefusesWhatIsNoStep) {
   ASSERT_TRUE(ParseScriptLine("tap -3 4.5", 1, step, isStep, error));
   EXPECT_FLOAT_EQ(step.x, -3);
   EXPECT_FLOAT_EQ(step.y, 4.5f);
+  ASSERT_TRUE(ParseScriptLine("copy Canvas - Main/Txt A -> Popup X/Field ", 1, step, isStep, error));
+  EXPECT_EQ(step.name, "Canvas - Main/Txt A");
+  EXPECT_EQ(step.path, "Popup X/Field");
 }
 
 class PlayScriptTest : public testing_support::EngineTest {
@@ -104,6 +118,11 @@ class PlayScriptTest : public testing_support::EngineTest {
       }
     };
     host.note = [this](const std::string& text) { notes.push_back(text); };
+    host.open = [this](const std::string& name) {
+      log.push_back("open " + name);
+      return name == "Known";
+    };
+    host.resume = [this] { log.push_back("resume"); };
   }
 
   town::ScriptHost host;
@@ -149,6 +168,31 @@ TEST(PlayScriptFileTest, AMissingFileIsReported) {
   std::string error;
   EXPECT_FALSE(script.Load("/nonexistent/script.txt", error));
   EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+TEST_F(PlayScriptTest, OpenTypeCopyAndResumeReachTheGame) {
+  engine::GameObject* canvas = engine::GameObject::FindGlobal("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  engine::GameObject::Create("Txt_Number", canvas)->AddComponent<engine::ui::Text>()->SetText("0409");
+  auto* field = engine::GameObject::Create("Field", canvas)->AddComponent<engine::ui::InputField>();
+  field->characterLimit = 4;
+  PlayScript script;
+  script.LoadText("open Known\ntype 12345 Canvas/Field\nresume\ncopy Canvas/Txt_Number -> Canvas/Field\nopen Unknown\n");
+  std::string error;
+  EXPECT_FALSE(script.Run(host, error));
+  EXPECT_EQ(log, (std::vector<std::string>{"open Known", "resume", "open Unknown"}));
+  EXPECT_EQ(field->text(), "0409") << "the label's text, typed over the input";
+  EXPECT_NE(error.find("script line 5: no popup \"Unknown\""), std::string::npos) << error;
+
+  script.LoadText("type 12345 Canvas/Field\n");
+  ASSERT_TRUE(script.Run(host, error)) << error;
+  EXPECT_EQ(field->text(), "1234") << "typed text keeps the field's limit";
+
+  for (const char* line : {"type 1 Canvas/Txt_Number", "copy Canvas/Field -> Canvas/Field", "type 1 Canvas/Nothing"}) {
+    script.LoadText(line);
+    EXPECT_FALSE(script.Run(host, error)) << line;
+    EXPECT_NE(error.find("script line 1"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class AuthEndpointsTest : public LocalServerTest {
 TEST_F(AuthEndpointsTest, EveryGameCallNeedsASession) {
   for (const char* path : {"data/single/get/all", "data/single/get", "data/single/set", "event/page", "event/apply",
                            "notice/urgent_notice", "notice/main_notice", "mail/list", "auth/resign",
-                           "friend/recommend_list", "player/data"}) {
+                           "friend/recommend_list", "player/data", "friend/invite_link"}) {
     auto r = PostAs(std::nullopt, path, {});
     EXPECT_EQ(r.status, 401) << path;
     EXPECT_EQ(Member(r, "message"), "\"UNAUTHORIZED\"") << path;
@@ -101,6 +101,24 @@ TEST_F(AuthEndpointsTest, DeletingTheAccountTakesEverythingItHeld) {
   const std::string again = PlayerId(Login("dev-1", "g-1"));
   EXPECT_NE(again, id);
   EXPECT_EQ(Member(Signed("data/single/get/all")), "{}");
+}
+
+TEST_F(AuthEndpointsTest, TheInviteLinkIsTheAccountsOwn) {
+  auto linkOf = [](const engine::net::HttpResponse& r) {
+    auto doc = engine::json::Document::Parse(r.body);
+    return doc ? doc->Root().Member("response").Member("link").Serialize() : std::string("<not json>");
+  };
+  const std::string id = PlayerId(Login("dev-1", "g-1"));
+  auto first = Signed("friend/invite_link");
+  ASSERT_EQ(first.status, 200) << first.body;
+  const std::string link =
+      "\"https://cattown.invalid/invite/" + localserver::AuthStore::SupportId(std::stoll(id)) + "\"";
+  EXPECT_EQ(linkOf(first), link);
+  EXPECT_EQ(linkOf(Signed("friend/invite_link")), link) << "the same link on every call";
+  EXPECT_EQ(Signed("friend/invite_link", {{"player_id", id}}).status, 400) << "the call takes no fields";
+
+  Login("dev-2", "g-2");
+  EXPECT_NE(linkOf(Signed("friend/invite_link")), link);
 }
 
 TEST_F(AuthEndpointsTest, SingleValuesByKey) {
