@@ -7,11 +7,13 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/LibraryDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/text/Format.h"
 #include "state/records/Json_Client_Collect_Friend.h"
+#include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace furniture_offer {
@@ -28,6 +30,11 @@ void OpenPurchase(const Json_Model_Furniture& row, GachaType type) {
 int GachaLevel() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   return player ? player->GachaLevel : 1;
+}
+
+bool FurnitureOwned(std::string_view codeName) {
+  const auto record = DataFinder::Furniture().FindClientFurnitureBy(codeName, false);
+  return record && record->Owned;
 }
 
 bool ResidentOwned(const std::string& code) {

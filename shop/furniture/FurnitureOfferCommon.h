@@ -1,7 +1,8 @@
 #pragma once
-// What the house and landmark offers share: their texts, the purchase popup they open and the
-// owned state of a resident.
+// What the furniture tab's boxes share: their texts, the purchase popup they open and the owned
+// state of a furniture or a resident.
 #include <string>
+#include <string_view>
 
 #include "shop/gacha/GachaType.h"
 
@@ -17,6 +18,8 @@ std::string OpenLevelText(int level);
 void OpenPurchase(const Json_Model_Furniture& row, GachaType type);
 // The player's gacha level (1 before the records load).
 int GachaLevel();
+// Whether the player owns the furniture of that code name.
+bool FurnitureOwned(std::string_view codeName);
 // A resident without a friend-collection row counts as not owned.
 bool ResidentOwned(const std::string& code);
 

@@ -21,34 +21,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "missions/TutorialManager.h"
+#include "shop/PackageHouses.h"
 #include "shop/furniture/Box_Shop_FurnitureHouse.h"
 #include "shop/furniture/Box_Shop_FurnitureLandmark.h"
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
 #include "shop/furniture/Box_Shop_FurnitureSet.h"
+#include "shop/furniture/FurnitureOfferCommon.h"
 #include "shop/furniture/FurnitureSetCategory.h"
-#include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kCategoryNames = {"Furniture", "Resident", "House", "Landmark", "Package"};
 
-// The package houses and the set kinds of their package sets, in list order.
-constexpr std::array<std::pair<std::string_view, int>, 8> kPackageHouses = {{
-    {"House_Catworld", 18},
-    {"House_Chess", 28},
-    {"House_Apple", 29},
-    {"House_Primitive", 9},
-    {"House_Luck", 20},
-    {"Store_001", 14},
-    {"House_Spring", 8},
-    {"House_HalloweenIAP", 32},
-}};
-
-bool Owned(std::string_view codeName) {
-  const auto record = DataFinder::Furniture().FindClientFurnitureBy(codeName, false);
-  return record && record->Owned;
-}
+using furniture_offer::FurnitureOwned;
 
 // A box template built under parent (attached, so its lifecycle runs); the lists name each box
 // after its set or furniture, so a box can be pressed by its path.
@@ -163,7 +149,7 @@ void ShopFurnitureSetPanel::CheckCategory() {
     if (!row) continue;
     if (std::find(std::begin(kPackageSetKinds), std::end(kPackageSetKinds), row->Set_Kind) == std::end(kPackageSetKinds))
       continue;
-    if (Owned(row->CodeName)) {
+    if (FurnitureOwned(row->CodeName)) {
       button->SetActive(true);
       return;
     }
@@ -243,8 +229,8 @@ void ShopFurnitureSetPanel::SetPackageSet() {
   if (!_boxList_PackageSet.empty()) return;
   const auto& slots = Managers::Data().Model_ShopFurnitureSlotList;
   std::vector<Json_Model_ShopFurnitureSlot> listed;
-  for (const auto& [house, setKind] : kPackageHouses) {
-    if (!Owned(house)) continue;
+  for (const auto& [house, setKind] : kPackageHouseSets) {
+    if (!FurnitureOwned(house)) continue;
     auto it = std::find_if(slots.begin(), slots.end(), [kind = setKind](const auto& s) { return s.Set_Kind == kind; });
     listed.push_back(it != slots.end() ? *it : Json_Model_ShopFurnitureSlot{});
   }

@@ -396,7 +396,7 @@ TEST_F(FurnitureShopPanelTest, DuringTheSetTutorialOnlyTheGuidedSetOpens) {
   EXPECT_TRUE(Box_Shop_FurnitureSet::TutorialAllows("Set_Cozy"));
 }
 
-TEST_F(FurnitureShopPanelTest, TheResidentSetsRevealGuidesToItsEnterButtonInItsTutorial) {
+TEST_F(FurnitureShopPanelTest, InTheResidentSetTutorialTheMetResidentsSetOpensItsPopup) {
   MeetResident("Resident_002");
   SetAllNotices(1);
   TutorialManager& tutorial = Managers::Tutorial();
