@@ -135,6 +135,13 @@ TEST_F(FurnitureShopPanelTest, EachSubTabShowsItsOwnPanelAndTheSameTabTwiceDoesN
   panel->SelectCategory("House");
   EXPECT_FALSE(Shown(panel->_panel_House));
   EXPECT_EQ(panel->_boxList_FurnitureHouse.size(), houses);
+
+  // A name outside the five changes nothing.
+  panel->SelectCategory("Landmark");
+  panel->SelectCategory("Houses");
+  EXPECT_TRUE(Shown(panel->_panel_Landmark));
+  EXPECT_EQ(*panel->CurCategoryName(), "Landmark");
+  EXPECT_TRUE(panel->_categoryFurnitureDic.at("Landmark")->IsSelected());
 }
 
 TEST_F(FurnitureShopPanelTest, TheHouseLockNoticeReachesThePanelByItsObjectName) {
