@@ -61,6 +61,7 @@
 #include "restaurant/travel/TravelTypes.h"
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
+#include "shop/furniture/ShopFurnitureTypes.h"
 #include "missions/MissionScreenTypes.h"
 
 namespace {
@@ -124,6 +125,7 @@ void GameStartup::OnProgramLoad() {
   RegisterManagementPopups();
   RegisterTutorialTypes();
   RegisterShopTypes();
+  RegisterShopFurnitureTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();

@@ -14,6 +14,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/log/Debug.h"
+#include "shop/PackageHouses.h"
 #include "shop/salesman/SalesmanController.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -23,15 +24,6 @@
 namespace {
 
 using Murkhollow::Utils::Random;
-
-constexpr std::array<std::pair<const char*, int32_t>, 8> kHouseSets{{{"House_Catworld", 18},
-                                                                     {"House_Chess", 28},
-                                                                     {"House_Apple", 29},
-                                                                     {"House_Primitive", 9},
-                                                                     {"House_Luck", 20},
-                                                                     {"Store_001", 14},
-                                                                     {"House_Spring", 8},
-                                                                     {"House_HalloweenIAP", 32}}};
 
 bool OwnsFurniture(std::string_view codeName) {
   const auto record = DataFinder::Furniture().FindClientFurnitureBy(codeName, false);
@@ -91,7 +83,7 @@ void SalesmanManager::CheckVisitableSalesman() {
 std::vector<Json_Model_Furniture> SalesmanManager::GetPackageList() const {
   std::vector<Json_Model_Furniture> out;
   const auto& furniture = Managers::Data().Model_FurnitureList;
-  for (const auto& [house, setKind] : kHouseSets) {
+  for (const auto& [house, setKind] : kPackageHouseSets) {
     if (!OwnsFurniture(house)) continue;
     for (const auto& row : furniture)
       if (row && row->Set_Kind == setKind) out.push_back(*row);

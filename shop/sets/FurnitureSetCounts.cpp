@@ -13,6 +13,7 @@
 #include "data/model/Json_Model_Furniture.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "engine/text/Format.h"
+#include "shop/furniture/ShopFurnitureSetPanel.h"
 #include "shop/gacha/GachaType.h"
 #include "state/records/Json_Client_Furniture.h"
 
@@ -55,10 +56,7 @@ std::optional<std::string> EffectText(std::string_view effectKind, double value)
 
 }  // namespace furniture_sets
 
-Json_Model_ShopFurnitureSlot& SelectedFurnitureSet() {
-  static Json_Model_ShopFurnitureSlot selected;
-  return selected;
-}
+Json_Model_ShopFurnitureSlot& SelectedFurnitureSet() { return ShopFurnitureSetPanel::SelectedFurnitureSet; }
 
 void OpenFurniturePurchase(const Json_Model_Furniture& row) {
   engine::GameObject* popup = Managers::UI().GetPopup("Shop_Purchase_Furniture", true);

@@ -25,8 +25,8 @@ std::optional<std::string> EffectText(std::string_view effectKind, double value)
 
 }  // namespace furniture_sets
 
-// The set whose popup opens next: the furniture tab stores it just before it opens a set popup,
-// and the set popups read it when they start.
+// The set whose popup opens next (`ShopFurnitureSetPanel::SelectedFurnitureSet`): the furniture
+// tab stores it just before it opens a set popup, and the set popups read it when they start.
 Json_Model_ShopFurnitureSlot& SelectedFurnitureSet();
 
 // Opens "Shop_Purchase_Furniture" at once and binds it with the row and the offer kind Furniture

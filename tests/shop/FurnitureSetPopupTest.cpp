@@ -46,7 +46,8 @@ Box_Shop_FurnitureSetLearnMore* BoxOf(const Popup_Shop_FurnitureSetLearnMore* po
 
 const std::vector<std::string> kListedSunflowers = {"Sunflower_01",      "Sunflower_Bench_01", "Sunflower_Table_01",
                                                      "Sunflower_Pot_01",  "Sunflower_Lamp_01",  "Sunflower_Rug_01",
-                                                     "Sunflower_Clock_01"};
+                                                     "Sunflower_Clock_01", "Sunflower_Chair_01", "Sunflower_Swing_01",
+                                                     "Sunflower_Frame_01"};
 
 TEST_F(SetPopupTest, ASetPopupListsTheSoldCategoriesAndCountsOnlyThem) {
   // A house, a field and a landmark of the set are owned too: they count for the effect, not here.
@@ -54,7 +55,7 @@ TEST_F(SetPopupTest, ASetPopupListsTheSoldCategoriesAndCountsOnlyThem) {
   auto* popup = OpenSet(Slot(kSunflowerSet));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(BoxNames(popup), kListedSunflowers);
-  EXPECT_EQ(popup->_collectTMP->text(), "1/7");
+  EXPECT_EQ(popup->_collectTMP->text(), "1/10");
   EXPECT_EQ(popup->_setNameTMP->text(), "Sunflower Garden");
   EXPECT_FALSE(popup->_background->activeSelf()) << "only set kind 0 shows the background";
   EXPECT_EQ(furniture_sets::OwnedCount(kSunflowerSet), 4);
@@ -266,16 +267,16 @@ TEST_F(SetPopupTest, TheRevealOfABoughtPieceRecountsAndMakesItOpaque) {
   auto* renderer = bench->gameObject()->GetComponent<engine::SpriteRenderer>();
   EXPECT_FLOAT_EQ(renderer->color.a, PreviewFurniture::kUnownedAlpha);
   EXPECT_FLOAT_EQ(sunflower->gameObject()->GetComponent<engine::SpriteRenderer>()->color.a, 1);
-  EXPECT_EQ(popup->_collectTMP->text(), "1/7");
+  EXPECT_EQ(popup->_collectTMP->text(), "1/10");
 
   auto* gacha = Managers::UI().ShowPopup<Popup_Gacha>("Gacha");
   ASSERT_NE(gacha, nullptr);
   gacha->Init(GachaType::Furniture, "Sunflower_Bench_01");
   gacha->StartGacha(nullptr);
   ASSERT_TRUE(RunUntil([gacha] { return gacha->_namePanel->activeSelf(); }, 10));
-  EXPECT_EQ(popup->_collectTMP->text(), "1/7") << "the count waits for the confirmation";
+  EXPECT_EQ(popup->_collectTMP->text(), "1/10") << "the count waits for the confirmation";
   gacha->Confirm();
-  EXPECT_EQ(popup->_collectTMP->text(), "2/7");
+  EXPECT_EQ(popup->_collectTMP->text(), "2/10");
   EXPECT_FLOAT_EQ(renderer->color.a, 1);
 }
 

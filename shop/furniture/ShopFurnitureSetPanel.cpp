@@ -1,0 +1,305 @@
+#include "shop/furniture/ShopFurnitureSetPanel.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/DeferredCallHelper.h"
+#include "core/Managers.h"
+#include "core/Sound.h"
+#include "core/UIManager.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "missions/TutorialManager.h"
+#include "shop/PackageHouses.h"
+#include "shop/furniture/Box_Shop_FurnitureHouse.h"
+#include "shop/furniture/Box_Shop_FurnitureLandmark.h"
+#include "shop/furniture/Box_Shop_FurniturePackageSet.h"
+#include "shop/furniture/Box_Shop_FurnitureSet.h"
+#include "shop/furniture/FurnitureOfferCommon.h"
+#include "shop/furniture/FurnitureSetCategory.h"
+#include "state/records/Json_Client_Player.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kCategoryNames = {"Furniture", "Resident", "House", "Landmark", "Package"};
+
+using furniture_offer::FurnitureOwned;
+
+// A box template built under parent (attached, so its lifecycle runs); the lists name each box
+// after its set or furniture, so a box can be pressed by its path.
+template <class Box>
+Box* AddBox(engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::Attach(Box::Build(), parent);
+  return object ? object->GetComponent<Box>() : nullptr;
+}
+
+// Offers of one furniture category (0 houses, 1 landmarks) that the shop sells by themselves, in
+// ascending order of their set's opening level.
+std::vector<std::shared_ptr<Json_Model_Furniture>> OffersOf(int category) {
+  FurnitureDataHandler& furniture = DataFinder::Furniture();
+  std::vector<std::pair<int, std::shared_ptr<Json_Model_Furniture>>> offers;
+  for (const auto& row : Managers::Data().Model_FurnitureList) {
+    if (!row || row->Category != category || row->ShopType != 0) continue;
+    if (!ShopFurnitureSetPanel::CheckInShopList(row->Set_Kind)) continue;
+    offers.emplace_back(furniture.FindModelShopFurnitureSlotSetKindBy(row->Set_Kind).Open_Level, row);
+  }
+  std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::shared_ptr<Json_Model_Furniture>> rows;
+  for (auto& offer : offers) rows.push_back(std::move(offer.second));
+  return rows;
+}
+
+}  // namespace
+
+Json_Model_ShopFurnitureSlot ShopFurnitureSetPanel::SelectedFurnitureSet;
+
+void ShopFurnitureSetPanel::Awake() { gameObject()->SetName(kObjectName); }
+
+void ShopFurnitureSetPanel::Start() {
+  engine::Handle<engine::GameObject> self(gameObject());
+  DeferredCallHelper::DelayCallBack(
+      0.2f,
+      [self] {
+        if (!self || !Managers::Instance()) return;
+        if (auto* panel = self->GetComponent<ShopFurnitureSetPanel>()) panel->StartTutorialGuide();
+      },
+      true);
+}
+
+void ShopFurnitureSetPanel::StartTutorialGuide() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (!tutorial.IsTutorial) return;
+  if (_furnitureScroll) _furnitureScroll->horizontal = false;
+  if (tutorial.ContainsKey(TutorialKey::ShopFurnitureSet)) {
+    if (_boxList_FurnitureSet.empty()) return;
+    Box_Shop_FurnitureSet* first = _boxList_FurnitureSet.front();
+    tutorial.ShowTouchGuide(first->EnterBtn, 1, 1, 0, 0, "", false, true, true, TouchGuideDir::Right);
+    tutorial.ShowGuideTextWithTarget(first->GuideTextTransform(), 106, 0, 0);
+  } else if (tutorial.ContainsKey(TutorialKey::ShopResidentFurnitureSet)) {
+    tutorial.AddKey(TutorialKey::ShopSelectCategory);
+    auto it = _categoryFurnitureDic.find("Resident");
+    engine::GameObject* tab = it != _categoryFurnitureDic.end() && it->second ? it->second->gameObject() : nullptr;
+    tutorial.ShowTouchGuide(tab, 1, 1, 0, 0, "", false, true, true, TouchGuideDir::Right);
+    tutorial.ShowGuideTextWithTarget(tab, 403, 0, -200);
+  }
+}
+
+void ShopFurnitureSetPanel::Enable() { gameObject()->SetActive(true); }
+
+void ShopFurnitureSetPanel::Disable() { gameObject()->SetActive(false); }
+
+void ShopFurnitureSetPanel::SelectCategory(const std::string& name) {
+  if (_hasCategory && name == _curCategoryName) return;
+  auto it = _categoryFurnitureDic.find(name);
+  if (it == _categoryFurnitureDic.end()) return;
+  if (_seletedCategoryInFurniture) _seletedCategoryInFurniture->Deseleted();
+  _seletedCategoryInFurniture = it->second;
+  if (_seletedCategoryInFurniture) _seletedCategoryInFurniture->Selected();
+  _curCategoryName = name;
+  _hasCategory = true;
+
+  for (engine::GameObject* panel : {_panel_PackageSet, _panel_FurnitureSet, _panel_ResidentSet, _panel_House, _panel_Landmark})
+    if (panel) panel->SetActive(false);
+  if (name == "Furniture") {
+    _panel_FurnitureSet->SetActive(true);
+    SetFurnitureSet(0, _furnitureContent, _boxList_FurnitureSet);
+  } else if (name == "Resident") {
+    _panel_ResidentSet->SetActive(true);
+    SetFurnitureSet(1, _furnitureResidentContent, _boxList_ResidentSet);
+  } else if (name == "House") {
+    _panel_House->SetActive(true);
+    SetFurnitureHouse();
+  } else if (name == "Landmark") {
+    _panel_Landmark->SetActive(true);
+    SetFurnitureLandmark();
+  } else if (name == "Package") {
+    _panel_PackageSet->SetActive(true);
+    SetPackageSet();
+    DisablePackageNotice();
+  }
+}
+
+void ShopFurnitureSetPanel::OnSeletedCategory(const std::string& name) {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial) {
+    if (!tutorial.ContainsKeyByTouch(TutorialKey::ShopSelectCategory) || name != "Resident") return;
+    tutorial.DeleteKey(TutorialKey::ShopSelectCategory);
+    tutorial.HideTouchGuide(false);
+    tutorial.HideGuideText();
+  }
+  SelectCategory(name);
+}
+
+void ShopFurnitureSetPanel::CheckCategory() {
+  auto it = _categoryFurnitureDic.find("Package");
+  if (it == _categoryFurnitureDic.end() || !it->second) return;
+  engine::GameObject* button = it->second->gameObject();
+  button->SetActive(false);
+  for (const auto& row : Managers::Data().Model_FurnitureList) {
+    if (!row) continue;
+    if (std::find(std::begin(kPackageSetKinds), std::end(kPackageSetKinds), row->Set_Kind) == std::end(kPackageSetKinds))
+      continue;
+    if (FurnitureOwned(row->CodeName)) {
+      button->SetActive(true);
+      return;
+    }
+  }
+}
+
+void ShopFurnitureSetPanel::UnlockScroll(int itemNum) {
+  if (IsScroll) return;
+  IsScroll = true;
+  if (!_furnitureContent) return;
+  engine::Transform& content = _furnitureContent->transform();
+  engine::Vector3 position = content.localPosition();
+  position.x -= static_cast<float>(itemNum) * kSetBoxWidth;
+  content.SetLocalPosition(position);
+}
+
+bool ShopFurnitureSetPanel::CheckInShopList(int kind) {
+  const auto& slots = Managers::Data().Model_ShopFurnitureSlotList;
+  return std::any_of(slots.begin(), slots.end(), [kind](const Json_Model_ShopFurnitureSlot& s) { return s.Set_Kind == kind; });
+}
+
+void ShopFurnitureSetPanel::DisablePackageNotice() {
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->IsSpecialPackageNotification = false;
+  Managers::Data().Save(StorableDataType::Player, false);
+  if (_packageNotice) _packageNotice->SetActive(false);
+}
+
+void ShopFurnitureSetPanel::ShowTotalFurnitureAbility() {
+  const TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::None)) return;
+  Managers::UI().ShowPopup("TotalAbility");
+}
+
+void ShopFurnitureSetPanel::SetFurnitureSet(int category, engine::GameObject* content,
+                                            std::vector<Box_Shop_FurnitureSet*>& list) {
+  if (!list.empty()) return;
+  int i = 0;
+  for (const auto& slot : Managers::Data().Model_ShopFurnitureSlotList) {
+    if (slot.Category != category) continue;
+    Box_Shop_FurnitureSet* box = AddBox<Box_Shop_FurnitureSet>(content);
+    if (!box) continue;
+    box->_panel = this;
+    box->Init(slot, i++);
+    box->gameObject()->SetName(slot.CodeName);
+    list.push_back(box);
+  }
+  for (Box_Shop_FurnitureSet* box : list)
+    if (box->IsLock()) box->gameObject()->transform().SetAsLastSibling();
+}
+
+void ShopFurnitureSetPanel::SetFurnitureHouse() {
+  if (!_boxList_FurnitureHouse.empty()) return;
+  for (const auto& row : OffersOf(0)) {
+    Box_Shop_FurnitureHouse* box = AddBox<Box_Shop_FurnitureHouse>(_furnitureHouseContent);
+    if (!box) continue;
+    box->Init(row);
+    box->gameObject()->SetName(row->CodeName);
+    _boxList_FurnitureHouse.push_back(box);
+  }
+}
+
+void ShopFurnitureSetPanel::SetFurnitureLandmark() {
+  if (!_boxList_FurnitureLandmark.empty()) {
+    for (Box_Shop_FurnitureLandmark* box : _boxList_FurnitureLandmark) box->CheckCondition();
+    return;
+  }
+  for (const auto& row : OffersOf(1)) {
+    Box_Shop_FurnitureLandmark* box = AddBox<Box_Shop_FurnitureLandmark>(_furnitureLandmarkContent);
+    if (!box) continue;
+    box->Init(row);
+    box->gameObject()->SetName(row->CodeName);
+    _boxList_FurnitureLandmark.push_back(box);
+  }
+}
+
+void ShopFurnitureSetPanel::SetPackageSet() {
+  if (!_boxList_PackageSet.empty()) return;
+  const auto& slots = Managers::Data().Model_ShopFurnitureSlotList;
+  std::vector<Json_Model_ShopFurnitureSlot> listed;
+  for (const auto& [house, setKind] : kPackageHouseSets) {
+    if (!FurnitureOwned(house)) continue;
+    auto it = std::find_if(slots.begin(), slots.end(), [kind = setKind](const auto& s) { return s.Set_Kind == kind; });
+    listed.push_back(it != slots.end() ? *it : Json_Model_ShopFurnitureSlot{});
+  }
+  for (const auto& slot : listed) {
+    Box_Shop_FurniturePackageSet* box = AddBox<Box_Shop_FurniturePackageSet>(_packageContent);
+    if (!box) continue;
+    box->_panel = this;
+    box->Init(slot);
+    box->gameObject()->SetName(slot.CodeName);
+    _boxList_PackageSet.push_back(box);
+  }
+}
+
+void ShopFurnitureSetPanel::Register() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<ShopFurnitureSetPanel>("ShopFurnitureSetPanel");
+  ComponentRegistry::Register<FurnitureSetCategory>("FurnitureSetCategory");
+  ComponentRegistry::Register<Box_Shop_FurnitureSet>("Box_Shop_FurnitureSet");
+  ComponentRegistry::Register<Box_Shop_FurniturePackageSet>("Box_Shop_FurniturePackageSet");
+  ComponentRegistry::Register<Box_Shop_FurnitureHouse>("Box_Shop_FurnitureHouse");
+  ComponentRegistry::Register<Box_Shop_FurnitureLandmark>("Box_Shop_FurnitureLandmark");
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Enable", &ShopFurnitureSetPanel::Enable);
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Disable", &ShopFurnitureSetPanel::Disable);
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("CheckCategory", &ShopFurnitureSetPanel::CheckCategory);
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel, const std::string&>("SelectCategory",
+                                                                                  &ShopFurnitureSetPanel::SelectCategory);
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel, const std::string&>(
+      "OnSeletedCategory", &ShopFurnitureSetPanel::OnSeletedCategory);
+  ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("ShowTotalFurnitureAbility",
+                                                              &ShopFurnitureSetPanel::ShowTotalFurnitureAbility);
+
+  engine::Engine::Get().templates.Register(kTemplatePath, [] {
+    using namespace boot_popups;
+    auto root = engine::GameObject::CreateDetached(kObjectName);
+    engine::GameObject* r = root.get();
+    auto* panel = r->AddComponent<ShopFurnitureSetPanel>();
+    engine::Handle<engine::GameObject> owner(r);
+    engine::GameObject* tabs = AddPanel(r, "CategoryTap", {0, 420}, {1400, 100});
+    float x = -560;
+    for (std::string_view name : kCategoryNames) {
+      const std::string tabName(name);
+      engine::ui::Button* button = AddButton(tabs, "Btn_" + tabName, {x, 0}, "Shop_Furniture_" + tabName, [owner, tabName] {
+        if (owner)
+          if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->OnSeletedCategory(tabName);
+      });
+      auto* category = button->gameObject()->AddComponent<FurnitureSetCategory>();
+      category->_textObj = button->gameObject()->FindChild("Txt_Label");
+      panel->_categoryFurnitureDic[tabName] = category;
+      x += 280;
+    }
+    panel->_packageNotice = AddPanel(panel->_categoryFurnitureDic["Package"]->gameObject(), "NoticeDot", {110, 30}, {40, 40});
+    const auto subPanel = [&](const char* name, const char* content, engine::GameObject*& contentOut) {
+      engine::GameObject* p = AddPanel(r, name, {0, -60}, {1400, 760});
+      contentOut = AddPanel(p, content, {0, 0}, {1400, 700});
+      p->SetActive(false);
+      return p;
+    };
+    panel->_panel_FurnitureSet = subPanel("Panel_FurnitureSet", "Content", panel->_furnitureContent);
+    panel->_furnitureScroll = panel->_panel_FurnitureSet->AddComponent<engine::ui::ScrollRect>();
+    panel->_panel_ResidentSet = subPanel("Panel_ResidentSet", "Content", panel->_furnitureResidentContent);
+    panel->_panel_House = subPanel("Panel_House", "Content", panel->_furnitureHouseContent);
+    panel->_panel_Landmark = subPanel("Panel_Landmark", "Content", panel->_furnitureLandmarkContent);
+    panel->_panel_PackageSet = subPanel("Panel_PackageSet", "Content", panel->_packageContent);
+    AddButton(r, "Btn_TotalAbility", {600, -420}, "Shop_TotalAbility", [owner] {
+      if (owner)
+        if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->ShowTotalFurnitureAbility();
+    });
+    return root;
+  });
+}
