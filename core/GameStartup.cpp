@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -102,6 +103,7 @@ void GameStartup::OnProgramLoad() {
   RegisterDeleteModeTypes();
   RegisterPageTypes();
   RegisterCustomizePopups();
+  RegisterMailboxPopups();
   RegisterHousingTypes();
   RegisterCampfireTypes();
   RegisterExpansionTypes();

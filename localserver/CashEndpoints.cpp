@@ -56,8 +56,64 @@ std::optional<int64_t> SubId(const std::string& text) {
   return v;
 }
 
+void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
+  auto account = RequireSession(*c.store, req, res);
+  if (!account) return;
+  engine::net::FormFields form;
+  if (!ReadForm(req, res, form)) return;
+  if (!form.empty()) return Fail(res, 400, "UNKNOWN_FIELD");
+  const auto balance = CashLedger(*c.store).Balance(*account);
+  if (!balance) return Fail(res, 404, "NO_ACCOUNT");
+  const std::string name = c.store->AccountName(*account).value_or(std::string());
+  Ok(c, res,
+     bj::object{{"player", bj::object{{"id", std::to_string(*account)},
+                                      {"character_code", CharacterCodeOf(*account)},
+                                      {"name", name}}},
+                {"player_cash", bj::object{{"cash", *balance}}}});
+}
+
+void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req, httplib::Response& res) {
+  auto account = RequireSession(*c.store, req, res);
+  if (!account) return;
+  if (!IsJsonBody(req)) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
+  if (!c.prices) return Fail(res, 500, "PRICE_TABLE_UNREADABLE");
+
+  for (const auto& [name, value] : req.params)
+    if (name != "type" && name != "sub_id") return Fail(res, 400, "UNKNOWN_FIELD");
+  if (req.get_param_value_count("type") != 1) return Fail(res, 400, "MISSING_FIELD");
+  const std::string reason = req.get_param_value("type");
+  if (IsDeveloperReason(reason) && !c.development) return Fail(res, 403, "DEVELOPMENT_ONLY");
+  std::vector<int64_t> subIds;
+  const std::size_t subCount = req.get_param_value_count("sub_id");
+  for (std::size_t i = 0; i < subCount; ++i) {
+    auto id = SubId(req.get_param_value("sub_id", i));
+    if (!id) return Fail(res, 400, "INVALID_SUB_ID");
+    subIds.push_back(*id);
+  }
+  if (kind == DiamondPrices::Kind::Use && subIds.size() != 1) return Fail(res, 400, "INVALID_SUB_ID");
+  if (!c.prices->Knows(kind, reason)) return Fail(res, 400, "UNKNOWN_REASON");
+  const auto amount = c.prices->Total(kind, reason, subIds);
+  if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
+
+  std::string message;
+  auto dumps = ReadDumpBody(req.body, message);
+  if (!dumps) return Fail(res, 400, message);
+
+  const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;
+  int64_t balance = 0;
+  switch (CashLedger(*c.store).Apply(*account, delta, *dumps, c.now(), &balance)) {
+    case CashLedger::Result::Applied: return Ok(c, res, bj::object{{"player_cash", bj::object{{"cash", balance}}}});
+    case CashLedger::Result::NotEnough: return Fail(res, 422, "NOT_ENOUGH_CASH");
+    case CashLedger::Result::TooLarge: return Fail(res, 422, "CASH_LIMIT");
+    case CashLedger::Result::NoAccount: return Fail(res, 404, "NO_ACCOUNT");
+    case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
+  }
+}
+
+}  // namespace
+
 // {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
-std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::string& message) {
+std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message) {
   boost::system::error_code ec;
   bj::value root = bj::parse(body, ec);
   message = "MALFORMED_BODY";
@@ -101,62 +157,6 @@ std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::s
   }
   return records;
 }
-
-void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
-  auto account = RequireSession(*c.store, req, res);
-  if (!account) return;
-  engine::net::FormFields form;
-  if (!ReadForm(req, res, form)) return;
-  if (!form.empty()) return Fail(res, 400, "UNKNOWN_FIELD");
-  const auto balance = CashLedger(*c.store).Balance(*account);
-  if (!balance) return Fail(res, 404, "NO_ACCOUNT");
-  const std::string name = c.store->AccountName(*account).value_or(std::string());
-  Ok(c, res,
-     bj::object{{"player", bj::object{{"id", std::to_string(*account)},
-                                      {"character_code", CharacterCodeOf(*account)},
-                                      {"name", name}}},
-                {"player_cash", bj::object{{"cash", *balance}}}});
-}
-
-void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req, httplib::Response& res) {
-  auto account = RequireSession(*c.store, req, res);
-  if (!account) return;
-  if (!IsJsonBody(req)) return Fail(res, 415, "UNSUPPORTED_MEDIA_TYPE");
-  if (!c.prices) return Fail(res, 500, "PRICE_TABLE_UNREADABLE");
-
-  for (const auto& [name, value] : req.params)
-    if (name != "type" && name != "sub_id") return Fail(res, 400, "UNKNOWN_FIELD");
-  if (req.get_param_value_count("type") != 1) return Fail(res, 400, "MISSING_FIELD");
-  const std::string reason = req.get_param_value("type");
-  if (IsDeveloperReason(reason) && !c.development) return Fail(res, 403, "DEVELOPMENT_ONLY");
-  std::vector<int64_t> subIds;
-  const std::size_t subCount = req.get_param_value_count("sub_id");
-  for (std::size_t i = 0; i < subCount; ++i) {
-    auto id = SubId(req.get_param_value("sub_id", i));
-    if (!id) return Fail(res, 400, "INVALID_SUB_ID");
-    subIds.push_back(*id);
-  }
-  if (kind == DiamondPrices::Kind::Use && subIds.size() != 1) return Fail(res, 400, "INVALID_SUB_ID");
-  if (!c.prices->Knows(kind, reason)) return Fail(res, 400, "UNKNOWN_REASON");
-  const auto amount = c.prices->Total(kind, reason, subIds);
-  if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
-
-  std::string message;
-  auto dumps = ReadDumps(req.body, message);
-  if (!dumps) return Fail(res, 400, message);
-
-  const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;
-  int64_t balance = 0;
-  switch (CashLedger(*c.store).Apply(*account, delta, *dumps, c.now(), &balance)) {
-    case CashLedger::Result::Applied: return Ok(c, res, bj::object{{"player_cash", bj::object{{"cash", balance}}}});
-    case CashLedger::Result::NotEnough: return Fail(res, 422, "NOT_ENOUGH_CASH");
-    case CashLedger::Result::TooLarge: return Fail(res, 422, "CASH_LIMIT");
-    case CashLedger::Result::NoAccount: return Fail(res, 404, "NO_ACCOUNT");
-    case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
-  }
-}
-
-}  // namespace
 
 std::string DiamondPricesPath(const std::string& contentRoot) {
   const std::string root = contentRoot.empty() ? engine::DefaultContentRoot() : contentRoot;
