@@ -383,6 +383,7 @@ void Popup_Mailbox::OnHideEffects() {
 void Popup_Mailbox_Detail::Init() {
   _popupMail = OpenMailbox();
   if (_popupMail && _popupMail->HasSelectMail) _mail = _popupMail->SelectMail;
+  _isRead = false;
   _npcName = mail_cells::SenderName(_mail.TextParam);
   _contentTMP->SetText(_mail.Content);
   ShowExpiry(_expireTMP, _mail.ExpireAt);

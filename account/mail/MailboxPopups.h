@@ -140,7 +140,11 @@ class Popup_Mailbox : public SystemPopup {
   bool HasSelectMail = false;
   engine::GameObject* _limitText = nullptr;
 
-  void Start() override { Init(); }
+  // The instance is kept between openings: every opening starts it again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    Init();
+  }
   void Init();
   void MailInit();
   void DisableMailBox();
@@ -173,7 +177,11 @@ class Popup_Mailbox_Detail : public SystemPopup {
   Popup_Mailbox* _popupMail = nullptr;
   MailRewardCells _cells;
 
-  void Start() override { Init(); }
+  // The instance is kept between openings: every opening starts it again.
+  void OnEnable() override {
+    SystemPopup::OnEnable();
+    Init();
+  }
   void Init();
   void SetReward();
   void ReadMail();

@@ -312,3 +312,69 @@ TEST_F(MailClaimRoadTest, ChangesMadeWhileTheClaimWaitsAreKeptAndASecondClaimWai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MailClaimRoadTest, ABrokenRewardStopsTheClaimBeforeAnythingIsSent) {
+  const char* cases[] = {"Currency/102/50/Dia/101",        "Currency/102/lots",  "Currency/999/5",
+                         "Furniture/No_Such_Furniture/1",  "Furniture/Sofa_01/x", "TokenEvent/Event_None/5",
+                         "Celeb/99999/1",                  "Customize/No_Such_Costume/1",
+                         "Currency/102/50/Remodeling/No_Such_Deco/1"};
+  DataManager& data = Managers::Data();
+  int64_t id = 500000;
+  for (const char* rewards : cases) {
+    Mail mail;
+    mail.Id = ++id;
+    mail.RewardValue = rewards;
+    Managers::Mail().MailList.push_back(mail);
+    const std::string inventory = RecordRowsToJson(data.Client_PlayerInventoryList);
+    const std::string furniture = RecordRowsToJson(data.Client_FurnitureList);
+    const std::size_t from = sent->sent.size();
+    MailLogic::MailRead(id);
+    RunFrames(3);
+    EXPECT_EQ(sent->sent.size(), from) << rewards;
+    EXPECT_FALSE(Managers::Mail().IsClaiming) << rewards;
+    EXPECT_EQ(RecordRowsToJson(data.Client_PlayerInventoryList), inventory) << rewards;
+    EXPECT_EQ(RecordRowsToJson(data.Client_FurnitureList), furniture) << rewards;
+    EXPECT_TRUE(InMailbox(id)) << rewards;
+  }
+}
+
+TEST_F(MailClaimRoadTest, AnOwnedCostumeKeepsItsNoticesAndANewOneIsFlagged) {
+  DataManager& data = Managers::Data();
+  auto costume = [&data](const std::string& code) -> std::shared_ptr<Json_Client_Customize> {
+    for (const auto& r : data.Client_CustomizeList)
+      if (r && r->CodeName == code) return r;
+    return nullptr;
+  };
+  auto owned = costume("Hair_0001");
+  if (!owned) {
+    owned = std::make_shared<Json_Client_Customize>();
+    owned->Index = 1;
+    owned->CodeName = "Hair_0001";
+    data.Client_CustomizeList.push_back(owned);
+  }
+  owned->Owned = true;
+  owned->Notice = 2;
+  owned->LibraryNotice = 2;
+  if (auto fresh = costume("Hair_0003")) {
+    fresh->Owned = false;
+    fresh->Notice = 0;
+    fresh->LibraryNotice = 0;
+  }
+  const int64_t id = ServerMail("Customize/Hair_0001/1/Customize/3/1");
+  ASSERT_TRUE(Claim(id));
+  const auto records = ClaimRecords(id);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].first, "Customize");
+  ASSERT_NE(costume("Hair_0001"), nullptr);
+  EXPECT_TRUE(costume("Hair_0001")->Owned);
+  EXPECT_EQ(costume("Hair_0001")->Notice, 2);
+  EXPECT_EQ(costume("Hair_0001")->LibraryNotice, 2);
+  ASSERT_NE(costume("Hair_0003"), nullptr) << "by its index";
+  EXPECT_TRUE(costume("Hair_0003")->Owned);
+  EXPECT_EQ(costume("Hair_0003")->Notice, 1);
+  EXPECT_EQ(costume("Hair_0003")->LibraryNotice, 1);
+}
+
+}  // namespace
