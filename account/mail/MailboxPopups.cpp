@@ -74,6 +74,7 @@ Box_MailReward* Box_MailReward::Make(engine::GameObject* parent) {
   engine::GameObject* go = AddPanel(parent, "Box_MailReward", {0, 0}, {140, 140});
   auto* box = go->AddComponent<Box_MailReward>();
   box->_rewardIcon = AddPanel(go, "Img_Reward", {0, 10}, {110, 110})->AddComponent<engine::ui::Image>();
+  box->_rewardIcon->raycastTarget = false;
   box->_rewardTMP = AddLabel(go, "Txt_Reward", {0, -55}, {140, 36});
   return box;
 }
@@ -164,6 +165,8 @@ Box_MailReward* MailRewardCells::CreateMailReward() {
   for (Box_MailReward* cell : _MailRewardList)
     if (!cell->gameObject()->activeSelf()) return cell;
   Box_MailReward* cell = Box_MailReward::Make(_container);
+  if (auto* rect = cell->gameObject()->GetComponent<engine::ui::RectTransform>())
+    rect->anchoredPosition = {_cellWidth * (static_cast<float>(_MailRewardList.size()) - 1.0f), 0};
   if (_newCellScale != 1.0f) cell->gameObject()->transform().SetLocalScale({_newCellScale, _newCellScale, _newCellScale});
   _MailRewardList.push_back(cell);
   return cell;
@@ -193,9 +196,11 @@ std::vector<Box_MailReward*> MailRewardCells::Shown() const {
 
 // ---- mail row
 
-Box_Mail* Box_Mail::Make(engine::GameObject* parent, Popup_Mailbox* popup) {
+Box_Mail* Box_Mail::Make(engine::GameObject* parent, Popup_Mailbox* popup, std::string name,
+                         engine::Vector2 position) {
   using namespace boot_popups;
-  engine::GameObject* go = AddPanel(parent, "Box_Mail", {0, 0}, {860, 200});
+  engine::GameObject* go = AddPanel(parent, std::move(name), position, {860, 130});
+  go->AddComponent<engine::ui::Image>()->sprite = "Box_Mail";
   auto* box = go->AddComponent<Box_Mail>();
   box->_popup = popup;
   auto* button = go->AddComponent<engine::ui::Button>();
@@ -203,10 +208,12 @@ Box_Mail* Box_Mail::Make(engine::GameObject* parent, Popup_Mailbox* popup) {
   button->onClick.Add(box, [self] {
     if (Box_Mail* row = self.Get()) row->SelectMail();
   });
-  box->_icon = AddPanel(go, "Img_Sender", {-350, 0}, {140, 140})->AddComponent<engine::ui::Image>();
-  box->_titleTMP = AddLabel(go, "Txt_Title", {-60, 50}, {420, 50});
-  box->_expireTMP = AddLabel(go, "Txt_Expire", {-60, -50}, {420, 40});
-  box->_cells._container = AddPanel(go, "Rewards", {250, 0}, {340, 160});
+  box->_icon = AddPanel(go, "Img_Sender", {-360, 0}, {110, 110})->AddComponent<engine::ui::Image>();
+  box->_icon->raycastTarget = false;
+  box->_titleTMP = AddLabel(go, "Txt_Title", {-80, 30}, {420, 50});
+  box->_expireTMP = AddLabel(go, "Txt_Expire", {-80, -35}, {420, 40});
+  box->_cells._container = AddPanel(go, "Rewards", {250, 0}, {340, 120});
+  box->_cells._cellWidth = 110;
   return box;
 }
 
@@ -310,7 +317,8 @@ void Popup_Mailbox::Redraw() {
 Box_Mail* Popup_Mailbox::CreateMailBox() {
   for (Box_Mail* row : _mailList)
     if (!row->gameObject()->activeSelf()) return row;
-  Box_Mail* row = Box_Mail::Make(_rowContainer, this);
+  const float y = 430.0f - 140.0f * static_cast<float>(_mailList.size());
+  Box_Mail* row = Box_Mail::Make(_rowContainer, this, "Box_Mail_" + std::to_string(_mailList.size() + 1), {0, y});
   _mailList.push_back(row);
   return row;
 }
@@ -462,6 +470,7 @@ std::unique_ptr<engine::GameObject> MakeDetail() {
   popup->_expireTMP = AddLabel(layout.container, "Txt_Expire", {0, 30}, {800, 50});
   popup->_cells._container = AddPanel(layout.container, "Rewards", {0, -180}, {800, 300});
   popup->_cells._newCellScale = 0.8f;
+  popup->_cells._cellWidth = 150;
   AddButton(layout.container, "Btn_Read", {0, -450}, "Mailbox_Read", OnPopup(root, &Popup_Mailbox_Detail::ReadMail));
   return std::move(layout.root);
 }

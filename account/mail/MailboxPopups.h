@@ -13,6 +13,7 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "engine/core/Component.h"
+#include "engine/math/Vector.h"
 #include "server/ServerRecords.h"
 
 namespace engine::ui {
@@ -71,6 +72,8 @@ class MailRewardCells {
  public:
   engine::GameObject* _container = nullptr;
   float _newCellScale = 1.0f;
+  // Cells stand in a row this far apart, the second one at the centre.
+  float _cellWidth = 140.0f;
   std::vector<Box_MailReward*> _MailRewardList;
 
   Box_MailReward* CreateMailReward();
@@ -90,7 +93,8 @@ class Box_Mail : public engine::Component {
   MailRewardCells _cells;
   Popup_Mailbox* _popup = nullptr;
 
-  static Box_Mail* Make(engine::GameObject* parent, Popup_Mailbox* popup);
+  // Rows are named "Box_Mail_1", "Box_Mail_2", ... in the order they were made.
+  static Box_Mail* Make(engine::GameObject* parent, Popup_Mailbox* popup, std::string name, engine::Vector2 position);
   void Init(const Mail& mail);
   void SetReward();
   bool Check_MultipleReward() const { return mail_cells::HasManyKinds(_RewardDataList); }
