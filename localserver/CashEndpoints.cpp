@@ -56,6 +56,56 @@ std::optional<int64_t> SubId(const std::string& text) {
   return v;
 }
 
+}  // namespace
+
+// {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
+std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message) {
+  boost::system::error_code ec;
+  bj::value root = bj::parse(body, ec);
+  message = "MALFORMED_BODY";
+  if (ec || !root.is_object()) return std::nullopt;
+  const bj::object& o = root.as_object();
+  for (const auto& member : o)
+    if (member.key() != "dump") {
+      message = "UNKNOWN_FIELD";
+      return std::nullopt;
+    }
+  const bj::value* list = o.if_contains("dump");
+  if (!list || !list->is_array()) return std::nullopt;
+  std::vector<DumpRecord> records;
+  for (const bj::value& v : list->as_array()) {
+    if (!v.is_object()) return std::nullopt;
+    const bj::object& d = v.as_object();
+    for (const auto& member : d)
+      if (member.key() != "version" && member.key() != "data" && member.key() != "key") {
+        message = "UNKNOWN_FIELD";
+        return std::nullopt;
+      }
+    const bj::value* version = d.if_contains("version");
+    const bj::value* data = d.if_contains("data");
+    const bj::value* key = d.if_contains("key");
+    if (!version || !data || !key || !data->is_string() || !key->is_string()) return std::nullopt;
+    int64_t ver = 0;
+    if (version->is_int64()) ver = version->as_int64();
+    else if (version->is_uint64() && version->as_uint64() <= static_cast<uint64_t>(INT64_MAX))
+      ver = static_cast<int64_t>(version->as_uint64());
+    else ver = -1;
+    if (ver < 0) {
+      message = "INVALID_VERSION";
+      return std::nullopt;
+    }
+    std::string k(key->as_string());
+    if (!Tables::IsValidKey(k)) {
+      message = "INVALID_KEY";
+      return std::nullopt;
+    }
+    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
+  }
+  return records;
+}
+
+namespace {
+
 void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
   auto account = RequireSession(*c.store, req, res);
   if (!account) return;
@@ -111,52 +161,6 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
 }
 
 }  // namespace
-
-// {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
-std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message) {
-  boost::system::error_code ec;
-  bj::value root = bj::parse(body, ec);
-  message = "MALFORMED_BODY";
-  if (ec || !root.is_object()) return std::nullopt;
-  const bj::object& o = root.as_object();
-  for (const auto& member : o)
-    if (member.key() != "dump") {
-      message = "UNKNOWN_FIELD";
-      return std::nullopt;
-    }
-  const bj::value* list = o.if_contains("dump");
-  if (!list || !list->is_array()) return std::nullopt;
-  std::vector<DumpRecord> records;
-  for (const bj::value& v : list->as_array()) {
-    if (!v.is_object()) return std::nullopt;
-    const bj::object& d = v.as_object();
-    for (const auto& member : d)
-      if (member.key() != "version" && member.key() != "data" && member.key() != "key") {
-        message = "UNKNOWN_FIELD";
-        return std::nullopt;
-      }
-    const bj::value* version = d.if_contains("version");
-    const bj::value* data = d.if_contains("data");
-    const bj::value* key = d.if_contains("key");
-    if (!version || !data || !key || !data->is_string() || !key->is_string()) return std::nullopt;
-    int64_t ver = 0;
-    if (version->is_int64()) ver = version->as_int64();
-    else if (version->is_uint64() && version->as_uint64() <= static_cast<uint64_t>(INT64_MAX))
-      ver = static_cast<int64_t>(version->as_uint64());
-    else ver = -1;
-    if (ver < 0) {
-      message = "INVALID_VERSION";
-      return std::nullopt;
-    }
-    std::string k(key->as_string());
-    if (!Tables::IsValidKey(k)) {
-      message = "INVALID_KEY";
-      return std::nullopt;
-    }
-    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
-  }
-  return records;
-}
 
 std::string DiamondPricesPath(const std::string& contentRoot) {
   const std::string root = contentRoot.empty() ? engine::DefaultContentRoot() : contentRoot;

@@ -253,11 +253,7 @@ void Box_MailAD::Init() {
   _adImg->SetActive(available);
   _completeImg->SetActive(!available);
   _timerTMP->gameObject()->SetActive(!available);
-  if (_btnSprites.size() >= 2) {
-    const std::string& sprite = _btnSprites[available ? 0 : 1];
-    _btnImg->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, sprite));
-    _btnImg->sprite = sprite;
-  }
+  if (_btnSprites.size() >= 2) _btnImg->sprite = _btnSprites[available ? 0 : 1];
   if (!_registered) {
     Managers::Updater().RegisterCustomUpdate(this);
     _registered = true;
