@@ -14,6 +14,7 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "localserver/MailEndpoints.h"
@@ -297,6 +298,51 @@ TEST_F(MailboxTest, AnEmptyMailboxShowsTheAdvertRowOrTheEmptyPanel) {
     popup->Hide();
     RunFrames(3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailboxTest, ACellsIconAndAmountFollowItsKind) {
+  Popup_Mailbox* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  Box_MailReward* cell = Box_MailReward::Make(popup->_rowContainer);
+  struct Case {
+    RewardData reward;
+    const char* icon;
+    float scale;
+    bool amountShown;
+  };
+  const Case cases[] = {
+      {{"Currency", "107", "3"}, "CatJelly", 1.2f, true},
+      {{"Currency", "100", "2h"}, "Coin", 1.2f, true},
+      {{"Dia", "101", "100"}, "Diamond", 1.2f, true},
+      {{"Customize", "Hair_0002", "1"}, "Hair_0002", 0.7f, false},
+      {{"Furniture", "Sofa_01", "1"}, "Sofa_01", 0.5f, true},
+      {{"Profile", "ProfileImage_Resident_001", "1"}, "", 0.5f, true},
+      {{"Celeb", "106", "1"}, "", 0.5f, true},
+      {{"Randomgift", "1", "7"}, "", 0.5f, true},
+  };
+  for (const Case& c : cases) {
+    cell->Init(c.reward);
+    EXPECT_EQ(cell->IconName(), c.icon) << c.reward.rewardType;
+    EXPECT_FLOAT_EQ(cell->_rewardIcon->gameObject()->transform().localScale().x, c.scale) << c.reward.rewardType;
+    EXPECT_EQ(cell->_rewardTMP->gameObject()->activeSelf(), c.amountShown) << c.reward.rewardType;
+    if (c.amountShown) {
+      EXPECT_EQ(Text(cell->_rewardTMP), c.reward.rewardValue) << "unchanged";
+    }
+  }
+  // A kind's own icon hides the amount; a group cell is 128 by 128.
+  cell->Init({"SetFurniture", "5", "1"}, "Furniture");
+  EXPECT_EQ(cell->IconName(), "Furniture");
+  EXPECT_FALSE(cell->_rewardTMP->gameObject()->activeSelf());
+  cell->Init_Multiple("Gift");
+  EXPECT_EQ(cell->IconName(), "Gift");
+  const auto* rect = cell->_rewardIcon->gameObject()->GetComponent<engine::ui::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->sizeDelta.x, 128);
+  EXPECT_FLOAT_EQ(rect->sizeDelta.y, 128);
 }
 
 }  // namespace
