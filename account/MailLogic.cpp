@@ -4,6 +4,18 @@
 #include <vector>
 
 #include "account/MailManager.h"
+#include "account/RewardList.h"
+#include "account/mail/MailClaim.h"
+#include "account/mail/UI_Mailbox.h"
+#include "core/ObserverManager.h"
+#include "core/UIManager.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "events/TokenEventManager.h"
+#include "housing/FurnitureAbilityManager.h"
+#include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
+#include "state/StorableDataType.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -27,6 +39,31 @@ bool DevServer(const char* call) {
 }
 
 void Fail(const Response& res) { OxtelService::CheckError(res.StatusCode); }
+
+// The running token events take the balances of their record rows.
+void UpdateToken() {
+  DataManager& data = Managers::Data();
+  for (const auto& row : data.Client_TokenEventList) {
+    if (!row) continue;
+    for (const auto& event : Managers::TokenEvent().TokenEventList)
+      if (event && event->TokenEventIndex == row->Index) event->TokenValue = row->EventToken;
+  }
+  ObserverManager::Raise(Managers::Observer().eGainToken);
+  ObserverManager::Raise(Managers::Observer().eUseToken);
+  data.Save(StorableDataType::TokenEvent, false);
+}
+
+// The pieces of a reward text make whole triples.
+bool WholeTriples(const std::string& value) {
+  std::size_t pieces = 1;
+  for (char c : value)
+    if (c == '/') ++pieces;
+  return pieces % 3 == 0;
+}
+
+void EndClaim() {
+  if (Managers::Instance()) Managers::Mail().IsClaiming = false;
+}
 
 }  // namespace
 
@@ -55,6 +92,8 @@ void MailLogic::SuccessMailList(const Response& res) {
     Log::Info("id = " + std::to_string(mail.Id) + ", title = " + mail.Title + ", SendAt = " + std::to_string(mail.SendAt) +
               ", ExpireAt = " + std::to_string(mail.ExpireAt));
   Managers::Mail().MailList = std::move(mails);
+  Managers::UI().SendToOpenPopup("Mailbox", "Redraw");
+  UI_Mailbox::CheckNoticeOnMainScreen();
 }
 
 void MailLogic::MailSend(int textId, const std::string& textParam, const std::string& rewardType,
@@ -86,9 +125,118 @@ void MailLogic::MailSendCustom(int playerId, int textId, const std::string& text
                        });
 }
 
-void MailLogic::SuccessSendMail(const Response& res) { Log::Info("Success", res.Json); }
+void MailLogic::SuccessSendMail(const Response& res) {
+  Log::Info("Success", res.Json);
+  if (Managers::Instance()) Managers::UI().SendToOpenPopup("Mailbox", "MailInit");
+}
 
 void MailLogic::SuccessSendMaiCustom(const Response& res) { Log::Info("Success", res.Json); }
+
+// ---- claim
+
+void MailLogic::MailRead(int64_t mailId) {
+  MailManager& manager = Managers::Mail();
+  if (manager.IsClaiming) {
+    Log::Warning("[Mail] a claim is still waiting for its reply: " + std::to_string(mailId) + " is not claimed");
+    return;
+  }
+  Mail* mail = nullptr;
+  for (Mail& m : manager.MailList)
+    if (m.Id == mailId) mail = &m;
+  if (!mail) {
+    Log::Warning("[Mail] no mail " + std::to_string(mailId) + " in the mailbox");
+    return;
+  }
+  if (!mail->RewardValue.empty() && mail->RewardValue.back() == '/') mail->RewardValue.pop_back();
+  const std::string path = "mail/reward?id=" + std::to_string(mailId);
+  if (mail->RewardValue.empty()) {
+    manager.IsClaiming = true;
+    HttpManager::Request(path, true, [](const Response& res) {
+      EndClaim();
+      if (res.Success)
+        SuccessMailRead(res);
+      else
+        Fail(res);
+    });
+    return;
+  }
+  if (!WholeTriples(mail->RewardValue)) {
+    Log::Warning("[Mail] the rewards of mail " + std::to_string(mailId) + " are not whole triples: " + mail->RewardValue);
+    return;
+  }
+  const std::vector<RewardData> rewards = rewards::ParseFlat(mail->RewardValue);
+  for (std::size_t i = 0; i < rewards.size(); ++i) engine::Debug::Log("!!! Mail Reward ID : " + std::to_string(mailId));
+  mail_claim::Grant grant = mail_claim::Apply(rewards);
+  if (!grant.ok()) {
+    Log::Warning("[Mail] mail " + std::to_string(mailId) + " is not claimed: " + grant.error);
+    return;
+  }
+  manager.IsClaiming = true;
+  if (grant.dump.dump.empty()) {
+    HttpManager::Request(path, true, [rewards](const Response& res) {
+      EndClaim();
+      if (res.Success)
+        SuccessMailRead(res, rewards);
+      else
+        Fail(res);
+    });
+    return;
+  }
+  mail_claim::Compress(grant.dump);
+  HttpManager::RequestJson(path, engine::json::ToJson(grant.dump), true, [rewards](const Response& res) {
+    EndClaim();
+    if (!res.Success) return Fail(res);
+    if (!Managers::Instance()) return;
+    // The records in place are those of the lists as they stand now, with the mail's rewards.
+    mail_claim::Grant now = mail_claim::Apply(rewards);
+    if (!now.ok()) {
+      Log::Error("[Mail] the accepted rewards no longer apply: " + now.error);
+      return SuccessMailRead(res, rewards);
+    }
+    mail_claim::Compress(now.dump);
+    if (now.catJelly != 0)
+      if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+        player->EventRelease_TotalCount += now.catJelly;
+        Managers::Data().Save(StorableDataType::Player, false);
+      }
+    SuccessMailRead(res, now.dump, rewards);
+  });
+}
+
+void MailLogic::SuccessMailRead(const Response& res) {
+  if (!Managers::Instance()) return;
+  Log::Info("Success Mail Read", res.Json);
+  Managers::UI().SendToOpenPopup("Mailbox_Detail", "Hide");
+  MailList();
+  Managers::FurnitureAbility().Init();
+}
+
+void MailLogic::SuccessMailRead(const Response& res, const Dump& dump, const std::vector<RewardData>& rewards) {
+  if (!Managers::Instance()) return;
+  Log::Info("Success Mail Read", res.Json);
+  if (ServerManager* server = Managers::Server()) {
+    server->UpdateDump(dump);
+    server->CompareSave(false);
+  }
+  MailList();
+  Managers::UI().SendToOpenPopup("Mailbox_Detail", "Hide");
+  Managers::Data().ShowReward(rewards);
+  PlayerLogic::GetPlayerInfo();
+  Managers::FurnitureAbility().Init();
+  UpdateToken();
+}
+
+void MailLogic::SuccessMailRead(const Response& res, const std::vector<RewardData>& rewards) {
+  if (!Managers::Instance()) return;
+  Log::Info("Success Mail Read", res.Json);
+  MailList();
+  Managers::UI().SendToOpenPopup("Mailbox_Detail", "Hide");
+  Managers::Data().ShowReward(rewards);
+  PlayerLogic::GetPlayerInfo();
+  Managers::FurnitureAbility().Init();
+}
+
+// ---- support mail
 
 std::string MailLogic::CSMailBody() {
   const std::string note = "(\u2191\u2191\u2191 " + TranslateHandler::ReadText("ContactUs_Description") + ")";

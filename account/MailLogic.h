@@ -4,8 +4,14 @@
 // MailManager::MailList; the sends append a mail on the server (the player's own box, or another
 // player's for the custom send). Every failed reply goes to OxtelService::CheckError.
 // SendCSMail opens a "mailto:" link to the support address with the device block as its body.
+// MailRead claims one mail: its rewards are granted on copies of the records, sent with
+// "mail/reward?id=N", and put in place only once the server accepts.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "account/RewardData.h"
+#include "server/DumpData.h"
 
 class Response;
 
@@ -21,6 +27,16 @@ class MailLogic {
                              const std::string& rewardCode, const std::string& rewardValue);
   static void SuccessSendMail(const Response& res);
   static void SuccessSendMaiCustom(const Response& res);
+
+  // One claim at a time: a claim started while another waits for its reply is ignored. The
+  // records sent are granted on copies taken now; on success the rewards are granted again on the
+  // lists as they stand then, so changes made while the request ran are kept.
+  static void MailRead(int64_t mailId);
+  // The endings of an accepted claim: without rewards; with changed records; with rewards that
+  // changed no record (all granted by the server).
+  static void SuccessMailRead(const Response& res);
+  static void SuccessMailRead(const Response& res, const Dump& dump, const std::vector<RewardData>& rewards);
+  static void SuccessMailRead(const Response& res, const std::vector<RewardData>& rewards);
 
   static void SendCSMail(const std::string& subject);
   // The body SendCSMail sends, before escaping.

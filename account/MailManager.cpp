@@ -16,6 +16,8 @@ void MailManager::SendMail(int textId, const std::string& textParam, const std::
   MailLogic::MailSend(textId, textParam, rewardType, rewardCode, rewardValue);
 }
 
+void MailManager::ReadMail(int64_t mailId) { MailLogic::MailRead(mailId); }
+
 void MailManager::SendResidentDailyGiftMail(const CharacterController& resident) {
   std::vector<int> gifts;
   for (const auto& row : Managers::Data().Model_PlayerInventoryList)

@@ -18,6 +18,10 @@ class MailManager {
   // the development server: elsewhere it writes a warning and sends nothing.
   void SendMail(int textId, const std::string& textParam, const std::string& rewardType,
                 const std::string& rewardCode, std::string rewardValue);
+  // Claims the mail (MailLogic::MailRead).
+  void ReadMail(int64_t mailId);
+  // Set while a claim waits for its reply.
+  bool IsClaiming = false;
   // Mails one randomly drawn gift (a static inventory row of index 200 to 399) from the resident.
   void SendResidentDailyGiftMail(const CharacterController& resident);
 };

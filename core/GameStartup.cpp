@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
 #include "core/AudioManager.h"
@@ -105,6 +106,7 @@ void GameStartup::OnProgramLoad() {
   RegisterDeleteModeTypes();
   RegisterPageTypes();
   RegisterCustomizePopups();
+  RegisterMailboxPopups();
   RegisterHousingTypes();
   RegisterCampfireTypes();
   RegisterExpansionTypes();

@@ -56,8 +56,10 @@ std::optional<int64_t> SubId(const std::string& text) {
   return v;
 }
 
+}  // namespace
+
 // {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
-std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::string& message) {
+std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message) {
   boost::system::error_code ec;
   bj::value root = bj::parse(body, ec);
   message = "MALFORMED_BODY";
@@ -102,6 +104,8 @@ std::optional<std::vector<DumpRecord>> ReadDumps(const std::string& body, std::s
   return records;
 }
 
+namespace {
+
 void PlayerInfo(CashContext& c, const httplib::Request& req, httplib::Response& res) {
   auto account = RequireSession(*c.store, req, res);
   if (!account) return;
@@ -142,7 +146,7 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
   if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
 
   std::string message;
-  auto dumps = ReadDumps(req.body, message);
+  auto dumps = ReadDumpBody(req.body, message);
   if (!dumps) return Fail(res, 400, message);
 
   const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;

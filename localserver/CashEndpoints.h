@@ -12,7 +12,11 @@
 // accepted only by a development server; any other server answers 403 "DEVELOPMENT_ONLY".
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "localserver/Store.h"
 
 
 namespace localserver {
@@ -24,6 +28,10 @@ class Routes;
 std::string DiamondPricesPath(const std::string& contentRoot);
 // The public code by which another client fetches an account's town (16 characters).
 std::string CharacterCodeOf(int64_t accountId);
+
+// The records of a body {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]};
+// none (and the failure's message) for anything else.
+std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message);
 
 // contentRoot empty: the project's content folder. nowSeconds: the server's clock.
 void RegisterCashEndpoints(Routes& routes, Store& store, const std::string& contentRoot,

@@ -19,6 +19,7 @@
 #include "localserver/EventsEndpoints.h"
 #include "localserver/GateEndpoints.h"
 #include "localserver/InviteEndpoints.h"
+#include "localserver/MailEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
 #include "localserver/VisitEndpoints.h"
 #include "localserver/SingleEndpoints.h"
@@ -164,7 +165,7 @@ struct LocalServer::Impl {
   }
 
   void AddRoutes();
-  // The service gate, sign-in, single values, events, notices and the mailbox list.
+  // The service gate, sign-in, single values, events, notices and the mailbox.
   bool AddBootRoutes(const std::string& contentRoot, std::string* error);
   void ModelList(Call& c);
   void ModelDetail(Call& c);
@@ -204,6 +205,7 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
          RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
          RegisterNoticeEndpoints(*routes, store, contentRoot, error) &&
+         RegisterMailEndpoints(*routes, store, contentRoot, nowSeconds, options.development, error) &&
          RegisterCouponEndpoints(*routes, store, contentRoot, error) &&
          RegisterVisitEndpoints(*routes, store, contentRoot, error);
 }

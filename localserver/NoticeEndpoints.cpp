@@ -79,10 +79,6 @@ bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& co
     if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;
     ReplyPayload(res, store, bj::serialize(bj::object{{"main_notice", notices->main}}));
   });
-  routes.Post("/mail/list", [&store](const httplib::Request& req, httplib::Response& res) {
-    if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;
-    ReplyPayload(res, store, bj::serialize(bj::object{{"mail", bj::array{}}}));
-  });
   return true;
 }
 

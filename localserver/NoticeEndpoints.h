@@ -1,11 +1,10 @@
 #pragma once
-// The local server's notices and mailbox list (the session cookie is needed; each takes the form
+// The local server's notices (the session cookie is needed; each takes the form
 // field "language", the player's language name such as "English"):
 //   "notice/urgent_notice" -> {"urgent_notice": {"message", "start_at", "change_at", "expire_at"}},
 //                             an empty message when there is no notice
 //   "notice/main_notice"   -> {"main_notice": [{"link", "expire_at", "id", "title", "start_at", "type",
 //                             "content", "order"}, ...]}
-//   "mail/list"            -> {"mail": []} (no mail is sent yet)
 // The notices are content/server/notices.json:
 //   {"urgent_notice": {...} or absent, "main_notice": [...]}
 #include <string>

@@ -143,13 +143,21 @@ void Store::Close() {
   std::lock_guard lock(mutex_);
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  accountHooks_.clear();
 }
 
 int64_t Store::CreateAccount(const std::string& name, int64_t now) {
   std::lock_guard lock(mutex_);
   auto s = Prepare("INSERT INTO accounts (name, created_at) VALUES (?1, ?2)");
   if (!s.Bind(1, name).Bind(2, now).Run()) return 0;
-  return sqlite3_last_insert_rowid(db_);
+  const int64_t account = sqlite3_last_insert_rowid(db_);
+  for (const auto& hook : accountHooks_) hook(account, now);
+  return account;
+}
+
+void Store::OnAccountCreated(std::function<void(int64_t, int64_t)> hook) {
+  std::lock_guard lock(mutex_);
+  accountHooks_.push_back(std::move(hook));
 }
 
 std::optional<std::string> Store::AccountName(int64_t accountId) {

@@ -51,7 +51,11 @@ class Store {
   bool Open(const std::string& path, std::string* error = nullptr);
   void Close();
 
+  // A new account; every hook set below runs for it (within the same lock).
   int64_t CreateAccount(const std::string& name, int64_t now);
+  // Runs for every account made from now on, until the store is closed (the sample mails a new
+  // account receives).
+  void OnAccountCreated(std::function<void(int64_t accountId, int64_t now)> hook);
   std::optional<std::string> AccountName(int64_t accountId);
   // A new session of the account; returns its token.
   std::string CreateSession(int64_t accountId, int64_t now);
@@ -87,6 +91,7 @@ class Store {
   friend class AuthStore;
   friend class SingleStore;
   friend class EventsStore;
+  friend class MailStore;
   class Statement;
   Statement Prepare(const char* sql);
   bool Exec(const char* sql);
@@ -94,6 +99,7 @@ class Store {
   std::recursive_mutex mutex_;
   int64_t sessionLifetime_ = 0;
   std::function<int64_t()> sessionClock_;
+  std::vector<std::function<void(int64_t, int64_t)>> accountHooks_;
 };
 
 }  // namespace localserver

@@ -1,0 +1,129 @@
+#include <cstdint>
+#include <optional>
+
+#include "account/mail/MailboxPopups.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+
+namespace mail_cells {
+namespace {
+
+std::optional<int32_t> Index(const RewardData& reward) {
+  if (reward.rewardType != "Currency") return std::nullopt;
+  const std::optional<int64_t> value = engine::text::ParseInt(reward.rewardId);
+  if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(*value);
+}
+
+bool InRange(const RewardData& reward, int32_t low, int32_t high) {
+  const auto index = Index(reward);
+  return index && *index >= low && *index <= high;
+}
+
+bool Is(const RewardData& reward, std::string_view a, std::string_view b = {}) {
+  return reward.rewardType == a || (!b.empty() && reward.rewardType == b);
+}
+
+// Three or more rewards of a group show as its group icon, fewer one cell each.
+void Group(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, int32_t low, int32_t high,
+           const char* icon) {
+  std::vector<const RewardData*> found;
+  for (const RewardData& r : rewards)
+    if (InRange(r, low, high)) found.push_back(&r);
+  if (found.size() >= 3) {
+    out.push_back({{}, icon, true});
+    return;
+  }
+  for (const RewardData* r : found) out.push_back({*r, {}, false});
+}
+
+// The gifts: one "RandomGift" cell for a resident's mail that holds any, else as a group.
+void Gifts(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view npcName) {
+  if (npcName.find("Resident") == std::string_view::npos) return Group(out, rewards, 200, 399, "Gift");
+  for (const RewardData& r : rewards)
+    if (InRange(r, 200, 399)) {
+      out.push_back({{}, "RandomGift", true});
+      return;
+    }
+}
+
+void First(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view a,
+           std::string_view b, const char* icon) {
+  for (const RewardData& r : rewards)
+    if (Is(r, a, b)) {
+      out.push_back({r, icon, false});
+      return;
+    }
+}
+
+void AnyAsGift(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view a,
+               std::string_view b) {
+  for (const RewardData& r : rewards)
+    if (Is(r, a, b)) {
+      out.push_back({{}, "Gift", true});
+      return;
+    }
+}
+
+}  // namespace
+
+bool HasManyKinds(const std::vector<RewardData>& rewards) {
+  bool kinds[8] = {};
+  for (const RewardData& r : rewards) {
+    if (InRange(r, 500, 599)) kinds[0] = true;
+    if (Is(r, "Dia")) kinds[1] = true;
+    if (InRange(r, 200, 399)) kinds[2] = true;
+    if (InRange(r, INT32_MIN, 199)) kinds[3] = true;
+    if (Is(r, "Furniture", "SetFurniture")) kinds[4] = true;
+    if (Is(r, "Customize", "SetCustomize")) kinds[5] = true;
+    if (Is(r, "ProfileImage")) kinds[6] = true;
+    if (Is(r, "RemodelingDeco", "SetRemodeling")) kinds[7] = true;
+  }
+  int count = 0;
+  for (bool k : kinds) count += k ? 1 : 0;
+  return count > 3;
+}
+
+std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::string_view npcName) {
+  std::vector<MailRewardCell> out;
+  if (HasManyKinds(rewards)) {
+    out.push_back({{}, "Gift", true});
+    return out;
+  }
+  Group(out, rewards, 500, 599, "IAP");
+  Group(out, rewards, INT32_MIN, 199, "Currency");
+  Gifts(out, rewards, npcName);
+  Group(out, rewards, 400, 499, "Recipe");
+  First(out, rewards, "Dia", {}, "");
+  First(out, rewards, "Furniture", "SetFurniture", "Furniture");
+  First(out, rewards, "Customize", "SetCustomize", "Customize");
+  AnyAsGift(out, rewards, "ProfileImage", "Profile");
+  First(out, rewards, "TokenEvent", {}, "");
+  AnyAsGift(out, rewards, "RemodelingDeco", "SetRemodeling");
+  return out;
+}
+
+std::vector<MailRewardCell> Detail(const std::vector<RewardData>& rewards, std::string_view npcName) {
+  std::vector<MailRewardCell> out;
+  Group(out, rewards, INT32_MIN, 199, "Currency");
+  Gifts(out, rewards, npcName);
+  Group(out, rewards, 400, INT32_MAX, "Recipe");
+  First(out, rewards, "Dia", {}, "");
+  First(out, rewards, "Furniture", "SetFurniture", "Furniture");
+  First(out, rewards, "Customize", {}, "Customize");
+  AnyAsGift(out, rewards, "ProfileImage", "Profile");
+  First(out, rewards, "TokenEvent", {}, "");
+  return out;
+}
+
+std::string SenderName(std::string_view textParam) {
+  return std::string(textParam.substr(0, textParam.find('@')));
+}
+
+std::string ExpiryDate(int64_t unixSeconds) {
+  if (!engine::DateTime::InCalendar(unixSeconds)) return {};
+  const engine::DateTime date = engine::DateTime::FromUnixSeconds(unixSeconds);
+  return std::to_string(date.Year()) + "/" + std::to_string(date.Month()) + "/" + std::to_string(date.Day());
+}
+
+}  // namespace mail_cells
