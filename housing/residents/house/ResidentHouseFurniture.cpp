@@ -95,7 +95,7 @@ void ResidentHouseFurniture::Place() {
   if (_residentFurnitureData) _residentFurnitureData->IsClear = true;
   Managers::Data().Save(StorableDataType::ResidentHouseFurniture, false);
   SetOpacityHousingObject();
-  SpawnTween(nullptr);
+  SpawnTween([] {});
 }
 
 void ResidentHouseFurniture::TryPlace() {
