@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "housing/residents/presents/Popup_Present.h"
 #include "housing/residents/presents/PresentController.h"
 #include "housing/residents/presents/PresentLevelPanel.h"
+#include "missions/TutorialManager.h"
 #include "server/IAPManager.h"
 #include "state/records/Json_Client_PlayerInventory.h"
 #include "world/DialogManager.h"
@@ -297,6 +299,37 @@ TEST_F(PresentTest, ClosingHidesTheDialogButNotWhileAPresentIsUnderWay) {
   RunFrames(5);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("Present"));
   EXPECT_EQ(Record("Resident_001")->Exp, 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresentTest, TheInvitationLessonPutsItsGiftSecondAndAllowsOnePresent) {
+  Item("Gift_004")->value = "3";
+  Item("Gift_Yarn")->value = "3";
+  Item("Gift_Bell")->value = "3";
+  Record("Resident_001")->Level = 1;
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::InviteResident);
+  Popup_Present* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->BoxOf("Gift_004")->gameObject()->GetSiblingIndex(), 1u);
+  EXPECT_EQ(popup->BoxOf("Gift_Yarn")->gameObject()->GetSiblingIndex(), 0u) << "the favourite stays first";
+  EXPECT_FALSE(popup->_scrollPanel->vertical);
+
+  GiveAndSettle(popup, "Gift_004");
+  EXPECT_TRUE(popup->IsTutorialGiven());
+  EXPECT_TRUE(tutorial.ContainsKey(TutorialKey::HidePopup)) << "the lesson moves on to closing";
+  popup->BoxOf("Gift_Yarn")->Selected();
+  RunFor(2);
+  EXPECT_EQ(Held("Gift_Yarn"), 3);
+  EXPECT_EQ(Held("Gift_004"), 2);
+  EXPECT_EQ(Record("Resident_001")->Give, 2);
+  tutorial.DeleteKey(TutorialKey::InviteResident);
+  tutorial.DeleteKey(TutorialKey::HidePopup);
+  tutorial.IsTutorial = false;
 }
 
 }  // namespace

@@ -5,18 +5,11 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
-#include "core/SceneManagerEx.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/house/ResidentHouseFurniture.h"
 #include "missions/TutorialManager.h"
-
-namespace {
-
-bool InVisitedHouse() { return Managers::Scene().CurrentSceneType == SceneType::OtherResidentHouse; }
-
-}  // namespace
 
 std::string Box_ResidentHouse::FurnitureName() const {
   const ResidentHouseFurniture* furniture = _connectedFurniture.Get();
@@ -52,7 +45,7 @@ void Box_ResidentHouse::SetQuantityText() {
     }
   }
   SetComplete();
-  if (InVisitedHouse() && _qtyTMP) _qtyTMP->SetText("");
+  if (ResidentHouseFurniture::InVisitedHouse() && _qtyTMP) _qtyTMP->SetText("");
 }
 
 void Box_ResidentHouse::SetComplete() {
@@ -63,7 +56,7 @@ void Box_ResidentHouse::SetComplete() {
 }
 
 void Box_ResidentHouse::OnSeleted() {
-  if (InVisitedHouse() || IsTouchBlock) return;
+  if (ResidentHouseFurniture::InVisitedHouse() || IsTouchBlock) return;
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (ResidentHouseFurniture* furniture = _connectedFurniture.Get()) furniture->Selected();

@@ -11,7 +11,6 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
-#include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
@@ -40,8 +39,6 @@
 #include "state/records/Json_Client_ResidentHouseMission.h"
 
 namespace {
-
-bool InVisitedHouse() { return Managers::Scene().CurrentSceneType == SceneType::OtherResidentHouse; }
 
 template <class T>
 std::vector<T*> FindInScenes() {
@@ -109,7 +106,7 @@ void Popup_ResidentHouse::Init() {
   ProcessUpdates();
   UpdateRewardIcon();
   UpdateRewardUI();
-  if (InVisitedHouse()) {
+  if (ResidentHouseFurniture::InVisitedHouse()) {
     if (_rewardBtn) _rewardBtn->SetActive(false);
     if (_placeAllBtn) _placeAllBtn->gameObject()->SetActive(false);
   }
@@ -217,7 +214,7 @@ std::vector<Box_ResidentHouse*> Popup_ResidentHouse::ShownBoxes() const {
 }
 
 void Popup_ResidentHouse::PlaceAll() {
-  if (InVisitedHouse() || (_missionData && _missionData->IsCompleted)) return;
+  if (ResidentHouseFurniture::InVisitedHouse() || (_missionData && _missionData->IsCompleted)) return;
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   std::vector<Box_ResidentHouse*> selected;
   std::map<std::string, int> taken;
@@ -249,7 +246,9 @@ void Popup_ResidentHouse::PlaceAll() {
 }
 
 void Popup_ResidentHouse::OnGainReward() {
-  if (InVisitedHouse() || !_missionData || _missionData->IsCompleted || !IsComplete() || _isEarning) return;
+  if (ResidentHouseFurniture::InVisitedHouse() || !_missionData || _missionData->IsCompleted || !IsComplete() ||
+      _isEarning)
+    return;
   _rewardList.clear();
   if (_missionData->Count == 0) {
     std::string code =

@@ -26,13 +26,15 @@
 
 namespace {
 
-bool InVisitedHouse() { return Managers::Scene().CurrentSceneType == SceneType::OtherResidentHouse; }
-
 void SetCollider(engine::GameObject* go, bool on) {
   for (engine::Collider2D* collider : go->GetComponents<engine::Collider2D>()) collider->SetEnabled(on);
 }
 
 }  // namespace
+
+bool ResidentHouseFurniture::InVisitedHouse() {
+  return Managers::Scene().CurrentSceneType == SceneType::OtherResidentHouse;
+}
 
 bool ResidentHouseFurniture::IsClear() const { return _residentFurnitureData && _residentFurnitureData->IsClear; }
 

@@ -27,6 +27,9 @@ class ResidentHouseFurniture : public Furniture {
   std::shared_ptr<Json_Client_ResidentHouseFurniture> _residentFurnitureData;
   bool _OtherPlayer = false;
 
+  // Whether the scene is another player's resident house.
+  static bool InVisitedHouse();
+
   bool IsClear() const;
   const std::string& CodeName() const;
   int HeldQty() const;
