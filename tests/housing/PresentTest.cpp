@@ -198,8 +198,9 @@ TEST_F(PresentTest, OneAdvertADayRefillsThreeThenTheButtonStaysGreyUntilTheReset
   EXPECT_FALSE(Managers::UI().IsPopupVisible("PresentAD"));
 
   // The daily reset: three again, the advert available.
-  record->Give = 3;
-  record->PresentReset = false;
+  data().UpdateDaily_Data();
+  EXPECT_EQ(record->Give, 3);
+  EXPECT_FALSE(record->PresentReset);
   popup->ForcedHide();
   RunFor(1);
   popup = Open();

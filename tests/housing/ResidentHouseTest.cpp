@@ -26,6 +26,7 @@
 #include "housing/residents/house/Box_ResidentHouse.h"
 #include "housing/residents/house/Popup_ResidentFurniturePlaceConfirm.h"
 #include "housing/residents/house/Popup_ResidentHouse.h"
+#include "housing/residents/house/ResidentEntranceButton.h"
 #include "housing/residents/house/ResidentHouse.h"
 #include "housing/residents/house/ResidentHouseFurniture.h"
 #include "housing/residents/house/UI_ResidentHousePopupONOFF.h"
@@ -401,6 +402,29 @@ TEST_F(ResidentHouseTest, AVisitedHouseShowsTheOtherPlayersPiecesAndAllowsNothin
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentFurniturePlaceConfirm"));
   EXPECT_EQ(HeldQty("Table_01"), 3);
   EXPECT_TRUE(data().Client_ResidentHouseFurnitureList.empty()) << "the player's own rows are untouched";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResidentHouseTest, TheEntranceButtonRunsItsLayoutCallsAndWinsEveryTap) {
+  engine::GameObject* toggleObject = engine::GameObject::FindGlobal("UI_ResidentHousePopupONOFF");
+  ASSERT_NE(toggleObject, nullptr);
+  engine::GameObject* go = engine::GameObject::Create("Entrance");
+  go->transform().SetPosition({0, -3, 0});
+  auto* entrance = go->AddComponent<ResidentEntranceButton>();
+  engine::ui::PersistentCall call;
+  call.target = toggleObject;
+  call.operation = "OnSeleted";
+  entrance->_onClocked.push_back(call);
+  EXPECT_EQ(entrance->GetLayer(), INT_MAX);
+  EXPECT_FLOAT_EQ(entrance->GetYPos(), -3);
+  entrance->Selected();
+  RunFor(0.5);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentHouse")) << "the toggle ran";
+  EXPECT_FALSE(toggleObject->GetComponent<UI_ResidentHousePopupONOFF>()->_isOn);
+  EXPECT_NE(engine::GameObject::FindGlobal("ResidentEntranceButton"), nullptr) << "the house scene has its own";
 }
 
 }  // namespace
