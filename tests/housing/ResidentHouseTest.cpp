@@ -30,6 +30,7 @@
 #include "housing/residents/house/ResidentHouse.h"
 #include "housing/residents/house/ResidentHouseFurniture.h"
 #include "housing/residents/house/UI_ResidentHousePopupONOFF.h"
+#include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
@@ -425,6 +426,33 @@ TEST_F(ResidentHouseTest, TheEntranceButtonRunsItsLayoutCallsAndWinsEveryTap) {
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentHouse")) << "the toggle ran";
   EXPECT_FALSE(toggleObject->GetComponent<UI_ResidentHousePopupONOFF>()->_isOn);
   EXPECT_NE(engine::GameObject::FindGlobal("ResidentEntranceButton"), nullptr) << "the house scene has its own";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResidentHouseTest, InTheHouseLessonTheToggleHandsOverToPlacingAndTheBackKeyWaits) {
+  auto* toggle = engine::GameObject::FindGlobal("UI_ResidentHousePopupONOFF")->GetComponent<UI_ResidentHousePopupONOFF>();
+  toggle->HidePopup();
+  RunFor(0.5);
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  toggle->OnSeleted();  // the lesson's key is not up yet
+  RunFor(0.5);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentHouse"));
+
+  tutorial.AddKey(TutorialKey::ResidentHousePopup);
+  toggle->OnSeleted();
+  RunFor(0.5);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("ResidentHouse"));
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::ResidentHousePopup));
+  EXPECT_TRUE(tutorial.ContainsKey(TutorialKey::ResidentHousePlace));
+  Popup()->Hider()->_hideAction.Invoke();
+  RunFor(0.5);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("ResidentHouse")) << "no back key inside a lesson";
+  tutorial.DeleteKey(TutorialKey::ResidentHousePlace);
+  tutorial.IsTutorial = false;
 }
 
 }  // namespace
