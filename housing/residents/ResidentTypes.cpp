@@ -21,6 +21,8 @@
 #include "housing/residents/popups/ResidentDecisionView.h"
 #include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "housing/residents/popups/ResidentTutorialHandler.h"
+#include "housing/residents/house/HouseTypes.h"
+#include "housing/residents/presents/PresentTypes.h"
 #include "housing/residents/rewards/Box_ResidentReward.h"
 #include "housing/residents/rewards/Popup_ResidentReward.h"
 
@@ -67,4 +69,7 @@ void RegisterResidentTypes() {
 
   engine::ComponentRegistry::Register<Box_ResidentReward>("Box_ResidentReward");
   Popup_ResidentReward::Register();
+
+  RegisterPresentTypes();
+  RegisterResidentHouseTypes();
 }

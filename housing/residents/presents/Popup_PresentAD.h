@@ -1,0 +1,18 @@
+#pragma once
+// "PresentAD": asks for the refill advert of "Present"; a watched advert gives the open present
+// popup its three presents again and closes.
+#include "account/popups/BootPopupLayout.h"
+
+class Popup_PresentAD : public SystemPopup {
+ public:
+  static constexpr const char* kCurrency = "Present";
+
+  Popup_PresentAD() : SystemPopup("PresentAD") {}
+
+  void OnEnable() override;
+  // The advert button.
+  void ShowAD();
+  void CompleteAD();
+
+  static void Register();
+};

@@ -1,0 +1,16 @@
+#include "housing/residents/presents/PresentTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "housing/residents/presents/Box_Present.h"
+#include "housing/residents/presents/Popup_Present.h"
+#include "housing/residents/presents/Popup_PresentAD.h"
+#include "housing/residents/presents/PresentController.h"
+#include "housing/residents/presents/PresentLevelPanel.h"
+
+void RegisterPresentTypes() {
+  engine::ComponentRegistry::Register<Box_Present>("Box_Present");
+  engine::ComponentRegistry::Register<PresentController>("PresentController");
+  engine::ComponentRegistry::Register<PresentLevelPanel>("PresentLevelPanel");
+  Popup_Present::Register();
+  Popup_PresentAD::Register();
+}

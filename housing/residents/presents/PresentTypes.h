@@ -1,0 +1,4 @@
+#pragma once
+
+// The components and popups of resident presents.
+void RegisterPresentTypes();
