@@ -360,6 +360,8 @@ SequencePtr Sequence::AppendCallback(std::function<void()> callback) {
 
 SequencePtr Sequence::InsertCallback(float atTime, std::function<void()> callback) {
   const double at = atTime > 0 ? atTime : 0;
+  // An empty callback still takes its place on the timeline and does nothing.
+  if (!callback) callback = [] {};
   items_.push_back({at, nullptr, std::move(callback)});
   duration_ = std::max(duration_, at);
   return Self();

@@ -324,6 +324,18 @@ TEST_F(TweenTest, SequencePlacesItemsOnOneTimeline) {
   EXPECT_FALSE(seq->IsActive());
 }
 
+TEST_F(TweenTest, AnEmptyCallbackKeepsItsPlaceAndDoesNothing) {
+  std::vector<std::string> log;
+  auto seq = tw::MakeSequence();
+  seq->Append(tw::LocalMoveX(box->transform(), 1, 0.25f));
+  seq->AppendCallback(std::function<void()>{});
+  seq->InsertCallback(0.5f, nullptr);
+  seq->OnComplete([&] { log.push_back("done"); });
+  EXPECT_NEAR(seq->Duration(), 0.5, 1e-9);
+  RunFrames(40);
+  EXPECT_EQ(log, std::vector<std::string>{"done"});
+}
+
 TEST_F(TweenTest, ALongFrameStillPlaysEveryItemInOrder) {
   host().SetFrameDelta(0.3);
   std::vector<std::string> log;
