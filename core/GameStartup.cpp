@@ -61,6 +61,8 @@
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
 #include "missions/MissionScreenTypes.h"
+#include "remodeling/cycle/RemodelingCycleTypes.h"
+#include "remodeling/fever/RemodelingFeverTypes.h"
 
 namespace {
 
@@ -125,6 +127,8 @@ void GameStartup::OnProgramLoad() {
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();
+  RegisterRemodelingCycleTypes();
+  RegisterRemodelingFeverTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
