@@ -1,0 +1,104 @@
+#pragma once
+// Remodel tests against the in-process local server: the town loaded with seven found stations
+// whose levels add up to a given sum (100 by default: 30, 20, 15, 12, 10, 8, 5), the player past
+// the first remodel with five remodels left and the cool-down over, and helpers to open the
+// remodeling popup and to follow the mission reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "missions/MissionManager.h"
+#include "remodeling/RemodelingManager.h"
+#include "remodeling/cycle/Popup_Remodeling.h"
+#include "remodeling/cycle/RemodelingPanel.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Cookware.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
+#include "support/SignedInServerFixture.h"
+
+namespace testing_support {
+
+class RemodelingTest : public SignedInServerTest {
+ protected:
+  static constexpr int kLevels[7] = {30, 20, 15, 12, 10, 8, 5};
+
+  void SetUp() override {
+    SignedInServerTest::SetUp();
+    if (HasFatalFailure()) return;
+    StandInPopup::Register("Shop_NotEnough_Moneys");
+    Listen();
+  }
+  // Follows the mission reports (again after a scene change, which drops the listeners).
+  void Listen() {
+    Managers::Mission().eMissionProgressReported.Remove(this);
+    Managers::Mission().eMissionProgressReported.Add(
+        this, [this](std::string key, int32_t count) { reports.push_back(key + ":" + std::to_string(count)); });
+  }
+  void TearDown() override {
+    Managers::Mission().eMissionProgressReported.Remove(this);
+    SignedInServerTest::TearDown();
+  }
+
+  // Stations, player row and cool-down as described above (the last station carries the
+  // difference to sum), then the town.
+  void LoadTown(int sum = 100, int remodels = 1, int left = 5, double diamonds = kStartBalance) {
+    DataManager& data = Managers::Data();
+    int given = 0;
+    for (size_t i = 0; i < data.Client_CookwareList.size(); ++i) {
+      auto& row = data.Client_CookwareList[i];
+      row->IsFound = true;
+      row->CookwareLv = i + 1 < data.Client_CookwareList.size() ? kLevels[i] : sum - given;
+      given += row->CookwareLv;
+    }
+    player().Count_Remodeling = remodels;
+    player().Count_DailyRemodelingable = left;
+    CoolTime()->SavedTime = RemodelingPanel::kHalfHour;
+    LoadTownWithBalance(diamonds);
+    if (HasFatalFailure()) return;
+    RunFrames(2);
+    ServerManager::ClearAuditLines();
+  }
+
+  static Json_Client_Player& player() { return *Managers::Data().PlayerData(); }
+  static std::shared_ptr<Json_Client_SavedTime> CoolTime() {
+    return DataFinder::General().FindSavedTimeBy(RemodelingPanel::kSavedTimeName, true);
+  }
+  static engine::GameObject* Instance(std::string_view name) { return Managers::UI().Popups().Instance(name); }
+  static bool Shown(std::string_view name) {
+    engine::GameObject* popup = Instance(name);
+    return popup && Managers::UI().Popups().StateOf(popup) == PopupFacility::State::Shown;
+  }
+  template <class T>
+  T* OpenPopup(std::string_view shortName) {
+    Managers::UI().ShowPopup(shortName);
+    const std::string full = "Popup_" + std::string(shortName);
+    EXPECT_TRUE(RunUntil([&] { return Shown(full); }, 2)) << full;
+    engine::GameObject* popup = Instance(full);
+    return popup ? popup->GetComponent<T>() : nullptr;
+  }
+  RemodelingPanel* OpenPanel() {
+    auto* popup = OpenPopup<Popup_Remodeling>("Remodeling");
+    return popup ? popup->_remodelingPanel : nullptr;
+  }
+  static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+  static bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+  int Reported(const std::string& entry) const {
+    int n = 0;
+    for (const auto& r : reports) n += r == entry;
+    return n;
+  }
+
+  std::vector<std::string> reports;
+};
+
+}  // namespace testing_support
