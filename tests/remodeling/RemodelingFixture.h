@@ -12,6 +12,10 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/TimeManager.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -52,13 +56,20 @@ class RemodelingTest : public SignedInServerTest {
   // Stations, player row and cool-down as described above (the last station carries the
   // difference to sum), then the town.
   void LoadTown(int sum = 100, int remodels = 1, int left = 5, double diamonds = kStartBalance) {
-    DataManager& data = Managers::Data();
+    std::vector<int> levels(std::begin(kLevels), std::end(kLevels));
     int given = 0;
+    for (size_t i = 0; i + 1 < levels.size(); ++i) given += levels[i];
+    levels.back() = sum - given;
+    LoadTownWithLevels(levels, remodels, left, diamonds);
+  }
+  // The first stations found at these levels, the others not found.
+  void LoadTownWithLevels(const std::vector<int>& levels, int remodels = 1, int left = 5,
+                          double diamonds = kStartBalance) {
+    DataManager& data = Managers::Data();
     for (size_t i = 0; i < data.Client_CookwareList.size(); ++i) {
       auto& row = data.Client_CookwareList[i];
-      row->IsFound = true;
-      row->CookwareLv = i + 1 < data.Client_CookwareList.size() ? kLevels[i] : sum - given;
-      given += row->CookwareLv;
+      row->IsFound = i < levels.size();
+      row->CookwareLv = i < levels.size() ? levels[i] : 1;
     }
     player().Count_Remodeling = remodels;
     player().Count_DailyRemodelingable = left;
@@ -67,6 +78,12 @@ class RemodelingTest : public SignedInServerTest {
     if (HasFatalFailure()) return;
     RunFrames(2);
     ServerManager::ClearAuditLines();
+  }
+  // Runs the reset and the reload to the end step.
+  void WaitForReset() {
+    ASSERT_TRUE(RunUntil([] { return Managers::Remodeling().IsResetting(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return !Managers::Remodeling().IsResetting(); }, 15));
+    Listen();
   }
 
   static Json_Client_Player& player() { return *Managers::Data().PlayerData(); }
