@@ -5,6 +5,7 @@
 #include "core/TimeKeeper.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +37,7 @@ void Popup_Remodeling::SelectCategory(const std::string& category) {
   for (engine::GameObject* go : {_catnipUI, _churUI, _remodelingDecoPanel})
     if (go) go->SetActive(false);
   if (_remodelingPanel) _remodelingPanel->gameObject()->SetActive(false);
+  if (_churTMP) _churTMP->SetText(TranslateHandler::ConvertValue(Managers::Game().Chur()));
   if (category == kRemodeling) {
     if (_churUI) _churUI->SetActive(true);
     if (_remodelingPanel) _remodelingPanel->gameObject()->SetActive(true);
@@ -82,13 +84,12 @@ void Popup_Remodeling::Register() {
         if (!owner) return;
         if (auto* p = owner->GetComponent<Popup_Remodeling>()) p->SelectCategory(tab);
       });
-      button->gameObject()->AddComponent<engine::ui::Image>();
       popup->_categoryDic[tab] = button->gameObject()->AddComponent<InformationCategory>();
       x += 300;
     }
     popup->_catnipUI = AddPanel(container, "UI_Catnip", {-300, 600}, {240, 60});
     popup->_churUI = AddPanel(container, "UI_Chur", {300, 600}, {240, 60});
-    AddLabel(popup->_churUI, "Txt_Chur", {0, 0}, {240, 60});
+    popup->_churTMP = AddLabel(popup->_churUI, "Txt_Chur", {0, 0}, {240, 60});
 
     engine::GameObject* panelObject = AddPanel(container, "RemodelingPanel", {0, 0}, {900, 1100});
     panelObject->AddComponent<TimeKeeper>();
@@ -106,10 +107,10 @@ void Popup_Remodeling::Register() {
     };
     auto* normal = AddButton(panelObject, "Btn_Remodeling", {-200, -200}, "Remodeling_Normal",
                              onPanel(&RemodelingPanel::OnRemodeling, false));
-    panel->_remodelBtn = normal->gameObject()->AddComponent<engine::ui::Image>();
+    panel->_remodelBtn = normal->gameObject()->GetComponent<engine::ui::Image>();
     auto* premium = AddButton(panelObject, "Btn_Premium", {200, -200}, "Remodeling_Premium",
                               onPanel(&RemodelingPanel::OnRemodeling, true));
-    panel->_premiumBtn = premium->gameObject()->AddComponent<engine::ui::Image>();
+    panel->_premiumBtn = premium->gameObject()->GetComponent<engine::ui::Image>();
     panel->_timerObject = AddPanel(panelObject, "Timer", {0, -200}, {700, 200});
     panel->_timeTMP = AddLabel(panel->_timerObject, "Txt_Time", {0, 40}, {500, 60});
     AddButton(panel->_timerObject, "Btn_SkipTimer", {0, -50}, "Remodeling_SkipTimer",

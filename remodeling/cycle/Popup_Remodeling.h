@@ -33,6 +33,7 @@ class Popup_Remodeling : public SystemPopup {
   InformationCategory* _seletedCategory = nullptr;
   engine::GameObject* _catnipUI = nullptr;
   engine::GameObject* _churUI = nullptr;
+  engine::ui::Text* _churTMP = nullptr;  // the Chur display's amount
   RemodelingPanel* _remodelingPanel = nullptr;
   engine::GameObject* _remodelingDecoPanel = nullptr;
 
