@@ -47,6 +47,11 @@ void RemodelingPanel::Awake() {
 
 void RemodelingPanel::OnEnable() { Init(); }
 
+void RemodelingPanel::OnDisable() {
+  if (_isUpdating && Managers::Instance()) Managers::Updater().RemoveCustomUpdate(this);
+  _isUpdating = false;
+}
+
 void RemodelingPanel::OnDestroy() {
   if (!Managers::Instance()) return;
   Managers::Observer().eUpdateDaily.Remove(this, &RemodelingPanel::Init);

@@ -35,6 +35,7 @@ class RemodelingPanel : public engine::Component, public ICustomUpdate {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void CustomUpdate() override;
 

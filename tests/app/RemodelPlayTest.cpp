@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,14 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 TEST(RemodelPlayTest, TheRemodelScriptReloadsTheTownRunsTheFeverAndPaysTheReward) {
   const fs::path dataDir = fs::temp_directory_path() / ("town-remodel-" + std::to_string(::getpid()));
@@ -34,7 +25,9 @@ TEST(RemodelPlayTest, TheRemodelScriptReloadsTheTownRunsTheFeverAndPaysTheReward
                               "' play --local --account remodel --script content/scripts/remodel.txt --data-dir '" +
                               dataDir.string() + "' > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
-  const std::string text = ReadText(log).value_or("");
+  std::ostringstream read;
+  read << std::ifstream(log, std::ios::binary).rdbuf();
+  const std::string text = read.str();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
   for (const char* line : {"Txt_ReqLevel [Text] \"<color=#00B050>100</color>/100\"", "Txt_RewardValue [Text] \"<sprite=4>500\"",
                            "popup     Popup_Remodeling_Fever", "popup     Popup_Remodeling_Fever_Complete",

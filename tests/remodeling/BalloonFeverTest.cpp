@@ -36,19 +36,7 @@ class BalloonFeverTest : public testing_support::RemodelingTest {
     return popup ? popup->GetComponent<Popup_Remodeling_Fever>() : nullptr;
   }
   static BigNumber SixMinutes() { return Managers::Cookware().GetCookwarePricePerMin() * BigNumber(6); }
-  void Break(Popup_Remodeling_Fever* fever, int count) {
-    for (int i = 0; i < count; ++i) {
-      Box_RemodelingBalloon* target = nullptr;
-      ASSERT_TRUE(RunUntil(
-          [&] {
-            for (Box_RemodelingBalloon* b : fever->BalloonLists())
-              if (!b->IsBreak() && b->gameObject()->activeInHierarchy()) target = b;
-            return target != nullptr;
-          },
-          5));
-      target->TouchBalloon();
-    }
-  }
+
   static Popup_Remodeling_Fever_Complete* Result() {
     engine::GameObject* popup = Instance("Popup_Remodeling_Fever_Complete");
     return popup ? popup->GetComponent<Popup_Remodeling_Fever_Complete>() : nullptr;

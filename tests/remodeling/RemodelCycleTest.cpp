@@ -48,21 +48,7 @@ class RemodelCycleTest : public testing_support::RemodelingTest {
     engine::GameObject* popup = Instance("Popup_Remodeling_Fever");
     return popup ? popup->GetComponent<Popup_Remodeling_Fever>() : nullptr;
   }
-  // Breaks count balloons as they rise.
-  void Break(Popup_Remodeling_Fever* fever, int count) {
-    for (int i = 0; i < count; ++i) {
-      Box_RemodelingBalloon* target = nullptr;
-      ASSERT_TRUE(RunUntil(
-          [&] {
-            for (Box_RemodelingBalloon* b : fever->BalloonLists())
-              if (!b->IsBreak() && b->gameObject()->activeInHierarchy()) target = b;
-            return target != nullptr;
-          },
-          5));
-      target->TouchBalloon();
-      target->TouchBalloon();  // a broken balloon takes no second touch
-    }
-  }
+
 };
 
 TEST_F(RemodelCycleTest, ThePanelShowsTheRequirementRewardAndButtonsForTheLevelSum) {
@@ -114,6 +100,10 @@ TEST_F(RemodelCycleTest, APremiumRemodelResetsTheTownAndTheFeverPaysCoinsAndTrip
   EXPECT_EQ(DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron")->CookwareLv, 30);
   ASSERT_TRUE(RunUntil([] { return Managers::Remodeling().IsResetting(); }, 5));
   EXPECT_EQ(Ledger().Balance(account), 0);
+  // The spend carried the player row to the server.
+  const auto stored = server->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_NE(stored[0].data.find("\"Count_Remodeling\":1"), std::string::npos) << stored[0].data.substr(0, 300);
   // The pending mark is saved before the stations are given up.
   EXPECT_TRUE(player().IsRemodelingReward);
   EXPECT_EQ(player().SavedRemodelingRewardValue, "1500");
@@ -147,7 +137,7 @@ TEST_F(RemodelCycleTest, APremiumRemodelResetsTheTownAndTheFeverPaysCoinsAndTrip
   ASSERT_GT(sixMinutes, BigNumber(0));
   Listen();
   reports.clear();
-  Break(fever, 10);
+  Break(fever, 10, 2);  // a broken balloon takes no second touch
   EXPECT_TRUE(fever->IsComplete());
   EXPECT_GT(fever->PlayTime(), 0) << "ten breaks end the fever before the time";
   EXPECT_EQ(fever->CoinValue(), sixMinutes * BigNumber(10));

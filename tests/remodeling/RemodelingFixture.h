@@ -23,6 +23,8 @@
 #include "remodeling/RemodelingManager.h"
 #include "remodeling/cycle/Popup_Remodeling.h"
 #include "remodeling/cycle/RemodelingPanel.h"
+#include "remodeling/fever/Box_RemodelingBalloon.h"
+#include "remodeling/fever/Popup_Remodeling_Fever.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Cookware.h"
@@ -109,6 +111,20 @@ class RemodelingTest : public SignedInServerTest {
   }
   static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
   static bool Active(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+  // Breaks count balloons of the fever as they rise (each touched touches times).
+  void Break(Popup_Remodeling_Fever* fever, int count, int touches = 1) {
+    for (int i = 0; i < count; ++i) {
+      Box_RemodelingBalloon* target = nullptr;
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            for (Box_RemodelingBalloon* b : fever->BalloonLists())
+              if (!b->IsBreak() && b->gameObject()->activeInHierarchy()) target = b;
+            return target != nullptr;
+          },
+          5));
+      for (int t = 0; t < touches; ++t) target->TouchBalloon();
+    }
+  }
   int Reported(const std::string& entry) const {
     int n = 0;
     for (const auto& r : reports) n += r == entry;
