@@ -64,6 +64,8 @@
 #include "shop/ShopTypes.h"
 #include "shop/furniture/ShopFurnitureTypes.h"
 #include "missions/MissionScreenTypes.h"
+#include "remodeling/cycle/RemodelingCycleTypes.h"
+#include "remodeling/fever/RemodelingFeverTypes.h"
 
 namespace {
 
@@ -131,6 +133,8 @@ void GameStartup::OnProgramLoad() {
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();
+  RegisterRemodelingCycleTypes();
+  RegisterRemodelingFeverTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the remodel cycle's components and popups.
+void RegisterRemodelingCycleTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the balloon fever's components and popups.
+void RegisterRemodelingFeverTypes();
