@@ -38,6 +38,7 @@ class SpriteRenderer : public Component {
 
   template <class V>
   void Visit(V& v) {
+    v("sprite", sprite);
     v("color", color);
     v("sortingOrder", sortingOrder);
     v("sortingLayer", sortingLayer);
