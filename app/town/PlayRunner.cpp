@@ -15,6 +15,7 @@
 #include "app/town/TownReport.h"
 #include "core/GameStartup.h"
 #include "core/Managers.h"
+#include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
@@ -293,6 +294,9 @@ bool PlayRunner::RunScript() {
 bool PlayRunner::QuitAndUpload() {
   report_->Section(quitEarly_ ? "quit (asked by the game)" : "quit");
   const int uploadsBefore = report_->acceptedUploads();
+  // The game uploads at quit only from a played scene; from the title (after an account deletion,
+  // say) there is nothing to upload.
+  const bool expectUpload = !Managers::Instance() || Managers::Scene().CurrentSceneType != SceneType::Title;
   host_->Quit();
   // The quit upload is on its way: wait for it (real time, bounded).
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -302,10 +306,11 @@ bool PlayRunner::QuitAndUpload() {
   }
   // A refused or unanswered quit upload leaves the server behind the device: the run failed.
   const bool uploaded = report_->acceptedUploads() > uploadsBefore;
-  report_->Note(uploaded ? "the quit upload was accepted" : "the quit upload did not reach the server");
+  if (!expectUpload && !uploaded) report_->Note("the game quit from the title: nothing to upload");
+  else report_->Note(uploaded ? "the quit upload was accepted" : "the quit upload did not reach the server");
   report_->PrintSaves(dataDir_);
   report_->PrintSummary();
-  return uploaded;
+  return uploaded || !expectUpload;
 }
 
 }  // namespace town
