@@ -60,6 +60,7 @@
 #include "restaurant/travel/TravelTypes.h"
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
+#include "shop/popup/ShopPopups.h"
 #include "missions/MissionScreenTypes.h"
 
 namespace {
@@ -122,6 +123,7 @@ void GameStartup::OnProgramLoad() {
   RegisterManagementPopups();
   RegisterTutorialTypes();
   RegisterShopTypes();
+  RegisterShopPopups();
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();
