@@ -3,9 +3,8 @@
 #include <boost/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/io/FileSystem.h"
 #include "localserver/CashLedger.h"
 
 namespace localserver {
@@ -35,13 +34,7 @@ std::optional<int64_t> SubIdKey(const std::string& key) {
   return v;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::optional<std::string> ReadFile(const std::string& path) { return engine::FileSystem().ReadAllText(path); }
 
 // The "Price" of every row of a static table by its "Index"; rows without a whole Index or with a
 // price that is not a whole amount (such as -1, not sold) are left out.

@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
@@ -30,12 +31,6 @@ namespace {
 // The free daily package and the costume shop's advert slot, whose states the red dots show.
 constexpr int32_t kFreeDailyPackage = 2000;
 constexpr int32_t kCostumeAdvertSlot = 1000;
-
-bool IsBlank(std::string_view name) {
-  for (char c : name)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
-  return true;
-}
 
 }  // namespace
 
@@ -72,8 +67,9 @@ void Popup_Shop::Start() {
 void Popup_Shop::SelectCategory(std::string categoryName) {
   if (_curCategoryName && *_curCategoryName == categoryName) return;
   // A blank name, and a name outside the tab table, show the default tab.
-  if (IsBlank(categoryName) || !FindTab(categoryName)) {
-    if (!IsBlank(categoryName)) engine::Debug::LogWarning("[Shop] Unknown tab : " + categoryName);
+  const bool blank = Murkhollow::Utils::StringUtility::IsNullOrWhiteSpace(categoryName);
+  if (blank || !FindTab(categoryName)) {
+    if (!blank) engine::Debug::LogWarning("[Shop] Unknown tab : " + categoryName);
     categoryName = std::string(kDefaultTab);
   }
   if (_seletedCategory) _seletedCategory->Deseleted();

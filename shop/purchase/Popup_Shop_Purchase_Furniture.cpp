@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <utility>
 
 #include "core/AtlasType.h"
@@ -182,27 +183,58 @@ void Popup_Shop_Purchase_Furniture::UseDiamondForPurchase(Dump dump) {
   if (!sent) _isPurchasing = false;
 }
 
+namespace {
+
+// One paid piece between the server's acceptance and its grant to the live rows.
+struct PendingPiece {
+  GachaType type = GachaType::None;
+  Json_Model_Furniture row;
+  bool applied = false;
+
+  // The reveal has granted the piece: the rows may be saved and sent again.
+  void Applied() {
+    if (applied) return;
+    applied = true;
+    DumpLogic::ReleaseHold(FurnitureKey());
+    Managers::Data().Save(StorableDataType::Furniture, false);
+    Popup_Shop_Purchase_Furniture::AwardGachaExperience(row.Set_Kind);
+  }
+  // Without a reveal the piece is granted here, so a paid piece is never lost.
+  void GrantWithoutReveal() {
+    if (applied || !Managers::Instance()) return;
+    engine::Debug::LogError("[Shop] No reveal: granting " + row.CodeName);
+    Managers::Game().UpdateFurnitureQty(row.CodeName, 1, Popup_Shop_Purchase_Furniture::kCause, true, false);
+    ObserverManager::Raise(Managers::Observer().eGainFurniture);
+    if (type == GachaType::House) Managers::Data().Check_DecoPoint();
+    Applied();
+  }
+};
+
+// Sits on the reveal popup: a reveal gone before it granted (its object destroyed) grants then.
+class PendingPieceGuard : public engine::Component {
+ public:
+  std::shared_ptr<PendingPiece> piece;
+  void OnDestroy() override {
+    if (piece) piece->GrantWithoutReveal();
+  }
+};
+
+}  // namespace
+
 void Popup_Shop_Purchase_Furniture::PurchaseComplete(GachaType type, Json_Model_Furniture row,
                                                      engine::Handle<Popup_Shop_Purchase_Furniture> popup) {
   if (!Managers::Instance()) return;
   // The server holds the bought piece; the live rows get it at the reveal.
   DumpLogic::HoldUntilApplied(FurnitureKey());
-  const int32_t setKind = row.Set_Kind;
-  const auto applied = [setKind] {
-    DumpLogic::ReleaseHold(FurnitureKey());
-    Managers::Data().Save(StorableDataType::Furniture, false);
-    AwardGachaExperience(setKind);
-  };
+  auto piece = std::make_shared<PendingPiece>();
+  piece->type = type;
+  piece->row = row;
   if (Popup_Gacha* gacha = Managers::UI().ShowPopup<Popup_Gacha>("Gacha")) {
+    gacha->gameObject()->AddComponent<PendingPieceGuard>()->piece = piece;
     gacha->Init(type, row.CodeName);
-    gacha->StartGacha(applied);
+    gacha->StartGacha([piece] { piece->Applied(); });
   } else {
-    // Without the reveal the piece is granted here, so a paid piece is never lost.
-    engine::Debug::LogError("[Shop] No reveal popup: granting " + row.CodeName);
-    Managers::Game().UpdateFurnitureQty(row.CodeName, 1, kCause, true, false);
-    ObserverManager::Raise(Managers::Observer().eGainFurniture);
-    if (type == GachaType::House) Managers::Data().Check_DecoPoint();
-    applied();
+    piece->GrantWithoutReveal();
   }
   if (Popup_Shop_Purchase_Furniture* me = popup.Get()) {
     me->_isPurchasing = false;

@@ -215,13 +215,14 @@ TEST_F(FurniturePurchaseTest, ARefusedCallChangesNothingAndLeavesThePopupOpenFor
   EXPECT_EQ(Balance(), 2000 - 500);
 }
 
-TEST_F(FurniturePurchaseTest, SecondTapsWhileTheCallWaitsChargeNothingMore) {
+TEST_F(FurniturePurchaseTest, SecondTapsWhileTheCallWaitsChargeNothingMoreAndAClosedPopupStillReveals) {
   Popup_Shop_Purchase_Furniture* popup = Open("Table_03", GachaType::Furniture);
   ASSERT_NE(popup, nullptr);
   popup->Puchase_Furniture();
   popup->Puchase_Furniture();
   RunFrames(1);
   popup->Puchase_Furniture();
+  popup->Hide();  // closed while the call waits: the paid piece still comes
   ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5));
   RunFor(1);
   EXPECT_EQ(Balance(), 2000 - 40);
@@ -263,6 +264,24 @@ TEST_F(FurniturePurchaseTest, AQuitBeforeTheRevealLeavesTheServersCopyWithTheBou
   RunFor(2);
   ASSERT_TRUE(Find(ServerRows(), "Lamp_02"));
   EXPECT_EQ(Find(ServerRows(), "Lamp_02")->HeldQty, 1);
+}
+
+TEST_F(FurniturePurchaseTest, ARevealGoneBeforeItGrantedGrantsOnceThen) {
+  Popup_Shop_Purchase_Furniture* popup = Open("Sofa_05", GachaType::Furniture);
+  ASSERT_NE(popup, nullptr);
+  popup->Puchase_Furniture();
+  ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5));
+  engine::GameObject* gacha = Managers::UI().Popups().Instance("Popup_Gacha");
+  ASSERT_NE(gacha, nullptr);
+  ASSERT_TRUE(gacha->GetComponent<Popup_Gacha>()->RevealPending());
+  EXPECT_FALSE(Live("Sofa_05"));
+  engine::Destroy(gacha);
+  RunFrames(2);
+  ASSERT_TRUE(Live("Sofa_05"));
+  EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
+  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture"));
+  RunFor(2);
+  EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
 }
 
 TEST_F(FurniturePurchaseTest, AnOwnedLandmarkShowsTheOwnedFaceAndATutorialIgnoresTheTap) {
