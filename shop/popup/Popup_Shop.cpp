@@ -201,11 +201,13 @@ void Popup_Shop::Hide() {
     tutorial.HideGuideText();
     tutorial.HideTouchGuide(false);
   }
+  engine::Handle<engine::GameObject> self(gameObject());
   Managers::UI().PlayTransition(
       TransitionType::Ink,
-      [] {
+      [self] {
         if (!Managers::Instance()) return;
-        Managers::UI().HidePopup("Shop");
+        // Closed meanwhile (a forced close): no second close, which would run a queued action.
+        if (self && Managers::UI().IsPopupVisible("Shop")) Managers::UI().HidePopup("Shop");
         if (Managers::Tutorial().IsTutorial) Managers::Tutorial().NextTutorial(false);
       },
       InkSprite::Pattern_14);

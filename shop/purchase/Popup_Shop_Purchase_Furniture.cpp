@@ -107,7 +107,8 @@ std::string Popup_Shop_Purchase_Furniture::ReasonCode(GachaType type, const Json
 }
 
 void Popup_Shop_Purchase_Furniture::Puchase_Furniture() {
-  if (Managers::Tutorial().IsTutorial) return;
+  // A popup that is closing (after its purchase went through) sells nothing more.
+  if (Managers::Tutorial().IsTutorial || _isHide) return;
   if (_isPurchasing) {
     engine::Debug::LogWarning("[Shop] Purchase still waiting for the server : " + _modelData.CodeName);
     return;
@@ -236,10 +237,7 @@ void Popup_Shop_Purchase_Furniture::PurchaseComplete(GachaType type, Json_Model_
   } else {
     piece->GrantWithoutReveal();
   }
-  if (Popup_Shop_Purchase_Furniture* me = popup.Get()) {
-    me->_isPurchasing = false;
-    me->Hide();
-  }
+  if (Popup_Shop_Purchase_Furniture* me = popup.Get()) me->Hide();
 }
 
 void Popup_Shop_Purchase_Furniture::AwardGachaExperience(int32_t setKind) {

@@ -218,11 +218,16 @@ TEST_F(FurniturePurchaseTest, ARefusedCallChangesNothingAndLeavesThePopupOpenFor
 TEST_F(FurniturePurchaseTest, SecondTapsWhileTheCallWaitsChargeNothingMoreAndAClosedPopupStillReveals) {
   Popup_Shop_Purchase_Furniture* popup = Open("Table_03", GachaType::Furniture);
   ASSERT_NE(popup, nullptr);
-  popup->Puchase_Furniture();
-  popup->Puchase_Furniture();
+  const engine::Handle<Popup_Shop_Purchase_Furniture> handle(popup);
+  const auto tap = [&handle] {
+    if (Popup_Shop_Purchase_Furniture* p = handle.Get()) p->Puchase_Furniture();
+  };
+  tap();
+  tap();
   RunFrames(1);
-  popup->Puchase_Furniture();
-  popup->Hide();  // closed while the call waits: the paid piece still comes
+  tap();
+  if (Popup_Shop_Purchase_Furniture* p = handle.Get()) p->Hide();  // closed while the call waits, or closing after it
+  tap();
   ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5));
   RunFor(1);
   EXPECT_EQ(Balance(), 2000 - 40);
