@@ -1,6 +1,7 @@
 #pragma once
-// Look-ups over the loaded scenes. The first component of a type in the loaded scenes (the active one, then the objects kept across
-// scene changes), searching every root object's hierarchy in order; null when there is none.
+// Look-ups over the loaded scenes (the active one, then the objects kept across scene changes),
+// searching every root object's hierarchy in order; null when there is none. The first component
+// of a type:
 //   auto* ads = engine::FindInLoadedScenes<AdsSDKObject>();
 #include <cstddef>
 #include <string_view>
