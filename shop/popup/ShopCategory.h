@@ -22,6 +22,12 @@ class ShopCategory : public Category {
   engine::Animator* _SelectedAnim = nullptr;
   engine::GameObject* _noticeDot = nullptr;
 
+  template <class V>
+  void Visit(V& v) {
+    Category::Visit(v);
+    v("isMain", isMain);
+  }
+
   void Selected() override;
   void Deseleted() override;
   void SetNotice(bool active);
