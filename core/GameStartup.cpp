@@ -63,6 +63,7 @@
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
 #include "shop/furniture/ShopFurnitureTypes.h"
+#include "shop/popup/ShopPopups.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
@@ -130,6 +131,7 @@ void GameStartup::OnProgramLoad() {
   RegisterTutorialTypes();
   RegisterShopTypes();
   RegisterShopFurnitureTypes();
+  RegisterShopPopups();
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();

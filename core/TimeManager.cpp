@@ -15,6 +15,7 @@
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/math/TruncateInt.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/text/Format.h"
 #include "world/CharacterManager.h"
 #include "world/characters/Partner.h"
@@ -139,7 +140,10 @@ void TimeManager::UpdateDaily() {
   Step("Check_MoveableRandomPlayer", [] {
     if (Partner* partner = Managers::Character().Partner.Get()) partner->Check_MoveableRandomPlayer();
   });
-  // No shop panels' refreshes: the shop panels do not exist as scene objects.
+  Step("ShopPanels", [] {
+    if (engine::GameObject* moneys = engine::FindNamedInLoadedScenes("ShopMoneysPanel")) moneys->SendMessage("Refresh_ADCount");
+    if (engine::GameObject* roulette = engine::FindNamedInLoadedScenes("ShopRoulletPanel")) roulette->SendMessage("CheckEnable");
+  });
   Step("DrawDailyMission", [] { Managers::Mission().DrawDailyMission(); });
   Step("Save", [] { Managers::Data().Save(StorableDataType::Player, false); });
   ObserverManager& hub = Managers::Observer();

@@ -3,9 +3,8 @@
 #include <boost/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/io/FileSystem.h"
 #include "localserver/CashLedger.h"
 
 namespace localserver {
@@ -35,7 +34,34 @@ std::optional<int64_t> SubIdKey(const std::string& key) {
   return v;
 }
 
-bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error) {
+std::optional<std::string> ReadFile(const std::string& path) { return engine::FileSystem().ReadAllText(path); }
+
+// The "Price" of every row of a static table by its "Index"; rows without a whole Index or with a
+// price that is not a whole amount (such as -1, not sold) are left out.
+bool ReadTablePrices(const std::string& tablesDir, const std::string& key, std::map<int64_t, int64_t>& out,
+                     std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return false;
+  };
+  if (key.empty() || key.find_first_of("/\\.") != std::string::npos) return fail("bad table_price key " + key);
+  auto text = ReadFile(tablesDir + "/" + key + ".json");
+  if (!text) return fail("cannot read the table " + key);
+  boost::system::error_code ec;
+  bj::value rows = bj::parse(*text, ec);
+  if (ec || !rows.is_array()) return fail("the table " + key + " is not a JSON array");
+  for (const bj::value& row : rows.as_array()) {
+    if (!row.is_object()) continue;
+    const bj::value* index = row.as_object().if_contains("Index");
+    const bj::value* price = row.as_object().if_contains("Price");
+    if (!index || !price || !index->is_int64()) continue;
+    if (auto amount = Amount(*price)) out[index->as_int64()] = *amount;
+  }
+  return true;
+}
+
+bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error,
+               const std::string& tablesDir) {
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -46,6 +72,7 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
     const std::string name(reason);
     if (!ruleValue.is_object()) return fail("rule of " + name + " is not an object");
     DiamondPrices::Rule rule;
+    std::map<int64_t, int64_t> tablePrices;
     for (const auto& [member, value] : ruleValue.as_object()) {
       if (member == "amount") {
         rule.amount = Amount(value);
@@ -61,10 +88,14 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
           if (!id || !amount) return fail("bad by_sub_id entry of " + name);
           rule.bySubId[*id] = *amount;
         }
+      } else if (member == "table_price") {
+        if (!value.is_string()) return fail("table_price of " + name + " is not a text");
+        if (!ReadTablePrices(tablesDir, std::string(value.as_string()), tablePrices, error)) return false;
       } else {
         return fail("unknown member " + std::string(member) + " of " + name);
       }
     }
+    rule.bySubId.merge(tablePrices);  // entries already set by "by_sub_id" stay
     out[name] = std::move(rule);
   }
   return true;
@@ -72,7 +103,8 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
 
 }  // namespace
 
-std::optional<DiamondPrices> DiamondPrices::Parse(const std::string& text, std::string* error) {
+std::optional<DiamondPrices> DiamondPrices::Parse(const std::string& text, std::string* error,
+                                                  const std::string& tablesDir) {
   boost::system::error_code ec;
   bj::value root = bj::parse(text, ec);
   if (ec || !root.is_object()) {
@@ -80,22 +112,21 @@ std::optional<DiamondPrices> DiamondPrices::Parse(const std::string& text, std::
     return std::nullopt;
   }
   DiamondPrices prices;
-  if (!ReadRules(root.as_object().if_contains("use"), prices.use_, error)) return std::nullopt;
-  if (!ReadRules(root.as_object().if_contains("earn"), prices.earn_, error)) return std::nullopt;
+  if (!ReadRules(root.as_object().if_contains("use"), prices.use_, error, tablesDir)) return std::nullopt;
+  if (!ReadRules(root.as_object().if_contains("earn"), prices.earn_, error, tablesDir)) return std::nullopt;
   return prices;
 }
 
 std::optional<DiamondPrices> DiamondPrices::Load(const std::string& path, std::string* error) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return DiamondPrices{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = ReadFile(path);
+  if (!text) {
     if (error) *error = "cannot read " + path;
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), error);
+  const std::filesystem::path tables = std::filesystem::path(path).parent_path().parent_path() / "tables";
+  return Parse(*text, error, tables.string());
 }
 
 bool DiamondPrices::Knows(Kind kind, const std::string& reason) const { return Rules(kind).contains(reason); }

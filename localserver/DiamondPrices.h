@@ -7,6 +7,9 @@
 //   "amount": n              the same amount for every sub id
 //   "by_sub_id": {"id": n}   an amount per sub id (wins over "amount")
 //   "sub_id_is_amount": max  the sub id is the amount itself, from 1 to max
+//   "table_price": "<key>"   the amount of sub id N is the "Price" of the row with "Index" N of
+//                            the static table <key> (content/tables/<key>.json), so the table and
+//                            the server cannot disagree; "by_sub_id" entries win over it
 // A sub id that no member of its rule prices is not accepted.
 #include <cstdint>
 #include <map>
@@ -26,9 +29,12 @@ class DiamondPrices {
     std::optional<int64_t> subIdIsAmount;
   };
 
-  // Reads the table's text; none (and the reason) when it is not a table of this form.
-  static std::optional<DiamondPrices> Parse(const std::string& text, std::string* error = nullptr);
-  // Reads the file; an absent file gives an empty table (every call refused).
+  // Reads the table's text; none (and the reason) when it is not a table of this form. Static
+  // tables named by "table_price" are read from tablesDir.
+  static std::optional<DiamondPrices> Parse(const std::string& text, std::string* error = nullptr,
+                                            const std::string& tablesDir = {});
+  // Reads the file; an absent file gives an empty table (every call refused). Static tables come
+  // from the "tables" folder beside the file's folder (content/server -> content/tables).
   static std::optional<DiamondPrices> Load(const std::string& path, std::string* error = nullptr);
 
   bool Knows(Kind kind, const std::string& reason) const;

@@ -45,6 +45,8 @@ struct DumpLogicState {
   std::set<std::string, std::less<>> holdDefaults;
   // Keys with a local save asked for while their download was under way.
   std::set<std::string, std::less<>> heldSaves;
+  // Keys held until a paid item is applied to the live rows, with their number of holds.
+  std::map<std::string, int, std::less<>> applyHolds;
 };
 
 DumpLogicState& State() { return engine::Engine::Get().Service<DumpLogicState>(); }
@@ -416,7 +418,16 @@ std::vector<std::string> DumpLogic::SetupDumpList() {
 
 bool DumpLogic::IsServerCopyHeld(std::string_view key) {
   const DumpLogicState& s = State();
-  return s.pending.count(key) > 0 || s.unreadable.count(key) > 0;
+  return s.pending.count(key) > 0 || s.unreadable.count(key) > 0 || s.applyHolds.count(key) > 0;
+}
+
+void DumpLogic::HoldUntilApplied(std::string_view key) { ++State().applyHolds[std::string(key)]; }
+
+void DumpLogic::ReleaseHold(std::string_view key) {
+  auto& holds = State().applyHolds;
+  auto it = holds.find(key);
+  if (it == holds.end()) return;
+  if (--it->second <= 0) holds.erase(it);
 }
 
 std::vector<std::string> DumpLogic::UnreadableKeys() {

@@ -70,6 +70,11 @@ class DumpLogic {
   static bool IsServerCopyHeld(std::string_view key);
   // Notes a local save that a held kind did not write (while its download is under way).
   static void HoldSave(std::string_view key);
+  // Holds a kind whose server copy is newer than the live rows (a paid item the player has not
+  // been given yet): until ReleaseHold it is neither saved nor uploaded, so no save or upload sends
+  // the older live rows over the server's copy. Holds count: each needs its own release.
+  static void HoldUntilApplied(std::string_view key);
+  static void ReleaseHold(std::string_view key);
   // The held kinds whose server copy could not be read (or whose download failed) in this run.
   static std::vector<std::string> UnreadableKeys();
 

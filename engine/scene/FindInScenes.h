@@ -1,7 +1,11 @@
 #pragma once
-// The first component of a type in the loaded scenes (the active one, then the objects kept across
-// scene changes), searching every root object's hierarchy in order; null when there is none.
+// Look-ups over the loaded scenes (the active one, then the objects kept across scene changes),
+// searching every root object's hierarchy in order; null when there is none. The first component
+// of a type:
 //   auto* ads = engine::FindInLoadedScenes<AdsSDKObject>();
+#include <cstddef>
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +19,25 @@ T* FindInLoadedScenes(bool includeInactive = true) {
     if (!s) continue;
     for (const auto& root : s->roots())
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+  }
+  return nullptr;
+}
+
+namespace find_detail {
+inline GameObject* FindNamedBelow(GameObject& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (std::size_t i = 0; i < root.childCount(); ++i)
+    if (GameObject* found = FindNamedBelow(*root.child(i), name)) return found;
+  return nullptr;
+}
+}  // namespace find_detail
+
+// The first object of that name in the loaded scenes, active or not, in the same order.
+inline GameObject* FindNamedInLoadedScenes(std::string_view name) {
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    for (const auto& root : s->roots())
+      if (GameObject* found = find_detail::FindNamedBelow(*root, name)) return found;
   }
   return nullptr;
 }

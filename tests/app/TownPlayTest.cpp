@@ -219,6 +219,29 @@ TEST_F(TownPlayTest, TheSampleScriptOpensAndClosesTheCustomisationPopup) {
   EXPECT_EQ(log.find("Popup_Customize [", lastDump), std::string::npos) << "closed at the last";
 }
 
+TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndClosesTheShopUnderTheInk) {
+  const std::string sample = ReadText(fs::path(TOWN_SOURCE_DIR) / "content/scripts/shop.txt").value_or("");
+  ASSERT_FALSE(sample.empty());
+  const fs::path script = dataDir.string() + "-shop.txt";
+  std::ofstream(script) << sample << "dump\n";
+  const int code = Play("--account sample --script '" + script.string() + "'", false);
+  fs::remove(script);
+  const std::string log = ReadText(RunLog()).value_or("");
+  ASSERT_EQ(code, 0) << log;
+  EXPECT_NE(log.find("popup     Popup_Shop"), std::string::npos) << log;
+  const auto firstDump = log.find(": dump");
+  const auto secondDump = log.find(": dump", firstDump + 1);
+  const auto lastDump = log.rfind(": dump");
+  ASSERT_NE(secondDump, std::string::npos);
+  ASSERT_NE(lastDump, secondDump);
+  // The default tab's panel at the first look, the station-skin tab's at the second.
+  const std::string first = log.substr(firstDump, secondDump - firstDump);
+  const std::string second = log.substr(secondDump, lastDump - secondDump);
+  EXPECT_NE(first.find("ShopFurnitureSetPanel ["), std::string::npos) << first;
+  EXPECT_NE(second.find("ShopCookwareSkinPanel ["), std::string::npos) << second;
+  EXPECT_EQ(log.find("Popup_Shop [", lastDump), std::string::npos) << "closed at the last look";
+}
+
 TEST_F(TownPlayTest, AnAccountNameThatIsNoPlainNameOrHasNoFileIsRefused) {
   for (const char* name : {"../settings", "no_such_sample"}) {
     EXPECT_NE(Play(std::string("--account '") + name + "'"), 0) << name;

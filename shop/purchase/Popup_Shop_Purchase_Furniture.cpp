@@ -1,0 +1,289 @@
+#include "shop/purchase/Popup_Shop_Purchase_Furniture.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <utility>
+
+#include "core/AtlasType.h"
+#include "core/AudioManager.h"
+#include "core/FontManager.h"
+#include "core/Managers.h"
+#include "core/ObserverManager.h"
+#include "core/ResourceManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "housing/FurnitureAbilityManager.h"
+#include "missions/TutorialManager.h"
+#include "server/DumpLogic.h"
+#include "server/ServerManager.h"
+#include "shop/gacha/Popup_Gacha.h"
+#include "state/Compression.h"
+#include "state/GameManager.h"
+#include "state/MoneyType.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/StorableDataType.h"
+#include "state/records/Json_Client_Furniture.h"
+
+namespace {
+
+constexpr int32_t kLandmarkCategory = 1;
+constexpr int32_t kPackageShopType = 1;
+
+std::string FurnitureKey() { return ServerManager::GetKeyString(StorableDataType::Furniture); }
+
+}  // namespace
+
+void Popup_Shop_Purchase_Furniture::Init(const Json_Model_Furniture& data, GachaType type) {
+  UIManager& ui = Managers::UI();
+  _learnMorePopup = engine::Handle<engine::GameObject>(
+      ui.IsPopupVisible("Shop_FurnitureSetLearnMore") ? ui.Popups().Instance("Popup_Shop_FurnitureSetLearnMore")
+                                                      : nullptr);
+  _modelData = data;
+  _clientData = DataFinder::Furniture().FindClientFurnitureBy(data.CodeName, false);
+  _type = type;
+  _price = data.Price;
+  UpdateIcon();
+  UpdateTexts();
+  UpdateButtonState();
+  Managers::Font().InitFontsInPopup(transform(), "Container");
+}
+
+void Popup_Shop_Purchase_Furniture::InitPacked(std::tuple<int32_t, GachaType> args) {
+  const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::get<0>(args));
+  if (!row) {
+    engine::Debug::LogWarning(fmt::format("[Shop] No furniture row : {0}", std::get<0>(args)));
+    return;
+  }
+  Init(*row, std::get<1>(args));
+}
+
+void Popup_Shop_Purchase_Furniture::UpdateIcon() {
+  ResourceManager& resources = Managers::Resource();
+  if (_furnitureIcon) _furnitureIcon->SetSprite(resources.GetSprite(AtlasType::Icon, _modelData.CodeName));
+  if (_categoryIcon)
+    _categoryIcon->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", _modelData.Category)));
+  if (_animIcon) _animIcon->SetActive(_modelData.Animated == 1);
+  if (_ownedIcon) _ownedIcon->SetActive(_clientData && _clientData->Owned);
+}
+
+void Popup_Shop_Purchase_Furniture::UpdateTexts() {
+  if (_nameTMP) _nameTMP->SetText(TranslateHandler::ReadText(_modelData.CodeName));
+  if (_priceTMP) _priceTMP->SetText(TranslateHandler::GetPriceText(MoneyType::Diamond, _price));
+  const auto held = DataFinder::Furniture().FindClientFurnitureBy(_modelData.CodeName, false);
+  if (_heldQtyTMP)
+    _heldQtyTMP->SetText(TranslateHandler::ReadText("Message_Own") + " " +
+                         engine::text::FormatInt(held ? held->HeldQty : 0));
+}
+
+void Popup_Shop_Purchase_Furniture::UpdateButtonState() {
+  const bool ownedLandmark = _modelData.Category == kLandmarkCategory && _clientData && _clientData->Owned;
+  if (_purchaseBtn) _purchaseBtn->SetActive(!ownedLandmark);
+  if (_ownedBtn) _ownedBtn->SetActive(ownedLandmark);
+}
+
+std::string Popup_Shop_Purchase_Furniture::ReasonCode(GachaType type, const Json_Model_Furniture& row) {
+  switch (type) {
+    case GachaType::Shop_Furniture:
+      return row.Category == kLandmarkCategory ? "Shop_Furniture_Landmark" : "Shop_Buy_Furniture";
+    case GachaType::Furniture:
+      if (row.Category == kLandmarkCategory) return "Shop_Furniture_Landmark";
+      if (row.ShopType == kPackageShopType) return "Shop_Buy_Package_Furniture";
+      return "Shop_Buy_Furniture";
+    case GachaType::House: return "Shop_Furniture_House";
+    case GachaType::Landmark: return "Shop_Furniture_Landmark";
+    default: return {};
+  }
+}
+
+void Popup_Shop_Purchase_Furniture::Puchase_Furniture() {
+  // A popup that is closing (after its purchase went through) sells nothing more.
+  if (Managers::Tutorial().IsTutorial || _isHide) return;
+  if (_isPurchasing) {
+    engine::Debug::LogWarning("[Shop] Purchase still waiting for the server : " + _modelData.CodeName);
+    return;
+  }
+  PurchaseProcess();
+}
+
+void Popup_Shop_Purchase_Furniture::PurchaseProcess() {
+  GameManager& game = Managers::Game();
+  // A piece held at its maximum is not sold: nothing is charged.
+  const auto held = DataFinder::Furniture().FindClientFurnitureBy(_modelData.CodeName, false);
+  const int32_t heldQty = held ? held->HeldQty : 0;
+  if (heldQty + 1 > _modelData.MaxQty) {
+    game.SendMessage(fmt::format("{0} ( {1}/{2} )", TranslateHandler::ReadText("Item_Max"), heldQty, _modelData.MaxQty));
+    return;
+  }
+  if (!game.CheckMoney(MoneyType::Diamond, _price, true)) return;
+  UseDiamondForPurchase(HandlePurchase());
+}
+
+std::string Popup_Shop_Purchase_Furniture::PurchasedCopyJson(const Json_Model_Furniture& row) {
+  RecordList<Json_Client_Furniture> copy =
+      ParseRecordRows<Json_Client_Furniture>(RecordRowsToJson(Managers::Data().Client_FurnitureList));
+  bool found = false;
+  for (const auto& record : copy) {
+    if (!record || record->Index != row.Index) continue;
+    record->Owned = true;
+    record->HeldQty += 1;
+    record->TotalQty += 1;
+    if (record->LibraryNotice == 0) record->LibraryNotice = 1;
+    if (record->Notice == 0) record->Notice = 1;
+    found = true;
+    break;
+  }
+  if (!found) {
+    auto added = std::make_shared<Json_Client_Furniture>();
+    added->Index = row.Index;
+    added->CodeName = row.CodeName;
+    added->Owned = true;
+    added->HeldQty = 1;
+    added->TotalQty = 1;
+    added->SelectedQty = 0;
+    added->Notice = 1;
+    added->LibraryNotice = 1;
+    copy.push_back(std::move(added));
+  }
+  return RecordRowsToJson(copy);
+}
+
+Dump Popup_Shop_Purchase_Furniture::HandlePurchase() {
+  return ServerManager::CreateDump(FurnitureKey(), Compression::CCompress(PurchasedCopyJson(_modelData)));
+}
+
+void Popup_Shop_Purchase_Furniture::UseDiamondForPurchase(Dump dump) {
+  const std::string reason = ReasonCode(_type, _modelData);
+  if (reason.empty()) return;
+  engine::Handle<Popup_Shop_Purchase_Furniture> self(this);
+  const GachaType type = _type;
+  const Json_Model_Furniture row = _modelData;
+  // What the server will hold once it accepts: its version and rows.
+  const int64_t version = dump.dump.empty() ? 0 : dump.dump.front().version;
+  const uint64_t hash = ServerManager::ContentHash(PurchasedCopyJson(row));
+  _isPurchasing = true;
+  const bool sent = Managers::Game().UseDiamond(
+      reason, row.Index, _price, kCause, std::move(dump),
+      [self, type, row, version, hash] {
+        ServerManager::NoteServerCopy(FurnitureKey(), version, hash);
+        PurchaseComplete(type, row, self);
+      },
+      [self] {
+        if (Popup_Shop_Purchase_Furniture* me = self.Get()) me->_isPurchasing = false;
+      });
+  if (!sent) _isPurchasing = false;
+}
+
+namespace {
+
+// One paid piece between the server's acceptance and its grant to the live rows.
+struct PendingPiece {
+  GachaType type = GachaType::None;
+  Json_Model_Furniture row;
+  bool applied = false;
+
+  // The reveal has granted the piece: the rows may be saved and sent again.
+  void Applied() {
+    if (applied) return;
+    applied = true;
+    DumpLogic::ReleaseHold(FurnitureKey());
+    Managers::Data().Save(StorableDataType::Furniture, false);
+    Popup_Shop_Purchase_Furniture::AwardGachaExperience(row.Set_Kind);
+  }
+  // Without a reveal the piece is granted here, so a paid piece is never lost.
+  void GrantWithoutReveal() {
+    if (applied || !Managers::Instance()) return;
+    engine::Debug::LogError("[Shop] No reveal: granting " + row.CodeName);
+    Managers::Game().UpdateFurnitureQty(row.CodeName, 1, Popup_Shop_Purchase_Furniture::kCause, true, false);
+    ObserverManager::Raise(Managers::Observer().eGainFurniture);
+    if (type == GachaType::House) Managers::Data().Check_DecoPoint();
+    Applied();
+  }
+};
+
+// Sits on the reveal popup: a reveal gone before it granted (its object destroyed) grants then.
+class PendingPieceGuard : public engine::Component {
+ public:
+  std::shared_ptr<PendingPiece> piece;
+  void OnDestroy() override {
+    if (piece) piece->GrantWithoutReveal();
+  }
+};
+
+}  // namespace
+
+void Popup_Shop_Purchase_Furniture::PurchaseComplete(GachaType type, Json_Model_Furniture row,
+                                                     engine::Handle<Popup_Shop_Purchase_Furniture> popup) {
+  if (!Managers::Instance()) return;
+  // The server holds the bought piece; the live rows get it at the reveal.
+  DumpLogic::HoldUntilApplied(FurnitureKey());
+  auto piece = std::make_shared<PendingPiece>();
+  piece->type = type;
+  piece->row = row;
+  if (Popup_Gacha* gacha = Managers::UI().ShowPopup<Popup_Gacha>("Gacha")) {
+    gacha->gameObject()->AddComponent<PendingPieceGuard>()->piece = piece;
+    gacha->Init(type, row.CodeName);
+    gacha->StartGacha([piece] { piece->Applied(); });
+  } else {
+    piece->GrantWithoutReveal();
+  }
+  if (Popup_Shop_Purchase_Furniture* me = popup.Get()) me->Hide();
+}
+
+void Popup_Shop_Purchase_Furniture::AwardGachaExperience(int32_t setKind) {
+  const Json_Model_ShopFurnitureSlot slot = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);
+  Managers::Game().GainGachaExp(slot.Price);
+}
+
+void Popup_Shop_Purchase_Furniture::OnHide() {
+  if (_isHide) return;
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  Hide();
+}
+
+void Popup_Shop_Purchase_Furniture::Hide() {
+  if (_isHide) return;
+  _isHide = true;
+  if (engine::GameObject* preview = engine::GameObject::FindGlobal("PreviewFurnitureController"))
+    preview->SendMessage("UpdatePreviewFurniture");
+  if (engine::GameObject* learnMore = _learnMorePopup.Get()) learnMore->SendMessage("CheckCollecting");
+  Managers::FurnitureAbility().Init();
+  Managers::Tutorial().HideTouchGuide(false);
+  Managers::UI().HidePopup(PopupName());
+}
+
+void Popup_Shop_Purchase_Furniture::Register() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Popup_Shop_Purchase_Furniture>("Popup_Shop_Purchase_Furniture");
+  ComponentRegistry::RegisterOperation<Popup_Shop_Purchase_Furniture>("Init", &Popup_Shop_Purchase_Furniture::InitPacked);
+  PopupFacility::RegisterFactory("Popup_Shop_Purchase_Furniture", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("Shop_Purchase_Furniture", {800, 1000});
+    engine::GameObject* root = layout.root.get();
+    auto* popup = root->AddComponent<Popup_Shop_Purchase_Furniture>();
+    engine::GameObject* c = layout.container;
+    popup->_furnitureIcon = AddPanel(c, "Img_Furniture", {0, 200}, {300, 300})->AddComponent<engine::ui::Image>();
+    popup->_categoryIcon = AddPanel(c, "Img_Category", {-300, 400}, {80, 80})->AddComponent<engine::ui::Image>();
+    popup->_animIcon = AddCodeLabel(c, "Txt_Animated", {250, 400}, {200, 60}, "Animated")->gameObject();
+    popup->_ownedIcon = AddCodeLabel(c, "Txt_Owned", {250, 320}, {200, 60}, "Owned")->gameObject();
+    popup->_nameTMP = AddLabel(c, "Txt_Name", {0, -20}, {700, 80});
+    popup->_heldQtyTMP = AddLabel(c, "Txt_HeldQty", {0, -110}, {700, 60});
+    popup->_purchaseBtn =
+        AddButton(c, "Btn_Purchase", {0, -330}, "", OnPopup(root, &Popup_Shop_Purchase_Furniture::Puchase_Furniture))
+            ->gameObject();
+    popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, 0}, {300, 60});
+    popup->_ownedBtn = AddButton(c, "Btn_Owned", {0, -330}, "Owned", [] {})->gameObject();
+    AddButton(c, "Btn_Close", {350, 450}, "", OnPopup(root, &Popup_Shop_Purchase_Furniture::OnHide));
+    return std::move(layout.root);
+  });
+}
