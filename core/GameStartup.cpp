@@ -61,6 +61,8 @@
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
 #include "missions/MissionScreenTypes.h"
+#include "remodeling/deco/RemodelingDecoTypes.h"
+#include "remodeling/objects/RemodelingObjectTypes.h"
 
 namespace {
 
@@ -125,6 +127,8 @@ void GameStartup::OnProgramLoad() {
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();
+  RegisterRemodelingObjectTypes();
+  RegisterRemodelingDecoTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
