@@ -24,6 +24,17 @@ namespace {
 
 using testing_support::RemodelingTest;
 
+// An open station as the floors count it.
+class CountedStation : public CookwareStation {
+ public:
+  const Json_Model_Cookware& ModelCookware() const override { return _model; }
+  std::shared_ptr<Json_Client_Cookware> ClientCookware() const override { return nullptr; }
+  int32_t EnabledDecoCount() const override { return 0; }
+
+ private:
+  Json_Model_Cookware _model;
+};
+
 class RemodelableObjectsTest : public RemodelingTest {
  protected:
   static RemodelingManager& Manager() { return Managers::Remodeling(); }
@@ -33,7 +44,7 @@ class RemodelableObjectsTest : public RemodelingTest {
     auto& list = Managers::Cookware().EnabledCookwareList;
     list.clear();
     for (int i = 0; i < n; ++i)
-      list.emplace_back(engine::GameObject::Create("Station")->AddComponent<CookwareStation>());
+      list.emplace_back(engine::GameObject::Create("Station")->AddComponent<CountedStation>());
   }
   static std::vector<engine::Handle<GridArea>> Areas(const char* prefix, int count, int firstX) {
     std::vector<engine::Handle<GridArea>> areas;
@@ -83,12 +94,18 @@ TEST_F(RemodelableObjectsTest, TheTownRegistersTwelveObjectsThatShowTheirEquippe
   }
   EXPECT_EQ(Manager().RemodelableList().size(), 12u);
 
-  auto* tunnel = engine::GameObject::FindGlobal("Remodeling/Tunnel/Tunnel_Back")->GetComponent<engine::SpriteRenderer>();
+  auto find = [](const char* path) {
+    engine::GameObject* go = engine::GameObject::FindGlobal(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go;
+  };
+  auto* tunnel = find("Remodeling/Tunnel/Tunnel_Back")->GetComponent<engine::SpriteRenderer>();
   EXPECT_EQ(tunnel->spriteName(), "Tunnel_001_01");
-  for (const char* path : {"Remodeling/Statues/Statue_01", "Bus Station/IncomingBus/Skeleton"})
-    EXPECT_EQ(engine::GameObject::FindGlobal(path)->GetComponent<engine::SkeletonRenderer>()->skeleton().skin(), "Skin_A")
-        << path;
-  auto* wall = engine::GameObject::FindGlobal("Remodeling/OuterWall/Wall_01")->GetComponent<engine::SpriteRenderer>();
+  EXPECT_EQ(find("Remodeling/Statues/Statue_01")->GetComponent<engine::SkeletonRenderer>()->skeleton().skin(), "Skin_A");
+  auto* bus = static_cast<Remodelable_Bus*>(Manager().GetRemodelableObject(RemodelingDecoType::Bus));
+  ASSERT_EQ(bus->_busSpines.size(), 2u);
+  for (const auto& spine : bus->_busSpines) EXPECT_EQ(spine->skeleton().skin(), "Skin_A") << "both buses";
+  auto* wall = find("Remodeling/OuterWall/Wall_01")->GetComponent<engine::SpriteRenderer>();
   EXPECT_EQ(wall->sprite, nullptr) << "the default wall shows no picture";
   EXPECT_FALSE(Logged("Tile not found at path: OuterWall_001")) << "and is never looked up";
 
@@ -267,17 +284,20 @@ TEST_F(RemodelableObjectsTest, ANewTreeSetKeepsTheCellsFelledInThePreviousOne) {
   tree->ChangeAppearance(rows[1].Index);
   engine::Tilemap* previous = tree->CurrentTilemap();
   ASSERT_NE(previous, nullptr);
-  const engine::Vector3Int felled = previous->tiles().begin()->first;
-  previous->SetTile(felled, nullptr);  // a tree cut down in the shown set
-
-  engine::GameObject* fresh = Managers::Resource().Instantiate("Remodeling/Tree/@" + rows[2].DecoName);
-  ASSERT_NE(fresh, nullptr);
-  const auto template3 = fresh->GetComponent<engine::Tilemap>()->tiles();
   int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
   for (const auto& [cell, tile] : previous->tiles()) {
     minX = std::min(minX, cell.x), maxX = std::max(maxX, cell.x);
     minY = std::min(minY, cell.y), maxY = std::max(maxY, cell.y);
   }
+  engine::Vector3Int felled{};
+  for (const auto& [cell, tile] : previous->tiles())
+    if (cell.x > minX && cell.x < maxX) felled = cell;
+  previous->SetTile(felled, nullptr);  // a tree cut down in the shown set, inside its bounds
+
+  engine::GameObject* fresh = Managers::Resource().Instantiate("Remodeling/Tree/@" + rows[2].DecoName);
+  ASSERT_NE(fresh, nullptr);
+  const auto template3 = fresh->GetComponent<engine::Tilemap>()->tiles();
+  ASSERT_TRUE(template3.contains(felled)) << "the fixture's next set has a tree there";
   const std::set<engine::Vector3Int> before = [&] {
     std::set<engine::Vector3Int> s;
     for (const auto& [cell, tile] : previous->tiles()) s.insert(cell);
@@ -303,7 +323,7 @@ TEST_F(RemodelableObjectsTest, ANewTreeSetKeepsTheCellsFelledInThePreviousOne) {
 
   tree->ChangeAppearance(rows[1].Index);  // back: the kept set, not a second copy
   EXPECT_EQ(tree->CurrentTilemap(), previous);
-  EXPECT_EQ(tree->gameObject()->childCount(), 2u);
+  EXPECT_EQ(tree->gameObject()->childCount(), 3u) << "one set per decoration shown";
 }
 
 TEST_F(RemodelableObjectsTest, TreeDustRisesOnlyNearTheCamera) {
