@@ -39,6 +39,7 @@ void Popup_RemodelingDecoPurchase::Init(const Json_Model_Remodeling& modelData, 
 }
 
 void Popup_RemodelingDecoPurchase::OnConfirm() {
+  if (_isHide) return;  // one purchase per confirmation
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   if (onConfirm) onConfirm();
   Hide();

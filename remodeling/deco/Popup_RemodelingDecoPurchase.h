@@ -1,7 +1,8 @@
 #pragma once
 // "RemodelingDecoPurchase": the confirmation of a decoration bought with Chur. Init fills it from
 // the row (icon, category icon, name, price in white, or red when the Chur does not reach it).
-// Confirm runs the callback and closes; cancel closes. It takes no back key.
+// Confirm runs the callback and closes (once: a confirm while closing does nothing); cancel
+// closes. It takes no back key.
 #include <functional>
 #include <tuple>
 
