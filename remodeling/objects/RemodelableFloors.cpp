@@ -58,23 +58,23 @@ void Remodelable_Floor_Square::ChangeAppearance(int32_t index) {
   for (const auto& area : _squares) PlaceTiles(area.Get(), _groundTileMap.Get(), tile);
 }
 
-Remodelable_Floor_Market::Remodelable_Floor_Market() : RemodelableTileFloor(FloorTileFolder) {}
-
-void Remodelable_Floor_Market::Awake() {
+void RemodelableStationFloor::Awake() {
   RemodelableTileFloor::Awake();
-  Managers::Observer().eCookwareEnabled.Add(this, &Remodelable_Floor_Market::OnCookwareEnabled);
+  Managers::Observer().eCookwareEnabled.Add(this, &RemodelableStationFloor::OnCookwareEnabled);
 }
 
-void Remodelable_Floor_Market::OnDestroy() {
+void RemodelableStationFloor::OnDestroy() {
   if (Managers::Instance())
-    Managers::Observer().eCookwareEnabled.Remove(this, &Remodelable_Floor_Market::OnCookwareEnabled);
+    Managers::Observer().eCookwareEnabled.Remove(this, &RemodelableStationFloor::OnCookwareEnabled);
   RemodelableTileFloor::OnDestroy();
 }
 
-void Remodelable_Floor_Market::ChangeAppearance(int32_t index) {
+void RemodelableStationFloor::ChangeAppearance(int32_t index) {
   MarkEquipped(index);
   UpdateTiles();
 }
+
+Remodelable_Floor_Market::Remodelable_Floor_Market() : RemodelableStationFloor(FloorTileFolder) {}
 
 void Remodelable_Floor_Market::UpdateTiles() {
   const engine::TilePtr tile = EquippedFloorTile();
@@ -83,22 +83,7 @@ void Remodelable_Floor_Market::UpdateTiles() {
     PlaceTiles(_foodMarkets[i].Get(), _groundTileMap.Get(), tile);
 }
 
-Remodelable_Way::Remodelable_Way() : RemodelableTileFloor(WayTileFolder) {}
-
-void Remodelable_Way::Awake() {
-  RemodelableTileFloor::Awake();
-  Managers::Observer().eCookwareEnabled.Add(this, &Remodelable_Way::OnCookwareEnabled);
-}
-
-void Remodelable_Way::OnDestroy() {
-  if (Managers::Instance()) Managers::Observer().eCookwareEnabled.Remove(this, &Remodelable_Way::OnCookwareEnabled);
-  RemodelableTileFloor::OnDestroy();
-}
-
-void Remodelable_Way::ChangeAppearance(int32_t index) {
-  MarkEquipped(index);
-  UpdateTiles();
-}
+Remodelable_Way::Remodelable_Way() : RemodelableStationFloor(WayTileFolder) {}
 
 void Remodelable_Way::UpdateTiles() {
   const std::string name = EquippedRow().DecoName;

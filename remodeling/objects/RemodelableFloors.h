@@ -63,7 +63,23 @@ class Remodelable_Floor_Square : public RemodelableTileFloor {
   void ChangeAppearance(int32_t index) override;
 };
 
-class Remodelable_Floor_Market : public RemodelableTileFloor {
+// The floors that grow with the food market: they place their tiles again whenever a station is
+// enabled.
+class RemodelableStationFloor : public RemodelableTileFloor {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void ChangeAppearance(int32_t index) override;
+  virtual void UpdateTiles() = 0;
+
+ protected:
+  using RemodelableTileFloor::RemodelableTileFloor;
+
+ private:
+  void OnCookwareEnabled(CookwareType) { UpdateTiles(); }
+};
+
+class Remodelable_Floor_Market : public RemodelableStationFloor {
  public:
   std::vector<engine::Handle<GridArea>> _foodMarkets;
   engine::Handle<engine::Tilemap> _groundTileMap;
@@ -75,17 +91,11 @@ class Remodelable_Floor_Market : public RemodelableTileFloor {
   }
 
   Remodelable_Floor_Market();
-  void Awake() override;
-  void OnDestroy() override;
   void SetType() override { Type = RemodelingDecoType::Floor_Market; }
-  void ChangeAppearance(int32_t index) override;
-  void UpdateTiles();
-
- private:
-  void OnCookwareEnabled(CookwareType) { UpdateTiles(); }
+  void UpdateTiles() override;
 };
 
-class Remodelable_Way : public RemodelableTileFloor {
+class Remodelable_Way : public RemodelableStationFloor {
  public:
   static constexpr std::string_view kNoWay = "Way_001";
 
@@ -99,12 +109,6 @@ class Remodelable_Way : public RemodelableTileFloor {
   }
 
   Remodelable_Way();
-  void Awake() override;
-  void OnDestroy() override;
   void SetType() override { Type = RemodelingDecoType::Way; }
-  void ChangeAppearance(int32_t index) override;
-  void UpdateTiles();
-
- private:
-  void OnCookwareEnabled(CookwareType) { UpdateTiles(); }
+  void UpdateTiles() override;
 };

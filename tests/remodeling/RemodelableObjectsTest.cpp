@@ -69,6 +69,27 @@ class RemodelableObjectsTest : public RemodelingTest {
     }
     return true;
   }
+  // A food-market floor and a way on their own tilemaps, with marketAreas and four way areas.
+  struct StationFloors {
+    engine::Tilemap* ground;
+    engine::Tilemap* wayMap;
+    std::vector<engine::Handle<GridArea>> markets, ways;
+    Remodelable_Floor_Market* market;
+    Remodelable_Way* way;
+  };
+  static StationFloors MakeStationFloors(int marketAreas) {
+    StationFloors f{NewTilemap("Ground"), NewTilemap("WayMap"), Areas("Market", marketAreas, 0), Areas("Way", 4, 200),
+                    nullptr, nullptr};
+    f.market = Make<Remodelable_Floor_Market>("Market", [&](Remodelable_Floor_Market& m, auto*) {
+      m._foodMarkets = f.markets;
+      m._groundTileMap = f.ground;
+    });
+    f.way = Make<Remodelable_Way>("Way", [&](Remodelable_Way& w, auto*) {
+      w._ways = f.ways;
+      w._wayMap = f.wayMap;
+    });
+    return f;
+  }
   static engine::SpriteRenderer* Renderer(const char* name) {
     return engine::GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
   }
@@ -145,18 +166,7 @@ TEST_F(RemodelableObjectsTest, FoodMarketAndWayTileTheAreasTheStationCountOpens)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stations);
     SetEnabledStations(c.stations);
-    engine::Tilemap* ground = NewTilemap("Ground");
-    engine::Tilemap* wayMap = NewTilemap("WayMap");
-    auto markets = Areas("Market", 4, 0);
-    auto ways = Areas("Way", 4, 200);
-    auto* market = Make<Remodelable_Floor_Market>("Market", [&](Remodelable_Floor_Market& m, auto*) {
-      m._foodMarkets = markets;
-      m._groundTileMap = ground;
-    });
-    auto* way = Make<Remodelable_Way>("Way", [&](Remodelable_Way& w, auto*) {
-      w._ways = ways;
-      w._wayMap = wayMap;
-    });
+    auto [ground, wayMap, markets, ways, market, way] = MakeStationFloors(4);
     market->ChangeAppearance(marketRow.Index);
     way->ChangeAppearance(wayRow.Index);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -173,18 +183,7 @@ TEST_F(RemodelableObjectsTest, FoodMarketAndWayTileTheAreasTheStationCountOpens)
 
 TEST_F(RemodelableObjectsTest, OpeningAStationTilesTheNextAreasAndTheEmptyWayClearsThem) {
   SetEnabledStations(1);
-  engine::Tilemap* ground = NewTilemap("Ground");
-  engine::Tilemap* wayMap = NewTilemap("WayMap");
-  auto markets = Areas("Market", 3, 0);
-  auto ways = Areas("Way", 4, 200);
-  auto* market = Make<Remodelable_Floor_Market>("Market", [&](Remodelable_Floor_Market& m, auto*) {
-    m._foodMarkets = markets;
-    m._groundTileMap = ground;
-  });
-  auto* way = Make<Remodelable_Way>("Way", [&](Remodelable_Way& w, auto*) {
-    w._ways = ways;
-    w._wayMap = wayMap;
-  });
+  auto [ground, wayMap, markets, ways, market, way] = MakeStationFloors(3);
   RunFrames(1);  // both show the equipped first rows
   const auto wayRows = Rows(RemodelingDecoType::Way);
   way->ChangeAppearance(wayRows[1].Index);
@@ -201,7 +200,6 @@ TEST_F(RemodelableObjectsTest, OpeningAStationTilesTheNextAreasAndTheEmptyWayCle
   way->ChangeAppearance(wayRows[0].Index);
   EXPECT_EQ(wayMap->tileCount(), 0u) << "\"Way_001\" clears every selected way cell";
   EXPECT_FALSE(Logged("Tile not found at path: Prefabs/Remodeling/WayTile/Way_001"));
-  (void)market;
 }
 
 TEST_F(RemodelableObjectsTest, ASquareTileNamedRemodelingTileComesFromItsOwnFolder) {
