@@ -70,7 +70,9 @@ void Box_RemodelingDecoDetail::Awake() {
   engine::Color::TryParseHtmlString("#FF8080", _redColor);
 }
 
-void Box_RemodelingDecoDetail::OnDestroy() { Listen(false); }
+void Box_RemodelingDecoDetail::OnEnable() { Listen(true); }
+
+void Box_RemodelingDecoDetail::OnDisable() { Listen(false); }
 
 void Box_RemodelingDecoDetail::Listen(bool on) {
   if (on == _listening || !Managers::Instance()) return;
@@ -273,11 +275,9 @@ void Box_RemodelingDecoDetail::SetInTutorial() {
 void Box_RemodelingDecoDetail::Enable() {
   IsActivated = true;
   gameObject()->SetActive(true);
-  Listen(true);
 }
 
 void Box_RemodelingDecoDetail::Disable() {
   IsActivated = false;
   gameObject()->SetActive(false);
-  Listen(false);
 }

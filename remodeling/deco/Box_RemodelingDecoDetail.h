@@ -46,7 +46,8 @@ class Box_RemodelingDecoDetail : public engine::Component {
   engine::Color _redColor;
 
   void Awake() override;
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Init(RemodelingDecoPanel* panel, const Json_Model_Remodeling& data, RemodelingDecoType decoType);
   void SetState();

@@ -272,6 +272,15 @@ TEST_F(RemodelingDecoShopTest, BuyingAWallSpendsItsChurReportsOwnedPricedDecorat
   Managers::Game().GainMoney(MoneyType::Chur, engine::BigNumber(1000), "test");
   EXPECT_EQ(Hex(dearer->_priceTMP->color), "#FF8080") << "a gain does not recolour";
   EXPECT_EQ(panel->_effectValueTMP->text(), "Remodel Chur +1%") << "the bonus line follows two frames later";
+
+  Open(RemodelingDecoType::OuterWall);  // rebuilt with 1150 Chur: 200 is affordable again
+  ASSERT_EQ(Hex(dearer->_priceTMP->color), "#784800");
+  panel->gameObject()->SetActive(false);  // a hidden list hears no spend
+  Managers::Game().UseMoney(MoneyType::Chur, engine::BigNumber(1000), "test");
+  panel->gameObject()->SetActive(true);
+  EXPECT_EQ(Hex(dearer->_priceTMP->color), "#784800");
+  Managers::Game().UseMoney(MoneyType::Chur, engine::BigNumber(1), "test");
+  EXPECT_EQ(Hex(dearer->_priceTMP->color), "#FF8080");
 }
 
 TEST_F(RemodelingDecoShopTest, TheFirstRemodelWallWaitsForARemodelAndShortChurOpensOnlyTheNotice) {
