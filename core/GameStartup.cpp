@@ -67,6 +67,8 @@
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
+#include "remodeling/deco/RemodelingDecoTypes.h"
+#include "remodeling/objects/RemodelingObjectTypes.h"
 
 namespace {
 
@@ -137,6 +139,8 @@ void GameStartup::OnProgramLoad() {
   RegisterMissionScreenTypes();
   RegisterRemodelingCycleTypes();
   RegisterRemodelingFeverTypes();
+  RegisterRemodelingObjectTypes();
+  RegisterRemodelingDecoTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

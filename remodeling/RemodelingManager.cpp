@@ -18,6 +18,7 @@
 #include "missions/MissionManager.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
+#include "remodeling/objects/RemodelableObject.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "restaurant/stations/CookwareStation.h"
@@ -42,7 +43,7 @@ void RefreshPassBadge() {
 
 void RemodelingManager::SetRemodelingReward(double value) { _remodelingReward = engine::BigNumber(value); }
 
-void RemodelingManager::Clear() {}
+void RemodelingManager::Clear() { ClearRemodelableObjects(); }
 
 void RemodelingManager::MarkRewardPending() {
   Json_Client_Player* player = Managers::Data().PlayerData();
@@ -147,4 +148,18 @@ void RemodelingManager::UpdateAccumulationEventMission() {
   missions.ReceiveReportAccumulation("Remodel_LevelSum", sum, true);
   missions.ReceiveReportAccumulation("Remodel_LevelMax", max, true);
   RefreshPassBadge();
+}
+
+void RemodelingManager::AddRemodelableObject(RemodelableObject* obj) { _remodelableList.emplace_back(obj); }
+
+void RemodelingManager::RemoveRemodelableObject(RemodelableObject* obj) {
+  auto it = std::find_if(_remodelableList.begin(), _remodelableList.end(),
+                         [obj](const engine::Handle<RemodelableObject>& h) { return h.Get() == obj; });
+  if (it != _remodelableList.end()) _remodelableList.erase(it);
+}
+
+RemodelableObject* RemodelingManager::GetRemodelableObject(RemodelingDecoType type) const {
+  for (const auto& h : _remodelableList)
+    if (RemodelableObject* obj = h.Get(); obj && obj->Type == type) return obj;
+  return nullptr;
 }

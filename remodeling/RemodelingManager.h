@@ -5,11 +5,17 @@
 //
 // The pending mark (IsRemodelingReward, SavedRemodelingRewardValue) is saved before the reset
 // saves the stations, decoration missions and coins, so a stop at any point of the reset leaves
-// the reward pending and the next return reopens the fever.
+// the reward pending and the next return reopens the fever. It also keeps the registry of the
+// current scene's remodelable objects.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/BigNumber.h"
+
+class RemodelableObject;
+enum class RemodelingDecoType : int32_t;
 
 class RemodelingManager {
  public:
@@ -44,6 +50,15 @@ class RemodelingManager {
   // ("Remodel_LevelSum", "Remodel_LevelMax") to the missions.
   void UpdateAccumulationEventMission();
 
+  // Remodelable objects of the current scene, in registration order. Adding keeps duplicates;
+  // removing takes the first occurrence; the lookup gives the first live object of that type, or
+  // null. Objects that are gone read as absent.
+  void AddRemodelableObject(RemodelableObject* obj);
+  void RemoveRemodelableObject(RemodelableObject* obj);
+  RemodelableObject* GetRemodelableObject(RemodelingDecoType type) const;
+  void ClearRemodelableObjects() { _remodelableList.clear(); }
+  const std::vector<engine::Handle<RemodelableObject>>& RemodelableList() const { return _remodelableList; }
+
  private:
   // Writes the pending mark for the stored reward into the player row and saves it.
   void MarkRewardPending();
@@ -52,4 +67,5 @@ class RemodelingManager {
   engine::BigNumber _remodelingReward;
   bool _isResetting = false;
   bool _isCrediting = false;
+  std::vector<engine::Handle<RemodelableObject>> _remodelableList;
 };

@@ -21,6 +21,11 @@ bool Resources::IsSafeRelativePath(std::string_view path) {
   return path.find('\0') == std::string_view::npos;
 }
 
+bool Resources::IsPlainName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
   if (!IsSafeRelativePath(path)) return std::nullopt;
   if (auto it = cache_.find(path); it != cache_.end()) return it->second;

@@ -16,6 +16,8 @@ class Resources {
   bool Exists(std::string_view path) const;
   // Paths below the root that must never leave it ("..", absolute paths) read as missing.
   static bool IsSafeRelativePath(std::string_view path);
+  // A single name inside a resource folder: not empty, no separator, no "..", no drive colon, no NUL.
+  static bool IsPlainName(std::string_view name);
 
   // Current host's resources.
   static std::optional<std::string> Load(std::string_view path);

@@ -6,6 +6,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/RemodelingDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "restaurant/stations/BlockingRod.h"
 #include "restaurant/stations/Cookware.h"
 
@@ -39,7 +40,10 @@ BlockingRod* BlockingRodController::GetBlockingRod(const std::string& name) {
   for (const auto& h : _blockingRodList)
     if (BlockingRod* rod = h.Get(); rod && rod->Name == name) return rod;
   if (_missing.contains(name)) return nullptr;
-  engine::GameObject* go = Managers::Resource().Instantiate(std::string(kTemplateFolder) + name, gameObject());
+  // Served names only name a template inside the folder.
+  engine::GameObject* go = engine::Resources::IsPlainName(name)
+                               ? Managers::Resource().Instantiate(std::string(kTemplateFolder) + name, gameObject())
+                               : nullptr;
   if (!go) {  // the resources log the missing template; it is not asked for again
     _missing.insert(name);
     return nullptr;

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the remodelable town objects as scene components.
+void RegisterRemodelingObjectTypes();
