@@ -13,6 +13,7 @@
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/cycle/RemodelingPanel.h"
+#include "remodeling/deco/RemodelingDecoPanel.h"
 #include "restaurant/management/InformationCategory.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
@@ -45,8 +46,10 @@ void Popup_Remodeling::SelectCategory(const std::string& category) {
     if (_churUI) _churUI->SetActive(true);
     if (_remodelingDecoPanel) {
       _remodelingDecoPanel->SetActive(true);
-      _remodelingDecoPanel->SendMessage("SetType", category == kSquare);
-      _remodelingDecoPanel->SendMessage("SetTapBox");
+      if (auto* deco = _remodelingDecoPanel->GetComponent<RemodelingDecoPanel>()) {
+        deco->SetType(category == kSquare);
+        deco->SetTapBox();
+      }
     }
   }
 }
@@ -118,7 +121,7 @@ void Popup_Remodeling::Register() {
     panel->_dailyTimer = AddPanel(panelObject, "DailyTimer", {0, -200}, {700, 200});
     panel->_dailyTimeTMP = AddLabel(panel->_dailyTimer, "Txt_DailyTime", {0, 0}, {500, 60});
 
-    popup->_remodelingDecoPanel = AddPanel(container, "RemodelingDecoPanel", {0, 0}, {900, 1100});
+    popup->_remodelingDecoPanel = RemodelingDecoPanel::Make(container)->gameObject();
     AddButton(container, "Btn_Close", {420, 700}, "Close", OnPopup(root, &Popup_Remodeling::OnHide));
     return std::move(layout.root);
   });

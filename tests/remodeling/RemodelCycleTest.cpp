@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/cycle/Popup_RemodelingSkipTime.h"
+#include "remodeling/deco/Box_RemodelingDecoTap.h"
+#include "remodeling/deco/RemodelingDecoPanel.h"
 #include "remodeling/cycle/Popup_Remodeling_Confirm.h"
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
@@ -78,6 +80,30 @@ TEST_F(RemodelCycleTest, ThePanelShowsTheRequirementRewardAndButtonsForTheLevelS
     RunFrames(10);
   }
   EXPECT_EQ(DataFinder::Remodeling().CalculateChuruReward(100), 500);
+}
+
+TEST_F(RemodelCycleTest, TheSquareAndMarketTabsShowTheDecorationPanelWithTheirTypes) {
+  LoadTown(100);
+  auto* popup = OpenPopup<Popup_Remodeling>("Remodeling");
+  ASSERT_NE(popup, nullptr);
+  auto* deco = popup->_remodelingDecoPanel ? popup->_remodelingDecoPanel->GetComponent<RemodelingDecoPanel>() : nullptr;
+  ASSERT_NE(deco, nullptr);
+  struct Case {
+    const char* category;
+    size_t types;
+  };
+  for (const Case& c : {Case{Popup_Remodeling::kSquare, 7}, Case{Popup_Remodeling::kFoodmarket, 5}}) {
+    popup->SelectCategory(c.category);
+    RunFrames(2);
+    EXPECT_TRUE(Active(popup->_remodelingDecoPanel)) << c.category;
+    EXPECT_FALSE(Active(popup->_remodelingPanel)) << c.category;
+    size_t shown = 0;
+    for (const auto& box : deco->BoxTapList())
+      if (box && box->IsActivated) ++shown;
+    EXPECT_EQ(shown, c.types) << c.category;
+  }
+  popup->SelectCategory(Popup_Remodeling::kRemodeling);
+  EXPECT_FALSE(Active(popup->_remodelingDecoPanel));
 }
 
 TEST_F(RemodelCycleTest, APremiumRemodelResetsTheTownAndTheFeverPaysCoinsAndTripleChurASecondAfterTheResult) {
