@@ -61,6 +61,7 @@
 #include "missions/TutorialTypes.h"
 #include "shop/ShopTypes.h"
 #include "missions/MissionScreenTypes.h"
+#include "core/hud/HudTypes.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void GameStartup::OnProgramLoad() {
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();
+  RegisterHudTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
