@@ -1,7 +1,8 @@
 #pragma once
 // Screen tests of the HUD: a small scene with a full-screen canvas holding a coin and a diamond
 // counter (the diamond one hides itself after an arrival), a pass button, a catnip flying-icon
-// effect landing on the coin icon, and an object "Origin" for shots that start at an object.
+// effect landing on the coin icon, an object "Origin" for shots that start at an object and the
+// main camera.
 #include <fmt/format.h>
 
 #include <string>
@@ -41,7 +42,8 @@ inline std::string HudSceneText() {
     {{"name": "EnergyEffect", "components": [{{"type": "EnergyAttractedEffect", "fields": {{"_target": {{"ref": "Canvas/UI_Coin/Icon"}}, "_attractedEffect": {{"ref": "Canvas/EnergyEffect/Effect"}}}}}}], "children": [
       {{"name": "Effect", "components": [{{"type": "ParticleSystem", "fields": {{"startLifetime": 0.5, "maxParticles": 10, "burst": 1}}}}]}}]}}
   ]}},
-  {{"name": "Origin", "position": [-3, -4, 0]}}
+  {{"name": "Origin", "position": [-3, -4, 0]}},
+  {{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{{"type": "Camera", "fields": {{"orthographicSize": 18}}}}]}}
 ]}})",
       CounterObject("UI_Coin", ""), CounterObject("UI_Diamond", R"(, "_disableOnArrival": true)"),
       CounterObject("UI_Pass", ""));
