@@ -4,6 +4,9 @@
 #include "core/hud/ParticleAttractor.h"
 #include "core/hud/UI_CurrencyCounters.h"
 #include "core/hud/UI_Pass.h"
+#include "core/hud/UI_Profile.h"
+#include "engine/ui/Graphic.h"
+#include "world/characters/SpineController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -49,4 +52,13 @@ void RegisterHudTypes() {
   ComponentRegistry::RegisterOperation<AttractedEffect>("Attracted", &AttractedEffect::Attracted);
   ComponentRegistry::RegisterOperation<SpriteAttractedEffect>("SetSprite", &SpriteAttractedEffect::SetSprite);
   ComponentRegistry::Register<ParticleAttractor>("ParticleAttractor");
+
+  ComponentRegistry::Register<UI_Profile>("UI_Profile");
+  ComponentRegistry::RegisterOperation<UI_Profile>("TryShowPopup", &UI_Profile::TryShowPopup);
+  ComponentRegistry::RegisterOperation<UI_Profile>("SetName", &UI_Profile::SetName);
+  ComponentRegistry::RegisterOperation<UI_Profile>("ChangeProfileImage", &UI_Profile::ChangeProfileImage);
+  ComponentRegistry::RegisterOperation<UI_Profile>("CheckProgressMission", &UI_Profile::CheckProgressMission);
+  ComponentRegistry::RegisterOperation<UI_Profile>("CheckNotice", &UI_Profile::CheckNotice);
+  ComponentRegistry::RegisterOperation<UI_Profile>("ConfirmNoticeProfileImage", &UI_Profile::ConfirmNoticeProfileImage);
+  ComponentRegistry::Register<UI_OtherProfile>("UI_OtherProfile");
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the main screen's HUD components (currency counters, flying-icon effects) and their
+// Registers the HUD components (currency counters, flying-icon effects, profile cards) and their
 // operations by name.
 void RegisterHudTypes();
