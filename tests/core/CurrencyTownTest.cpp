@@ -1,11 +1,14 @@
-// The town's currency counters against the local server: the amounts they show and the redraw of
-// one counter on a gain.
+// The town's currency counters against the local server: the amounts they show, the redraw of one
+// counter on a gain, and the flying-icon effects and profile card the town registers.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/UIManager.h"
+#include "core/hud/AttractedEffect.h"
 #include "core/hud/UI_CurrencyCounters.h"
+#include "core/hud/UI_Pass.h"
+#include "core/hud/UI_Profile.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -45,6 +48,29 @@ TEST_F(CurrencyTownTest, TheCountersShowTheWalletAndACoinGainRedrawsOnlyTheCoins
   EXPECT_FLOAT_EQ(effect->rateOverTime, 10);
   EXPECT_EQ(effect->anchor.Get(), from);
   ASSERT_TRUE(RunUntil([effect] { return effect->arrivedCount() > 0; }, 3));
+}
+
+TEST_F(CurrencyTownTest, TheTownRegistersItsFlyingIconEffectsAndProfileCard) {
+  LoadTownWithBalance();
+  UIManager& ui = Managers::UI();
+  ASSERT_NE(ui.Profile.Get(), nullptr);
+  ASSERT_NE(ui.Pass.Get(), nullptr);
+  struct Case {
+    engine::Component* effect;
+    const char* lands;
+  };
+  const Case cases[] = {
+      {ui.CatnipAttractedEffect.component(), "Canvas - Main/UI_Currencies/UI_Catnip/Icon"},
+      {ui.ChurAttractedEffect.component(), "Canvas - Main/UI_Currencies/UI_Chur/Icon"},
+      {ui.CustumeAttractedEffect.component(), "Canvas - Main/UI_Customize"},
+      {ui.ProfileImageAttractedEffect.component(), "Canvas - Main/UI_Profile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lands);
+    ASSERT_NE(c.effect, nullptr);
+    auto* ps = c.effect->gameObject()->FindChild("Effect")->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(ps->attractor.Get(), engine::GameObject::FindGlobal(c.lands));
+  }
 }
 
 }  // namespace
