@@ -69,6 +69,7 @@
 #include "remodeling/fever/RemodelingFeverTypes.h"
 #include "remodeling/deco/RemodelingDecoTypes.h"
 #include "remodeling/objects/RemodelingObjectTypes.h"
+#include "core/hud/HudTypes.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ void GameStartup::OnProgramLoad() {
   RegisterRemodelingFeverTypes();
   RegisterRemodelingObjectTypes();
   RegisterRemodelingDecoTypes();
+  RegisterHudTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -7,6 +7,7 @@
 
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/MissionDataHandler.h"
@@ -291,6 +292,10 @@ std::vector<int32_t> LevelUpMissionManager::GetMissionMessageStep() const {
 void LevelUpMissionManager::UpdateGUI() {
   if (!InLevelUpScene()) return;
   if (ExpController* display = Managers::Game().EXPController.Get()) display->CheckCompleteable();
+  if (engine::GameObject* profile = Managers::UI().Profile.gameObject()) {
+    profile->SendMessage("CheckProgressMission");
+    profile->SendMessage("CheckNotice");
+  }
 }
 
 // ---- Toasts

@@ -77,10 +77,15 @@ void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* c : Children()) c->Clear(false);
 }
 
+void ParticleSystem::FollowAnchor() {
+  if (const GameObject* a = anchor.Get()) transform().SetPosition(a->transform().position());
+}
+
 void ParticleSystem::Add(int count) {
+  FollowAnchor();
   const Vector3 at = transform().position();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
-    particles_.push_back({0.0f, startLifetime > 0 ? startLifetime : 0.0f, at, Time::frameCount()});
+    particles_.push_back({0.0f, startLifetime > 0 ? startLifetime : 0.0f, at, Time::frameCount(), false, at});
 }
 
 void ParticleSystem::Emit(int count) {
@@ -102,6 +107,10 @@ std::vector<Vector3> ParticleSystem::ParticlePositions() const {
   const GameObject* target = attractor.Get();
   const Vector3 end = target ? target->transform().position() : Vector3{};
   for (const auto& p : particles_) {
+    if (p.placed) {
+      out.push_back(p.position);
+      continue;
+    }
     if (!target) {
       out.push_back(p.start);
       continue;
@@ -112,7 +121,23 @@ std::vector<Vector3> ParticleSystem::ParticlePositions() const {
   return out;
 }
 
+int ParticleSystem::GetParticles(std::vector<Vector3>& buffer) const {
+  const std::vector<Vector3> all = ParticlePositions();
+  const std::size_t n = std::min(buffer.size(), all.size());
+  std::copy_n(all.begin(), n, buffer.begin());
+  return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Vector3>& positions, int count) {
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max(count, 0)), positions.size(), particles_.size()});
+  for (std::size_t i = 0; i < n; ++i) {
+    particles_[i].placed = true;
+    particles_[i].position = positions[i];
+  }
+}
+
 void ParticleSystem::Simulate(double dt) {
+  if (playing_) FollowAnchor();
   // Age the particles; those born in this frame start counting next frame.
   const int64_t frame = Time::frameCount();
   std::vector<int> arrivedNow;

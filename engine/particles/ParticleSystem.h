@@ -9,8 +9,12 @@
 // attractor's over their lifetime and raise `particleArrived` when they get there (flying icons).
 // Play, Stop and IsAlive include the child systems, as the engine does. `simulationSpeed` scales
 // the time a system steps (ageing and emission); `maxParticles` caps the particles alive, and a
-// lowered cap takes the oldest above it away at the next step.
+// lowered cap takes the oldest above it away at the next step. With an anchor set, the system's
+// object follows the anchor's position while it plays. GetParticles and SetParticles read and
+// move the live particles: a moved particle stays where it was put (no longer drawn by the
+// attractor's path) until it is moved again or its lifetime ends.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +36,8 @@ class ParticleSystem : public Component {
   bool playOnAwake = false;
   int sortingOrder = 0;  // of the system's renderer
   Handle<GameObject> attractor;
+  Handle<GameObject> anchor;
+  std::string sprite;  // the particles' sprite
 
   // Index of the arriving particle among those alive (0 is the oldest).
   Event<int> particleArrived;
@@ -48,6 +54,8 @@ class ParticleSystem : public Component {
     v("playOnAwake", playOnAwake);
     v("sortingOrder", sortingOrder);
     v("attractor", attractor);
+    v("anchor", anchor);
+    v("sprite", sprite);
   }
 
   void Awake() override;
@@ -69,6 +77,10 @@ class ParticleSystem : public Component {
   int arrivedCount() const { return arrived_; }
   // Positions of the live particles, oldest first.
   std::vector<Vector3> ParticlePositions() const;
+  // Writes the positions of up to buffer.size() live particles, oldest first; returns how many.
+  int GetParticles(std::vector<Vector3>& buffer) const;
+  // Moves the first count live particles to positions (count is cut to both sizes).
+  void SetParticles(const std::vector<Vector3>& positions, int count);
 
   // One frame of simulation (called by the host's particle step).
   void Simulate(double dt);
@@ -79,9 +91,12 @@ class ParticleSystem : public Component {
     float lifetime = 1;
     Vector3 start;
     int64_t bornFrame = 0;
+    bool placed = false;
+    Vector3 position;
   };
   std::vector<ParticleSystem*> Children() const;
   void Add(int count);
+  void FollowAnchor();
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -2,7 +2,7 @@
 // The cafe screen's coffee-bean counter: registered as UIManager::CoffeeBeans while enabled (the
 // last enabled counter wins), it redraws on every gain or use of coffee beans and ignores every
 // other money. A tap opens nothing.
-#include "core/widgets/UI_Currency.h"
+#include "core/hud/UI_Currency.h"
 
 class UI_CoffeeBeans : public UI_Currency {
  public:

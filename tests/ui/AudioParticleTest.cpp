@@ -1,6 +1,8 @@
 // Sound sources follow their clips' lengths; particle systems live their particles' lifetimes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -146,6 +148,37 @@ TEST_F(AudioParticleTest, AttractedParticlesArriveAtTheirTarget) {
   EXPECT_FALSE(inner->isEmitting());
   auto* uip = host_->AddComponent<engine::UIParticle>();
   EXPECT_EQ(uip->particles().size(), 2u);
+}
+
+TEST_F(AudioParticleTest, MovedParticlesStayPutAndAnAnchoredSystemFollowsItsAnchor) {
+  GameObject* target = GameObject::Create("Target");
+  target->transform().SetPosition({10, 0, 0});
+  GameObject* anchor = GameObject::Create("Anchor");
+  anchor->transform().SetPosition({0, 5, 0});
+  GameObject* go = GameObject::Create("Particles", host_);
+  auto* ps = go->AddComponent<engine::ParticleSystem>();
+  ps->startLifetime = 1;
+  ps->attractor = engine::Handle<GameObject>(target);
+  ps->anchor = engine::Handle<GameObject>(anchor);
+  ps->Play();
+  ps->Emit(3);
+  EXPECT_EQ(go->transform().position(), engine::Vector3(0, 5, 0));  // born at the anchor
+
+  std::vector<engine::Vector3> buffer(2);
+  EXPECT_EQ(ps->GetParticles(buffer), 2);  // as many as the buffer holds
+  buffer = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}};
+  EXPECT_EQ(ps->GetParticles(buffer), 3);
+  ps->SetParticles({{7, 7, 0}, {8, 8, 0}}, 5);  // cut to the positions given
+  RunFrames(30);
+  const auto positions = ps->ParticlePositions();
+  ASSERT_EQ(positions.size(), 3u);
+  EXPECT_EQ(positions[0], engine::Vector3(7, 7, 0));
+  EXPECT_EQ(positions[1], engine::Vector3(8, 8, 0));
+  EXPECT_NEAR(positions[2].x, 5, 1e-3);  // still on the attractor's path
+
+  anchor->transform().SetPosition({-4, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(go->transform().position(), engine::Vector3(-4, 0, 0));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "core/hud/UI_Pass.h"
+
+#include "core/AtlasType.h"
+#include "core/AudioManager.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/Sound.h"
+#include "core/UIManager.h"
+#include "data/DataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "missions/TutorialManager.h"
+#include "state/records/Json_Client_Player.h"
+
+namespace {
+
+int PlayerLevel() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player ? player->Level : 1;
+}
+
+}  // namespace
+
+void UI_Pass::Awake() {
+  UI_Currency::Awake();
+  Managers::UI().Pass = this;
+}
+
+void UI_Pass::Start() {
+  if (PlayerLevel() < kMinLevel) Disable();
+}
+
+void UI_Pass::Enable() {
+  if (PlayerLevel() < kMinLevel) return;
+  const TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::SeasonPass)) return;
+  _isActivated = true;
+  gameObject()->SetActive(true);
+}
+
+void UI_Pass::Disable() {
+  _isActivated = false;
+  if (engine::ParticleSystem* effect = _attractedEffect.Get()) effect->Stop();
+  gameObject()->SetActive(false);
+}
+
+void UI_Pass::TryShowPopup() {
+  if (engine::Input::touchCount() > 1) return;
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  ShowPopup();
+}
+
+std::string UI_Pass::EventSpriteName(const std::string& eventCode) {
+  std::string code = eventCode;
+  constexpr std::string_view kEvent = "Event_";
+  for (std::size_t at = code.find(kEvent); at != std::string::npos; at = code.find(kEvent, at)) code.erase(at, kEvent.size());
+  return "EventCurrency_" + code;
+}
+
+void UI_Pass::ShotEffect(const std::string& eventCode, int value) {
+  if (engine::ParticleSystem* effect = _attractedEffect.Get()) {
+    const auto sprite = Managers::Resource().GetSprite(AtlasType::Icon, EventSpriteName(eventCode));
+    effect->sprite = sprite ? sprite->name : std::string();
+  }
+  Shot(engine::BigNumber(value), nullptr);
+}
