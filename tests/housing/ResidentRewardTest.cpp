@@ -4,10 +4,13 @@
 #include "housing/ResidentFixture.h"
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "core/UIManager.h"
+#include "core/hud/AttractedEffect.h"
+#include "engine/particles/ParticleSystem.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/net/MemoryTransport.h"
@@ -148,6 +151,27 @@ TEST_F(ResidentRewardTest, TheDeviceGrantsFollowTheKindOfEachPaidEntry) {
   EXPECT_NE(grants[1].find("Sofa_01"), std::string::npos) << grants[1];
   EXPECT_NE(grants[2].find("Hat_0002"), std::string::npos) << grants[2];
   EXPECT_EQ(mem->CountTo("cash/earn"), 0);
+}
+
+TEST_F(ResidentRewardTest, ProfileImagesAndCostumesFlyFromThePopup) {
+  auto makeEffect = [](const char* name, auto* tag) {
+    using Effect = std::remove_pointer_t<decltype(tag)>;
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* ps = engine::GameObject::Create("Effect", go)->AddComponent<engine::ParticleSystem>();
+    go->AddComponent<Effect>()->_attractedEffect = engine::Handle<engine::ParticleSystem>(ps);
+    return ps;
+  };
+  engine::ParticleSystem* profile = makeEffect("ProfileEffect", static_cast<ProfileImageAttractedEffect*>(nullptr));
+  engine::ParticleSystem* costume = makeEffect("CostumeEffect", static_cast<CustumeAttractedEffect*>(nullptr));
+  ReplyGrants();
+  Popup_ResidentReward* popup = Open(6, "true/false/false/false/true");
+  ASSERT_NE(popup, nullptr);
+  RunFor(2.5);
+  EXPECT_EQ(profile->anchor.Get(), nullptr) << "nothing flies before the pay";
+  RunFor(0.7);
+  // Each shot starts at the popup and follows it.
+  for (engine::ParticleSystem* ps : {profile, costume})
+    EXPECT_EQ(ps->anchor.Get(), popup->gameObject()) << ps->gameObject()->parent()->name();
 }
 
 TEST_F(ResidentRewardTest, OutsideLevelsTwoToTenThePopupClosesAtOnceAndChangesNothing) {

@@ -7,6 +7,8 @@
 
 #include "account/popups/BootPopupLayout.h"
 #include "core/FontManager.h"
+#include "core/UIManager.h"
+#include "core/hud/AttractedEffect.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
@@ -209,11 +211,19 @@ void Popup_ResidentReward::EarnComplete() {
     if (entry.Type == "0") continue;
     if (entry.Type == "1") {
       game.UnlockProfileImage(entry.Reward, kCause);
+      if (auto* effect = Managers::UI().ProfileImageAttractedEffect.Get()) {
+        effect->SetSprite(entry.Reward);
+        effect->Shot(1, gameObject());
+      }
     } else if (entry.Type == "2") {
       game.UpdateFurnitureQty(entry.Reward, 1, kCause, true, true);
     } else if (entry.Type == "3") {
       engine::Debug::Log("!!! Resident Rewards : " + entry.Reward);
       game.GainCustomize(entry.Reward, kCause);
+      if (auto* effect = Managers::UI().CustumeAttractedEffect.Get()) {
+        effect->SetSprite(entry.Reward);
+        effect->Shot(1, gameObject());
+      }
     } else {
       engine::Debug::LogWarning("[Gift] Unknown reward type : " + entry.Type + " / Reward : " + entry.Reward);
     }
