@@ -4,67 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/UIManager.h"
 #include "core/hud/panels/UI_GoldAD.h"
 #include "data/handlers/TranslateHandler.h"
-#include "data/model/Json_Model_Cookware.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Adverts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
-#include "restaurant/stations/CookwareStation.h"
 #include "server/AdvertFixture.h"
-#include "state/records/Json_Client_Cookware.h"
+#include "support/ThousandAMinuteStation.h"
 
 namespace {
 
 using engine::BigNumber;
 using engine::platform::FallbackAdNetwork;
 using engine::platform::PrimaryAdNetwork;
-
-// A found station outside any scene that earns a given number of coins a minute (one dish every
-// 30 s at half that price).
-class StationEarning : public CookwareStation {
- public:
-  explicit StationEarning(int perMinute) {
-    model_.Index = 1;
-    model_.CodeName = "Cookware_Cauldron";
-    model_.FoodTime = 30;
-    model_.Price = perMinute / 2;
-    record_ = std::make_shared<Json_Client_Cookware>();
-    record_->Index = 1;
-    record_->CookwareLv = 1;
-    record_->IsFound = true;
-  }
-  const Json_Model_Cookware& ModelCookware() const override { return model_; }
-  std::shared_ptr<Json_Client_Cookware> ClientCookware() const override { return record_; }
-  int32_t EnabledDecoCount() const override { return 0; }
-
- private:
-  Json_Model_Cookware model_;
-  std::shared_ptr<Json_Client_Cookware> record_;
-};
+using testing_support::StationEarning;
 
 class GoldAdvertPanelTest : public testing_support::AdvertTest {
  protected:
   void SetUp() override {
     AdvertTest::SetUp();
-    DataManager& data = Managers::Data();
-    data.Model_CookwareSkinList.clear();
-    data.Client_CookwareSkinList.clear();
-    data.Model_RecipeUpgradeList.clear();
-    data.Client_RecipeUpgradeList.clear();
-    data.Model_SpecialDecoList.clear();
-    data.Model_DecoPoint_RewardList.clear();
-    data.Model_RemodelingList.clear();
-    data.Model_ShopFurnitureSlotList.clear();
-    data.Model_LandmarkList.clear();
+    StationEarning::ClearPriceBonuses();
     Managers::Cookware().EnabledCookwareList.emplace_back(&station);
     ASSERT_EQ(Managers::Cookware().GetCookwarePricePerMin(), BigNumber(120));
 
