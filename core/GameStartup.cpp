@@ -13,6 +13,7 @@
 #include "core/ScreenComponents.h"
 #include "core/SceneType.h"
 #include "core/TimeKeeper.h"
+#include "core/hud/panels/HudPanelTypes.h"
 #include "core/widgets/DataTimeNow.h"
 #include "core/widgets/GetSpriteFromCodeName.h"
 #include "core/widgets/GetTextFromCodeName.h"
@@ -104,6 +105,7 @@ void GameStartup::OnProgramLoad() {
   RegisterComponentTypes();
   RegisterPoolTemplates();
   RegisterScreenComponents();
+  RegisterHudPanelTypes();
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterSupportPopups();

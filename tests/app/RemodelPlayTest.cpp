@@ -3,32 +3,16 @@
 // the reward and leaves the panel cooling down.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "app/ScriptRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(RemodelPlayTest, TheRemodelScriptReloadsTheTownRunsTheFeverAndPaysTheReward) {
-  const fs::path dataDir = fs::temp_directory_path() / ("town-remodel-" + std::to_string(::getpid()));
-  const fs::path log = dataDir.string() + ".txt";
-  fs::remove_all(dataDir);
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY +
-                              "' play --local --account remodel --script content/scripts/remodel.txt --data-dir '" +
-                              dataDir.string() + "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ostringstream read;
-  read << std::ifstream(log, std::ios::binary).rdbuf();
-  const std::string text = read.str();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  const app_test::ScriptRun run = app_test::PlayScript("remodel", "content/scripts/remodel.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
   for (const char* line : {"Txt_ReqLevel [Text] \"<color=#00B050>100</color>/100\"", "Txt_RewardValue [Text] \"<sprite=4>500\"",
                            "popup     Popup_Remodeling_Fever", "popup     Popup_Remodeling_Fever_Complete",
                            "Txt_Chur [Text] \"<sprite=4> 500\"", "analytics Play_Remodeling_02",
@@ -42,8 +26,6 @@ TEST(RemodelPlayTest, TheRemodelScriptReloadsTheTownRunsTheFeverAndPaysTheReward
   ASSERT_NE(lastDump, std::string::npos);
   EXPECT_NE(text.find("Txt_Time [Text] \"29m", lastDump), std::string::npos) << text.substr(lastDump);
   EXPECT_EQ(text.find("Btn_Remodeling [", lastDump), std::string::npos) << text.substr(lastDump);
-  fs::remove_all(dataDir);
-  fs::remove(log);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "server/IAPManager.h"
 #include "server/ServerManager.h"
 #include "world/DialogManager.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(InputIdleTest, AWidgetReferenceReadsAsNoneOnceItsWidgetIsGone) {
 
 TEST_F(InputIdleTest, TheDeveloperSwitchHidesEveryScreenLayer) {
   engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
-  auto* toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<ToastProbe>();
+  auto* toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<ToastProbe>();
   auto* camera = engine::GameObject::Create("UI Camera")->AddComponent<engine::Camera>();
   auto* cover = engine::GameObject::Create("Hide UI (TEST)")->AddComponent<engine::ui::Image>();
   cover->raycastTarget = false;

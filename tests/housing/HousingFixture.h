@@ -23,6 +23,7 @@
 #include "state/records/Json_Client_Furniture.h"
 #include "world/GridFixture.h"
 #include "world/grid/PlacementGhost.h"
+#include "support/StandInObject.h"
 
 namespace housing_test {
 
@@ -74,7 +75,7 @@ class HousingTest : public world_test::WorldTest {
     ASSERT_NE(controllerObject, nullptr);
     controllerObject->SetActive(true);
     controller = controllerObject->GetComponent<HousingController>();
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<ToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<ToastProbe>();
     Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
       reports.emplace_back(std::move(key), count);
     });

@@ -34,6 +34,7 @@
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_DecoPoint_Reward.h"
 #include "state/records/Json_Client_SavedTime.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class ToastProbeScope {
  public:
   ToastProbeScope() {
     engine::ComponentRegistry::RegisterOperation<Probe, std::string>("ShowMessage", &Probe::ShowMessage);
-    probe_ = engine::GameObject::Create("UI_GameMessage")->AddComponent<Probe>();
+    probe_ = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<Probe>();
   }
   int Count(const std::string& text) const {
     return static_cast<int>(std::count(probe_->messages.begin(), probe_->messages.end(), text));

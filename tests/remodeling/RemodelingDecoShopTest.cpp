@@ -23,6 +23,7 @@
 #include "state/GameManager.h"
 #include "support/AccumulationProbe.h"
 #include "world/camera/CameraController.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class RemodelingDecoShopTest : public RemodelingWorldTest {
     ServerManager::ClearAuditLines();
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(2);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<ToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<ToastProbe>();
     panel = RemodelingDecoPanel::Make(engine::GameObject::Create("Popup_Host"));
     EventLogic::EventList = std::vector<EventData>{};
     OxtelService::codeDict = {{"RemodelingCount", "Remodel\n{n} times to unlock"},

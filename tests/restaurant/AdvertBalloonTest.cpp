@@ -38,16 +38,7 @@ class AdvertBalloonTest : public testing_support::AdvertTest {
  protected:
   void SetUp() override {
     AdvertTest::SetUp();
-    DataManager& data = Managers::Data();
-    data.Model_CookwareSkinList.clear();
-    data.Client_CookwareSkinList.clear();
-    data.Model_RecipeUpgradeList.clear();
-    data.Client_RecipeUpgradeList.clear();
-    data.Model_SpecialDecoList.clear();
-    data.Model_DecoPoint_RewardList.clear();
-    data.Model_RemodelingList.clear();
-    data.Model_ShopFurnitureSlotList.clear();
-    data.Model_LandmarkList.clear();
+    testing_support::StationEarning::ClearPriceBonuses();
     Managers::Cookware().EnabledCookwareList.emplace_back(&station);
     ASSERT_EQ(Managers::Cookware().GetCookwarePricePerMin(), BigNumber(1000));
 

@@ -26,6 +26,7 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_PlayerInventory.h"
+#include "support/StandInObject.h"
 
 namespace testing_support {
 
@@ -53,7 +54,7 @@ class PaymentSceneTest : public GuestSceneTest {
     Player()->Level = 5;
     engine::ComponentRegistry::RegisterOperation<PaymentToastProbe, std::string>("ShowMessage",
                                                                                  &PaymentToastProbe::ShowMessage);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<PaymentToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<PaymentToastProbe>();
     texts = engine::GameObject::Create("UI_MoneyText");
     cauldron = Station("Cookware_Cauldron");
     ASSERT_NE(cauldron, nullptr);

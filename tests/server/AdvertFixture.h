@@ -32,6 +32,7 @@
 #include "state/records/Json_Client_Achievement.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "support/StandInObject.h"
 
 namespace testing_support {
 
@@ -68,7 +69,7 @@ class AdvertTest : public ScreenTest {
     StandInPopup::Register("IAPOpen");
     engine::ComponentRegistry::RegisterOperation<AdvertToastProbe, std::string>("ShowMessage",
                                                                                 &AdvertToastProbe::ShowMessage);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<AdvertToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<AdvertToastProbe>();
     ServerManager::ClearAuditLines();
     engine::platform::Analytics::Clear();
     Managers::Mission().eMissionProgressReported.Add(

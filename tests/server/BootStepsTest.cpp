@@ -32,6 +32,7 @@
 #include "server/UrgentManager.h"
 #include "server/http/HttpManager.h"
 #include "support/GameFixture.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -347,7 +348,7 @@ TEST_F(BootStepsTest, TheUrgentNoticeShowsBetweenItsStartAndItsExpiry) {
   engine::ComponentRegistry::RegisterOperation<UrgentBanner>("HideUrgent", &UrgentBanner::HideUrgent);
   ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
   RunFrames(1);
-  auto* banner = engine::GameObject::Create(UrgentManager::kBannerName)->AddComponent<UrgentBanner>();
+  auto* banner = testing_support::CreateStandInObject(UrgentManager::kBannerName)->AddComponent<UrgentBanner>();
   const int64_t now = ServerTime::Now().ToUnixSeconds();
   UrgentManager& urgent = Managers::Urgent();
 

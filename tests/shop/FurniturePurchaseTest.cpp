@@ -23,6 +23,7 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class FurniturePurchaseTest : public SignedInServerTest {
                                                                                  &PurchaseToastProbe::ShowMessage);
     StandInPopup::Register("Shop_NotEnough_Moneys");
     LoadTownWithBalance(2000);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<PurchaseToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<PurchaseToastProbe>();
   }
   void TearDown() override {
     Managers::Tutorial().IsTutorial = false;

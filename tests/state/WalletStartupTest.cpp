@@ -13,6 +13,7 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(WalletStartupTest, EnqueuingDuringAPassLandsInTheRightPass) {
 TEST_F(WalletStartupTest, TheToastGoesToTheScenesMessageWidget) {
   game().SendMessage("nobody listens");  // no "UI_GameMessage" in the scene: nothing happens
   engine::ComponentRegistry::RegisterOperation<MessageProbe, std::string>("ShowMessage", &MessageProbe::ShowMessage);
-  auto* probe = engine::GameObject::Create("UI_GameMessage")->AddComponent<MessageProbe>();
+  auto* probe = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<MessageProbe>();
   game().SendMessage("Hello");
   game().SendMessage("Again");
   EXPECT_EQ(probe->messages, (std::vector<std::string>{"Hello", "Again"}));

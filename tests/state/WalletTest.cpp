@@ -22,6 +22,7 @@
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_PlayerInventory.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ class WalletFurnitureTest : public WalletTest {
   void SetUp() override {
     WalletTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<ToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<ToastProbe>();
   }
   std::shared_ptr<Json_Client_Furniture> Record(const std::string& code) {
     return DataFinder::Furniture().FindClientFurnitureBy(code, false);

@@ -24,6 +24,7 @@
 #include "state/records/Json_Client_CustomizeSlot.h"
 #include "state/records/Json_Client_WearingCostume.h"
 #include "world/WorldFixture.h"
+#include "support/StandInObject.h"
 
 namespace testing_support {
 
@@ -55,7 +56,7 @@ class CustomizeTest : public WorldTest {
     OxtelService::DumpLists.clear();
     engine::ComponentRegistry::RegisterOperation<CustomizeToastProbe, std::string>("ShowMessage",
                                                                                   &CustomizeToastProbe::ShowMessage);
-    toast = engine::GameObject::Create("UI_GameMessage")->AddComponent<CustomizeToastProbe>();
+    toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<CustomizeToastProbe>();
     Managers::Mission().eMissionProgressReported.Add(this, [this](std::string key, int32_t count) {
       if (key == "Change_Custom") changeReports += count;
     });

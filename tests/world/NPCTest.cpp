@@ -29,6 +29,7 @@
 #include "world/npc/NPC_Halloween.h"
 #include "world/npc/NPC_Remodeling.h"
 #include "world/npc/Speech_Halloween.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class NPCTest : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<MessageProbe, std::string>("ShowMessage", &MessageProbe::ShowMessage);
-    messages = engine::GameObject::Create("UI_GameMessage")->AddComponent<MessageProbe>();
+    messages = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<MessageProbe>();
     LoadTable("CharTalk", Managers::Data().Model_CharTalkList);
   }
   template <class T>

@@ -1,0 +1,37 @@
+#pragma once
+// Plays a script with the town runner on a sample account, in a fresh data folder that is removed
+// afterwards: the runner's whole output and whether it exited with 0.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace app_test {
+
+struct ScriptRun {
+  bool exitedWithZero = false;
+  std::string text;
+};
+
+inline ScriptRun PlayScript(const std::string& account, const std::string& script) {
+  namespace fs = std::filesystem;
+  const fs::path dataDir = fs::temp_directory_path() / ("town-" + account + "-" + std::to_string(::getpid()));
+  const fs::path log = dataDir.string() + ".txt";
+  fs::remove_all(dataDir);
+  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local --account " +
+                              account + " --script " + script + " --data-dir '" + dataDir.string() + "' > '" +
+                              log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ostringstream read;
+  read << std::ifstream(log, std::ios::binary).rdbuf();
+  ScriptRun run{WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str()};
+  fs::remove_all(dataDir);
+  fs::remove(log);
+  return run;
+}
+
+}  // namespace app_test
