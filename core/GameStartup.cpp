@@ -66,6 +66,8 @@
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
+#include "core/hud/badges/NoticeRules.h"
+#include "core/hud/buttons/HudButtonTypes.h"
 
 namespace {
 
@@ -135,6 +137,8 @@ void GameStartup::OnProgramLoad() {
   RegisterMissionScreenTypes();
   RegisterRemodelingCycleTypes();
   RegisterRemodelingFeverTypes();
+  RegisterHudButtonTypes();
+  RegisterBadgeTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
