@@ -10,6 +10,10 @@
 #include "core/PopupFixture.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/LevelGatedButton.h"
+#include "core/hud/buttons/SceneButtons.h"
+#include "core/hud/buttons/UI_SceneExit.h"
+#include "core/transitions/TransitionBase.h"
+#include "core/transitions/TransitionController.h"
 #include "core/hud/buttons/UI_Attendance.h"
 #include "core/hud/buttons/UI_CapsuleGacha.h"
 #include "core/hud/buttons/UI_DecoPoint.h"
@@ -40,7 +44,7 @@ class HudButtonTest : public testing_support::ScreenTest {
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<engine::Camera>();
     for (const char* name : {"Menu", "GameNotice", "Attendance", "CapsuleGacha", "DecoPoint", "CelebRecruit",
-                             "SelectResident"})
+                             "SelectResident", "Map", "OtherPlayer_Exit", "PlayX4"})
       StandInPopup::Register(name);
   }
   void TearDown() override {
@@ -335,6 +339,70 @@ TEST_F(HudButtonTest, TheDecorationDisplayRedrawsOnARecountAndBadgesAReadyReward
   RunFor(0.3);
   EXPECT_TRUE(Visible("DecoPoint"));
   EXPECT_FALSE(badge->activeSelf()) << "opening its popup hides the badge";
+}
+
+TEST_F(HudButtonTest, TheMapPunchesThenOpensUnlessAPopupIsVisible) {
+  auto* go = engine::GameObject::Create("UI_Map");
+  go->AddComponent<engine::ui::RectTransform>();
+  auto* map = go->AddComponent<UI_Map>();
+  RunFrames(1);
+  Managers::UI().ShowPopup("Menu", nullptr);
+  RunFrames(10);
+  map->ShowPopup();
+  RunFor(0.5);
+  EXPECT_FALSE(Visible("Map")) << "another popup is visible";
+  StandInPopup::Find("Menu")->Close();
+  RunFor(0.5);
+  map->ShowPopup();
+  RunFor(0.25);
+  EXPECT_FALSE(Visible("Map")) << "the punch lasts 0.3 s";
+  RunFor(0.1);
+  EXPECT_TRUE(Visible("Map"));
+}
+
+TEST_F(HudButtonTest, ExitsPickTheirRoadByScene) {
+  auto* exit = engine::GameObject::Create("UI_SceneExit")->AddComponent<UI_SceneExit>();
+  RunFrames(1);
+  Managers::Scene().CurrentSceneType = SceneType::OtherPlayer;
+  exit->OnExit();
+  RunFrames(3);
+  EXPECT_TRUE(Visible("OtherPlayer_Exit")) << "the visited town asks first";
+  EXPECT_EQ(Managers::UI().Transition.Get(), nullptr);
+
+  auto* houseExit = engine::GameObject::Create("UI_HouseExit")->AddComponent<UI_HouseExit>();
+  Managers::Scene().CurrentSceneType = SceneType::PlayerHouse;
+  Managers::Data().IsDataLoading = true;
+  houseExit->Exit();
+  EXPECT_EQ(Managers::UI().Transition.Get(), nullptr) << "nothing while the data store loads";
+  Managers::Data().IsDataLoading = false;
+  houseExit->Exit();
+  TransitionController* transitions = Managers::UI().Transition.Get();
+  ASSERT_NE(transitions, nullptr);
+  EXPECT_EQ(transitions->CurrentTransition(),
+            static_cast<ITransition*>(transitions->Transition(TransitionType::ShrinkingCircle)));
+}
+
+TEST_F(HudButtonTest, TheSpeedOfferHidesAtItsFirstFrameAndShowsOnceTheContentIsOpen) {
+  auto* go = engine::GameObject::Create("UI_PlayX4");
+  auto* offer = go->AddComponent<UI_PlayX4>();
+  RunFrames(1);
+  EXPECT_FALSE(go->activeSelf());
+  offer->Enable();
+  EXPECT_FALSE(go->activeSelf()) << "the tutorial line is not clear";
+  DataManager& data = Managers::Data();
+  Json_Model_Tutorial row;
+  row.Index = 61;
+  row.CodeName = UI_CapsuleGacha::kTutorialLine;
+  data.Model_TutorialList.push_back(row);
+  auto line = std::make_shared<Json_Client_Tutorial>();
+  line->Index = 61;
+  line->Clear = true;
+  data.Client_TutorialList.push_back(line);
+  offer->Enable();
+  EXPECT_TRUE(go->activeSelf());
+  offer->OpenPlayX4();
+  RunFrames(3);
+  EXPECT_TRUE(Visible("PlayX4"));
 }
 
 }  // namespace
