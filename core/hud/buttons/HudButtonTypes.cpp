@@ -9,6 +9,7 @@
 #include "core/hud/buttons/UI_CapsuleGacha.h"
 #include "core/hud/buttons/UI_DecoPoint.h"
 #include "core/hud/buttons/UI_IAPBuff.h"
+#include "core/hud/buttons/UI_MainHousing.h"
 #include "core/hud/buttons/UI_PlainButtons.h"
 #include "core/hud/buttons/UI_SceneExit.h"
 #include "core/hud/buttons/UI_Shop.h"
@@ -50,6 +51,9 @@ void RegisterHudButtonTypes() {
   ComponentRegistry::RegisterOperation<LevelGatedButton>("CheckCondition", &LevelGatedButton::CheckCondition);
   ComponentRegistry::RegisterOperation<LevelGatedButton>("Enable", &LevelGatedButton::Enable);
   ComponentRegistry::RegisterOperation<LevelGatedButton>("Disable", &LevelGatedButton::Disable);
+  ComponentRegistry::Register<UI_MainHousing>("UI_MainHousing");
+  ComponentRegistry::RegisterOperation<UI_MainHousing>("ShowNotice", &UI_MainHousing::ShowNotice);
+  ComponentRegistry::RegisterOperation<UI_MainHousing>("GainEffect", &UI_MainHousing::GainEffect);
   ComponentRegistry::Register<UI_TutorialSkip>("UI_TutorialSkip");
   ComponentRegistry::RegisterOperation<UI_TutorialSkip>("OnSkip", &UI_TutorialSkip::OnSkip);
 }

@@ -18,6 +18,10 @@
 #include "core/hud/buttons/UI_CapsuleGacha.h"
 #include "core/hud/buttons/UI_DecoPoint.h"
 #include "core/hud/buttons/UI_IAPBuff.h"
+#include "core/hud/buttons/UI_MainHousing.h"
+#include "data/DataFinder.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "state/records/Json_Client_Furniture.h"
 #include "core/hud/buttons/UI_PlainButtons.h"
 #include "core/popups/StandInPopup.h"
 #include "account/support/UI_InviteFriend.h"
@@ -44,7 +48,7 @@ class HudButtonTest : public testing_support::ScreenTest {
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<engine::Camera>();
     for (const char* name : {"Menu", "GameNotice", "Attendance", "CapsuleGacha", "DecoPoint", "CelebRecruit",
-                             "SelectResident", "Map", "OtherPlayer_Exit", "PlayX4"})
+                             "SelectResident", "Housing", "Map", "OtherPlayer_Exit", "PlayX4"})
       StandInPopup::Register(name);
   }
   void TearDown() override {
@@ -403,6 +407,40 @@ TEST_F(HudButtonTest, TheSpeedOfferHidesAtItsFirstFrameAndShowsOnceTheContentIsO
   offer->OpenPlayX4();
   RunFrames(3);
   EXPECT_TRUE(Visible("PlayX4"));
+}
+
+TEST_F(HudButtonTest, TheHousingButtonsDotFollowsTheFurnitureCheckAndTheWallet) {
+  UI_MainHousing* housing = Make<UI_MainHousing>("Housing");
+  auto* dot = engine::GameObject::Create("Notice");
+  dot->SetParent(housing->gameObject());
+  dot->SetActive(false);
+  housing->_ui_Notice = dot;
+  EXPECT_EQ(Managers::UI().MainHousing.Get(), housing);
+  auto record = std::make_shared<Json_Client_Furniture>();
+  record->Index = 999;  // no table row: tested, not skipped
+  record->Notice = 1;
+  Managers::Data().Client_FurnitureList.push_back(record);
+  EXPECT_TRUE(DataFinder::Furniture().Check_Notice_Btn_MainHousing());
+  EXPECT_TRUE(dot->activeSelf());
+  record->Notice = 2;
+  EXPECT_FALSE(DataFinder::Furniture().Check_Notice_Btn_MainHousing());
+  EXPECT_FALSE(dot->activeSelf());
+  housing->gameObject()->SendMessage("ShowNotice");
+  EXPECT_TRUE(dot->activeSelf()) << "the wallet lights it for new furniture";
+
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::None);
+  housing->Disable();
+  housing->Enable();
+  EXPECT_FALSE(housing->gameObject()->activeSelf()) << "a tutorial shows it only with the Housing key";
+  tutorial.AddKey(TutorialKey::Housing);
+  housing->Enable();
+  EXPECT_TRUE(housing->gameObject()->activeSelf());
+  EXPECT_FALSE(housing->IsActivated()) << "its Enable leaves the flag";
+  housing->TryShowPopup();
+  RunFor(0.3);
+  EXPECT_TRUE(Visible("Housing")) << "the press has no tutorial test";
 }
 
 }  // namespace

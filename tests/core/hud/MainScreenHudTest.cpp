@@ -39,7 +39,7 @@ TEST_F(MainScreenHudTest, EveryControlHasItsPathAndRegistration) {
                            "UI_Attendance/Notice", "UI_CapsuleGacha/NoticeDot", "UI_DecoPoint/Txt_DecoPoint",
                            "UI_DecoPoint/Notice", "UI_IAPBuff/RemoveAD", "UI_PlayX4", "UI_CelebRecruit/Icon",
                            "UI_WaitingResident/Icon", "UI_Map", "UI_TokenEvent", "UI_Mailbox/Notice",
-                           "UI_Customize/Notice", "UI_InviteFriend"})
+                           "UI_Customize/Notice", "UI_InviteFriend", "UI_MainHousing/Notice"})
     EXPECT_NE(engine::ui::FindUIObject(std::string("Canvas - Main/") + path), nullptr) << path;
   UIManager& ui = Managers::UI();
   EXPECT_TRUE(ui.Shop);
