@@ -20,14 +20,19 @@ void UI_Button::Awake() {
   _baseScale = transform().localScale();
 }
 
+void UI_Button::AppendPunch(engine::tween::Sequence& seq, engine::ui::RectTransform* rect, float positionSeconds,
+                            float scaleSeconds) {
+  if (!rect) {
+    seq.AppendInterval(positionSeconds);
+    return;
+  }
+  seq.Append(engine::tween::PunchAnchorPos(*rect, {0, -10}, positionSeconds, 12, 1));
+  seq.Join(engine::tween::PunchScale(rect->transform(), {0.1f, -0.2f, 0}, scaleSeconds, 8, 0.5f));
+}
+
 void UI_Button::Start() {
   engine::tween::SequencePtr seq = engine::tween::MakeSequence();
-  if (engine::ui::RectTransform* rect = _targetRect.Get()) {
-    seq->Append(engine::tween::PunchAnchorPos(*rect, {0, -10}, kPunchSeconds, 12, 1));
-    seq->Join(engine::tween::PunchScale(rect->transform(), {0.1f, -0.2f, 0}, kScalePunchSeconds, 8, 0.5f));
-  } else {
-    seq->AppendInterval(kPunchSeconds);
-  }
+  AppendPunch(*seq, _targetRect.Get(), kPunchSeconds, kScalePunchSeconds);
   engine::Handle<UI_Button> self(this);
   seq->InsertCallback(kShowPopupAt, [self] {
     if (UI_Button* button = self.Get()) button->ShowPopup();

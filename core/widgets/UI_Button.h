@@ -47,6 +47,10 @@ class UI_Button : public engine::Component {
   virtual void Disable();
 
   bool IsActivated() const { return _isActivated; }
+  // Appends the press punch of rect to seq: its anchored position by (0, -10) over positionSeconds
+  // and, joined, its scale by (0.1, -0.2, 0) over scaleSeconds; a plain wait without a rectangle.
+  static void AppendPunch(engine::tween::Sequence& seq, engine::ui::RectTransform* rect, float positionSeconds,
+                          float scaleSeconds);
   // Whether the press animation plays now.
   bool IsPressPlaying() const { return _touchadSeq && _touchadSeq->IsPlaying(); }
 

@@ -2,23 +2,14 @@
 
 #include "core/AudioManager.h"
 #include "core/Managers.h"
-#include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/UI_CapsuleGacha.h"
-#include "core/hud/buttons/UI_SceneExit.h"
+#include "core/widgets/UI_Button.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/FindInScenes.h"
 #include "engine/tween/Tweens.h"
 #include "missions/TutorialController.h"
-
-void UI_SceneExit::OnExit() {
-  if (Managers::Scene().CurrentSceneType == SceneType::OtherPlayer) {
-    Managers::UI().ShowPopup("OtherPlayer_Exit", nullptr);
-    return;
-  }
-  Managers::UI().PlayTransitionWithSceneLoad(TransitionType::Ink, _sceneType, InkSprite::Pattern_17, nullptr, nullptr);
-}
 
 void UI_Map::Awake() { _rect = gameObject()->GetComponent<engine::ui::RectTransform>(); }
 
@@ -26,12 +17,7 @@ void UI_Map::ShowPopup() {
   if (Managers::UI().AnyPopupVisible()) return;
   namespace tw = engine::tween;
   tw::SequencePtr seq = tw::MakeSequence();
-  if (engine::ui::RectTransform* rect = _rect.Get()) {
-    seq->Append(tw::PunchAnchorPos(*rect, {0, -10}, 0.3f, 12, 1));
-    seq->Join(tw::PunchScale(rect->transform(), {0.1f, -0.2f, 0}, 0.2f, 8, 0.5f));
-  } else {
-    seq->AppendInterval(0.3f);
-  }
+  UI_Button::AppendPunch(*seq, _rect.Get(), 0.3f, 0.2f);
   seq->SetTarget(this);
   seq->OnComplete([] { Managers::UI().ShowPopup("Map", nullptr); });
 }

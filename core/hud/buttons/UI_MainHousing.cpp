@@ -63,12 +63,7 @@ void UI_MainHousing::FocusCameraPosition() {
 void UI_MainHousing::GainEffect() {
   namespace tw = engine::tween;
   tw::SequencePtr seq = tw::MakeSequence();
-  if (engine::ui::RectTransform* rect = _targetRect.Get()) {
-    seq->Append(tw::PunchAnchorPos(*rect, {0, -10}, kPunchSeconds, 12, 1));
-    seq->Join(tw::PunchScale(rect->transform(), {0.1f, -0.2f, 0}, kScalePunchSeconds, 8, 0.5f));
-  } else {
-    seq->AppendInterval(kPunchSeconds);
-  }
+  AppendPunch(*seq, _targetRect.Get(), kPunchSeconds, kScalePunchSeconds);
   engine::Handle<UI_MainHousing> self(this);
   seq->SetTarget(this);
   seq->OnComplete([self] {

@@ -72,6 +72,18 @@ class HudButtonTest : public testing_support::ScreenTest {
     RunFrames(1);
     return control;
   }
+  // The tutorial line the capsule and speed buttons wait for, not clear yet.
+  static std::shared_ptr<Json_Client_Tutorial> AddContentLine() {
+    DataManager& data = Managers::Data();
+    Json_Model_Tutorial row;
+    row.Index = 61;
+    row.CodeName = UI_CapsuleGacha::kTutorialLine;
+    data.Model_TutorialList.push_back(row);
+    auto line = std::make_shared<Json_Client_Tutorial>();
+    line->Index = 61;
+    data.Client_TutorialList.push_back(line);
+    return line;
+  }
   static bool Visible(const char* name) { return Managers::UI().IsPopupVisible(name); }
   static int Effects(EffectType e) {
     const auto* list = Managers::Effect().UIParticleList(e);
@@ -147,14 +159,7 @@ TEST_F(HudButtonTest, ABlankPopupNamePlaysTheAnimationAndOpensNothing) {
 }
 
 TEST_F(HudButtonTest, HidingAndShowingTheMainControlsReappliesEachControlsRule) {
-  DataManager& data = Managers::Data();
-  Json_Model_Tutorial row;
-  row.Index = 61;
-  row.CodeName = UI_CapsuleGacha::kTutorialLine;
-  data.Model_TutorialList.push_back(row);
-  auto line = std::make_shared<Json_Client_Tutorial>();
-  line->Index = 61;
-  data.Client_TutorialList.push_back(line);
+  auto line = AddContentLine();
 
   UI_Menu* menu = Make<UI_Menu>("Menu", true);
   UI_Attendance* attendance = Make<UI_Attendance>("Attendance", true);
@@ -393,15 +398,7 @@ TEST_F(HudButtonTest, TheSpeedOfferHidesAtItsFirstFrameAndShowsOnceTheContentIsO
   EXPECT_FALSE(go->activeSelf());
   offer->Enable();
   EXPECT_FALSE(go->activeSelf()) << "the tutorial line is not clear";
-  DataManager& data = Managers::Data();
-  Json_Model_Tutorial row;
-  row.Index = 61;
-  row.CodeName = UI_CapsuleGacha::kTutorialLine;
-  data.Model_TutorialList.push_back(row);
-  auto line = std::make_shared<Json_Client_Tutorial>();
-  line->Index = 61;
-  line->Clear = true;
-  data.Client_TutorialList.push_back(line);
+  AddContentLine()->Clear = true;
   offer->Enable();
   EXPECT_TRUE(go->activeSelf());
   offer->OpenPlayX4();
