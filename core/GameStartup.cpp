@@ -66,7 +66,7 @@
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
-#include "core/hud/badges/NoticeRules.h"
+#include "core/hud/badges/BadgeTypes.h"
 #include "core/hud/buttons/HudButtonTypes.h"
 
 namespace {

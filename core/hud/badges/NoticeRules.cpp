@@ -4,7 +4,6 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/ShopDataHandler.h"
-#include "engine/core/ComponentRegistry.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -64,16 +63,4 @@ bool ShopUIButtonNotice::ShouldEnableNotice() const {
   if (p->IsSpecialPackageNotification) return true;
   if (p->ShopRoulletEnable && p->ShopRoulletCount >= 1) return true;
   return SpecialSaleNotice::Holds();
-}
-
-void RegisterBadgeTypes() {
-  using engine::ComponentRegistry;
-  ComponentRegistry::Register<CurrencyNotice>("CurrencyNotice");
-  ComponentRegistry::Register<CustomizeNotice>("CustomizeNotice");
-  ComponentRegistry::Register<FurnitureSetNotice>("FurnitureSetNotice");
-  ComponentRegistry::Register<MergeItemInfoNotice>("MergeItemInfoNotice");
-  ComponentRegistry::Register<RoulletNotice>("RoulletNotice");
-  ComponentRegistry::Register<SpecialSaleNotice>("SpecialSaleNotice");
-  ComponentRegistry::Register<ShopUIButtonNotice>("ShopUIButtonNotice");
-  ComponentRegistry::RegisterOperation<NoticeIcon>("CheckCondition", &NoticeIcon::CheckCondition);
 }

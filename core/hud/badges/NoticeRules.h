@@ -47,5 +47,3 @@ class ShopUIButtonNotice : public NoticeIcon {
  public:
   bool ShouldEnableNotice() const override;
 };
-
-void RegisterBadgeTypes();
