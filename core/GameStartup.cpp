@@ -71,6 +71,8 @@
 #include "remodeling/deco/RemodelingDecoTypes.h"
 #include "remodeling/objects/RemodelingObjectTypes.h"
 #include "core/hud/HudTypes.h"
+#include "core/hud/badges/BadgeTypes.h"
+#include "core/hud/buttons/HudButtonTypes.h"
 
 namespace {
 
@@ -145,6 +147,8 @@ void GameStartup::OnProgramLoad() {
   RegisterRemodelingObjectTypes();
   RegisterRemodelingDecoTypes();
   RegisterHudTypes();
+  RegisterHudButtonTypes();
+  RegisterBadgeTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/hud/buttons/UI_DecoPoint.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
@@ -124,8 +126,9 @@ void DataManager::Check_DecoPoint() {
       total += DataFinder::Resident().FindModelResidentBy(resident->Index).DecoPoint;
   if (const Managers* registry = Managers::Instance(); registry && registry->IsDevServer) total += CheatDecoPoint;
   DecoPoint = total;
-  // No decoration-point display (UI_DecoPoint::SetDecoPoint) and no guide-mission panel
-  // (UI_GuideMission::UpdateUIText) exist to refresh.
+  // The guide-mission panel (UI_GuideMission::UpdateUIText) does not exist to refresh.
+  if (Managers::Instance())
+    if (UI_DecoPoint* display = Managers::UI().DecoPointUI.Get()) display->SetDecoPoint();
 }
 
 // ---- repairs

@@ -2,6 +2,7 @@
 
 #include "account/MailManager.h"
 #include "core/Managers.h"
+#include "core/UIManager.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace {
@@ -13,7 +14,16 @@ engine::Handle<UI_Mailbox>& MainButton() {
 
 }  // namespace
 
-void UI_Mailbox::Awake() { MainButton() = engine::Handle<UI_Mailbox>(this); }
+void UI_Mailbox::Awake() {
+  UI_Button::Awake();
+  MainButton() = engine::Handle<UI_Mailbox>(this);
+  if (Managers::Instance()) Managers::UI().Mailbox = this;
+}
+
+void UI_Mailbox::Start() {
+  UI_Button::Start();
+  CheckNotice();
+}
 
 bool UI_Mailbox::HasNotice() { return Managers::Instance() && !Managers::Mail().MailList.empty(); }
 

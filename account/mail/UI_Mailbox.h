@@ -16,7 +16,7 @@ class UI_Mailbox : public UI_Button {
   }
 
   void Awake() override;
-  void Start() override { CheckNotice(); }
+  void Start() override;
   void CheckNotice();
   void OnPress() { TryShowPopup(); }
 

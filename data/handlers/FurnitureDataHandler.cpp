@@ -1,6 +1,8 @@
 #include "data/handlers/FurnitureDataHandler.h"
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/hud/buttons/UI_MainHousing.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
 
@@ -132,12 +134,17 @@ void FurnitureDataHandler::Check_Tap_Notice_Furniture_Category(int32_t category)
 }
 
 bool FurnitureDataHandler::Check_Notice_Btn_MainHousing() const {
-  // Returns the answer; no housing button (UIManager::MainHousing) exists to show it as its red dot.
+  // Shows the answer as the housing button's red dot (UIManager::MainHousing) when there is one.
+  UI_MainHousing* button = Managers::Instance() ? Managers::UI().MainHousing.Get() : nullptr;
+  if (button) button->SetNotice(false);
   for (const auto& record : Store().Client_FurnitureList) {
     if (!record) continue;
     const auto row = FindServerFurnitureBy(record->Index);
     if (row && (row->Category == 5 || row->Category == 6)) continue;
-    if (record->Notice == 1) return true;
+    if (record->Notice == 1) {
+      if (button) button->SetNotice(true);
+      return true;
+    }
   }
   return false;
 }

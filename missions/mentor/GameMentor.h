@@ -16,6 +16,9 @@ class GameMentor : public engine::Component {
   void StartMentoring(std::string_view key);
   void StartCookwareSkinButtonTouchGuide();
 
+  // The shop tab the guide asks the shop button to open ("" for none); the button clears it.
+  std::string GameMentorShopType;
+
   // The keys asked for, in order.
   const std::vector<std::string>& Requests() const { return _requests; }
   int SkinButtonGuideRequests() const { return _skinButtonGuides; }

@@ -4,7 +4,6 @@
 #include "shop/popup/Popup_GoToShop.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
-#include "shop/popup/UI_Shop.h"
 #include "shop/purchase/Popup_Shop_Purchase_Furniture.h"
 
 void RegisterShopPopups() {
@@ -14,6 +13,4 @@ void RegisterShopPopups() {
   Popup_Shop_Purchase_Furniture::Register();
   ComponentRegistry::Register<Category>("Category");
   ComponentRegistry::Register<ShopCategory>("ShopCategory");
-  ComponentRegistry::Register<UI_Shop>("UI_Shop");
-  ComponentRegistry::RegisterOperation<UI_Shop>("OnPress", &UI_Shop::OnPress);
 }

@@ -142,8 +142,10 @@ TEST_F(MailboxTest, RowsShowTheirSendersGroupsAndDates) {
   EXPECT_FALSE(Shown(popup->_panel_EmptyMail));
   EXPECT_TRUE(Shown(Managers::UI().Popups().Instance("Popup_Mailbox")));
   EXPECT_TRUE(UI_Mailbox::HasNotice());
+  // The button hides with the main-screen controls while the popup shows; its badge stays on.
   engine::GameObject* badge = engine::ui::FindUIObject("Canvas - Main/UI_Mailbox/Notice");
-  EXPECT_TRUE(Shown(badge));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->activeSelf());
 
   Box_Mail* bundle = Row(popup, "A bundle of everything");
   ASSERT_NE(bundle, nullptr);

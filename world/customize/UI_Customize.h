@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's customise button: it registers as UIManager::Customizing, shows its badge
 // exactly while the daily costume advert is available (the player row's CustomizeAdEnable), and a
-// press with at most one finger on the screen opens its popup behind the curtain transition.
+// press with at most one finger on the screen plays the curtain transition, whose midpoint runs the
+// base press (the punch, then its popup).
 #include "core/widgets/UI_Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandleJson.h"
@@ -17,7 +18,8 @@ class UI_Customize : public UI_Button {
   }
 
   void Awake() override;
-  void Start() override { CheckNotice(); }
+  void Start() override;
   void CheckNotice();
-  void OnPress();
+  void TryShowPopup() override;
+  void OnPress() { TryShowPopup(); }
 };

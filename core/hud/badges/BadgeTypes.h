@@ -1,0 +1,3 @@
+#pragma once
+// Registers the badge components and their operations.
+void RegisterBadgeTypes();

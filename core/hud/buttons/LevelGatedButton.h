@@ -1,0 +1,49 @@
+#pragma once
+// The celebrity-recruit and waiting-resident buttons: their first frame (CheckCondition) hides them
+// below their player level and shows them from it; Enable and Disable only show and hide. A
+// selection, when no tutorial runs or the tutorial admits the button's key by touch, plays the
+// button sound, punches _icon's scale and opens the button's popup.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HandleJson.h"
+#include "missions/TutorialKey.h"
+
+class LevelGatedButton : public engine::Component {
+ public:
+  engine::Handle<engine::GameObject> _icon;
+
+  template <class V>
+  void Visit(V& v) {
+    v("_icon", _icon);
+  }
+
+  void Start() override { CheckCondition(); }
+  void CheckCondition();
+  void OnSelected();
+  void Enable() { gameObject()->SetActive(true); }
+  void Disable() { gameObject()->SetActive(false); }
+
+ protected:
+  LevelGatedButton(int32_t level, TutorialKey key, std::string_view popup) : level_(level), key_(key), popup_(popup) {}
+
+ private:
+  int32_t level_;
+  TutorialKey key_;
+  std::string_view popup_;
+};
+
+// Shown from player level 4; opens "CelebRecruit". Registers as UIManager::CelebRecruitUI.
+class UI_CelebRecruit : public LevelGatedButton {
+ public:
+  UI_CelebRecruit() : LevelGatedButton(4, TutorialKey::CelebRecruit, "CelebRecruit") {}
+  void Awake() override;
+};
+
+// Shown from player level 5; opens "SelectResident". Registers as UIManager::WaitingResidentUI.
+class UI_WaitingResident : public LevelGatedButton {
+ public:
+  UI_WaitingResident() : LevelGatedButton(5, TutorialKey::InviteResident, "SelectResident") {}
+  void Awake() override;
+};
