@@ -15,6 +15,7 @@
 #include "state/GameManager.h"
 
 void UI_Currency::Awake() {
+  UI_Button::Awake();
   if (engine::ParticleSystem* effect = _attractedEffect.Get()) {
     effect->attractor = _icon;
     engine::Handle<engine::Component> self(this);
@@ -28,6 +29,7 @@ void UI_Currency::Awake() {
 }
 
 void UI_Currency::OnDestroy() {
+  UI_Button::OnDestroy();
   if (engine::ParticleSystem* effect = _attractedEffect.Get()) effect->particleArrived.Remove(this);
   if (_iconAttractedTween) _iconAttractedTween->Kill();
 }

@@ -28,6 +28,7 @@ void UI_Pass::Awake() {
 }
 
 void UI_Pass::Start() {
+  UI_Button::Start();
   if (PlayerLevel() < kMinLevel) Disable();
 }
 

@@ -31,7 +31,10 @@ void ShowText(const engine::Handle<engine::ui::Text>& handle, std::string text) 
 
 }  // namespace
 
-void UI_Profile::Awake() { Managers::UI().Profile = this; }
+void UI_Profile::Awake() {
+  UI_Button::Awake();
+  Managers::UI().Profile = this;
+}
 
 void UI_Profile::Start() {
   SetName();

@@ -79,4 +79,25 @@ TEST_F(MainScreenHudTest, TheAttendanceButtonHidesWithTheControlsAfterTodaysAtte
   EXPECT_TRUE(Shown("UI_Menu"));
 }
 
+TEST_F(MainScreenHudTest, TheProfileCardAndThePassButtonFollowTheControlsAndTheCountersStay) {
+  Managers::Data().PlayerData()->Level = 3;
+  Managers::UI().ShowCameraUI();
+  RunFrames(1);
+  Managers::UI().HideCameraUI();
+  RunFrames(1);
+  EXPECT_FALSE(Shown("UI_Profile"));
+  EXPECT_FALSE(Shown("UI_Currencies/UI_Pass"));
+  EXPECT_TRUE(Shown("UI_Currencies/UI_Coin")) << "the counters are no main-screen control";
+  Managers::UI().ShowCameraUI();
+  RunFrames(1);
+  EXPECT_TRUE(Shown("UI_Profile"));
+  EXPECT_TRUE(Shown("UI_Currencies/UI_Pass")) << "level 3 shows the pass button";
+  Managers::Data().PlayerData()->Level = 2;
+  Managers::UI().HideCameraUI();
+  RunFrames(1);
+  Managers::UI().ShowCameraUI();
+  RunFrames(1);
+  EXPECT_FALSE(Shown("UI_Currencies/UI_Pass")) << "below level 3 its own rule keeps it hidden";
+}
+
 }  // namespace
