@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/SignIn.h"
 #include "localserver/AuthStore.h"
+#include "localserver/CashLedger.h"
 #include "localserver/LocalServer.h"
 #include "server/ServerManager.h"
 #include "state/Compression.h"
@@ -67,6 +68,11 @@ bool SeedSampleAccount(localserver::LocalServer& server, const std::string& name
                               : auth.AccountFor("network", network, now);
   if (account == 0 || !server.store().SaveDumps(account, dumps, now))
     return Fail(error, "the local server did not store the sample account");
+  // An optional diamond balance for the account.
+  if (const boost::json::value* diamonds = root->if_contains("diamonds")) {
+    if (!diamonds->is_int64() || !localserver::CashLedger(server.store()).SetBalance(account, diamonds->as_int64()))
+      return Fail(error, path.string() + ": \"diamonds\" is not a balance");
+  }
   return true;
 }
 

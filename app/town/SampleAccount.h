@@ -1,6 +1,7 @@
 #pragma once
 // Sample accounts for the runner: content/server/accounts/<name>.json holds
-// {"records": {"<record key>": [rows...], ...}}. Seeding stores those records on the local server
+// {"records": {"<record key>": [rows...], ...}, "diamonds": N}. Seeding stores those records (and the
+// optional diamond balance) on the local server
 // as the account this game signs in to, newer than anything the device holds, so the boot
 // downloads them.
 #include <string>

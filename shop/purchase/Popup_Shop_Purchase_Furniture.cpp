@@ -59,13 +59,8 @@ void Popup_Shop_Purchase_Furniture::Init(const Json_Model_Furniture& data, Gacha
   Managers::Font().InitFontsInPopup(transform(), "Container");
 }
 
-void Popup_Shop_Purchase_Furniture::InitPacked(std::tuple<int32_t, GachaType> args) {
-  const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::get<0>(args));
-  if (!row) {
-    engine::Debug::LogWarning(fmt::format("[Shop] No furniture row : {0}", std::get<0>(args)));
-    return;
-  }
-  Init(*row, std::get<1>(args));
+void Popup_Shop_Purchase_Furniture::InitPacked(std::tuple<Json_Model_Furniture, GachaType> args) {
+  Init(std::get<0>(args), std::get<1>(args));
 }
 
 void Popup_Shop_Purchase_Furniture::UpdateIcon() {

@@ -43,8 +43,8 @@ class Popup_Shop_Purchase_Furniture : public SystemPopup {
   engine::GameObject* _ownedBtn = nullptr;
 
   void Init(const Json_Model_Furniture& data, GachaType type);
-  // Init by the furniture's Index (the row is looked up in the furniture table).
-  void InitPacked(std::tuple<int32_t, GachaType> args);
+  // The "Init" operation the shop's boxes, set popups and preview send: the row and the offer kind.
+  void InitPacked(std::tuple<Json_Model_Furniture, GachaType> args);
   void Puchase_Furniture();
   void Hide() override;
   void ForcedHide() override { Hide(); }

@@ -18,6 +18,7 @@
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
 #include "shop/gacha/Popup_Gacha.h"
+#include "core/popups/StandInPopup.h"
 #include "shop/purchase/Popup_Shop_Purchase_Furniture.h"
 #include "state/Compression.h"
 #include "state/ReadWriteJsonData.h"
@@ -87,7 +88,8 @@ class FurniturePurchaseTest : public SignedInServerTest {
   }
   Popup_Shop_Purchase_Furniture* Open(const std::string& code, GachaType type) {
     auto* popup = Managers::UI().ShowPopup<Popup_Shop_Purchase_Furniture>("Shop_Purchase_Furniture");
-    if (popup) popup->Init(Row(code), type);
+    // Bound as the shop's boxes bind it: the "Init" operation with the row and the offer kind.
+    if (popup) SendPopupInit(popup->gameObject(), Row(code), type);
     return popup;
   }
   static std::shared_ptr<Json_Client_Furniture> Live(const std::string& code) {
