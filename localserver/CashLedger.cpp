@@ -86,14 +86,7 @@ CashLedger::Result CashLedger::Apply(int64_t accountId, int64_t delta, const std
     Stmt s(db, "UPDATE accounts SET diamonds = ?1 WHERE id = ?2");
     if (!s.Bind(1, updated).Bind(2, accountId).Done()) return rollback(Result::StoreFailed);
   }
-  for (const DumpRecord& r : dumps) {
-    Stmt s(db,
-           "INSERT INTO dumps (account_id, key, version, data, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
-           " ON CONFLICT (account_id, key) DO UPDATE SET version = excluded.version, data = excluded.data,"
-           " updated_at = excluded.updated_at");
-    if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Done())
-      return rollback(Result::StoreFailed);
-  }
+  if (!store_.WriteDumps(accountId, dumps, now)) return rollback(Result::StoreFailed);
   if (!Exec(db, "COMMIT")) return rollback(Result::StoreFailed);
   if (newBalance) *newBalance = updated;
   return Result::Applied;

@@ -90,14 +90,7 @@ MailStore::Claim MailStore::Take(int64_t accountId, int64_t mailId, const std::v
     return rollback(Claim::StoreFailed);
   if (!SqlStatement(db, "UPDATE mails SET claimed = 1 WHERE id = ?1").Bind(1, mailId).Run())
     return rollback(Claim::StoreFailed);
-  for (const DumpRecord& r : dumps) {
-    SqlStatement s(db,
-                   "INSERT INTO dumps (account_id, key, version, data, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
-                   " ON CONFLICT (account_id, key) DO UPDATE SET version = excluded.version, data = excluded.data,"
-                   " updated_at = excluded.updated_at");
-    if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Run())
-      return rollback(Claim::StoreFailed);
-  }
+  if (!store_.WriteDumps(accountId, dumps, now)) return rollback(Claim::StoreFailed);
   if (!SqlStatement(db, "COMMIT").Run()) return rollback(Claim::StoreFailed);
   if (balance) *balance = updated;
   return Claim::Claimed;

@@ -218,18 +218,23 @@ std::vector<DumpRecord> Store::LoadDumps(int64_t accountId, const std::vector<st
   return out;
 }
 
-bool Store::SaveDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now) {
-  std::lock_guard lock(mutex_);
-  if (!Exec("BEGIN IMMEDIATE")) return false;
+bool Store::WriteDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now) {
   for (const auto& r : records) {
     auto s = Prepare(
         "INSERT INTO dumps (account_id, key, version, data, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
         " ON CONFLICT (account_id, key) DO UPDATE SET version = excluded.version, data = excluded.data,"
         " updated_at = excluded.updated_at");
-    if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Run()) {
-      Exec("ROLLBACK");
-      return false;
-    }
+    if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Run()) return false;
+  }
+  return true;
+}
+
+bool Store::SaveDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now) {
+  std::lock_guard lock(mutex_);
+  if (!Exec("BEGIN IMMEDIATE")) return false;
+  if (!WriteDumps(accountId, records, now)) {
+    Exec("ROLLBACK");
+    return false;
   }
   return Exec("COMMIT");
 }

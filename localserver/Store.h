@@ -94,6 +94,9 @@ class Store {
   friend class MailStore;
   class Statement;
   Statement Prepare(const char* sql);
+  // Upserts the records inside the caller's transaction (the caller holds the lock); false at the
+  // first failed write, leaving the rollback to the caller.
+  bool WriteDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now);
   bool Exec(const char* sql);
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;

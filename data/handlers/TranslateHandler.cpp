@@ -304,6 +304,12 @@ std::string TranslateHandler::ConvertItemValue(std::string_view name, const engi
   return text;
 }
 
+std::string TranslateHandler::ConvertEffectText(std::string_view code, double value) {
+  std::string text = ReadText(code);
+  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(value));
+  return text;
+}
+
 std::string TranslateHandler::ConvertProgress(double value) {
   Json_Client_Player* player = Player();
   const bool german = player && player->Language == "German";

@@ -56,6 +56,8 @@ class TranslateHandler {
   static std::string ConvertTimeOneText(std::string_view type, double value);
   static std::string ConvertItemValue(std::string_view name, const engine::BigNumber& value);
   static std::string ConvertProgress(double value);
+  // The text of an effect code with every "Replace" made the value ("Set_Effect_01", 3 -> "... 3 ...").
+  static std::string ConvertEffectText(std::string_view code, double value);
   // The 702 unit names "a" .. "zz".
   static const std::vector<std::string>& ValueUnits();
 };

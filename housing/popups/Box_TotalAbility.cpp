@@ -6,7 +6,6 @@
 #include "core/utils/StringUtility.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "housing/FurnitureAbilityManager.h"
 
@@ -21,8 +20,7 @@ Box_TotalAbility* Box_TotalAbility::Make(engine::GameObject* parent, std::string
 void Box_TotalAbility::Init(std::string_view kind) {
   _kind = std::string(kind);
   const double value = Managers::FurnitureAbility().CachedAbility(kind);
-  std::string text = TranslateHandler::ReadText(kind);
-  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(value));
+  const std::string text = TranslateHandler::ConvertEffectText(kind, value);
   if (_txtAbility) {
     _txtAbility->SetText("● " + text);
     Managers::Font().SetupFont(*_txtAbility);

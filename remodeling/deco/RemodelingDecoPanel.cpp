@@ -11,7 +11,6 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/BigNumber.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
@@ -104,9 +103,7 @@ void RemodelingDecoPanel::UpdateEffectValue(const std::string& effect, Remodelin
     if (auto record = DataFinder::Remodeling().FindClientRemodelingBy(row); record && record->Owned)
       sum += row.Effect_Value;
   }
-  std::string text = TranslateHandler::ReadText(effect);
-  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(sum));
-  _effectValueTMP->SetText(text);
+  _effectValueTMP->SetText(TranslateHandler::ConvertEffectText(effect, sum));
 }
 
 Box_RemodelingDecoTap* RemodelingDecoPanel::CreateTapBox() {

@@ -12,7 +12,6 @@
 #include "data/handlers/TranslateHandler.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -34,9 +33,7 @@ bool Box_Shop_FurnitureLandmark::HasResident() const { return !_shopFurnitureSlo
 
 std::string Box_Shop_FurnitureLandmark::EffectText(const Json_Model_Landmark& landmark) {
   if (landmark.Effect_Kind.empty()) return {};
-  std::string text = TranslateHandler::ReadText(landmark.Effect_Kind);
-  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(landmark.Value));
-  return text;
+  return TranslateHandler::ConvertEffectText(landmark.Effect_Kind, landmark.Value);
 }
 
 void Box_Shop_FurnitureLandmark::Init(const std::shared_ptr<Json_Model_Furniture>& row) {

@@ -12,7 +12,6 @@
 #include "data/handlers/TranslateHandler.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
-#include "engine/text/Format.h"
 #include "shop/furniture/ShopFurnitureSetPanel.h"
 #include "shop/gacha/GachaType.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -49,9 +48,7 @@ std::optional<std::string> EffectText(std::string_view effectKind, double value)
   for (int number = kFirstShownEffect; number <= kLastShownEffect && !shown; ++number)
     shown = effectKind == fmt::format("Set_Effect_{:02}", number);
   if (!shown) return std::nullopt;
-  std::string text = TranslateHandler::ReadText(effectKind);
-  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(value));
-  return text;
+  return TranslateHandler::ConvertEffectText(effectKind, value);
 }
 
 }  // namespace furniture_sets
