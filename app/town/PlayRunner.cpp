@@ -128,7 +128,7 @@ void PlayRunner::StartHost() {
   ho.dataPath = dataDir_;
   host_ = std::make_unique<engine::Host>(ho);
   engine::Debug::SetEcho(false);
-  auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20});
+  auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.waitForReply = true});
   curl_ = transport.get();
   engine::net::Http::SetTransport(std::move(transport));
   report_ = std::make_unique<RunReport>();

@@ -147,6 +147,7 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::SetFrameWait(int milliseconds) { impl_->options.frameWaitMilliseconds = milliseconds; }
+void CurlTransport::SetWaitForReply(bool wait) { impl_->options.waitForReply = wait; }
 
 std::size_t CurlTransport::InFlight() const { return impl_->transfers.size() + impl_->unstarted.size(); }
 
@@ -164,6 +165,10 @@ void CurlTransport::Send(HttpRequest request, HttpCallback done) {
   curl_easy_setopt(e, CURLOPT_NOPROXY, impl_->noProxy.c_str());
   curl_easy_setopt(e, CURLOPT_SHARE, impl_->share);
   curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // cookie engine on, jar in memory
+  // Every exchange on a connection of its own, closed after it: curl re-sends a request by itself
+  // when a reused connection dies before the reply, and a request must never reach a server twice.
+  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -211,7 +216,8 @@ void CurlTransport::Poll() {
     auto a = alive.lock();
     return !a || !*a;
   };
-  auto step = [this, &gone] {
+  // Returns how many exchanges completed.
+  auto step = [this, &gone]() -> std::size_t {
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
     std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
@@ -231,7 +237,7 @@ void CurlTransport::Poll() {
     // Completions run after the bookkeeping, so a callback may start new exchanges (or even
     // replace this transport).
     for (auto& [t, response] : finished) {
-      if (gone()) return;
+      if (gone()) return finished.size();
       try {
         if (t->done) t->done(response);
       } catch (const std::exception& ex) {
@@ -240,14 +246,22 @@ void CurlTransport::Poll() {
         Debug::LogError("[Http] completion threw");
       }
     }
+    return finished.size();
   };
   if (InFlight() == 0) return;
-  step();
+  std::size_t completed = step();
   if (gone()) return;
-  if (impl_->options.frameWaitMilliseconds > 0 && !impl_->transfers.empty()) {
+  if (!impl_->options.waitForReply && impl_->options.frameWaitMilliseconds > 0 && !impl_->transfers.empty()) {
     int events = 0;
     curl_multi_poll(impl_->multi, nullptr, 0, impl_->options.frameWaitMilliseconds, &events);
     step();
+    return;
+  }
+  // Blocking: sleep on the sockets until a reply (or a transfer's own time-out) completes one.
+  while (impl_->options.waitForReply && completed == 0 && !gone() && !impl_->transfers.empty()) {
+    int events = 0;
+    curl_multi_poll(impl_->multi, nullptr, 0, 100, &events);
+    completed = step();
   }
 }
 

@@ -17,9 +17,14 @@ namespace engine::net {
 
 struct CurlOptions {
   // How long one frame may wait for socket activity while exchanges are in flight. 0: never
-  // waits (a real-time frame loop). A simulated frame loop that outruns the network sets a
-  // bound here, so a reply arrives within a known number of frames.
+  // waits. A simulated frame loop that outruns the network sets a bound here, so a reply arrives
+  // within a known number of frames.
   int frameWaitMilliseconds = 0;
+  // Whether a frame with exchanges in flight blocks until one of them completes (its reply, or
+  // its own connect or low-speed time-out). Off: a frame never waits (a real-time frame loop).
+  // A simulated frame loop that outruns the network turns it on, so every reply arrives in the
+  // frame after its request and no frame waits for anything but a reply.
+  bool waitForReply = false;
 };
 
 class CurlTransport : public HttpTransport {
@@ -33,6 +38,7 @@ class CurlTransport : public HttpTransport {
   std::size_t InFlight() const override;
 
   void SetFrameWait(int milliseconds);
+  void SetWaitForReply(bool wait);
   // Every cookie held, one line each in curl's Netscape form (host, path, name, value, ...).
   std::vector<std::string> Cookies() const;
   // Runs one poll (the frame hook does this each frame).

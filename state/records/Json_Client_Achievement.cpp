@@ -8,3 +8,5 @@ void AchievementLoader::Overwrite() {
     row.Complete = saved.Complete;
   });
 }
+
+AchievementLoader::AchievementLoader() : ReadWriteJsonData(StorableDataType::Achievement) {}

@@ -23,6 +23,6 @@ struct Json_Client_Achievement {
 
 class AchievementLoader final : public ReadWriteJsonData<Json_Client_Achievement, int32_t> {
  public:
-  AchievementLoader() : ReadWriteJsonData(StorableDataType::Achievement) {}
+  AchievementLoader();
   void Overwrite() override;
 };

@@ -7,3 +7,5 @@ void AttendanceLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+AttendanceLoader::AttendanceLoader() : ReadWriteJsonData(StorableDataType::Attendance) {}

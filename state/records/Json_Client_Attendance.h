@@ -21,6 +21,6 @@ struct Json_Client_Attendance {
 
 class AttendanceLoader final : public ReadWriteJsonData<Json_Client_Attendance, int32_t> {
  public:
-  AttendanceLoader() : ReadWriteJsonData(StorableDataType::Attendance) {}
+  AttendanceLoader();
   void Overwrite() override;
 };

@@ -8,3 +8,5 @@ void CampfireLoader::Overwrite() {
     row.Premium = saved.Premium;
   });
 }
+
+CampfireLoader::CampfireLoader() : ReadWriteJsonData(StorableDataType::Campfire) {}

@@ -23,6 +23,6 @@ struct Json_Client_Campfire {
 
 class CampfireLoader final : public ReadWriteJsonData<Json_Client_Campfire, int32_t> {
  public:
-  CampfireLoader() : ReadWriteJsonData(StorableDataType::Campfire) {}
+  CampfireLoader();
   void Overwrite() override;
 };

@@ -24,3 +24,5 @@ void Collect_FriendLoader::Overwrite() {
     row.CurrentCount = saved.CurrentCount;
   });
 }
+
+Collect_FriendLoader::Collect_FriendLoader() : ReadWriteJsonData(StorableDataType::Collect_Friend) {}

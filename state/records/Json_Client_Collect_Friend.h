@@ -33,6 +33,6 @@ struct Json_Client_Collect_Friend {
 
 class Collect_FriendLoader final : public ReadWriteJsonData<Json_Client_Collect_Friend, int32_t> {
  public:
-  Collect_FriendLoader() : ReadWriteJsonData(StorableDataType::Collect_Friend) {}
+  Collect_FriendLoader();
   void Overwrite() override;
 };

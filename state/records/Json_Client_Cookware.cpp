@@ -7,3 +7,5 @@ void CookwareLoader::Overwrite() {
     row.IsFound = saved.IsFound;
   });
 }
+
+CookwareLoader::CookwareLoader() : ReadWriteJsonData(StorableDataType::Cookware) {}

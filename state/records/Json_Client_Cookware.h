@@ -21,6 +21,6 @@ struct Json_Client_Cookware {
 
 class CookwareLoader final : public ReadWriteJsonData<Json_Client_Cookware, int32_t> {
  public:
-  CookwareLoader() : ReadWriteJsonData(StorableDataType::Cookware) {}
+  CookwareLoader();
   void Overwrite() override;
 };

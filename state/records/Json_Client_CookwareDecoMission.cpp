@@ -88,3 +88,5 @@ void CookwareDecoMissionLoader::Overwrite() {
     row.CurMission = saved.CurMission;
   });
 }
+
+CookwareDecoMissionLoader::CookwareDecoMissionLoader() : ReadWriteJsonData(StorableDataType::CookwareDecoMission) {}

@@ -37,6 +37,6 @@ struct Json_Client_CookwareDecoMission {
 
 class CookwareDecoMissionLoader final : public ReadWriteJsonData<Json_Client_CookwareDecoMission, int32_t> {
  public:
-  CookwareDecoMissionLoader() : ReadWriteJsonData(StorableDataType::CookwareDecoMission) {}
+  CookwareDecoMissionLoader();
   void Overwrite() override;
 };

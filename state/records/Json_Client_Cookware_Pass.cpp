@@ -7,3 +7,5 @@ void Cookware_PassLoader::Overwrite() {
     row.PayOwned = saved.PayOwned;
   });
 }
+
+Cookware_PassLoader::Cookware_PassLoader() : ReadWriteJsonData(StorableDataType::Cookware_Pass) {}

@@ -21,6 +21,6 @@ struct Json_Client_Cookware_Pass {
 
 class Cookware_PassLoader final : public ReadWriteJsonData<Json_Client_Cookware_Pass, int32_t> {
  public:
-  Cookware_PassLoader() : ReadWriteJsonData(StorableDataType::Cookware_Pass) {}
+  Cookware_PassLoader();
   void Overwrite() override;
 };

@@ -37,3 +37,5 @@ void Cookware_SkinLoader::Overwrite() {
     row.Level = saved.Level;
   });
 }
+
+Cookware_SkinLoader::Cookware_SkinLoader() : ReadWriteJsonData(StorableDataType::Cookware_Skin) {}

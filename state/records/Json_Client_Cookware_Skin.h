@@ -32,6 +32,6 @@ struct Json_Client_Cookware_Skin {
 
 class Cookware_SkinLoader final : public ReadWriteJsonData<Json_Client_Cookware_Skin, int32_t> {
  public:
-  Cookware_SkinLoader() : ReadWriteJsonData(StorableDataType::Cookware_Skin) {}
+  Cookware_SkinLoader();
   void Overwrite() override;
 };

@@ -18,3 +18,5 @@ void CustomizeLoader::Overwrite() {
   }
   _latestList = _outdatedList;
 }
+
+CustomizeLoader::CustomizeLoader() : ReadWriteJsonData(StorableDataType::Customize) {}

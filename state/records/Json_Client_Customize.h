@@ -26,7 +26,7 @@ struct Json_Client_Customize {
 
 class CustomizeLoader final : public ReadWriteJsonData<Json_Client_Customize, int32_t> {
  public:
-  CustomizeLoader() : ReadWriteJsonData(StorableDataType::Customize) {}
+  CustomizeLoader();
   void Overwrite() override;
 
  protected:

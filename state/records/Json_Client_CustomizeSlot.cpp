@@ -13,3 +13,5 @@ void CustomizeSlotLoader::Overwrite() {
     row.Lock = saved.Lock;
   });
 }
+
+CustomizeSlotLoader::CustomizeSlotLoader() : ReadWriteJsonData(StorableDataType::CustomizeSlot) {}

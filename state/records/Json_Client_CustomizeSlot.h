@@ -41,7 +41,7 @@ struct Json_Client_CustomizeSlot {
 
 class CustomizeSlotLoader final : public ReadWriteJsonData<Json_Client_CustomizeSlot, int32_t> {
  public:
-  CustomizeSlotLoader() : ReadWriteJsonData(StorableDataType::CustomizeSlot) {}
+  CustomizeSlotLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
 };

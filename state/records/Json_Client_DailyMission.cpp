@@ -160,3 +160,5 @@ void DailyMissionLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+DailyMissionLoader::DailyMissionLoader() : ReadWriteJsonData(StorableDataType::DailyMission) {}

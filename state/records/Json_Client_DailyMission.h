@@ -47,6 +47,6 @@ struct Json_Client_DailyMission {
 
 class DailyMissionLoader final : public ReadWriteJsonData<Json_Client_DailyMission, int32_t> {
  public:
-  DailyMissionLoader() : ReadWriteJsonData(StorableDataType::DailyMission) {}
+  DailyMissionLoader();
   void Overwrite() override;
 };

@@ -6,3 +6,5 @@ void DecoPoint_RewardLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+DecoPoint_RewardLoader::DecoPoint_RewardLoader() : ReadWriteJsonData(StorableDataType::DecoPoint_Reward) {}

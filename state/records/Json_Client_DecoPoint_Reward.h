@@ -19,6 +19,6 @@ struct Json_Client_DecoPoint_Reward {
 
 class DecoPoint_RewardLoader final : public ReadWriteJsonData<Json_Client_DecoPoint_Reward, int32_t> {
  public:
-  DecoPoint_RewardLoader() : ReadWriteJsonData(StorableDataType::DecoPoint_Reward) {}
+  DecoPoint_RewardLoader();
   void Overwrite() override;
 };

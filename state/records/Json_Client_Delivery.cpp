@@ -10,3 +10,5 @@ void DeliveryLoader::Overwrite() {
     row.Lock = saved.Lock;
   });
 }
+
+DeliveryLoader::DeliveryLoader() : ReadWriteJsonData(StorableDataType::Delivery) {}

@@ -27,6 +27,6 @@ struct Json_Client_Delivery {
 
 class DeliveryLoader final : public ReadWriteJsonData<Json_Client_Delivery, int32_t> {
  public:
-  DeliveryLoader() : ReadWriteJsonData(StorableDataType::Delivery) {}
+  DeliveryLoader();
   void Overwrite() override;
 };

@@ -20,3 +20,5 @@ void EventAttendLoader::Overwrite() {
     row.IsAttend = saved.IsAttend;
   });
 }
+
+EventAttendLoader::EventAttendLoader() : ReadWriteJsonData(StorableDataType::EventAttend) {}

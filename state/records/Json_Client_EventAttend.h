@@ -23,6 +23,6 @@ struct Json_Client_EventAttend {
 
 class EventAttendLoader final : public ReadWriteJsonData<Json_Client_EventAttend, int32_t> {
  public:
-  EventAttendLoader() : ReadWriteJsonData(StorableDataType::EventAttend) {}
+  EventAttendLoader();
   void Overwrite() override;
 };

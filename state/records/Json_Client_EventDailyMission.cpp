@@ -16,3 +16,5 @@ void EventDailyMissionLoader::Overwrite() {
     row.CompleteReward = saved.CompleteReward;
   });
 }
+
+EventDailyMissionLoader::EventDailyMissionLoader() : ReadWriteJsonData(StorableDataType::EventDailyMission) {}

@@ -40,6 +40,6 @@ struct Json_Client_EventDailyMission {
 
 class EventDailyMissionLoader final : public ReadWriteJsonData<Json_Client_EventDailyMission, int32_t> {
  public:
-  EventDailyMissionLoader() : ReadWriteJsonData(StorableDataType::EventDailyMission) {}
+  EventDailyMissionLoader();
   void Overwrite() override;
 };

@@ -13,3 +13,5 @@ void EventMergeDataLoader::Overwrite() {
     row.ShopBuyCount = saved.ShopBuyCount;
   });
 }
+
+EventMergeDataLoader::EventMergeDataLoader() : ReadWriteJsonData(StorableDataType::EventMergeData) {}

@@ -33,6 +33,6 @@ struct Json_Client_EventMergeData {
 
 class EventMergeDataLoader final : public ReadWriteJsonData<Json_Client_EventMergeData, int32_t> {
  public:
-  EventMergeDataLoader() : ReadWriteJsonData(StorableDataType::EventMergeData) {}
+  EventMergeDataLoader();
   void Overwrite() override;
 };

@@ -8,3 +8,5 @@ void EventPackageLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+EventPackageLoader::EventPackageLoader() : ReadWriteJsonData(StorableDataType::EventPackage) {}

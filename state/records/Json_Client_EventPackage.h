@@ -23,7 +23,7 @@ struct Json_Client_EventPackage {
 
 class EventPackageLoader final : public ReadWriteJsonData<Json_Client_EventPackage, int32_t> {
  public:
-  EventPackageLoader() : ReadWriteJsonData(StorableDataType::EventPackage) {}
+  EventPackageLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
 };

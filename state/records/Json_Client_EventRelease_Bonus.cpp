@@ -6,3 +6,5 @@ void EventRelease_BonusLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+EventRelease_BonusLoader::EventRelease_BonusLoader() : ReadWriteJsonData(StorableDataType::EventRelease_Bonus) {}

@@ -18,6 +18,6 @@ struct Json_Client_EventRelease_Bonus {
 
 class EventRelease_BonusLoader final : public ReadWriteJsonData<Json_Client_EventRelease_Bonus, int32_t> {
  public:
-  EventRelease_BonusLoader() : ReadWriteJsonData(StorableDataType::EventRelease_Bonus) {}
+  EventRelease_BonusLoader();
   void Overwrite() override;
 };

@@ -6,3 +6,5 @@ void EventRelease_ItemLoader::Overwrite() {
     row.Buy = saved.Buy;
   });
 }
+
+EventRelease_ItemLoader::EventRelease_ItemLoader() : ReadWriteJsonData(StorableDataType::EventRelease_Item) {}

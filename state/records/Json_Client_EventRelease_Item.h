@@ -18,6 +18,6 @@ struct Json_Client_EventRelease_Item {
 
 class EventRelease_ItemLoader final : public ReadWriteJsonData<Json_Client_EventRelease_Item, int32_t> {
  public:
-  EventRelease_ItemLoader() : ReadWriteJsonData(StorableDataType::EventRelease_Item) {}
+  EventRelease_ItemLoader();
   void Overwrite() override;
 };

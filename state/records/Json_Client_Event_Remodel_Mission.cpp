@@ -8,3 +8,5 @@ void Event_Remodel_MissionLoader::Overwrite() {
     row.NoticeStates = saved.NoticeStates;
   });
 }
+
+Event_Remodel_MissionLoader::Event_Remodel_MissionLoader() : ReadWriteJsonData(StorableDataType::Event_Remodel_Mission) {}

@@ -45,6 +45,6 @@ struct Json_Client_Event_Remodel_Mission {
 
 class Event_Remodel_MissionLoader final : public ReadWriteJsonData<Json_Client_Event_Remodel_Mission, int32_t> {
  public:
-  Event_Remodel_MissionLoader() : ReadWriteJsonData(StorableDataType::Event_Remodel_Mission) {}
+  Event_Remodel_MissionLoader();
   void Overwrite() override;
 };

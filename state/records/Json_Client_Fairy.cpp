@@ -7,3 +7,5 @@ void FairyLoader::Overwrite() {
     row.CatchCount = saved.CatchCount;
   });
 }
+
+FairyLoader::FairyLoader() : ReadWriteJsonData(StorableDataType::Fairy) {}

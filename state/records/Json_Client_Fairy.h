@@ -22,6 +22,6 @@ struct Json_Client_Fairy {
 
 class FairyLoader final : public ReadWriteJsonData<Json_Client_Fairy, int32_t> {
  public:
-  FairyLoader() : ReadWriteJsonData(StorableDataType::Fairy) {}
+  FairyLoader();
   void Overwrite() override;
 };

@@ -51,3 +51,5 @@ FurnitureLoader::List FurnitureLoader::SuccessDumpLoad(std::string_view key, std
   _latestList = SetFurnitureData(record_io::PlainRecordText(std::string(data)));
   return _latestList;
 }
+
+FurnitureLoader::FurnitureLoader() : ReadWriteJsonData(StorableDataType::Furniture) {}

@@ -32,7 +32,7 @@ struct Json_Client_Furniture {
 
 class FurnitureLoader final : public ReadWriteJsonData<Json_Client_Furniture, int32_t> {
  public:
-  FurnitureLoader() : ReadWriteJsonData(StorableDataType::Furniture) {}
+  FurnitureLoader();
   // The loads rebuild the list instead of merging.
   void Overwrite() override {}
   List Load() override;

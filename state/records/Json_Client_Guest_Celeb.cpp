@@ -7,3 +7,5 @@ void Guest_CelebLoader::Overwrite() {
     row.Celeb_Get = saved.Celeb_Get;
   });
 }
+
+Guest_CelebLoader::Guest_CelebLoader() : ReadWriteJsonData(StorableDataType::Guest_Celeb) {}

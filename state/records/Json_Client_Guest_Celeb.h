@@ -20,6 +20,6 @@ struct Json_Client_Guest_Celeb {
 
 class Guest_CelebLoader final : public ReadWriteJsonData<Json_Client_Guest_Celeb, int32_t> {
  public:
-  Guest_CelebLoader() : ReadWriteJsonData(StorableDataType::Guest_Celeb) {}
+  Guest_CelebLoader();
   void Overwrite() override;
 };

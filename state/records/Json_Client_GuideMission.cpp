@@ -23,3 +23,5 @@ void GuideMissionLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+GuideMissionLoader::GuideMissionLoader() : ReadWriteJsonData(StorableDataType::GuideMission) {}

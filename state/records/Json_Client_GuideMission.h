@@ -26,6 +26,6 @@ struct Json_Client_GuideMission {
 
 class GuideMissionLoader final : public ReadWriteJsonData<Json_Client_GuideMission, int32_t> {
  public:
-  GuideMissionLoader() : ReadWriteJsonData(StorableDataType::GuideMission) {}
+  GuideMissionLoader();
   void Overwrite() override;
 };

@@ -19,3 +19,5 @@ void HousingPageLoader::Overwrite() {
     row->RoomWallPaperList = saved.RoomWallPaperList;
   }
 }
+
+HousingPageLoader::HousingPageLoader() : ReadWriteJsonData(std::string("HousingPage")) {}

@@ -32,7 +32,7 @@ struct Json_Client_HousingPage {
 
 class HousingPageLoader final : public ReadWriteJsonData<Json_Client_HousingPage, int32_t> {
  public:
-  HousingPageLoader() : ReadWriteJsonData(std::string("HousingPage")) {}
+  HousingPageLoader();
   // Saved rows without a PageName are not paired.
   void Overwrite() override;
 

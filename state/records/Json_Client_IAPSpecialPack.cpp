@@ -7,3 +7,5 @@ void IAPSpecialPackLoader::Overwrite() {
     row.Owned = saved.Owned;
   });
 }
+
+IAPSpecialPackLoader::IAPSpecialPackLoader() : ReadWriteJsonData(StorableDataType::IAPSpecialPack) {}

@@ -21,6 +21,6 @@ struct Json_Client_IAPSpecialPack {
 
 class IAPSpecialPackLoader final : public ReadWriteJsonData<Json_Client_IAPSpecialPack, int32_t> {
  public:
-  IAPSpecialPackLoader() : ReadWriteJsonData(StorableDataType::IAPSpecialPack) {}
+  IAPSpecialPackLoader();
   void Overwrite() override;
 };

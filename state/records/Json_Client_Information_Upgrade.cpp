@@ -16,3 +16,5 @@ Information_UpgradeLoader::List Information_UpgradeLoader::SuccessDumpLoad(std::
   Overwrite();
   return _latestList;
 }
+
+Information_UpgradeLoader::Information_UpgradeLoader() : ReadWriteJsonData(StorableDataType::Information_Upgrade) {}

@@ -19,7 +19,7 @@ struct Json_Client_Information_Upgrade {
 
 class Information_UpgradeLoader final : public ReadWriteJsonData<Json_Client_Information_Upgrade, int32_t> {
  public:
-  Information_UpgradeLoader() : ReadWriteJsonData(StorableDataType::Information_Upgrade) {}
+  Information_UpgradeLoader();
   void Overwrite() override;
   // A server record "[]" gives the default rows (log "Info Reset").
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;

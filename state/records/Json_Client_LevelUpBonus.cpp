@@ -8,3 +8,5 @@ void LevelUpBonusLoader::Overwrite() {
     row.Owned03 = saved.Owned03;
   });
 }
+
+LevelUpBonusLoader::LevelUpBonusLoader() : ReadWriteJsonData(StorableDataType::LevelUpBonus) {}

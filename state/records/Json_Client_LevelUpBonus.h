@@ -22,6 +22,6 @@ struct Json_Client_LevelUpBonus {
 
 class LevelUpBonusLoader final : public ReadWriteJsonData<Json_Client_LevelUpBonus, int32_t> {
  public:
-  LevelUpBonusLoader() : ReadWriteJsonData(StorableDataType::LevelUpBonus) {}
+  LevelUpBonusLoader();
   void Overwrite() override;
 };

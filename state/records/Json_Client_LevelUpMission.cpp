@@ -7,3 +7,5 @@ void LevelUpMissionLoader::Overwrite() {
     row.Complete = saved.Complete;
   });
 }
+
+LevelUpMissionLoader::LevelUpMissionLoader() : ReadWriteJsonData(StorableDataType::LevelUpMission) {}

@@ -21,6 +21,6 @@ struct Json_Client_LevelUpMission {
 
 class LevelUpMissionLoader final : public ReadWriteJsonData<Json_Client_LevelUpMission, int32_t> {
  public:
-  LevelUpMissionLoader() : ReadWriteJsonData(StorableDataType::LevelUpMission) {}
+  LevelUpMissionLoader();
   void Overwrite() override;
 };

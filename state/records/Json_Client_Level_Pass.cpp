@@ -9,3 +9,5 @@ void Level_PassLoader::Overwrite() {
     row.PayNotice = saved.PayNotice;
   });
 }
+
+Level_PassLoader::Level_PassLoader() : ReadWriteJsonData(StorableDataType::Level_Pass) {}

@@ -25,6 +25,6 @@ struct Json_Client_Level_Pass {
 
 class Level_PassLoader final : public ReadWriteJsonData<Json_Client_Level_Pass, int32_t> {
  public:
-  Level_PassLoader() : ReadWriteJsonData(StorableDataType::Level_Pass) {}
+  Level_PassLoader();
   void Overwrite() override;
 };

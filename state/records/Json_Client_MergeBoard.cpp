@@ -7,3 +7,5 @@ void MergeBoardLoader::Overwrite() {
     row.OwnedItem = saved.OwnedItem;
   });
 }
+
+MergeBoardLoader::MergeBoardLoader() : ReadWriteJsonData(StorableDataType::MergeBoard) {}

@@ -21,6 +21,6 @@ struct Json_Client_MergeBoard {
 
 class MergeBoardLoader final : public ReadWriteJsonData<Json_Client_MergeBoard, int32_t> {
  public:
-  MergeBoardLoader() : ReadWriteJsonData(StorableDataType::MergeBoard) {}
+  MergeBoardLoader();
   void Overwrite() override;
 };

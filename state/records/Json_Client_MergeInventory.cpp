@@ -7,3 +7,5 @@ void MergeInventoryLoader::Overwrite() {
     row.Open = saved.Open;
   });
 }
+
+MergeInventoryLoader::MergeInventoryLoader() : ReadWriteJsonData(StorableDataType::MergeInventory) {}

@@ -21,7 +21,7 @@ struct Json_Client_MergeInventory {
 
 class MergeInventoryLoader final : public ReadWriteJsonData<Json_Client_MergeInventory, int32_t> {
  public:
-  MergeInventoryLoader() : ReadWriteJsonData(StorableDataType::MergeInventory) {}
+  MergeInventoryLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
 };

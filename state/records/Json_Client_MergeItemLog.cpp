@@ -2,3 +2,5 @@
 
 // The saved list, unchanged, is the result.
 void MergeItemLogLoader::Overwrite() { _latestList = _outdatedList; }
+
+MergeItemLogLoader::MergeItemLogLoader() : ReadWriteJsonData(StorableDataType::MergeItemLog) {}

@@ -20,6 +20,6 @@ struct Json_Client_MergeItemLog {
 
 class MergeItemLogLoader final : public ReadWriteJsonData<Json_Client_MergeItemLog, std::string> {
  public:
-  MergeItemLogLoader() : ReadWriteJsonData(StorableDataType::MergeItemLog) {}
+  MergeItemLogLoader();
   void Overwrite() override;
 };

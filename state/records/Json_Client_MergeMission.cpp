@@ -10,3 +10,5 @@ void MergeMissionLoader::Overwrite() {
     row.IsReroll = saved.IsReroll;
   });
 }
+
+MergeMissionLoader::MergeMissionLoader() : ReadWriteJsonData(StorableDataType::MergeMission) {}

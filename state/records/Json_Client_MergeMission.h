@@ -26,6 +26,6 @@ struct Json_Client_MergeMission {
 
 class MergeMissionLoader final : public ReadWriteJsonData<Json_Client_MergeMission, int32_t> {
  public:
-  MergeMissionLoader() : ReadWriteJsonData(StorableDataType::MergeMission) {}
+  MergeMissionLoader();
   void Overwrite() override;
 };

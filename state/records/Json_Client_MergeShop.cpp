@@ -6,3 +6,5 @@ void MergeShopLoader::Overwrite() {
     row.BuyCount = saved.BuyCount;
   });
 }
+
+MergeShopLoader::MergeShopLoader() : ReadWriteJsonData(StorableDataType::MergeShop) {}

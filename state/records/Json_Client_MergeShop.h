@@ -18,6 +18,6 @@ struct Json_Client_MergeShop {
 
 class MergeShopLoader final : public ReadWriteJsonData<Json_Client_MergeShop, int32_t> {
  public:
-  MergeShopLoader() : ReadWriteJsonData(StorableDataType::MergeShop) {}
+  MergeShopLoader();
   void Overwrite() override;
 };

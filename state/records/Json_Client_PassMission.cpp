@@ -26,3 +26,5 @@ void PassMissionLoader::Overwrite() {
     row.Notice = saved.Notice;
   });
 }
+
+PassMissionLoader::PassMissionLoader() : ReadWriteJsonData(StorableDataType::PassMission) {}

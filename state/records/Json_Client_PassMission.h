@@ -25,6 +25,6 @@ struct Json_Client_PassMission {
 
 class PassMissionLoader final : public ReadWriteJsonData<Json_Client_PassMission, int32_t> {
  public:
-  PassMissionLoader() : ReadWriteJsonData(StorableDataType::PassMission) {}
+  PassMissionLoader();
   void Overwrite() override;
 };

@@ -9,3 +9,5 @@ void PassrewardLoader::Overwrite() {
     row.PayNotice = saved.PayNotice;
   });
 }
+
+PassrewardLoader::PassrewardLoader() : ReadWriteJsonData(StorableDataType::Passreward) {}

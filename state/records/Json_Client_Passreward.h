@@ -25,6 +25,6 @@ struct Json_Client_Passreward {
 
 class PassrewardLoader final : public ReadWriteJsonData<Json_Client_Passreward, int32_t> {
  public:
-  PassrewardLoader() : ReadWriteJsonData(StorableDataType::Passreward) {}
+  PassrewardLoader();
   void Overwrite() override;
 };

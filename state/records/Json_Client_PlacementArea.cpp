@@ -31,3 +31,5 @@ PlacementAreaLoader::List PlacementAreaLoader::DumpReset() {
   _latestList = BuiltInRows();
   return _latestList;
 }
+
+PlacementAreaLoader::PlacementAreaLoader() : ReadWriteJsonData(StorableDataType::PlacementArea) {}

@@ -26,7 +26,7 @@ struct Json_Client_PlacementArea {
 
 class PlacementAreaLoader final : public ReadWriteJsonData<Json_Client_PlacementArea, int32_t> {
  public:
-  PlacementAreaLoader() : ReadWriteJsonData(StorableDataType::PlacementArea) {}
+  PlacementAreaLoader();
   // The loads rebuild the list instead of merging.
   void Overwrite() override {}
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;

@@ -71,3 +71,5 @@ PlacementFurnitureLoader::List PlacementFurnitureLoader::DumpReset() {
   _latestList.clear();
   return _latestList;
 }
+
+PlacementFurnitureLoader::PlacementFurnitureLoader() : ReadWriteJsonData(StorableDataType::PlacementFurniture) {}

@@ -53,7 +53,7 @@ struct Json_Client_PlacementFurniture {
 
 class PlacementFurnitureLoader final : public ReadWriteJsonData<Json_Client_PlacementFurniture, int32_t> {
  public:
-  PlacementFurnitureLoader() : ReadWriteJsonData(StorableDataType::PlacementFurniture) {}
+  PlacementFurnitureLoader();
   // The loads rebuild the list instead of merging.
   void Overwrite() override {}
   List Load() override;

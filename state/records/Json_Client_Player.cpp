@@ -180,3 +180,5 @@ PlayerLoader::List PlayerLoader::DumpReset() {
   _latestList = {std::make_shared<Json_Client_Player>()};
   return _latestList;
 }
+
+PlayerLoader::PlayerLoader() : ReadWriteJsonData(StorableDataType::Player) {}

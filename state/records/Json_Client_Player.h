@@ -220,7 +220,7 @@ struct Json_Client_Player {
 
 class PlayerLoader final : public ReadWriteJsonData<Json_Client_Player, int32_t> {
  public:
-  PlayerLoader() : ReadWriteJsonData(StorableDataType::Player) {}
+  PlayerLoader();
 
   // Both load roads rebuild the row instead of merging it.
   void Overwrite() override {}

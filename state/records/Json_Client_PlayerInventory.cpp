@@ -22,3 +22,5 @@ PlayerInventoryLoader::List PlayerInventoryLoader::ReadSavedRows(std::string_vie
     row.notice = *notice;
   });
 }
+
+PlayerInventoryLoader::PlayerInventoryLoader() : ReadWriteJsonData(StorableDataType::PlayerInventory) {}

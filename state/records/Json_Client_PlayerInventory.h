@@ -25,7 +25,7 @@ struct Json_Client_PlayerInventory {
 
 class PlayerInventoryLoader final : public ReadWriteJsonData<Json_Client_PlayerInventory, int32_t> {
  public:
-  PlayerInventoryLoader() : ReadWriteJsonData(StorableDataType::PlayerInventory) {}
+  PlayerInventoryLoader();
   void Overwrite() override;
 
   // Saved rows read member by member: "Index" as a 32-bit integer, "value" as text, "owned" and

@@ -9,3 +9,5 @@ void ProfileImageLoader::Overwrite() {
     row.Notice = saved.Notice;
   });
 }
+
+ProfileImageLoader::ProfileImageLoader() : ReadWriteJsonData(StorableDataType::ProfileImage) {}

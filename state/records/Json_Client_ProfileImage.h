@@ -25,6 +25,6 @@ struct Json_Client_ProfileImage {
 
 class ProfileImageLoader final : public ReadWriteJsonData<Json_Client_ProfileImage, int32_t> {
  public:
-  ProfileImageLoader() : ReadWriteJsonData(StorableDataType::ProfileImage) {}
+  ProfileImageLoader();
   void Overwrite() override;
 };

@@ -16,3 +16,5 @@ Recipe_UpgradeLoader::List Recipe_UpgradeLoader::SuccessDumpLoad(std::string_vie
   Overwrite();
   return _latestList;
 }
+
+Recipe_UpgradeLoader::Recipe_UpgradeLoader() : ReadWriteJsonData(StorableDataType::Recipe_Upgrade) {}

@@ -19,7 +19,7 @@ struct Json_Client_Recipe_Upgrade {
 
 class Recipe_UpgradeLoader final : public ReadWriteJsonData<Json_Client_Recipe_Upgrade, int32_t> {
  public:
-  Recipe_UpgradeLoader() : ReadWriteJsonData(StorableDataType::Recipe_Upgrade) {}
+  Recipe_UpgradeLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
   // A server record "[]" resets every recipe to its default level (log "RecipeUpgrade Reset").

@@ -8,3 +8,5 @@ void RemodelingLoader::Overwrite() {
     row.IsEquipped = saved.IsEquipped;
   });
 }
+
+RemodelingLoader::RemodelingLoader() : ReadWriteJsonData(StorableDataType::Remodeling) {}

@@ -22,7 +22,7 @@ struct Json_Client_Remodeling {
 
 class RemodelingLoader final : public ReadWriteJsonData<Json_Client_Remodeling, int32_t> {
  public:
-  RemodelingLoader() : ReadWriteJsonData(StorableDataType::Remodeling) {}
+  RemodelingLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
 };

@@ -24,3 +24,5 @@ void ResidentLoader::Overwrite() {
     row.PresentReset = saved.PresentReset;
   });
 }
+
+ResidentLoader::ResidentLoader() : ReadWriteJsonData(StorableDataType::Resident) {}

@@ -45,6 +45,6 @@ struct Json_Client_Resident {
 
 class ResidentLoader final : public ReadWriteJsonData<Json_Client_Resident, int32_t> {
  public:
-  ResidentLoader() : ReadWriteJsonData(StorableDataType::Resident) {}
+  ResidentLoader();
   void Overwrite() override;
 };

@@ -23,3 +23,5 @@ ResidentHouseFurnitureLoader::List ResidentHouseFurnitureLoader::DumpReset() {
   _latestList = List{};
   return _latestList;
 }
+
+ResidentHouseFurnitureLoader::ResidentHouseFurnitureLoader() : ReadWriteJsonData(StorableDataType::ResidentHouseFurniture) {}

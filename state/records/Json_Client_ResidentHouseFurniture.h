@@ -28,7 +28,7 @@ struct Json_Client_ResidentHouseFurniture {
 
 class ResidentHouseFurnitureLoader final : public ReadWriteJsonData<Json_Client_ResidentHouseFurniture, int32_t> {
  public:
-  ResidentHouseFurnitureLoader() : ReadWriteJsonData(StorableDataType::ResidentHouseFurniture) {}
+  ResidentHouseFurnitureLoader();
   void Overwrite() override {}
   List Load() override;
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;

@@ -23,3 +23,5 @@ ResidentHouseMissionLoader::List ResidentHouseMissionLoader::DumpReset() {
   _latestList = List{};
   return _latestList;
 }
+
+ResidentHouseMissionLoader::ResidentHouseMissionLoader() : ReadWriteJsonData(StorableDataType::ResidentHouseMission) {}

@@ -27,7 +27,7 @@ struct Json_Client_ResidentHouseMission {
 
 class ResidentHouseMissionLoader final : public ReadWriteJsonData<Json_Client_ResidentHouseMission, int32_t> {
  public:
-  ResidentHouseMissionLoader() : ReadWriteJsonData(StorableDataType::ResidentHouseMission) {}
+  ResidentHouseMissionLoader();
   void Overwrite() override {}
   List Load() override;
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;

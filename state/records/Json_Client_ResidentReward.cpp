@@ -14,3 +14,5 @@ ResidentRewardLoader::List ResidentRewardLoader::ReadSavedRows(std::string_view 
     row.Owned = std::move(*owned);
   });
 }
+
+ResidentRewardLoader::ResidentRewardLoader() : ReadWriteJsonData(StorableDataType::ResidentReward) {}

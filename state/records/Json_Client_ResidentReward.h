@@ -20,7 +20,7 @@ struct Json_Client_ResidentReward {
 
 class ResidentRewardLoader final : public ReadWriteJsonData<Json_Client_ResidentReward, int32_t> {
  public:
-  ResidentRewardLoader() : ReadWriteJsonData(StorableDataType::ResidentReward) {}
+  ResidentRewardLoader();
   // The default row at each saved row's position takes its Owned; more saved rows than default
   // rows fail the load.
   void Overwrite() override;

@@ -46,3 +46,5 @@ void ResidentSlotLoader::Overwrite() {
     row.CodeName = saved.CodeName;
   });
 }
+
+ResidentSlotLoader::ResidentSlotLoader() : ReadWriteJsonData(StorableDataType::ResidentSlot) {}

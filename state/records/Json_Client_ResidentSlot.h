@@ -35,6 +35,6 @@ struct Json_Client_ResidentSlot {
 
 class ResidentSlotLoader final : public ReadWriteJsonData<Json_Client_ResidentSlot, int32_t> {
  public:
-  ResidentSlotLoader() : ReadWriteJsonData(StorableDataType::ResidentSlot) {}
+  ResidentSlotLoader();
   void Overwrite() override;
 };

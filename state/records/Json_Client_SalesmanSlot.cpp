@@ -13,3 +13,5 @@ void SalesmanSlotLoader::Overwrite() {
     row.SaleSlot_03_Owned = saved.SaleSlot_03_Owned;
   });
 }
+
+SalesmanSlotLoader::SalesmanSlotLoader() : ReadWriteJsonData(StorableDataType::SalesmanSlot) {}

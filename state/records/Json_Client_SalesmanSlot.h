@@ -31,6 +31,6 @@ struct Json_Client_SalesmanSlot {
 
 class SalesmanSlotLoader final : public ReadWriteJsonData<Json_Client_SalesmanSlot, int32_t> {
  public:
-  SalesmanSlotLoader() : ReadWriteJsonData(StorableDataType::SalesmanSlot) {}
+  SalesmanSlotLoader();
   void Overwrite() override;
 };

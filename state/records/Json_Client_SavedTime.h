@@ -26,6 +26,6 @@ struct Json_Client_SavedTime {
 
 class SavedTimeLoader final : public ReadWriteJsonData<Json_Client_SavedTime, int32_t> {
  public:
-  SavedTimeLoader() : ReadWriteJsonData(StorableDataType::SavedTime) {}
+  SavedTimeLoader();
   void Overwrite() override;
 };

@@ -12,3 +12,5 @@ void SeasonPassLoader::Overwrite() {
     row.PayOwned = saved.PayOwned;
   });
 }
+
+SeasonPassLoader::SeasonPassLoader() : ReadWriteJsonData(StorableDataType::SeasonPass) {}

@@ -29,6 +29,6 @@ struct Json_Client_SeasonPass {
 
 class SeasonPassLoader final : public ReadWriteJsonData<Json_Client_SeasonPass, int32_t> {
  public:
-  SeasonPassLoader() : ReadWriteJsonData(StorableDataType::SeasonPass) {}
+  SeasonPassLoader();
   void Overwrite() override;
 };

@@ -7,3 +7,5 @@ void ShopCustomizeSlotLoader::Overwrite() {
     row.SlotAD = saved.SlotAD;
   });
 }
+
+ShopCustomizeSlotLoader::ShopCustomizeSlotLoader() : ReadWriteJsonData(StorableDataType::ShopCustomizeSlot) {}

@@ -21,6 +21,6 @@ struct Json_Client_ShopCustomizeSlot {
 
 class ShopCustomizeSlotLoader final : public ReadWriteJsonData<Json_Client_ShopCustomizeSlot, int32_t> {
  public:
-  ShopCustomizeSlotLoader() : ReadWriteJsonData(StorableDataType::ShopCustomizeSlot) {}
+  ShopCustomizeSlotLoader();
   void Overwrite() override;
 };

@@ -8,3 +8,5 @@ void ShopFurnitureSlotLoader::Overwrite() {
     row.AD_Count = saved.AD_Count;
   });
 }
+
+ShopFurnitureSlotLoader::ShopFurnitureSlotLoader() : ReadWriteJsonData(StorableDataType::ShopFurnitureSlot) {}

@@ -23,6 +23,6 @@ struct Json_Client_ShopFurnitureSlot {
 
 class ShopFurnitureSlotLoader final : public ReadWriteJsonData<Json_Client_ShopFurnitureSlot, int32_t> {
  public:
-  ShopFurnitureSlotLoader() : ReadWriteJsonData(StorableDataType::ShopFurnitureSlot) {}
+  ShopFurnitureSlotLoader();
   void Overwrite() override;
 };

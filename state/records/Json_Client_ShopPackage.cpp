@@ -8,3 +8,5 @@ void ShopPackageLoader::Overwrite() {
     row.State = saved.State;
   });
 }
+
+ShopPackageLoader::ShopPackageLoader() : ReadWriteJsonData(StorableDataType::ShopPackage) {}

@@ -23,6 +23,6 @@ struct Json_Client_ShopPackage {
 
 class ShopPackageLoader final : public ReadWriteJsonData<Json_Client_ShopPackage, int32_t> {
  public:
-  ShopPackageLoader() : ReadWriteJsonData(StorableDataType::ShopPackage) {}
+  ShopPackageLoader();
   void Overwrite() override;
 };

@@ -8,3 +8,5 @@ void ShopSpecialSaleLoader::Overwrite() {
     row.BuyLimit = saved.BuyLimit;
   });
 }
+
+ShopSpecialSaleLoader::ShopSpecialSaleLoader() : ReadWriteJsonData(StorableDataType::ShopSpecialSale) {}

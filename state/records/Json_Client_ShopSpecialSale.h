@@ -25,6 +25,6 @@ struct Json_Client_ShopSpecialSale {
 
 class ShopSpecialSaleLoader final : public ReadWriteJsonData<Json_Client_ShopSpecialSale, int32_t> {
  public:
-  ShopSpecialSaleLoader() : ReadWriteJsonData(StorableDataType::ShopSpecialSale) {}
+  ShopSpecialSaleLoader();
   void Overwrite() override;
 };

@@ -7,3 +7,5 @@ void SpecialDecoLoader::Overwrite() {
     row.SpecialDecoLv = saved.SpecialDecoLv;
   });
 }
+
+SpecialDecoLoader::SpecialDecoLoader() : ReadWriteJsonData(StorableDataType::SpecialDeco) {}

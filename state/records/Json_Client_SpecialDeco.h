@@ -21,6 +21,6 @@ struct Json_Client_SpecialDeco {
 
 class SpecialDecoLoader final : public ReadWriteJsonData<Json_Client_SpecialDeco, int32_t> {
  public:
-  SpecialDecoLoader() : ReadWriteJsonData(StorableDataType::SpecialDeco) {}
+  SpecialDecoLoader();
   void Overwrite() override;
 };

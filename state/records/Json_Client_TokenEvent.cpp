@@ -12,3 +12,5 @@ void TokenEventLoader::Overwrite() {
     row.BonusToken = saved.BonusToken;
   });
 }
+
+TokenEventLoader::TokenEventLoader() : ReadWriteJsonData(StorableDataType::TokenEvent) {}

@@ -29,7 +29,7 @@ struct Json_Client_TokenEvent {
 
 class TokenEventLoader final : public ReadWriteJsonData<Json_Client_TokenEvent, int32_t> {
  public:
-  TokenEventLoader() : ReadWriteJsonData(StorableDataType::TokenEvent) {}
+  TokenEventLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
 };

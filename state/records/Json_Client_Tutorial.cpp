@@ -7,3 +7,5 @@ void TutorialLoader::Overwrite() {
     row.FromSave = true;
   });
 }
+
+TutorialLoader::TutorialLoader() : ReadWriteJsonData(StorableDataType::Tutorial) {}

@@ -20,6 +20,6 @@ struct Json_Client_Tutorial {
 
 class TutorialLoader final : public ReadWriteJsonData<Json_Client_Tutorial, int32_t> {
  public:
-  TutorialLoader() : ReadWriteJsonData(StorableDataType::Tutorial) {}
+  TutorialLoader();
   void Overwrite() override;
 };

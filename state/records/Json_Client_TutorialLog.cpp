@@ -12,3 +12,5 @@ void TutorialLogLoader::Overwrite() {
     if (it != _outdatedDict.end()) row->CurrentCount = it->second->CurrentCount;
   }
 }
+
+TutorialLogLoader::TutorialLogLoader() : ReadWriteJsonData(StorableDataType::TutorialLog) {}

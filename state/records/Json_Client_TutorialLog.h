@@ -23,6 +23,6 @@ struct Json_Client_TutorialLog {
 
 class TutorialLogLoader final : public ReadWriteJsonData<Json_Client_TutorialLog, std::string> {
  public:
-  TutorialLogLoader() : ReadWriteJsonData(StorableDataType::TutorialLog) {}
+  TutorialLogLoader();
   void Overwrite() override;
 };

@@ -40,3 +40,5 @@ void WearingCostumeLoader::Overwrite() {
     row.BigHat = (bits & kBigHatBit) ? costume_codes::Underscored(saved.BigHat) : std::string("_0000");
   });
 }
+
+WearingCostumeLoader::WearingCostumeLoader() : ReadWriteJsonData(StorableDataType::WearingCostume) {}

@@ -41,7 +41,7 @@ struct Json_Client_WearingCostume {
 
 class WearingCostumeLoader final : public ReadWriteJsonData<Json_Client_WearingCostume, int32_t> {
  public:
-  WearingCostumeLoader() : ReadWriteJsonData(StorableDataType::WearingCostume) {}
+  WearingCostumeLoader();
   // Name and the parts come from the saved row with "-" rewritten as "_"; SlotName stays the
   // default row's. A saved row lacking Name or one of the eight other parts fails the load; one
   // written before BigHat existed leaves BigHat "_0000".
