@@ -58,10 +58,37 @@ const Popup_Shop::Tab* Popup_Shop::FindTab(std::string_view name) {
   return nullptr;
 }
 
-void Popup_Shop::Start() {
+void Popup_Shop::OnEnable() {
+  SystemPopup::OnEnable();
+  _opening = true;
+}
+
+void Popup_Shop::Update() {
+  if (!_opening) return;
+  _opening = false;
+  Open();
+}
+
+void Popup_Shop::OnDisable() {
+  _opening = false;
+  Forget();
+}
+
+void Popup_Shop::Open() {
   if (AudioManager* audio = Managers::Audio()) audio->PlayBGM(Sound::Shop);
   SelectCategory(std::string(kDefaultTab));
   CheckCategoryNotice();
+}
+
+void Popup_Shop::Forget() {
+  if (_seletedCategory) _seletedCategory->Deseleted();
+  _seletedCategory = nullptr;
+  _curCategoryName.reset();
+  IsScroll = false;
+  for (auto& panel : _shopPanelList)
+    if (ShopPanel* p = panel.Get()) engine::Destroy(p->gameObject());
+  _shopPanelList.clear();
+  for (auto& panel : _panels) panel = {};
 }
 
 void Popup_Shop::SelectCategory(std::string categoryName) {

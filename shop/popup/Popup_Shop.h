@@ -4,6 +4,10 @@
 // another tab shows. SelectCategory is the one entry for every feature that opens the shop on a
 // tab; a blank name, or one outside the tab table, means "Furniture".
 //
+// The instance is kept between openings, yet every opening starts like a fresh popup: a close
+// forgets the panels and the tab, and the frame after a show the shop music starts, "Furniture" is
+// selected (its panel made again) and the red dots are set.
+//
 // Closing (Hide) resumes the town music, re-applies the owned packages, re-checks which salesmen
 // may visit and the furniture set effects, then plays the ink transition; at its midpoint the
 // popup is hidden and a running tutorial advances. ForcedHide closes at once, without the set
@@ -58,7 +62,9 @@ class Popup_Shop : public SystemPopup {
   engine::GameObject* _hideGuideTransform = nullptr;
   bool IsScroll = false;
 
-  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
 
   void SelectCategory(std::string categoryName);
   void OnSelectCategory(std::string categoryName);
@@ -93,9 +99,14 @@ class Popup_Shop : public SystemPopup {
  private:
   // The steps both closes share: town music, owned packages, salesman kinds, tutorial guides.
   void CloseEffects();
+  // The start of an opening: music, the default tab, the red dots.
+  void Open();
+  // Back to the state of a popup never opened: no panel, no tab.
+  void Forget();
 
   ShopCategory* _seletedCategory = nullptr;
   std::optional<std::string> _curCategoryName;
   std::array<engine::Handle<ShopPanel>, 8> _panels;
   std::vector<engine::Handle<ShopPanel>> _shopPanelList;
+  bool _opening = false;
 };

@@ -9,6 +9,7 @@
 
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFile.h"
@@ -194,6 +195,43 @@ TEST_F(ShopPopupTest, RedDotsFollowTheFreeDailyPackageAndTheCostumeAdvertSlot) {
   slot->SlotAD = false;
   shop->CheckCategoryNotice();
   EXPECT_FALSE(costume->NoticeShown());
+}
+
+TEST_F(ShopPopupTest, EveryOpeningStartsAgainOnFurnitureWithTheStripFreshPanelsAndTheDots) {
+  auto package = std::make_shared<Json_Client_ShopPackage>();
+  package->Index = 2000;
+  package->Buy = 0;
+  data().Client_ShopPackageList.push_back(package);
+  Popup_Shop* shop = Open();
+  ASSERT_NE(shop, nullptr);
+  shop->SelectCategory("Roullet");
+  shop->SelectCategory("CookwareSkin");
+  EXPECT_FALSE(Shown(shop->_currencyPanel));
+  EXPECT_FALSE(shop->_categoryDic.at("NormalPackage")->NoticeShown());
+  const engine::Handle<ShopPanel> roulette(shop->PanelOf("Roullet"));
+  ASSERT_TRUE(roulette);
+  shop->ForcedHide();
+  ASSERT_TRUE(RunUntil([] { return !Managers::UI().IsPopupVisible("Shop"); }, 1));
+  RunFrames(PopupFacility::kHideFrames + 1);
+  package->Buy = 1;
+
+  ASSERT_EQ(Open(), shop) << "the kept instance";
+  ASSERT_TRUE(shop->CurrentCategory().has_value());
+  EXPECT_EQ(*shop->CurrentCategory(), "Furniture");
+  EXPECT_EQ(shop->_pattern->sprite, shop->_patternSprites[0]);
+  EXPECT_TRUE(Shown(shop->_currencyPanel));
+  EXPECT_TRUE(shop->_categoryDic.at("NormalPackage")->NoticeShown());
+  int selected = 0;
+  for (const auto& [name, button] : shop->_categoryDic) selected += button->_SelectedPanel->activeSelf() ? 1 : 0;
+  EXPECT_EQ(selected, 1);
+  EXPECT_TRUE(shop->_categoryDic.at("Furniture")->_SelectedPanel->activeSelf());
+  // The panels of the last opening are gone; this one makes its own again.
+  EXPECT_FALSE(roulette);
+  EXPECT_EQ(shop->ShopPanels().size(), 1u);
+  shop->SelectCategory("Roullet");
+  auto* fresh = dynamic_cast<ProbePanel*>(shop->PanelOf("Roullet"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->inits, 1);
 }
 
 TEST_F(ShopPopupTest, CloseReChecksTheSalesmenAndAdvancesTheTutorialOnlyOnceTheInkCovers) {
