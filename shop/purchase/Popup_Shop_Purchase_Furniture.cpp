@@ -171,6 +171,8 @@ void Popup_Shop_Purchase_Furniture::UseDiamondForPurchase(Dump dump) {
       reason, row.Index, _price, kCause, std::move(dump),
       [self, type, row, version, hash] {
         ServerManager::NoteServerCopy(FurnitureKey(), version, hash);
+        // The call is over: the kept popup sells again at its next opening.
+        if (Popup_Shop_Purchase_Furniture* me = self.Get()) me->_isPurchasing = false;
         PurchaseComplete(type, row, self);
       },
       [self] {

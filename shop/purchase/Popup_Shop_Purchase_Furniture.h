@@ -59,7 +59,7 @@ class Popup_Shop_Purchase_Furniture : public SystemPopup {
   const Json_Model_Furniture& ModelData() const { return _modelData; }
   GachaType Type() const { return _type; }
   int32_t Price() const { return _price; }
-  // From a tap that sent the call until the server refused it (or, once accepted, for good).
+  // From a tap that sent the call until the server answered.
   bool IsPurchasing() const { return _isPurchasing; }
 
   static void Register();

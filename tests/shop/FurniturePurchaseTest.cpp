@@ -11,6 +11,7 @@
 
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
@@ -196,6 +197,35 @@ TEST_F(FurniturePurchaseTest, AHouseIsChargedAtItsTablePriceAndGrantedOnlyAtTheR
   // The set slot of kind 4 is priced 500: the experience comes from it, not from the 600 paid.
   EXPECT_EQ(TotalGachaExp(), exp + 500);
   Managers::Observer().eGainFurniture.Remove(this);
+}
+
+TEST_F(FurniturePurchaseTest, EveryPurchaseOfOneVisitIsChargedAndGranted) {
+  int64_t balance = 2000;
+  for (const char* code : {"Table_03", "Lamp_02"}) {
+    Popup_Shop_Purchase_Furniture* popup = Open(code, GachaType::Furniture);
+    ASSERT_NE(popup, nullptr) << code;
+    ASSERT_TRUE(RunUntil([] { return Managers::UI().Popups().StateOf(Managers::UI().Popups().Instance(
+                                         "Popup_Shop_Purchase_Furniture")) == PopupFacility::State::Shown; },
+                         1));
+    popup->Puchase_Furniture();
+    ASSERT_TRUE(RunUntilRevealed()) << code;
+    balance -= Row(code).Price;
+    EXPECT_EQ(Balance(), balance) << code;
+    ASSERT_TRUE(Live(code)) << code;
+    EXPECT_EQ(Live(code)->HeldQty, 1) << code;
+    EXPECT_FALSE(popup->IsPurchasing()) << code;
+    // The reveal confirmed and the purchase popup closed; the next offer opens it again.
+    Managers::UI().Popups().Instance("Popup_Gacha")->GetComponent<Popup_Gacha>()->Confirm();
+    ASSERT_TRUE(RunUntil(
+        [] {
+          PopupFacility& popups = Managers::UI().Popups();
+          return popups.StateOf(popups.Instance("Popup_Gacha")) == PopupFacility::State::Hidden &&
+                 popups.StateOf(popups.Instance("Popup_Shop_Purchase_Furniture")) == PopupFacility::State::Hidden;
+        },
+        5))
+        << code;
+  }
+  EXPECT_EQ(balance, 2000 - 40 - Row("Lamp_02").Price);
 }
 
 TEST_F(FurniturePurchaseTest, ARefusedCallChangesNothingAndLeavesThePopupOpenForAnotherTry) {
