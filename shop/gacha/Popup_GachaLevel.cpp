@@ -40,8 +40,7 @@ int32_t GachaLevel() {
 
 void Popup_GachaLevelUp::OnEnable() {
   SystemPopup::OnEnable();
-  if (_initialised) return;
-  _initialised = true;
+  // The kept popup shows the level reached now at every opening.
   Init();
 }
 
@@ -90,9 +89,13 @@ void Popup_GachaLevelUp::Hide() {
   _onHided = nullptr;
   if (onHided) onHided();
   SystemPopup::Hide();
-  // The next level-up fills the kept popup again.
-  _initialised = false;
   if (GachaLevel() == 3) Managers::Game().OnReview();
+}
+
+void Popup_GachaLevelUp::ForcedHide() {
+  // A forced close earns nothing.
+  _onHided = nullptr;
+  SystemPopup::ForcedHide();
 }
 
 void Popup_GachaLevelUp::Register() {

@@ -28,10 +28,12 @@ class Popup_GachaLevelUp : public SystemPopup {
   engine::ui::Text* _contentTMP = nullptr;
 
   using SystemPopup::OnHide;
+  // Every opening fills the popup again.
   void OnEnable() override;
   // Fills the popup from the player's gacha level.
   void Init();
   void Hide() override;
+  void ForcedHide() override;
 
   const Json_Model_GachaLevel& Data() const { return _data; }
   // The reward picture's name (empty for rewards without one).
@@ -45,7 +47,6 @@ class Popup_GachaLevelUp : public SystemPopup {
   std::string _iconName;
   Json_Model_GachaLevel _data;
   std::function<void()> _onHided;
-  bool _initialised = false;
 };
 
 class Box_GachaLevelInfo : public engine::Component {

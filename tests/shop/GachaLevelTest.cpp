@@ -90,7 +90,7 @@ TEST_F(GachaLevelTest, AGainOverTwoLevelsOpensOnePopupAndItsDiamondsComeOnClose)
   EXPECT_TRUE(Visible("Review")) << "level 3 asks for a review";
 }
 
-TEST_F(GachaLevelTest, AForcedCloseEarnsNothingAndTheTopLevelGainsNothing) {
+TEST_F(GachaLevelTest, AForcedCloseEarnsNothingTheNextPopupShowsItsOwnLevelAndTheTopLevelGainsNothing) {
   player().GachaLevel = 6;
   player().GachaExp = 0;
   Managers::Game().GainGachaExp(140);
@@ -98,9 +98,22 @@ TEST_F(GachaLevelTest, AForcedCloseEarnsNothingAndTheTopLevelGainsNothing) {
   RunQueuedOpenings();
   ASSERT_TRUE(Visible("GachaLevelUp"));
   Managers::UI().ForcedHideAllPopup();
-  RunFrames(3);
+  RunFrames(PopupFacility::kHideFrames + 1);
   EXPECT_TRUE(mem->RequestsTo("cash/earn").empty());
   EXPECT_FALSE(Visible("Review"));
+
+  // The next level-up shows its own level, and its close earns only its own reward (none here).
+  Managers::Game().GainGachaExp(190);
+  EXPECT_EQ(player().GachaLevel, 8);
+  RunQueuedOpenings();
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  auto* popup = Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>();
+  EXPECT_EQ(popup->Data().Level, 8);
+  EXPECT_EQ(popup->_levelTMP->text(), "8");
+  EXPECT_EQ(popup->Data().Reward, "Set_Effect_13");
+  popup->OnHide();
+  RunFrames(3);
+  EXPECT_TRUE(mem->RequestsTo("cash/earn").empty());
 
   const int32_t top = static_cast<int32_t>(data().Model_GachaLevelList.size()) + 1;
   player().GachaLevel = top;
