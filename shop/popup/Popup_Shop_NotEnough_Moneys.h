@@ -1,0 +1,40 @@
+#pragma once
+// The shortage popup every short balance check opens ("Shop_NotEnough_Moneys", GameManager's
+// CheckMoney with the popup allowed): Init(type) writes the message of the short currency and
+// remembers the shop sub-tab that matches it; the close button and the back key close it.
+#include <string>
+#include <tuple>
+
+#include "account/popups/BootPopupLayout.h"
+#include "engine/math/Vector.h"
+#include "state/MoneyType.h"
+
+namespace engine::ui {
+class Text;
+}
+
+class Popup_Shop_NotEnough_Moneys : public SystemPopup {
+ public:
+  // Where the template places the message; the short messages of catnip and coffee beans sit at 0.
+  static constexpr engine::Vector2 kContentPosition{0, 60};
+
+  Popup_Shop_NotEnough_Moneys() : SystemPopup("Shop_NotEnough_Moneys") {}
+
+  engine::ui::Text* _content = nullptr;
+
+  void Init(MoneyType type);
+  // The "Init" operation CheckMoney sends: the short currency.
+  void InitPacked(std::tuple<MoneyType> args) { Init(std::get<0>(args)); }
+  void Hide() override;
+
+  // The shop sub-tab that matches the short currency: "", "Currency" or "Diamond".
+  const std::string& ShopType() const { return _shopType; }
+
+  static void Register();
+
+ protected:
+  void OnHide() override { Hide(); }
+
+ private:
+  std::string _shopType;
+};
