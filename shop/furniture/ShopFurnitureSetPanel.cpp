@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "core/Sound.h"
 #include "core/UIManager.h"
+#include "core/hud/badges/NoticeRules.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -18,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "missions/TutorialManager.h"
@@ -42,6 +45,19 @@ template <class Box>
 Box* AddBox(engine::GameObject* parent) {
   engine::GameObject* object = engine::GameObject::Attach(Box::Build(), parent);
   return object ? object->GetComponent<Box>() : nullptr;
+}
+
+// The boxes of a list side by side in their order, the first a box's width left of the middle, so
+// that three fit on the screen and the rest are reached by scrolling.
+void LayOutRow(engine::GameObject* content) {
+  if (!content) return;
+  for (std::size_t i = 0; i < content->childCount(); ++i) {
+    engine::GameObject* box = content->child(i);
+    auto* rect = box->GetComponent<engine::ui::RectTransform>();
+    if (!rect) rect = box->AddComponent<engine::ui::RectTransform>();
+    rect->sizeDelta = {ShopFurnitureSetPanel::kBoxWidth, ShopFurnitureSetPanel::kBoxHeight};
+    rect->anchoredPosition = {(static_cast<float>(i) - 1) * ShopFurnitureSetPanel::kSetBoxWidth, 0};
+  }
 }
 
 // Offers of one furniture category (0 houses, 1 landmarks) that the shop sells by themselves, in
@@ -176,7 +192,7 @@ bool ShopFurnitureSetPanel::CheckInShopList(int kind) {
 void ShopFurnitureSetPanel::DisablePackageNotice() {
   if (Json_Client_Player* player = Managers::Data().PlayerData()) player->IsSpecialPackageNotification = false;
   Managers::Data().Save(StorableDataType::Player, false);
-  if (_packageNotice) _packageNotice->SetActive(false);
+  if (_packageNotice) _packageNotice->Disable();
 }
 
 void ShopFurnitureSetPanel::ShowTotalFurnitureAbility() {
@@ -200,6 +216,7 @@ void ShopFurnitureSetPanel::SetFurnitureSet(int category, engine::GameObject* co
   }
   for (Box_Shop_FurnitureSet* box : list)
     if (box->IsLock()) box->gameObject()->transform().SetAsLastSibling();
+  LayOutRow(content);
 }
 
 void ShopFurnitureSetPanel::SetFurnitureHouse() {
@@ -211,6 +228,7 @@ void ShopFurnitureSetPanel::SetFurnitureHouse() {
     box->gameObject()->SetName(row->CodeName);
     _boxList_FurnitureHouse.push_back(box);
   }
+  LayOutRow(_furnitureHouseContent);
 }
 
 void ShopFurnitureSetPanel::SetFurnitureLandmark() {
@@ -225,6 +243,7 @@ void ShopFurnitureSetPanel::SetFurnitureLandmark() {
     box->gameObject()->SetName(row->CodeName);
     _boxList_FurnitureLandmark.push_back(box);
   }
+  LayOutRow(_furnitureLandmarkContent);
 }
 
 void ShopFurnitureSetPanel::SetPackageSet() {
@@ -244,6 +263,7 @@ void ShopFurnitureSetPanel::SetPackageSet() {
     box->gameObject()->SetName(slot.CodeName);
     _boxList_PackageSet.push_back(box);
   }
+  LayOutRow(_packageContent);
 }
 
 void ShopFurnitureSetPanel::Register() {
@@ -271,19 +291,26 @@ void ShopFurnitureSetPanel::Register() {
     auto* panel = r->AddComponent<ShopFurnitureSetPanel>();
     engine::Handle<engine::GameObject> owner(r);
     engine::GameObject* tabs = AddPanel(r, "CategoryTap", {0, 420}, {1400, 100});
-    float x = -560;
+    // Five tabs of 200 across the screen's 1080.
+    float x = -420;
     for (std::string_view name : kCategoryNames) {
       const std::string tabName(name);
       engine::ui::Button* button = AddButton(tabs, "Btn_" + tabName, {x, 0}, "Shop_Furniture_" + tabName, [owner, tabName] {
         if (owner)
           if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->OnSeletedCategory(tabName);
       });
+      button->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta = {200, 90};
+      if (engine::GameObject* label = button->gameObject()->FindChild("Txt_Label"))
+        label->GetComponent<engine::ui::RectTransform>()->sizeDelta = {190, 70};
       auto* category = button->gameObject()->AddComponent<FurnitureSetCategory>();
       category->_textObj = button->gameObject()->FindChild("Txt_Label");
       panel->_categoryFurnitureDic[tabName] = category;
-      x += 280;
+      x += 210;
     }
-    panel->_packageNotice = AddPanel(panel->_categoryFurnitureDic["Package"]->gameObject(), "NoticeDot", {110, 30}, {40, 40});
+    engine::GameObject* dot = AddPanel(panel->_categoryFurnitureDic["Package"]->gameObject(), "NoticeDot", {85, 30}, {40, 40});
+    dot->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
+    dot->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    panel->_packageNotice = dot->AddComponent<FurnitureSetNotice>();
     const auto subPanel = [&](const char* name, const char* content, engine::GameObject*& contentOut) {
       engine::GameObject* p = AddPanel(r, name, {0, -60}, {1400, 760});
       contentOut = AddPanel(p, content, {0, 0}, {1400, 700});

@@ -16,6 +16,7 @@ namespace engine::ui {
 class ScrollRect;
 }
 class FurnitureSetCategory;
+class FurnitureSetNotice;
 class Box_Shop_FurnitureSet;
 class Box_Shop_FurniturePackageSet;
 class Box_Shop_FurnitureHouse;
@@ -28,6 +29,9 @@ class ShopFurnitureSetPanel : public engine::Component {
   static constexpr int kPackageSetKinds[] = {8, 9, 14, 18, 28, 29, 32};
   // How far the set list moves per box position when it scrolls to a newly opened set.
   static constexpr float kSetBoxWidth = 353;
+  // A box's rectangle in the lists.
+  static constexpr float kBoxWidth = 340;
+  static constexpr float kBoxHeight = 520;
 
   template <class V>
   void Visit(V&) {}
@@ -65,7 +69,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   engine::GameObject* _panel_ResidentSet = nullptr;
   engine::GameObject* _panel_House = nullptr;
   engine::GameObject* _panel_Landmark = nullptr;
-  engine::GameObject* _packageNotice = nullptr;
+  // The "Package" sub-tab's red dot: shown while the special-package flag is set.
+  FurnitureSetNotice* _packageNotice = nullptr;
   engine::ui::ScrollRect* _furnitureScroll = nullptr;
 
   std::vector<Box_Shop_FurnitureSet*> _boxList_FurnitureSet;

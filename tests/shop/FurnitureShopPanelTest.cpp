@@ -10,6 +10,7 @@
 #include "core/DeferredCallHelper.h"
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
+#include "core/hud/badges/NoticeRules.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
@@ -19,9 +20,12 @@
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITree.h"
 #include "missions/TutorialManager.h"
 #include "server/OxtelService.h"
 #include "shop/furniture/Box_Shop_FurnitureHouse.h"
@@ -234,14 +238,32 @@ TEST_F(FurnitureShopPanelTest, ThePackageListFollowsTheHouseOrderAndChoosingItCl
   Own("House_Spring");
   Managers::Data().PlayerData()->IsSpecialPackageNotification = true;
   ShopFurnitureSetPanel* panel = MakePanel();
-  panel->_packageNotice->SetActive(true);
+  panel->CheckCategory();
+  RunFrames(1);  // the red dot checks its rule on its first frame
+  ASSERT_NE(panel->_packageNotice, nullptr);
+  EXPECT_TRUE(Shown(panel->_packageNotice->gameObject()));
   panel->SelectCategory("Package");
 
   std::vector<int> indices;
   for (auto* box : panel->_boxList_PackageSet) indices.push_back(box->Model().Index);
   EXPECT_EQ(indices, (std::vector<int>{3001, 3004, 3006}));
   EXPECT_FALSE(Managers::Data().PlayerData()->IsSpecialPackageNotification);
-  EXPECT_FALSE(Shown(panel->_packageNotice));
+  EXPECT_FALSE(Shown(panel->_packageNotice->gameObject()));
+  // Dismissed, the dot stays away on a notice check even once the flag is set again.
+  Managers::Data().PlayerData()->IsSpecialPackageNotification = true;
+  ObserverManager::Raise(Managers::Observer().eChackNotification);
+  EXPECT_FALSE(Shown(panel->_packageNotice->gameObject()));
+}
+
+TEST_F(FurnitureShopPanelTest, ThePackageTabsRedDotFollowsTheSpecialPackageFlag) {
+  Own("House_Chess");
+  for (const bool flag : {false, true}) {
+    Managers::Data().PlayerData()->IsSpecialPackageNotification = flag;
+    ShopFurnitureSetPanel* panel = MakePanel();
+    panel->CheckCategory();
+    RunFrames(1);
+    EXPECT_EQ(Shown(panel->_packageNotice->gameObject()), flag) << flag;
+  }
 }
 
 TEST_F(FurnitureShopPanelTest, APackageSetOpensItsPopupOnlyWhenTheInkCoversTheScreen) {
@@ -535,6 +557,47 @@ TEST_F(FurnitureShopPanelTest, PurchaseButtonsOpenThePurchasePopupWithTheRowAndT
   auto [landmark, landmarkKind] = Purchase()->InitArgs<Json_Model_Furniture, GachaType>(1);
   EXPECT_EQ(landmark.CodeName, "Landmark_LakeTower");
   EXPECT_EQ(landmarkKind, GachaType::Landmark);
+}
+
+TEST_F(FurnitureShopPanelTest, EverySubTabAndEveryOfferTakesAPressAtItsCentre) {
+  SetGachaLevel(30);
+  MeetResident("Resident_002");
+  Own("House_Chess");
+  SetAllNotices(1);  // every opening shown before: no reveal blocks the touches
+  ShopFurnitureSetPanel* panel = MakePanel();
+  // On a screen canvas, as in the shop popup.
+  engine::GameObject* host = panel->gameObject()->parent();
+  host->AddComponent<engine::ui::Canvas>();
+  host->AddComponent<engine::ui::RectTransform>()->StretchToParent();
+  panel->CheckCategory();
+  RunFor(0.5);  // past the panel's start, which blocks the touches for 0.2 s
+  const std::string root = "Popup_ShopHost/ShopFurnitureSetPanel/";
+  for (const char* tab : {"Furniture", "Resident", "Package", "House", "Landmark"}) {
+    const engine::ui::PressResult pressed = engine::ui::Press(root + "CategoryTap/Btn_" + tab);
+    ASSERT_TRUE(pressed) << tab << ": " << pressed.Describe();
+    ASSERT_NE(panel->CurCategoryName(), nullptr);
+    EXPECT_EQ(*panel->CurCategoryName(), tab);
+  }
+  std::vector<std::string> bought;
+  for (const char* tab : {"House", "Landmark"}) {
+    panel->SelectCategory(tab);
+    engine::GameObject* content = engine::ui::FindUIObject(root + "Panel_" + tab + "/Content");
+    ASSERT_NE(content, nullptr) << tab;
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+      engine::GameObject* box = content->child(i);
+      const engine::ui::PressResult pressed =
+          engine::ui::Press(root + "Panel_" + tab + "/Content/" + box->name() + "/Btn_Purchase");
+      ASSERT_TRUE(pressed) << box->name() << ": " << pressed.Describe();
+      ASSERT_NE(Purchase(), nullptr);
+      bought.push_back(std::get<0>(Purchase()->InitArgs<Json_Model_Furniture, GachaType>(Purchase()->initCalls.size() - 1)).CodeName);
+      RunFrames(PopupFacility::kShowFrames + 1);
+      Purchase()->Close();
+      RunFrames(PopupFacility::kHideFrames + 1);
+    }
+  }
+  EXPECT_EQ(bought, (std::vector<std::string>{"House_Orchard", "House_Camping", "House_Restaurant", "House_Sunflower",
+                                               "House_Lake", "Landmark_ClockTower", "Landmark_PangStatue",
+                                               "Landmark_Windmill", "Landmark_Lighthouse", "Landmark_LakeTower"}));
 }
 
 }  // namespace
