@@ -8,6 +8,7 @@
 
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
+#include "core/hud/buttons/UI_MainHousing.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
@@ -147,6 +148,9 @@ TEST_F(GachaPopupTest, TheGachaKindWalksThePostmanAndItsBonusAdvertGrantsASecond
 }
 
 TEST_F(GachaPopupTest, InATutorialTheMoveButtonIsTheOnlyOneAndOpensTheHousingPopup) {
+  // The move button shows only where the town's housing widget exists.
+  engine::GameObject::Create("UI_MainHousing")->AddComponent<UI_MainHousing>();
+  ASSERT_TRUE(Managers::UI().MainHousing);
   Managers::Tutorial().IsTutorial = true;
   Popup_Gacha* popup = Open(GachaType::Tutorial);
   ASSERT_NE(popup, nullptr);
@@ -154,10 +158,11 @@ TEST_F(GachaPopupTest, InATutorialTheMoveButtonIsTheOnlyOneAndOpensTheHousingPop
   ASSERT_TRUE(RunUntilButtons(popup));
   EXPECT_FALSE(Shown(popup->_buttons[0]));
   EXPECT_FALSE(Shown(popup->_buttons[1]));
-  // The move button shows only where the housing widget exists; press it as the player would.
-  popup->ToMove();
+  ASSERT_TRUE(Shown(popup->_buttons[2]));
+  ASSERT_TRUE(popup->_buttons[2]->Click());
   RunFrames(3);
   EXPECT_TRUE(Managers::UI().IsPopupVisible("MainHousing"));
+  EXPECT_FALSE(Shown(popup->_buttons[2]));
 }
 
 TEST_F(GachaPopupTest, SalesmanGoodsAreGrantedAndTheSelectionClearsOnClose) {
