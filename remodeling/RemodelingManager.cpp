@@ -56,6 +56,10 @@ void RemodelingManager::MarkRewardPending() {
 void RemodelingManager::CookwareReset(bool isTutorial) {
   DataManager& data = Managers::Data();
   _isResetting = true;
+  // A reward still pending from an earlier remodel (its fever never closed) is the one this reset
+  // leads to: it is kept, not overwritten.
+  if (const Json_Client_Player* player = data.PlayerData(); player && player->IsRemodelingReward)
+    _remodelingReward = engine::BigNumber::Parse(player->SavedRemodelingRewardValue).value_or(engine::BigNumber(0));
   // The reward is pending before anything is given up.
   MarkRewardPending();
 

@@ -5,8 +5,9 @@
 //
 // The pending mark (IsRemodelingReward, SavedRemodelingRewardValue) is saved before the reset
 // saves the stations, decoration missions and coins, so a stop at any point of the reset leaves
-// the reward pending and the next return reopens the fever. It also keeps the registry of the
-// current scene's remodelable objects.
+// the reward pending and the next return reopens the fever. A remodel made while an earlier reward
+// is still pending keeps that reward. It also keeps the registry of the current scene's remodelable
+// objects.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -128,6 +128,22 @@ TEST_F(RemodelRequestTest, TheResetSetsEveryStationFoundOrNotToTheBaseLevelBonus
   }
 }
 
+TEST_F(RemodelRequestTest, ARemodelWhileAnEarlierRewardIsPendingKeepsThatReward) {
+  LoadTown();
+  // A fever never closed (a stop after the reset) left 900 Chur pending.
+  player().IsRemodelingReward = true;
+  player().SavedRemodelingRewardValue = "900";
+  RemodelingPanel* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  panel->TryRemodeling(false);  // this remodel alone would pay 500
+  EXPECT_EQ(player().SavedRemodelingRewardValue, "900");
+  EXPECT_EQ(Managers::Remodeling().RemodelingReward(), BigNumber(900));
+  WaitForReset();
+  EXPECT_TRUE(player().IsRemodelingReward);
+  EXPECT_EQ(player().SavedRemodelingRewardValue, "900");
+  EXPECT_TRUE(RunUntil([] { return Shown("Popup_Remodeling_Fever"); }, 5));
+}
+
 TEST_F(RemodelRequestTest, WithNoRemodelLeftThePanelCountsDownToTheDailyResetThatRefreshesIt) {
   LoadTown(100, 1, 0);
   RemodelingPanel* panel = OpenPanel();
