@@ -122,7 +122,8 @@ void Popup_Remodeling::Register() {
     panel->_dailyTimeTMP = AddLabel(panel->_dailyTimer, "Txt_DailyTime", {0, 0}, {500, 60});
 
     popup->_remodelingDecoPanel = RemodelingDecoPanel::Make(container)->gameObject();
-    AddButton(container, "Btn_Close", {420, 700}, "Close", OnPopup(root, &Popup_Remodeling::OnHide));
+    // Above the tab row's right end, clear of the tabs.
+    AddButton(container, "Btn_Close", {370, 810}, "Close", OnPopup(root, &Popup_Remodeling::OnHide));
     return std::move(layout.root);
   });
 }

@@ -11,11 +11,25 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/BigNumber.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
 #include "remodeling/deco/Box_RemodelingDecoTap.h"
 #include "remodeling/deco/RemodelingDecoTypeInfo.h"
+
+namespace {
+
+// The i-th shown box of a list in a grid of four columns, rows from the top.
+void PlaceInGrid(engine::GameObject* box, std::size_t i, engine::Vector2 step) {
+  auto* rect = box->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  const float column = static_cast<float>(i % RemodelingDecoPanel::kColumns);
+  const float row = static_cast<float>(i / RemodelingDecoPanel::kColumns);
+  rect->anchoredPosition = {(column - 1.5f) * step.x, (0.5f - row) * step.y};
+}
+
+}  // namespace
 
 RemodelingDecoPanel* RemodelingDecoPanel::Make(engine::GameObject* parent) {
   using namespace boot_popups;
@@ -48,10 +62,14 @@ void RemodelingDecoPanel::SetTapBox() {
   _panelDetail->SetActive(false);
   for (const auto& h : _boxTapList)
     if (Box_RemodelingDecoTap* box = h.Get()) box->Disable();
+  std::size_t shown = 0;
   for (RemodelingDecoType type : _remodelingDecoTypeList) {
     Box_RemodelingDecoTap* box = CreateTapBox();
     box->Init(this, type);
     box->Enable();
+    // Named by its type, so that each box has its own path.
+    box->gameObject()->SetName(remodeling_deco::CategoryName(type));
+    PlaceInGrid(box->gameObject(), shown++, kTapStep);
   }
 }
 
@@ -67,10 +85,13 @@ void RemodelingDecoPanel::SetDetailBox(RemodelingDecoType type) {
   for (const auto& h : _boxDetailList)
     if (Box_RemodelingDecoDetail* box = h.Get()) box->Disable();
   const std::vector<Json_Model_Remodeling> rows = SortList(type);
+  std::size_t shown = 0;
   for (const Json_Model_Remodeling& row : rows) {
     Box_RemodelingDecoDetail* box = CreateDetailBox();
     box->Init(this, row, static_cast<RemodelingDecoType>(row.Category));
     box->Enable();
+    box->gameObject()->SetName(row.CodeName);
+    PlaceInGrid(box->gameObject(), shown++, kDetailStep);
   }
   UpdateEffectValue(rows.empty() ? std::string() : rows.back().Effect_Num, type);
 }

@@ -2,7 +2,8 @@
 // The decoration shop inside the remodeling popup: a type view listing one tab's remodelable types
 // and a decoration view listing one type's decorations, with the total bonus of the type's owned
 // decorations. Boxes are made once and reused: a list takes the first hidden boxes in list order
-// and makes more only when it needs more than any earlier list.
+// and makes more only when it needs more than any earlier list. A shown box is named by its type or
+// its decoration's code and placed in a grid of four columns.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/model/Json_Model_Remodeling.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 
 namespace engine::ui {
 class Text;
@@ -20,6 +22,11 @@ class Box_RemodelingDecoTap;
 
 class RemodelingDecoPanel : public engine::Component {
  public:
+  static constexpr std::size_t kColumns = 4;
+  // From one box of the grid to the next: the type boxes and the decoration boxes.
+  static constexpr engine::Vector2 kTapStep{230, 260};
+  static constexpr engine::Vector2 kDetailStep{240, 280};
+
   // A panel with its layout (type list, decoration list, back button, bonus line) under parent.
   static RemodelingDecoPanel* Make(engine::GameObject* parent);
 

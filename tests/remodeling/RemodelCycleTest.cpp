@@ -14,6 +14,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITree.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/cycle/Popup_RemodelingSkipTime.h"
 #include "remodeling/deco/Box_RemodelingDecoTap.h"
@@ -92,17 +93,33 @@ TEST_F(RemodelCycleTest, TheSquareAndMarketTabsShowTheDecorationPanelWithTheirTy
     const char* category;
     size_t types;
   };
+  ASSERT_TRUE(RunUntil([] { return !Managers::Game().IsTouchBlock(); }, 5));
+  const std::string container = "Popup_Remodeling/Container/";
+  const auto press = [](const std::string& path) {
+    const engine::ui::PressResult pressed = engine::ui::Press(path);
+    EXPECT_TRUE(pressed) << path << ": " << pressed.Describe();
+    return static_cast<bool>(pressed);
+  };
   for (const Case& c : {Case{Popup_Remodeling::kSquare, 7}, Case{Popup_Remodeling::kFoodmarket, 5}}) {
-    popup->SelectCategory(c.category);
+    // The tabs and every type box take a press at their centre, as a finger gives it.
+    ASSERT_TRUE(press(container + "Category_" + c.category));
     RunFrames(2);
     EXPECT_TRUE(Active(popup->_remodelingDecoPanel)) << c.category;
     EXPECT_FALSE(Active(popup->_remodelingPanel)) << c.category;
-    size_t shown = 0;
+    std::vector<Box_RemodelingDecoTap*> shown;
     for (const auto& box : deco->BoxTapList())
-      if (box && box->IsActivated) ++shown;
-    EXPECT_EQ(shown, c.types) << c.category;
+      if (box && box->IsActivated) shown.push_back(box.Get());
+    EXPECT_EQ(shown.size(), c.types) << c.category;
+    for (Box_RemodelingDecoTap* box : shown) {
+      const std::string name = box->gameObject()->name();
+      ASSERT_TRUE(press(container + "RemodelingDecoPanel/Panel_List/Content/" + name));
+      EXPECT_TRUE(Active(deco->_panelDetail)) << name;
+      ASSERT_TRUE(RunUntil([] { return !Managers::Game().IsTouchBlock(); }, 5));  // the camera's move
+      ASSERT_TRUE(press(container + "RemodelingDecoPanel/Btn_Prev"));
+      EXPECT_TRUE(Active(deco->_panelList)) << name;
+    }
   }
-  popup->SelectCategory(Popup_Remodeling::kRemodeling);
+  ASSERT_TRUE(press(container + "Category_" + Popup_Remodeling::kRemodeling));
   EXPECT_FALSE(Active(popup->_remodelingDecoPanel));
 }
 
