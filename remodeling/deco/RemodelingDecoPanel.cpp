@@ -20,13 +20,13 @@
 
 namespace {
 
-// The i-th shown box of a list in a grid of four columns, rows from the top.
-void PlaceInGrid(engine::GameObject* box, std::size_t i, engine::Vector2 step) {
+// The i-th shown box of a list in a grid of two rows around the content's middle, rows from the top.
+void PlaceInGrid(engine::GameObject* box, std::size_t i, std::size_t columns, engine::Vector2 step) {
   auto* rect = box->GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
-  const float column = static_cast<float>(i % RemodelingDecoPanel::kColumns);
-  const float row = static_cast<float>(i / RemodelingDecoPanel::kColumns);
-  rect->anchoredPosition = {(column - 1.5f) * step.x, (0.5f - row) * step.y};
+  const float column = static_cast<float>(i % columns);
+  const float row = static_cast<float>(i / columns);
+  rect->anchoredPosition = {(column - 0.5f * static_cast<float>(columns - 1)) * step.x, (0.5f - row) * step.y};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void RemodelingDecoPanel::SetTapBox() {
     box->Enable();
     // Named by its type, so that each box has its own path.
     box->gameObject()->SetName(remodeling_deco::CategoryName(type));
-    PlaceInGrid(box->gameObject(), shown++, kTapStep);
+    PlaceInGrid(box->gameObject(), shown++, kTapColumns, kTapStep);
   }
 }
 
@@ -91,7 +91,7 @@ void RemodelingDecoPanel::SetDetailBox(RemodelingDecoType type) {
     box->Init(this, row, static_cast<RemodelingDecoType>(row.Category));
     box->Enable();
     box->gameObject()->SetName(row.CodeName);
-    PlaceInGrid(box->gameObject(), shown++, kDetailStep);
+    PlaceInGrid(box->gameObject(), shown++, kDetailColumns, kDetailStep);
   }
   UpdateEffectValue(rows.empty() ? std::string() : rows.back().Effect_Num, type);
 }

@@ -3,7 +3,7 @@
 // and a decoration view listing one type's decorations, with the total bonus of the type's owned
 // decorations. Boxes are made once and reused: a list takes the first hidden boxes in list order
 // and makes more only when it needs more than any earlier list. A shown box is named by its type or
-// its decoration's code and placed in a grid of four columns.
+// its decoration's code and placed in a grid of two rows.
 #include <string>
 #include <vector>
 
@@ -22,10 +22,12 @@ class Box_RemodelingDecoTap;
 
 class RemodelingDecoPanel : public engine::Component {
  public:
-  static constexpr std::size_t kColumns = 4;
-  // From one box of the grid to the next: the type boxes and the decoration boxes.
+  // The grids of the type boxes and of the decoration boxes: columns, and the step from one box
+  // to the next.
+  static constexpr std::size_t kTapColumns = 4;
   static constexpr engine::Vector2 kTapStep{230, 260};
-  static constexpr engine::Vector2 kDetailStep{240, 280};
+  static constexpr std::size_t kDetailColumns = 5;
+  static constexpr engine::Vector2 kDetailStep{196, 270};
 
   // A panel with its layout (type list, decoration list, back button, bonus line) under parent.
   static RemodelingDecoPanel* Make(engine::GameObject* parent);
