@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/TimeKeeper.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -20,8 +21,30 @@
 
 void Popup_Remodeling::OnEnable() {
   SystemPopup::OnEnable();
+  if (!_listening && Managers::Instance()) {
+    _listening = true;
+    ObserverManager& hub = Managers::Observer();
+    hub.eUseMoneyByType.Add(this, &Popup_Remodeling::OnMoneyChanged);
+    hub.eGainMoneyByType.Add(this, &Popup_Remodeling::OnMoneyChanged);
+  }
   IsPlayingAnimation = true;
   SelectCategory(kRemodeling);
+}
+
+void Popup_Remodeling::OnDisable() {
+  if (!_listening || !Managers::Instance()) return;
+  _listening = false;
+  ObserverManager& hub = Managers::Observer();
+  hub.eUseMoneyByType.Remove(this, &Popup_Remodeling::OnMoneyChanged);
+  hub.eGainMoneyByType.Remove(this, &Popup_Remodeling::OnMoneyChanged);
+}
+
+void Popup_Remodeling::OnMoneyChanged(MoneyType type) {
+  if (type == MoneyType::Chur) UpdateChur();
+}
+
+void Popup_Remodeling::UpdateChur() {
+  if (_churTMP) _churTMP->SetText(TranslateHandler::ConvertValue(Managers::Game().Chur()));
 }
 
 void Popup_Remodeling::OnShowFinished() {
@@ -38,7 +61,7 @@ void Popup_Remodeling::SelectCategory(const std::string& category) {
   for (engine::GameObject* go : {_catnipUI, _churUI, _remodelingDecoPanel})
     if (go) go->SetActive(false);
   if (_remodelingPanel) _remodelingPanel->gameObject()->SetActive(false);
-  if (_churTMP) _churTMP->SetText(TranslateHandler::ConvertValue(Managers::Game().Chur()));
+  UpdateChur();
   if (category == kRemodeling) {
     if (_churUI) _churUI->SetActive(true);
     if (_remodelingPanel) _remodelingPanel->gameObject()->SetActive(true);

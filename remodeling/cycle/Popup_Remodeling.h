@@ -2,11 +2,13 @@
 // "Remodeling", opened by the remodeling character: three tabs, the remodel panel ("Remodeling")
 // and the decoration panel for the square ("RemodelingSquare") and the food market
 // ("RemodelingFoodmarket"). The decoration panel is reached by its operations "SetType" (true for
-// the square) and "SetTapBox". Closing clears the camera focus.
+// the square) and "SetTapBox". Closing clears the camera focus. The Chur display follows the
+// wallet while the popup is open.
 #include <map>
 #include <string>
 
 #include "account/popups/BootPopupLayout.h"
+#include "state/MoneyType.h"
 
 class InformationCategory;
 class RemodelingPanel;
@@ -20,6 +22,7 @@ class Popup_Remodeling : public SystemPopup {
   Popup_Remodeling() : SystemPopup("Remodeling") {}
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnShowFinished() override;
   void SelectCategory(const std::string& category);
   void OnHide() override;
@@ -38,5 +41,9 @@ class Popup_Remodeling : public SystemPopup {
   engine::GameObject* _remodelingDecoPanel = nullptr;
 
  private:
+  void OnMoneyChanged(MoneyType type);
+  void UpdateChur();
+
   std::string _selected;
+  bool _listening = false;
 };

@@ -123,6 +123,18 @@ TEST_F(RemodelCycleTest, TheSquareAndMarketTabsShowTheDecorationPanelWithTheirTy
   EXPECT_FALSE(Active(popup->_remodelingDecoPanel));
 }
 
+TEST_F(RemodelCycleTest, ThePopupsChurDisplayFollowsTheWalletWhileItIsOpen) {
+  LoadTown(100);
+  auto* popup = OpenPopup<Popup_Remodeling>("Remodeling");
+  ASSERT_NE(popup, nullptr);
+  const BigNumber before = Managers::Game().Chur();
+  EXPECT_EQ(popup->_churTMP->text(), TranslateHandler::ConvertValue(before));
+  Managers::Game().GainMoney(MoneyType::Chur, BigNumber(250), "Test", nullptr, false);
+  EXPECT_EQ(popup->_churTMP->text(), TranslateHandler::ConvertValue(before + BigNumber(250)));
+  Managers::Game().UseMoney(MoneyType::Chur, BigNumber(100), "Test");
+  EXPECT_EQ(popup->_churTMP->text(), TranslateHandler::ConvertValue(before + BigNumber(150)));
+}
+
 TEST_F(RemodelCycleTest, APremiumRemodelResetsTheTownAndTheFeverPaysCoinsAndTripleChurASecondAfterTheResult) {
   LoadTown();
   RemodelingPanel* panel = OpenPanel();
