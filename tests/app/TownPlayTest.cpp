@@ -261,7 +261,7 @@ TEST_F(TownPlayTest, TheSampleScriptOpensAndClosesTheCustomisationPopup) {
   EXPECT_EQ(log.find("Popup_Customize [", lastDump), std::string::npos) << "closed at the last";
 }
 
-TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndClosesTheShopUnderTheInk) {
+TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndTheShopOpenedAgainStartsOnFurniture) {
   const std::string sample = ReadText(fs::path(TOWN_SOURCE_DIR) / "content/scripts/shop.txt").value_or("");
   ASSERT_FALSE(sample.empty());
   const fs::path script = dataDir.string() + "-shop.txt";
@@ -269,8 +269,11 @@ TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndClosesTheShopUnderTheInk) {
   const int code = Play("--account sample --script '" + script.string() + "'", false);
   fs::remove(script);
   const std::string log = ReadText(RunLog()).value_or("");
+  // Exit 0: every expect step held, those of the second opening too.
   ASSERT_EQ(code, 0) << log;
-  EXPECT_NE(log.find("popup     Popup_Shop"), std::string::npos) << log;
+  const auto opened = log.find("popup     Popup_Shop");
+  ASSERT_NE(opened, std::string::npos) << log;
+  EXPECT_NE(log.find("popup     Popup_Shop", opened + 1), std::string::npos) << "opened twice\n" << log;
   const auto firstDump = log.find(": dump");
   const auto secondDump = log.find(": dump", firstDump + 1);
   const auto lastDump = log.rfind(": dump");
