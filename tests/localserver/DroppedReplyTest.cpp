@@ -22,12 +22,14 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "support/FaultProxy.h"
+#include "support/FurnitureRecords.h"
 #include "support/SignedInServerFixture.h"
 
 namespace {
 
 using engine::net::HttpResponse;
 using testing_support::FaultProxy;
+using testing_support::HeldIn;
 
 class DroppedExchangeTest : public testing_support::LocalServerTest {};
 
@@ -97,35 +99,7 @@ class DroppedReplyTest : public testing_support::SignedInServerTest {
     auto row = DataFinder::Furniture().FindClientFurnitureBy(code, false);
     return row && row->Owned ? row : nullptr;
   }
-  // The furniture records as they will be once one more of the piece is held, as the shop sends them.
-  static Dump WithOneMore(int32_t index, const std::string& code) {
-    RecordList<Json_Client_Furniture> copy =
-        ParseRecordRows<Json_Client_Furniture>(RecordRowsToJson(Managers::Data().Client_FurnitureList));
-    std::shared_ptr<Json_Client_Furniture> row;
-    for (const auto& r : copy)
-      if (r->Index == index) row = r;
-    if (!row) {
-      row = std::make_shared<Json_Client_Furniture>();
-      row->Index = index;
-      row->CodeName = code;
-      copy.push_back(row);
-    }
-    row->Owned = true;
-    ++row->HeldQty;
-    ++row->TotalQty;
-    return ServerManager::CreateDump("Furniture", Compression::CCompress(RecordRowsToJson(copy)));
-  }
-  // The server's copy of the furniture records, as plain rows.
-  RecordList<Json_Client_Furniture> ServerFurniture() {
-    const auto stored = server->store().LoadDumps(account, {"Furniture"});
-    if (stored.empty()) return {};
-    return ParseRecordRows<Json_Client_Furniture>(Compression::DeCompression(stored[0].data));
-  }
-  static int32_t HeldIn(const RecordList<Json_Client_Furniture>& rows, const std::string& code) {
-    for (const auto& r : rows)
-      if (r && r->CodeName == code) return r->HeldQty;
-    return 0;
-  }
+  RecordList<Json_Client_Furniture> ServerFurniture() { return testing_support::StoredFurniture(server->store(), account); }
   bool ErrorPopupWith(int status) {
     StandInPopup* popup = StandInPopup::Find("CheckError");
     return popup && !popup->initCalls.empty() && std::get<0>(popup->InitArgs<int>(0)) == status;
@@ -138,7 +112,7 @@ TEST_F(DroppedReplyTest, AHouseBoughtOverALostReplyIsChargedOnceAndOwned) {
   proxy->Set("cash/use", FaultProxy::Fault::Drop);
   int completions = 0, notDone = 0;
   ASSERT_TRUE(Managers::Game().UseDiamond("Shop_Furniture_House", 1002, 450, "Purchase_Furniture",
-                                          WithOneMore(1002, "House_Orchard"), [&] { ++completions; },
+                                          testing_support::FurnitureWithOneMore(1002, "House_Orchard"), [&] { ++completions; },
                                           [&] { ++notDone; }));
   ASSERT_TRUE(RunUntil([&] { return notDone > 0 && ErrorPopupWith(422); }, 10));
   // The server's outcome: its balance and its copy of the furniture records.
