@@ -23,7 +23,6 @@
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
 #include "server/CallOutcome.h"
-#include "server/DumpLogic.h"
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 #include "server/Setting.h"
