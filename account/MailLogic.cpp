@@ -13,6 +13,7 @@
 #include "engine/log/Debug.h"
 #include "events/TokenEventManager.h"
 #include "housing/FurnitureAbilityManager.h"
+#include "server/CallOutcome.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/StorableDataType.h"
@@ -30,13 +31,6 @@
 #include "state/records/Json_Client_Player.h"
 
 namespace {
-
-bool DevServer(const char* call) {
-  Managers* registry = Managers::Instance();
-  if (registry && registry->IsDevServer) return true;
-  Log::Warning(std::string("[Mail] ") + call + " is only for the development server");
-  return false;
-}
 
 void Fail(const Response& res) { OxtelService::CheckError(res.StatusCode); }
 
@@ -65,13 +59,20 @@ void EndClaim() {
   if (Managers::Instance()) Managers::Mail().IsClaiming = false;
 }
 
+// A claim that ended without a reply may have been carried out: the server's balance, its copies
+// of the kinds the claim carried and its mail list are fetched.
+void FailClaim(const Response& res, const std::vector<std::string>& carried) {
+  Fail(res);
+  if (res.StatusCode != 0 || !HttpManager::Site(HttpManager::Type::Main)) return;
+  CallOutcome::TakeServerOutcome("Mail", carried);
+  MailLogic::MailList();
+}
+
 }  // namespace
 
 void MailLogic::MailList() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  std::string language = Setting::GetLanguageToUpper(player ? player->Language : Setting::language);
-  if (language.empty()) language = "English";
-  HttpManager::Request("mail/list", HttpManager::MakeParam("language", language), true, [](const Response& res) {
+  HttpManager::Request("mail/list", HttpManager::MakeParam("language", Setting::GetLanguageToUpper(Setting::language)),
+                       true, [](const Response& res) {
     if (res.Success)
       SuccessMailList(res);
     else
@@ -98,7 +99,6 @@ void MailLogic::SuccessMailList(const Response& res) {
 
 void MailLogic::MailSend(int textId, const std::string& textParam, const std::string& rewardType,
                          const std::string& rewardCode, const std::string& rewardValue) {
-  if (!DevServer("MailSend")) return;
   HttpManager::Request("mail/send",
                        HttpManager::MakeParam("text_id", textId, "text_param", textParam, "reward_type", rewardType,
                                               "reward_code", rewardCode, "reward_value", rewardValue),
@@ -112,7 +112,6 @@ void MailLogic::MailSend(int textId, const std::string& textParam, const std::st
 
 void MailLogic::MailSendCustom(int playerId, int textId, const std::string& textParam, const std::string& rewardType,
                                const std::string& rewardCode, const std::string& rewardValue) {
-  if (!DevServer("MailSendCustom")) return;
   HttpManager::Request("mail/send/custom",
                        HttpManager::MakeParam("player_id", playerId, "text_id", textId, "text_param", textParam,
                                               "reward_type", rewardType, "reward_code", rewardCode, "reward_value",
@@ -153,10 +152,11 @@ void MailLogic::MailRead(int64_t mailId) {
     manager.IsClaiming = true;
     HttpManager::Request(path, true, [](const Response& res) {
       EndClaim();
+      if (!Managers::Instance()) return;
       if (res.Success)
         SuccessMailRead(res);
       else
-        Fail(res);
+        FailClaim(res, {});
     });
     return;
   }
@@ -175,18 +175,25 @@ void MailLogic::MailRead(int64_t mailId) {
   if (grant.dump.dump.empty()) {
     HttpManager::Request(path, true, [rewards](const Response& res) {
       EndClaim();
+      if (!Managers::Instance()) return;
       if (res.Success)
         SuccessMailRead(res, rewards);
       else
-        Fail(res);
+        FailClaim(res, {});
     });
     return;
   }
   mail_claim::Compress(grant.dump);
-  HttpManager::RequestJson(path, engine::json::ToJson(grant.dump), true, [rewards](const Response& res) {
+  // Until the reply, nothing of the kinds the claim carries is saved or uploaded over them (the
+  // quit upload included).
+  const std::vector<std::string> carried = CallOutcome::CarriedKeys(grant.dump);
+  const bool sent = HttpManager::Site(HttpManager::Type::Main).has_value();
+  if (sent) CallOutcome::Hold(carried);
+  HttpManager::RequestJson(path, engine::json::ToJson(grant.dump), true, [rewards, carried, sent](const Response& res) {
     EndClaim();
-    if (!res.Success) return Fail(res);
+    if (sent) CallOutcome::Release(carried);
     if (!Managers::Instance()) return;
+    if (!res.Success) return FailClaim(res, carried);
     // The records in place are those of the lists as they stand now, with the mail's rewards.
     mail_claim::Grant now = mail_claim::Apply(rewards);
     if (!now.ok()) {

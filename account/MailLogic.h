@@ -20,7 +20,7 @@ class MailLogic {
   static void MailList();
   static void SuccessMailList(const Response& res);
 
-  // Act only against the development server (checked here, whoever calls).
+  // The developer tools' sends: their callers act only against the development server.
   static void MailSend(int textId, const std::string& textParam, const std::string& rewardType,
                        const std::string& rewardCode, const std::string& rewardValue);
   static void MailSendCustom(int playerId, int textId, const std::string& textParam, const std::string& rewardType,
@@ -30,7 +30,9 @@ class MailLogic {
 
   // One claim at a time: a claim started while another waits for its reply is ignored. The
   // records sent are granted on copies taken now; on success the rewards are granted again on the
-  // lists as they stand then, so changes made while the request ran are kept.
+  // lists as they stand then, so changes made while the request ran are kept. The kinds the claim
+  // carries are held until its reply (CallOutcome); a claim that ends without a reply takes the
+  // server's outcome: the balance, the carried kinds and the mail list.
   static void MailRead(int64_t mailId);
   // The endings of an accepted claim: without rewards; with changed records; with rewards that
   // changed no record (all granted by the server).

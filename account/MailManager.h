@@ -14,8 +14,7 @@ class MailManager {
   // The mails of the last successful mail-list reply, in the server's order.
   std::vector<Mail> MailList;
 
-  // Cuts one trailing "/" from the reward value and starts MailLogic::MailSend. Acts only against
-  // the development server: elsewhere it writes a warning and sends nothing.
+  // Cuts one trailing "/" from the reward value and starts MailLogic::MailSend.
   void SendMail(int textId, const std::string& textParam, const std::string& rewardType,
                 const std::string& rewardCode, std::string rewardValue);
   // Claims the mail (MailLogic::MailRead).

@@ -56,6 +56,25 @@ std::optional<int64_t> SubId(const std::string& text) {
   return v;
 }
 
+// How often the query of the request names key. Counted on the raw query: the HTTP library keeps
+// a pair that repeats exactly once.
+std::size_t QueryCount(const httplib::Request& req, std::string_view key) {
+  const std::size_t mark = req.target.find('?');
+  if (mark == std::string::npos) return 0;
+  std::size_t count = 0;
+  std::string_view query(req.target);
+  query.remove_prefix(mark + 1);
+  while (!query.empty()) {
+    const std::size_t amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    std::string name;
+    if (engine::net::DecodeComponent(pair.substr(0, pair.find('=')), name) && name == key) ++count;
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return count;
+}
+
 }  // namespace
 
 // {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
@@ -130,7 +149,10 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
 
   for (const auto& [name, value] : req.params)
     if (name != "type" && name != "sub_id") return Fail(res, 400, "UNKNOWN_FIELD");
-  if (req.get_param_value_count("type") != 1) return Fail(res, 400, "MISSING_FIELD");
+  if (req.get_param_value_count("type") == 0) return Fail(res, 400, "MISSING_FIELD");
+  // One reason and one sub id per call (a grant may name none and take its rule's amount): a
+  // repeated sub id would be paid once for each time it is named.
+  if (QueryCount(req, "type") > 1 || QueryCount(req, "sub_id") > 1) return Fail(res, 400, "REPEATED_FIELD");
   const std::string reason = req.get_param_value("type");
   if (IsDeveloperReason(reason) && !c.development) return Fail(res, 403, "DEVELOPMENT_ONLY");
   std::vector<int64_t> subIds;
@@ -140,7 +162,7 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
     if (!id) return Fail(res, 400, "INVALID_SUB_ID");
     subIds.push_back(*id);
   }
-  if (kind == DiamondPrices::Kind::Use && subIds.size() != 1) return Fail(res, 400, "INVALID_SUB_ID");
+  if (kind == DiamondPrices::Kind::Use && subIds.empty()) return Fail(res, 400, "INVALID_SUB_ID");
   if (!c.prices->Knows(kind, reason)) return Fail(res, 400, "UNKNOWN_REASON");
   const auto amount = c.prices->Total(kind, reason, subIds);
   if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");

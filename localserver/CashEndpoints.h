@@ -2,10 +2,12 @@
 // The local server's player and diamond endpoints:
 //   "player/info"                        -> {"player": {"id", "character_code", "name"},
 //                                             "player_cash": {"cash"}}
-//   "cash/earn?type=R[&sub_id=N]..."     JSON body {"dump": [{"version", "data", "key"}, ...]}
+//   "cash/earn?type=R[&sub_id=N]"        JSON body {"dump": [{"version", "data", "key"}, ...]}
 //   "cash/use?type=R&sub_id=N"           the same body
 // The amount of a cash call comes from the price table (content/server/diamond_prices.json) by
-// reason code and sub id. A spend above the balance is refused (422 "NOT_ENOUGH_CASH") and
+// reason code and sub id; a reason the table does not name, or a sub id its rule does not price,
+// is refused (400), and so is a call that names its reason or sub id more than once (400
+// "REPEATED_FIELD"). A spend above the balance is refused (422 "NOT_ENOUGH_CASH") and
 // changes nothing; an accepted call changes the balance and stores the dumps in one transaction
 // and answers {"player_cash": {"cash": new balance}}. Every endpoint needs the session cookie.
 // The developer tools' reasons ("Cheat" and those starting with "Cheat_", such as "Cheat_Diamond") are

@@ -61,7 +61,7 @@ bool ReadTablePrices(const std::string& tablesDir, const std::string& key, std::
 }
 
 bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error,
-               const std::string& tablesDir) {
+               const std::string& tablesDir, bool earn) {
   auto fail = [error](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -78,6 +78,8 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
         rule.amount = Amount(value);
         if (!rule.amount) return fail("bad amount of " + name);
       } else if (member == "sub_id_is_amount") {
+        // A grant is worth what the server's table says, never what the client names.
+        if (earn) return fail("sub_id_is_amount of the grant " + name + ": the client would name the amount");
         rule.subIdIsAmount = Amount(value);
         if (!rule.subIdIsAmount) return fail("bad sub_id_is_amount of " + name);
       } else if (member == "by_sub_id") {
@@ -112,8 +114,8 @@ std::optional<DiamondPrices> DiamondPrices::Parse(const std::string& text, std::
     return std::nullopt;
   }
   DiamondPrices prices;
-  if (!ReadRules(root.as_object().if_contains("use"), prices.use_, error, tablesDir)) return std::nullopt;
-  if (!ReadRules(root.as_object().if_contains("earn"), prices.earn_, error, tablesDir)) return std::nullopt;
+  if (!ReadRules(root.as_object().if_contains("use"), prices.use_, error, tablesDir, false)) return std::nullopt;
+  if (!ReadRules(root.as_object().if_contains("earn"), prices.earn_, error, tablesDir, true)) return std::nullopt;
   return prices;
 }
 

@@ -6,11 +6,13 @@
 // where a rule holds any of
 //   "amount": n              the same amount for every sub id
 //   "by_sub_id": {"id": n}   an amount per sub id (wins over "amount")
-//   "sub_id_is_amount": max  the sub id is the amount itself, from 1 to max
+//   "sub_id_is_amount": max  the sub id is the amount itself, from 1 to max (uses only: a grant's
+//                            amount is never the client's word)
 //   "table_price": "<key>"   the amount of sub id N is the "Price" of the row with "Index" N of
 //                            the static table <key> (content/tables/<key>.json), so the table and
 //                            the server cannot disagree; "by_sub_id" entries win over it
-// A sub id that no member of its rule prices is not accepted.
+// A sub id that no member of its rule prices is not accepted. A reason the table does not name is
+// not accepted either.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,7 +42,7 @@ class DiamondPrices {
   bool Knows(Kind kind, const std::string& reason) const;
   // The amount of one sub id, or none when the rule does not price it.
   std::optional<int64_t> Price(Kind kind, const std::string& reason, int64_t subId) const;
-  // The sum over the sub ids (an earn may name several); with no sub id the rule's "amount".
+  // The sum over the sub ids; with no sub id the rule's "amount".
   std::optional<int64_t> Total(Kind kind, const std::string& reason, const std::vector<int64_t>& subIds) const;
 
   const std::map<std::string, Rule>& Rules(Kind kind) const { return kind == Kind::Use ? use_ : earn_; }

@@ -47,12 +47,20 @@ int64_t MailStore::Add(int64_t accountId, const MailRecord& mail) {
   return sqlite3_last_insert_rowid(store_.db_);
 }
 
-std::vector<MailRecord> MailStore::Unclaimed(int64_t accountId) {
+namespace {
+// A mail is still open at ?2 when it never expires (-1) or its expiry has not passed.
+constexpr const char* kOpen = " AND (expire_at = -1 OR expire_at >= ?2)";
+}  // namespace
+
+std::vector<MailRecord> MailStore::Unclaimed(int64_t accountId, std::optional<int64_t> now) {
   std::lock_guard lock(store_.mutex_);
-  SqlStatement s(store_.db_,
-                 "SELECT id, title, content, text_param, reward_type, reward_code, reward_value, send_at, expire_at"
-                 " FROM mails WHERE account_id = ?1 AND claimed = 0 ORDER BY id");
+  const std::string sql =
+      std::string("SELECT id, title, content, text_param, reward_type, reward_code, reward_value, send_at, expire_at"
+                  " FROM mails WHERE account_id = ?1 AND claimed = 0") +
+      (now ? kOpen : "") + " ORDER BY id";
+  SqlStatement s(store_.db_, sql.c_str());
   s.Bind(1, accountId);
+  if (now) s.Bind(2, *now);
   std::vector<MailRecord> out;
   while (s.Step())
     out.push_back(MailRecord{s.Int(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4), s.Text(5), s.Text(6), s.Int(7),
@@ -71,8 +79,10 @@ MailStore::Claim MailStore::Take(int64_t accountId, int64_t mailId, const std::v
   };
   std::string rewards;
   {
-    SqlStatement s(db, "SELECT reward_value FROM mails WHERE id = ?1 AND account_id = ?2 AND claimed = 0");
-    s.Bind(1, mailId).Bind(2, accountId);
+    SqlStatement s(db,
+                   "SELECT reward_value FROM mails WHERE id = ?1 AND account_id = ?3 AND claimed = 0 AND"
+                   " (expire_at = -1 OR expire_at >= ?2)");
+    s.Bind(1, mailId).Bind(2, now).Bind(3, accountId);
     if (!s.Step()) return rollback(Claim::NoMail);
     rewards = s.Text(0);
   }
@@ -205,7 +215,7 @@ void List(MailContext& c, const httplib::Request& req, httplib::Response& res) {
   engine::net::FormFields form;
   if (!ReadForm(req, res, form) || !OnlyFields(form, {"language"}, res)) return;
   bj::array mails;
-  for (const MailRecord& m : MailStore(*c.store).Unclaimed(*account)) mails.push_back(MailJson(m));
+  for (const MailRecord& m : MailStore(*c.store).Unclaimed(*account, c.now())) mails.push_back(MailJson(m));
   ReplyPayload(res, *c.store, bj::serialize(bj::object{{"mail", std::move(mails)}}));
 }
 

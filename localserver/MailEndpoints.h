@@ -2,11 +2,12 @@
 // The local server's mailbox (every endpoint needs the session cookie):
 //   "mail/list" (form "language")  -> {"mail": [{"id", "title", "content", "text_param", "reward_type",
 //                                     "reward_code", "reward_value", "send_at", "expire_at"}, ...]},
-//                                     the account's unclaimed mails in the order they came
+//                                     the account's unclaimed mails in the order they came, without
+//                                     those whose "expire_at" has passed (-1: never expires)
 //   "mail/reward?id=N"              no body, or {"dump": [{"version", "data", "key"}, ...]}: the mail
 //                                     is claimed, the dumps stored and its "Dia" rewards added to
-//                                     the balance, in one transaction; an unknown or claimed id
-//                                     gets 404 "NO_MAIL" and changes nothing -> {"player_cash": {"cash"}}
+//                                     the balance, in one transaction; an unknown, claimed or expired
+//                                     id gets 404 "NO_MAIL" and changes nothing -> {"player_cash": {"cash"}}
 //   "mail/send" (form "text_id", "text_param", "reward_type", "reward_code", "reward_value") and
 //   "mail/send/custom" (the same after "player_id")
 //                                   -> {"mail_id": n}: a mail appended to the player's own box, or to
@@ -17,6 +18,7 @@
 //               "expire_at"}, ...]} (send_at is the account's creation time).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +49,11 @@ class MailStore {
 
   // Appends a mail to the account's box; its id, or 0 when the account does not exist.
   int64_t Add(int64_t accountId, const MailRecord& mail);
-  std::vector<MailRecord> Unclaimed(int64_t accountId);
-  // Claims the account's unclaimed mail: marks it claimed, stores the dumps and adds the mail's
-  // "Dia" rewards to the balance, all or nothing. balance is set when claimed.
+  // The account's unclaimed mails; with now, without those expired by then.
+  std::vector<MailRecord> Unclaimed(int64_t accountId, std::optional<int64_t> now = std::nullopt);
+  // Claims the account's unclaimed mail, unless it expired before now: marks it claimed, stores the
+  // dumps and adds the mail's "Dia" rewards to the balance, all or nothing. balance is set when
+  // claimed.
   Claim Take(int64_t accountId, int64_t mailId, const std::vector<DumpRecord>& dumps, int64_t now,
              int64_t* balance = nullptr);
 

@@ -22,7 +22,7 @@
 #include "engine/random/Random.h"
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
-#include "server/DumpLogic.h"
+#include "server/CallOutcome.h"
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 #include "server/Setting.h"
@@ -215,32 +215,6 @@ bool PlayerLogic::UsePlayerCash(const std::string& type, int32_t sub_id, double 
   return SendCash(UsePath(type, sub_id), false, value, dump, std::move(callback), false, nullptr, std::move(notDone));
 }
 
-namespace {
-
-// The server keys a dump carries, each once.
-std::vector<std::string> CarriedKeys(const Dump& dump) {
-  std::vector<std::string> keys;
-  for (const DumpData& record : dump.dump)
-    if (!record.key.empty() && std::find(keys.begin(), keys.end(), record.key) == keys.end())
-      keys.push_back(record.key);
-  return keys;
-}
-
-// A cash call that got no reply may have been carried out: the server's balance and its copies of
-// the carried kinds are fetched before anything of those kinds is uploaded again.
-void TakeServerOutcome(const std::vector<std::string>& keys) {
-  engine::Debug::LogWarning("[Cash] No reply: taking the server's outcome");
-  PlayerLogic::GetPlayerInfo();
-  if (keys.empty()) return;
-  HttpParams param;
-  for (const std::string& key : keys) {
-    param.emplace_back("key");
-    param.emplace_back(key);
-  }
-  DumpLogic::DumpLoad(param);
-}
-
-}  // namespace
 
 bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, const Dump& dump,
                            std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
@@ -253,31 +227,37 @@ bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, con
   if (earn) engine::Debug::Log("[Cash] Earn Player Cash Json : " + body);
   // Without a game-server site the call ends before it is sent and no reply will come.
   const bool sendable = HttpManager::Site(HttpManager::Type::Main).has_value();
-  if (sendable) Calls().waiting.insert(path);
   engine::Handle<engine::GameObject> target(effectTarget);
-  const std::vector<std::string> carried = CarriedKeys(dump);
+  const std::vector<std::string> carried = CallOutcome::CarriedKeys(dump);
+  // Until the reply, nothing of the carried kinds is saved or uploaded over what the call carries.
+  if (sendable) {
+    Calls().waiting.insert(path);
+    CallOutcome::Hold(carried);
+  }
   HttpManager::RequestJson(path, body, true, [=, callback = std::move(callback),
                                               notDone = std::move(notDone)](const Response& res) {
     Calls().waiting.erase(path);
+    if (sendable) CallOutcome::Release(carried);
     if (!earn) engine::Debug::Log("[Cash] Use Player Cash Json : " + body);
+    // The game has quit: the carried kinds stayed out of its uploads, and the next start takes
+    // the server's copies.
+    if (!Managers::Instance()) return;
     if (!res.Success) {
       Fail(res);
       OxtelService::CheckError(422);
       // Status 0: no reply came (a transport failure or a time-out), so the server may have
       // carried the call out. A call never sent needs nothing fetched.
-      if (res.StatusCode == 0 && sendable) TakeServerOutcome(carried);
+      if (res.StatusCode == 0 && sendable) CallOutcome::TakeServerOutcome("Cash", carried);
       if (notDone) notDone();
       return;
     }
     Log::Info("Success");
     if (callback) callback();
-    if (Managers::Instance()) {
-      if (earn) {
-        if (engine::GameObject* diamond = Managers::UI().Diamond.gameObject(); isEffect && diamond)
-          diamond->SendMessage("Shot", CurrencyShot{engine::BigNumber(static_cast<int32_t>(value)), target.Get()});
-      } else {
-        Managers::Mission().ReceiveReport("Use_Dia", static_cast<int32_t>(value), false);
-      }
+    if (earn) {
+      if (engine::GameObject* diamond = Managers::UI().Diamond.gameObject(); isEffect && diamond)
+        diamond->SendMessage("Shot", CurrencyShot{engine::BigNumber(static_cast<int32_t>(value)), target.Get()});
+    } else {
+      Managers::Mission().ReceiveReport("Use_Dia", static_cast<int32_t>(value), false);
     }
     GetPlayerInfo();
   });

@@ -416,9 +416,11 @@ void ServerManager::OnDumpSaveToLocalAndServer(StorableDataType dataType, bool i
 }
 
 Dump ServerManager::CreateDump(std::string key, std::string jsondata) {
-  // A device clock that went back still never stamps below a version the kind already has.
+  // The records a call carries are newer than every version the kind already has, also in the
+  // second of its last save or when the device clock went back: a start after a call whose reply
+  // never came then takes the server's copy.
   int64_t version = DeviceUnixSeconds();
-  if (auto last = LastKnownVersion(key); last && version < *last) version = *last + 1;
+  if (auto last = LastKnownVersion(key); last && version <= *last) version = *last + 1;
   Dump dump;
   dump.dump.emplace_back(version, std::move(key), std::move(jsondata));
   return dump;

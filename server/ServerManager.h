@@ -56,7 +56,7 @@ class ServerManager : public engine::Component {
   void OnDumpSaveToLocalAndServer(StorableDataType dataType, bool isServer);
   // A Dump holding one DumpData(device clock now in unix seconds, key, jsondata); the caller
   // passes the server key and the list's JSON text, compressed where the kind needs it. A clock
-  // behind the kind's last known version gives that version + 1.
+  // not past the kind's last known version gives that version + 1.
   static Dump CreateDump(std::string key, std::string jsondata);
   // One "data/dump/save" with every key of the version table but "FriendEncyc", then each of
   // those kinds saved locally again 0.2 s later.

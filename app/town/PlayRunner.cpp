@@ -124,11 +124,13 @@ bool PlayRunner::StartServer() {
 bool PlayRunner::SeedAccount() {
   if (!options_.accountGiven || !server_) return true;
   std::string error;
-  if (!SeedSampleAccount(*server_, options_.account, &error)) {
+  bool kept = false;
+  if (!SeedSampleAccount(*server_, options_.account, &error, &kept)) {
     std::fprintf(stderr, "town: %s\n", error.c_str());
     return false;
   }
-  std::printf("town: playing the sample account \"%s\"\n", options_.account.c_str());
+  std::printf("town: playing the sample account \"%s\"%s\n", options_.account.c_str(),
+              kept ? " (the local server's account of this device is kept as it is)" : "");
   return true;
 }
 

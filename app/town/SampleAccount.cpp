@@ -35,7 +35,8 @@ bool Fail(std::string* error, std::string text) {
 
 }  // namespace
 
-bool SeedSampleAccount(localserver::LocalServer& server, const std::string& name, std::string* error) {
+bool SeedSampleAccount(localserver::LocalServer& server, const std::string& name, std::string* error, bool* kept) {
+  if (kept) *kept = false;
   if (!IsPlainName(name)) return Fail(error, "the account name \"" + name + "\" is not a plain name");
   const std::filesystem::path path =
       std::filesystem::path(engine::DefaultContentRoot()) / "server" / "accounts" / (name + ".json");
@@ -60,19 +61,26 @@ bool SeedSampleAccount(localserver::LocalServer& server, const std::string& name
     if (ServerManager::IsCompressedSave(*type)) json = Compression::CCompress(json);
     dumps.push_back({ServerManager::GetKeyString(*type), now, std::move(json)});
   }
+  const boost::json::value* diamonds = root->if_contains("diamonds");
+  if (diamonds && !diamonds->is_int64()) return Fail(error, path.string() + ": \"diamonds\" is not a balance");
   localserver::AuthStore auth(server.store());
   // The game signs in with the platform account when the sign-in gives one, else with the device.
   const std::string& network = engine::platform::SignIn::UserId();
-  const int64_t account = network.empty()
-                              ? auth.AccountFor("device", engine::platform::DeviceInfo::Facts().deviceUniqueIdentifier, now)
-                              : auth.AccountFor("network", network, now);
-  if (account == 0 || !server.store().SaveDumps(account, dumps, now))
+  bool created = false;
+  const int64_t account =
+      network.empty() ? auth.AccountFor("device", engine::platform::DeviceInfo::Facts().deviceUniqueIdentifier, now, &created)
+                      : auth.AccountFor("network", network, now, &created);
+  if (account == 0) return Fail(error, "the local server did not store the sample account");
+  // A folder that played before keeps what it has: its balance and what it bought.
+  if (!created) {
+    if (kept) *kept = true;
+    return true;
+  }
+  if (!server.store().SaveDumps(account, dumps, now))
     return Fail(error, "the local server did not store the sample account");
   // An optional diamond balance for the account.
-  if (const boost::json::value* diamonds = root->if_contains("diamonds")) {
-    if (!diamonds->is_int64() || !localserver::CashLedger(server.store()).SetBalance(account, diamonds->as_int64()))
-      return Fail(error, path.string() + ": \"diamonds\" is not a balance");
-  }
+  if (diamonds && !localserver::CashLedger(server.store()).SetBalance(account, diamonds->as_int64()))
+    return Fail(error, path.string() + ": \"diamonds\" is not a balance");
   return true;
 }
 

@@ -1,5 +1,6 @@
-// The mail calls: the list kept from the last reply, the sends (development server only, one
-// trailing "/" cut) and the support mail link.
+// The mail calls: the list kept from the last reply (asked in the current language), the sends
+// (one trailing "/" cut; the mailbox's test button acts only against the development server) and
+// the support mail link.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "account/MailLogic.h"
 #include "account/MailManager.h"
 #include "core/PopupFixture.h"
+#include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
@@ -16,6 +18,7 @@
 #include "engine/net/MemoryTransport.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/random/Random.h"
+#include "engine/ui/UITree.h"
 #include "server/AuthLogic.h"
 #include "server/BootSettings.h"
 #include "server/Setting.h"
@@ -47,7 +50,10 @@ class MailCallsTest : public testing_support::ScreenTest {
 };
 
 TEST_F(MailCallsTest, ListReplyReplacesTheMailsInOrderAndAReplyWithoutMailsEmptiesThem) {
-  EnterTown().Language = "chinesetraditional";
+  // The list is asked in the current language, not the one the player record names.
+  EnterTown().Language = "korean";
+  const std::string language = Setting::language;
+  Setting::language = "chinesetraditional";
   mem->Reply("mail/list", 200,
              R"({"response":{"mail":[)"
              R"({"id":7,"title":"Gift","content":"c","text_param":"Resident@x","reward_type":3,"reward_code":"",)"
@@ -57,6 +63,7 @@ TEST_F(MailCallsTest, ListReplyReplacesTheMailsInOrderAndAReplyWithoutMailsEmpti
   Managers::Mail().MailList = {MailWithId(99)};
   MailLogic::MailList();
   RunFrames(1);
+  Setting::language = language;
   ASSERT_EQ(mem->Requests().size(), 1u);
   EXPECT_EQ(mem->Requests()[0].url, "http://game.test/mail/list");
   EXPECT_EQ(mem->Requests()[0].form, (FormFields{{"language", "ChineseTraditional"}}));
@@ -124,13 +131,34 @@ TEST_F(MailCallsTest, CustomSendNamesThePlayerAndLogsItsReply) {
   EXPECT_TRUE(LogContains("Success\t{\"ok\":1}"));
 }
 
-TEST_F(MailCallsTest, SendsNeedTheDevelopmentServer) {
+TEST_F(MailCallsTest, SendsGoOutWheneverAskedAndTheMailboxTestButtonOnlyOnTheDevelopmentServer) {
   registry().IsDevServer = false;
-  Managers::Mail().SendMail(1, "", "", "", "Dia/101/99999/");
-  MailLogic::MailSend(1, "", "", "", "Dia/101/99999");
-  MailLogic::MailSendCustom(2, 1, "", "", "", "Dia/101/99999");
+  Managers::Mail().SendMail(1, "", "", "", "Dia/101/5/");
+  MailLogic::MailSendCustom(2, 1, "", "", "", "Dia/101/5");
   RunFrames(1);
-  EXPECT_TRUE(mem->Requests().empty());
+  EXPECT_EQ(mem->RequestsTo("mail/send").size(), 1u);
+  EXPECT_EQ(mem->RequestsTo("mail/send/custom").size(), 1u);
+
+  EnterTown();
+  Managers::UI().ShowPopup("Mailbox");
+  RunFrames(UIManager::kShowCallbackFrames + 2);
+  ASSERT_TRUE(Managers::UI().IsPopupVisible("Mailbox"));
+  mem->ClearRequests();
+  const std::string button = "Popup_Mailbox/Container/Panel_Mail/Btn_TestMail";
+  // Pressable once the popup's opening has finished.
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(engine::ui::Press(button)); }, 5));
+  RunFrames(1);
+  EXPECT_TRUE(mem->RequestsTo("mail/send").empty()) << "not the development server";
+  registry().IsDevServer = true;
+  ASSERT_TRUE(engine::ui::Press(button));
+  RunFrames(1);
+  const auto sent = mem->RequestsTo("mail/send");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].form, (FormFields{{"text_id", "123"},
+                                      {"text_param", "ProfileImage_NPC_002@Mail_Resident_003"},
+                                      {"reward_type", ""},
+                                      {"reward_code", ""},
+                                      {"reward_value", "Celeb/106/1"}}));
 }
 
 TEST_F(MailCallsTest, ResidentGiftDrawsAnIndexFrom200To399) {

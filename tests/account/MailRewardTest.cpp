@@ -8,6 +8,9 @@
 
 #include "account/RewardList.h"
 #include "account/popups/Popup_MailReward.h"
+#include "core/AudioManager.h"
+#include "core/ResourceManager.h"
+#include "engine/audio/AudioSource.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
@@ -143,6 +146,13 @@ class MailRewardTest : public LookupsTest {
     return out;
   }
   static bool AmountShown(const Box_ReadMailReward* cell) { return cell->_rewardTMP->gameObject()->activeSelf(); }
+  // The button sounds playing now.
+  static int ButtonSounds() {
+    int n = 0;
+    for (engine::AudioSource* s : Managers::Audio()->EffectSources())
+      if (s->isPlaying() && s->clip && s->clip->name == "Effect_Button") ++n;
+    return n;
+  }
 
   std::unique_ptr<IncomeStation> station;
 };
@@ -201,8 +211,15 @@ TEST_F(MailRewardTest, AnEmptyListShowsNoCellAndAReopenReusesTheCells) {
   Popup_MailReward* popup = Show({{"Dia", "101", "5"}, {"Dia", "101", "6"}});
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(ShownCells(*popup).size(), 2u);
+  if (!Managers::Audio()) {
+    Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
+    ASSERT_NE(Managers::Audio(), nullptr);
+    Managers::Audio()->Load();
+  }
   popup->Hide();
-  popup->Hide();  // a second close while closing does nothing
+  EXPECT_EQ(ButtonSounds(), 1);
+  popup->Hide();  // a second close while closing does nothing: no second sound
+  EXPECT_EQ(ButtonSounds(), 1);
   RunFrames(3);
 
   popup = Show({});

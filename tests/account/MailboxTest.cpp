@@ -10,6 +10,7 @@
 #include "account/MailManager.h"
 #include "account/mail/MailboxPopups.h"
 #include "account/mail/UI_Mailbox.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
@@ -95,8 +96,10 @@ class MailboxTest : public testing_support::SignedInServerTest {
  protected:
   void SetUp() override {
     SignedInServerTest::SetUp();
+    Managers::Resource().Load();  // the icon atlases, as the title loads them
     LoadTownWithBalance();
     ASSERT_TRUE(RunUntil([] { return !Managers::Mail().MailList.empty(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return !Managers::Resource().IconAtlasList().empty(); }, 5));
   }
   std::unique_ptr<engine::net::HttpTransport> WrapTransport(std::unique_ptr<engine::net::HttpTransport> curl) override {
     auto losing = std::make_unique<testing_support::LosingTransport>(std::move(curl));
@@ -129,6 +132,12 @@ class MailboxTest : public testing_support::SignedInServerTest {
     for (Box_MailReward* cell : cells.Shown()) out.push_back(cell->IconName());
     return out;
   }
+  // The sprite each shown cell draws ("" when its icon has no atlas entry).
+  static std::vector<std::string> Sprites(const MailRewardCells& cells) {
+    std::vector<std::string> out;
+    for (Box_MailReward* cell : cells.Shown()) out.push_back(cell->_rewardIcon->sprite);
+    return out;
+  }
   static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
   static std::string Text(engine::ui::Text* t) { return t ? std::string(t->text()) : std::string("<none>"); }
   testing_support::LosingTransport* transport = nullptr;
@@ -150,19 +159,25 @@ TEST_F(MailboxTest, RowsShowTheirSendersGroupsAndDates) {
   Box_Mail* bundle = Row(popup, "A bundle of everything");
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(Icons(bundle->_cells), (std::vector<std::string>{"Gift"}));
-  EXPECT_EQ(Text(bundle->_expireTMP), "2027/1/31");
+  EXPECT_EQ(Sprites(bundle->_cells), (std::vector<std::string>{"Icon_Gift"})) << "group icons are drawn";
+  EXPECT_EQ(Text(bundle->_expireTMP), "2099/12/31");
   Box_Mail* supplies = Row(popup, "Market supplies");
   ASSERT_NE(supplies, nullptr);
   EXPECT_EQ(Icons(supplies->_cells), (std::vector<std::string>{"Currency"}));
+  EXPECT_EQ(Sprites(supplies->_cells), (std::vector<std::string>{"Icon_Currency"}));
   EXPECT_FALSE(Shown(supplies->_expireTMP->gameObject())) << "expiry -1 shows no date";
   Box_Mail* income = Row(popup, "Two hours of income");
   ASSERT_NE(income, nullptr);
   ASSERT_EQ(income->_cells.Shown().size(), 1u);
   EXPECT_EQ(Text(income->_cells.Shown()[0]->_rewardTMP), "2h") << "the value text unchanged";
-  EXPECT_EQ(Text(income->_expireTMP), "1970/1/1");
+  EXPECT_EQ(Text(income->_expireTMP), "2099/1/1");
   Box_Mail* neighbour = Row(popup, "Presents from a neighbour");
   ASSERT_NE(neighbour, nullptr);
   EXPECT_EQ(Icons(neighbour->_cells), (std::vector<std::string>{"RandomGift"}));
+  EXPECT_EQ(Sprites(neighbour->_cells), (std::vector<std::string>{"Icon_RandomGift"}));
+  // Every group icon a row or the detail popup may show has its sprite.
+  for (const char* group : {"Gift", "Currency", "RandomGift", "Furniture", "Customize", "Recipe", "IAP"})
+    EXPECT_NE(Managers::Resource().GetSprite(AtlasType::Icon, group), nullptr) << group;
   EXPECT_EQ(neighbour->NpcName(), "ProfileImage_Resident_002");
 }
 
@@ -180,6 +195,10 @@ TEST_F(MailboxTest, TheDetailPopupShowsEveryKindAndClaimsOnce) {
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->GetMail().Id, id);
   EXPECT_EQ(Icons(detail->_cells), (std::vector<std::string>{"Coin", "Diamond", "Furniture", "Customize", "Gift"}));
+  const std::vector<std::string> sprites = Sprites(detail->_cells);
+  ASSERT_EQ(sprites.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(sprites.begin() + 2, sprites.end()),
+            (std::vector<std::string>{"Icon_Furniture", "Icon_Customize", "Icon_Gift"}));
   EXPECT_EQ(Text(detail->_contentTMP), "Coins, diamonds, a lamp, a hairstyle and a picture.");
 
   transport->held = {"mail/reward"};

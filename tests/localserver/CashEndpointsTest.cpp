@@ -2,7 +2,9 @@
 // that change nothing, balance and dumps stored together.
 #include "LocalServerFixture.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +26,7 @@ constexpr const char* kPrices = R"({
   },
   "earn": {
     "Reward_LevelUp": {"amount": 10},
-    "RemodelEvent_Mission": {"sub_id_is_amount": 100},
+    "RemodelEvent_Mission": {"by_sub_id": {"10": 10, "50": 50}},
     "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}},
     "Cheat_Diamond": {"amount": 1000000}
   }
@@ -104,7 +106,7 @@ TEST_F(CashEndpointsTest, GrantsArePricedByTheirRules) {
   const Case cases[] = {{"cash/earn?type=Reward_LevelUp&sub_id=0", 10},
                         {"cash/earn?type=Reward_LevelUp", 10},
                         {"cash/earn?type=RemodelEvent_Mission&sub_id=50", 50},
-                        {"cash/earn?type=Pass_Cookware&sub_id=3&sub_id=7", 100}};
+                        {"cash/earn?type=Pass_Cookware&sub_id=7", 70}};
   int64_t expected = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -147,12 +149,16 @@ TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {
       {"cash/use?type=Unknown_Reason&sub_id=1", good, 400, "UNKNOWN_REASON"},
       {"cash/use?type=Shop_Buy_Furniture&sub_id=9999", good, 400, "UNKNOWN_SUB_ID"},
       {"cash/use?type=Shop_Buy_Furniture", good, 400, "INVALID_SUB_ID"},
-      {"cash/use?type=Shop_Buy_Furniture&sub_id=1014&sub_id=1018", good, 400, "INVALID_SUB_ID"},
+      {"cash/use?type=Shop_Buy_Furniture&sub_id=1014&sub_id=1018", good, 400, "REPEATED_FIELD"},
+      {"cash/use?type=Shop_Buy_Furniture&type=Premium_Remodeling&sub_id=1014", good, 400, "REPEATED_FIELD"},
       {"cash/use?type=Shop_Buy_Furniture&sub_id=abc", good, 400, "INVALID_SUB_ID"},
       {"cash/use?sub_id=1014", good, 400, "MISSING_FIELD"},
       {"cash/use?type=Shop_Buy_Furniture&sub_id=1014&extra=1", good, 400, "UNKNOWN_FIELD"},
       {"cash/earn?type=RemodelEvent_Mission&sub_id=101", good, 400, "UNKNOWN_SUB_ID"},
       {"cash/earn?type=Pass_Cookware", good, 400, "UNKNOWN_SUB_ID"},
+      {"cash/earn?type=Pass_Cookware&sub_id=3&sub_id=7", good, 400, "REPEATED_FIELD"},
+      {"cash/earn?type=RemodelEvent_Mission&sub_id=50&sub_id=50", good, 400, "REPEATED_FIELD"},
+      {"cash/earn?type=Unknown_Grant&sub_id=0", good, 400, "UNKNOWN_REASON"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", "not json", 400, "MALFORMED_BODY"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", R"([{"version":1,"data":"[]","key":"Player"}])", 400,
        "MALFORMED_BODY"},
@@ -196,6 +202,45 @@ TEST_F(CashEndpointsTest, AccountsHaveTheirOwnBalances) {
   EXPECT_EQ(Balance(), 0);
 }
 
+TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
+  // The project's own price table.
+  std::ifstream in(localserver::DiamondPricesPath(""), std::ios::binary);
+  std::stringstream table;
+  table << in.rdbuf();
+  WriteServerContent("server/diamond_prices.json", table.str());
+  StartServer();
+  cookie = server->CreateSession("Tester");
+  account = *server->AccountOf(cookie);
+  ASSERT_TRUE(ledger().SetBalance(account, 100));
+  std::string everyAmount = "cash/earn?type=Reward_SeasonPass";
+  for (int n = 1; n <= 500; ++n) everyAmount += "&sub_id=" + std::to_string(n);
+  struct Case {
+    std::string path;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {everyAmount, 400, "REPEATED_FIELD"},
+      {"cash/earn?type=Reward_SeasonPass&sub_id=50&sub_id=50", 400, "REPEATED_FIELD"},
+      {"cash/earn?type=Reward_SeasonPass&sub_id=500", 400, "UNKNOWN_SUB_ID"},
+      {"cash/earn?type=Reward_SeasonPass&sub_id=49", 400, "UNKNOWN_SUB_ID"},
+      {"cash/earn?type=RemodelEvent_Mission&sub_id=500", 400, "UNKNOWN_SUB_ID"},
+      {"cash/earn?type=Free_Diamonds&sub_id=0", 400, "UNKNOWN_REASON"},
+      {"cash/earn?type=Cheat_Diamond&sub_id=0", 403, "DEVELOPMENT_ONLY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.substr(0, 80));
+    auto r = PostJson(c.path, Body("SeasonPass", "[]"));
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(Member(r, "message"), std::string("\"") + c.message + "\"");
+  }
+  EXPECT_EQ(Balance(), 100) << "nothing paid";
+  EXPECT_TRUE(Stored("SeasonPass").empty()) << "nothing stored";
+  // A reward the season pass holds is paid what the table says.
+  ASSERT_EQ(PostJson("cash/earn?type=Reward_SeasonPass&sub_id=50", Body("SeasonPass", "[]")).status, 200);
+  EXPECT_EQ(Balance(), 150);
+}
+
 TEST_F(CashEndpointsTest, AnUnreadablePriceTableRefusesEveryCashCall) {
   WriteServerContent("server/diamond_prices.json", R"({"use": {"X": {"amount": -1}}})");
   StartServer();
@@ -221,7 +266,8 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
   EXPECT_EQ(prices->Total(K::Use, "A", {2, 3, 4}), 17);
 
   for (const char* bad : {"[]", R"({"use":[]})", R"({"use":{"A":{"amount":"5"}}})", R"({"use":{"A":{"amount":1.5}}})",
-                          R"({"use":{"A":{"by_sub_id":{"x":1}}}})", R"({"use":{"A":{"price":1}}})"})
+                          R"({"use":{"A":{"by_sub_id":{"x":1}}}})", R"({"use":{"A":{"price":1}}})",
+                          R"({"earn":{"B":{"sub_id_is_amount":500}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
 }
 

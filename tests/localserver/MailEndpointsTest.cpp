@@ -22,7 +22,7 @@ constexpr const char* kSamples = R"({"mails": [
   {"title": "Set", "content": "c", "text_param": "Partner@x", "reward_type": 3, "reward_code": "",
    "reward_value": "Furniture/Sofa_01/1/", "expire_at": 1801353600},
   {"title": "Dia", "reward_value": "Dia/101/100/Dia/101/5", "expire_at": -1},
-  {"title": "Empty", "reward_value": "", "expire_at": 0}
+  {"title": "Empty", "reward_value": "", "expire_at": -1}
 ]})";
 
 class MailEndpointsTest : public LocalServerTest {
@@ -70,7 +70,7 @@ TEST_F(MailEndpointsTest, ANewAccountReceivesTheSampleMailsInOrder) {
                            R"("reward_value":"Dia/101/100/Dia/101/5","send_at":1709294400,"expire_at":-1},)"
                            R"({"id":)" + std::to_string(first + 2) +
                            R"(,"title":"Empty","content":"","text_param":"","reward_type":0,"reward_code":"",)"
-                           R"("reward_value":"","send_at":1709294400,"expire_at":0}]})");
+                           R"("reward_value":"","send_at":1709294400,"expire_at":-1}]})");
   // Another account has its own box.
   const std::string other = server->CreateSession("Other");
   const int64_t otherAccount = *server->AccountOf(other);
@@ -119,6 +119,46 @@ TEST_F(MailEndpointsTest, AClaimStoresItsRecordsAndDiamondsTogetherAndOnlyOnce) 
   EXPECT_EQ(server->store().LoadDumps(account, {"Furniture"})[0].data, "H4sI-sofa");
   EXPECT_EQ(Mails().size(), 1u);
   EXPECT_EQ(MailStore(server->store()).Unclaimed(*server->AccountOf(other)).size(), 3u);
+}
+
+TEST_F(MailEndpointsTest, AMailWhoseExpiryHasPassedIsNeitherListedNorClaimable) {
+  ASSERT_TRUE(CashLedger(server->store()).SetBalance(account, 7));
+  auto add = [&](const std::string& title, int64_t expireAt) {
+    MailRecord mail;
+    mail.title = title;
+    mail.rewardValue = "Dia/101/50";
+    mail.expireAt = expireAt;
+    ASSERT_NE(MailStore(server->store()).Add(account, mail), 0);
+  };
+  add("Old", 0);
+  add("Soon", kStartMs / 1000 + 60);
+  auto listed = [&] {
+    std::vector<std::string> titles;
+    auto doc = engine::json::Document::Parse(Post("mail/list", {{"language", "English"}}).body);
+    if (!doc) return titles;
+    engine::json::In mails = doc->Root().Member("response").Member("mail");
+    for (std::size_t i = 0; mails.IsArray() && i < mails.Size(); ++i) {
+      std::string title;
+      mails.At(i).Member("title").GetString(title);
+      titles.push_back(title);
+    }
+    return titles;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Set", "Dia", "Empty", "Soon"})) << "\"Old\" expired in 1970";
+  EXPECT_EQ(Post("mail/reward?id=" + std::to_string(IdOf("Old"))).status, 404);
+
+  // "Soon" is still there in the second it expires, and gone after it.
+  now += 60 * 1000;
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Set", "Dia", "Empty", "Soon"}));
+  now += 1000;
+  EXPECT_EQ(listed(), (std::vector<std::string>{"Set", "Dia", "Empty"}));
+  auto r = PostJson("mail/reward?id=" + std::to_string(IdOf("Soon")), Body("Furniture", "H4sI-late"));
+  EXPECT_EQ(r.status, 404) << r.body;
+  EXPECT_EQ(Member(r, "message"), R"("NO_MAIL")");
+  EXPECT_TRUE(server->store().LoadDumps(account, {"Furniture"}).empty());
+  EXPECT_EQ(Balance(), 7);
+  EXPECT_EQ(Post("mail/reward?id=" + std::to_string(IdOf("Dia"))).status, 200) << "a mail without expiry stays";
+  EXPECT_EQ(Balance(), 112);
 }
 
 TEST_F(MailEndpointsTest, DiamondsOfARewardText) {

@@ -36,6 +36,9 @@
 namespace testing_support {
 
 // Records every request; requests to the paths in down get no reply (delivered in a later frame).
+// Requests to the paths in lost reach the server and their callers see no reply (a time-out);
+// requests to the paths in held reach the server and their replies are kept (never delivered);
+// requests to the paths in stalled are kept unsent (a connection that never opens).
 class BootTransport : public engine::net::HttpTransport {
  public:
   explicit BootTransport(std::unique_ptr<engine::net::CurlTransport> inner) : inner_(std::move(inner)) {
@@ -51,11 +54,29 @@ class BootTransport : public engine::net::HttpTransport {
   }
   void Send(engine::net::HttpRequest request, engine::net::HttpCallback done) override {
     requests.push_back(request);
-    for (const auto& path : down)
-      if (engine::net::MemoryTransport::Matches(request.url, path)) {
-        failing_.push_back(std::move(done));
-        return;
-      }
+    auto named = [&request](const std::set<std::string>& paths) {
+      for (const auto& path : paths)
+        if (engine::net::MemoryTransport::Matches(request.url, path)) return true;
+      return false;
+    };
+    if (named(down)) {
+      failing_.push_back(std::move(done));
+      return;
+    }
+    if (named(stalled)) {
+      ++stalledCount;
+      return;
+    }
+    if (named(lost)) {
+      inner_->Send(std::move(request), [done = std::move(done)](const engine::net::HttpResponse&) {
+        done(engine::net::HttpResponse::Failure("Operation timed out"));
+      });
+      return;
+    }
+    if (named(held)) {
+      inner_->Send(std::move(request), [this](const engine::net::HttpResponse&) { ++heldReplies; });
+      return;
+    }
     inner_->Send(std::move(request), std::move(done));
   }
   std::size_t InFlight() const override { return inner_->InFlight() + failing_.size(); }
@@ -63,6 +84,11 @@ class BootTransport : public engine::net::HttpTransport {
 
   std::vector<engine::net::HttpRequest> requests;
   std::set<std::string> down;
+  std::set<std::string> lost;
+  std::set<std::string> held;
+  std::set<std::string> stalled;
+  int heldReplies = 0;
+  int stalledCount = 0;
 
  private:
   void DeliverFailures() {

@@ -202,7 +202,8 @@ TEST_F(DumpSyncTest, VersionsNeverGoBelowOnesTheServerReported) {
   EXPECT_EQ(ReadDump("PlacementFurniture").version, ahead + 1);
   // The dump of a diamond call too, though it takes the device clock.
   EXPECT_EQ(ServerManager::CreateDump("Player", "[]").dump.at(0).version, ahead + 2);
-  EXPECT_EQ(ServerManager::CreateDump("Tutorial", "[]").dump.at(0).version, Now());
+  // A kind saved in this very second: the call's records still read as newer.
+  EXPECT_EQ(ServerManager::CreateDump("Tutorial", "[]").dump.at(0).version, Now() + 1);
   // An upload of a kind whose table entry is older still carries the server's version at least.
   ServerManager::NoteServerCopy("Cookware", ahead, std::nullopt);
   EXPECT_EQ(ServerManager::GetDumpData(StorableDataType::Cookware).version, ahead);
