@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(SampleAccountPlayTest, ASecondRunOfTheSampleOnAPlayedFolderKeepsTheBalanceAndTheHouse) {
+TEST(SampleAccountPlayTest, ASecondRunOfTheSampleOnAPlayedFolderKeepsTheBalanceAndTheHouses) {
   namespace fs = std::filesystem;
   const fs::path dataDir = fs::temp_directory_path() / ("town-played-" + std::to_string(::getpid()));
   fs::remove_all(dataDir);
@@ -23,7 +23,7 @@ TEST(SampleAccountPlayTest, ASecondRunOfTheSampleOnAPlayedFolderKeepsTheBalanceA
   const app_test::ScriptRun first = app_test::PlayIn(dataDir, "--account shop --script content/scripts/shop_house.txt");
   ASSERT_TRUE(first.exitedWithZero) << first.text;
   EXPECT_NE(first.text.find("town: playing the sample account \"shop\"\n"), std::string::npos) << first.text;
-  EXPECT_NE(first.text.find("diamonds 2000 -> 1550"), std::string::npos) << first.text;
+  EXPECT_NE(first.text.find("diamonds 2000 -> 350"), std::string::npos) << first.text;
 
   const app_test::ScriptRun second = app_test::PlayIn(dataDir, "--account shop --script '" + idle.string() + "'");
   fs::remove_all(dataDir);
@@ -33,7 +33,7 @@ TEST(SampleAccountPlayTest, ASecondRunOfTheSampleOnAPlayedFolderKeepsTheBalanceA
                              "is kept as it is)"),
             std::string::npos)
       << second.text;
-  EXPECT_NE(second.text.find("diamonds 1550 -> 1550"), std::string::npos) << "the house stays paid for\n" << second.text;
+  EXPECT_NE(second.text.find("diamonds 350 -> 350"), std::string::npos) << "the houses stay paid for\n" << second.text;
   EXPECT_EQ(second.text.find("cash/use"), std::string::npos) << second.text;
 }
 
