@@ -8,6 +8,7 @@
 #include "core/ObserverManager.h"
 #include "core/PoolManager.h"
 #include "core/UIManager.h"
+#include "core/hud/UI_Pass.h"
 #include "core/popups/StandInPopup.h"
 #include "core/utils/Random.h"
 #include "data/DataFinder.h"
@@ -29,6 +30,7 @@
 #include "restaurant/guests/EnemyHPBar.h"
 #include "restaurant/guests/EnemyTimer.h"
 #include "restaurant/guests/PoliceController.h"
+#include "restaurant/payment/MoneyTextUI.h"
 #include "restaurant/paths/PathFinder.h"
 #include "server/EventLogic.h"
 #include "server/ServerTime.h"
@@ -207,6 +209,7 @@ void EnemyController::Dead() {
   Deregister();
   StopTrouble();
   Satisfy();
+  AddToEncyc();
   CheckIAPPackage();
   Disable();
 }
@@ -218,11 +221,23 @@ void EnemyController::GainReward() {
   } else {
     const char* piece = kRecipePieces[engine::Random::Range(0, 3)];
     const int count = engine::Random::Range(1, 4);
+    ShowFloatingText(piece, count);
     game.GainPlayerItem(piece, kCause, engine::BigNumber(count));
   }
   game.GainMoney(MoneyType::FishCoin, engine::BigNumber(engine::Random::Range(10, 21)), kCause, gameObject(), true);
-  if (_curSkinName == "Skin_02")
-    Managers::MergeEvent().GainToken(kXmasEvent, engine::Random::Range(5, 11), kCause);
+  if (_curSkinName == "Skin_02") {
+    const int tokens = engine::Random::Range(5, 11);
+    Managers::MergeEvent().GainToken(kXmasEvent, tokens, kCause);
+    ShowFloatingText(UI_Pass::EventSpriteName(kXmasEvent), tokens);
+    if (UI_Pass* pass = Managers::UI().Pass.Get()) pass->ShotEffect(kXmasEvent, tokens);
+  }
+}
+
+void EnemyController::ShowFloatingText(const std::string& iconName, int count) {
+  if (MoneyTextUI* text = Managers::Pool().GetMoneyTextUI()) {
+    text->SetGUI(transform(), iconName, count);
+    text->Play();
+  }
 }
 
 void EnemyController::Satisfy() {

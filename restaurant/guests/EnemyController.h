@@ -83,6 +83,8 @@ class EnemyController : public PurchaserController {
   void CauseTrouble();
   void Dead();
   void GainReward();
+  // The floating icon and count of a drop above the trouble-maker.
+  void ShowFloatingText(const std::string& iconName, int count);
   void Satisfy();
   void CheckIAPPackage();
   void StopTrouble();

@@ -22,6 +22,7 @@
 #include "housing/furniture/SeatGroup.h"
 #include "restaurant/FoodMarketManager.h"
 #include "restaurant/guests/PurchaserEmotion.h"
+#include "restaurant/payment/MoneyTextUI.h"
 #include "state/GameManager.h"
 #include "engine/time/Time.h"
 #include "missions/MissionManager.h"
@@ -318,6 +319,10 @@ void PurchaserController::EndPlayWithRide() {
   if (!deco || !deco->Data()) return;
   const engine::BigNumber coins =
       DataFinder::Upgrade().CalculateSpecialDecoCoinValue(deco->_index, deco->Data()->SpecialDecoLv);
+  if (MoneyTextUI* text = Managers::Pool().GetMoneyTextUI()) {
+    text->SetGUI(transform(), MoneyType::Coin, coins);
+    text->Play();
+  }
   Managers::Game().GainMoney(MoneyType::Coin, coins, "Rides", gameObject(), false, false, false);
 }
 

@@ -16,8 +16,8 @@ namespace management_tabs {
 
 inline constexpr float kBoxSpacing = 170;
 
-// One cell per row under content, made by make(content, name, position) and initialised with its
-// row; nothing when the list already holds cells.
+// One cell per row under content, made by make(content, name, position), its button labels read
+// and initialised with its row; nothing when the list already holds cells.
 template <class Box, class Rows, class Make, class Name>
 void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows& rows, Make make, Name name) {
   if (!list.empty()) return;
@@ -27,6 +27,7 @@ void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows&
     y -= kBoxSpacing;
     list.push_back(box);
     box->gameObject()->SetActive(true);
+    boot_popups::RefreshLabels(box->gameObject());
     box->Init(row);
   }
 }

@@ -1,5 +1,6 @@
 #include "restaurant/popups/Popup_CelebRecruit.h"
 
+#include "account/popups/BootPopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
@@ -34,6 +35,7 @@ void Popup_CelebRecruit::BuildList() {
   for (const auto& row : rows) {
     Box_CelebRecruit* box = Box_CelebRecruit::Make(_content, "Box_" + row.CodeName, {0, y});
     y -= kSpacing;
+    boot_popups::RefreshLabels(box->gameObject());
     box->Init(row);
     _boxList.push_back(box);
   }

@@ -25,6 +25,7 @@
 #include "restaurant/stations/panels/UI_CookwareOpenPanel.h"
 #include "restaurant/stations/panels/UI_CookwareShop.h"
 #include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
+#include "restaurant/stations/panels/UI_FoodMarketDesk.h"
 
 void RegisterStationTypes() {
   using engine::ComponentRegistry;
@@ -66,4 +67,6 @@ void RegisterStationTypes() {
   ComponentRegistry::Register<UI_CookwareShop>("UI_CookwareShop");
   ComponentRegistry::RegisterOperation<UI_CookwareShop>("OnUpgrade", &UI_CookwareShop::OnUpgrade);
   ComponentRegistry::Register<UI_CookwareController>("UI_CookwareController");
+  ComponentRegistry::Register<UI_FoodMarketDesk>("UI_FoodMarketDesk");
+  ComponentRegistry::RegisterOperation<UI_FoodMarketDesk>("OnSelected", &UI_FoodMarketDesk::OnSelected);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a script with the town runner on a sample account, in a fresh data folder that is removed
-// afterwards: the runner's whole output and whether it exited with 0.
+// afterwards: the runner's whole output and whether it exited with 0. Options (such as
+// "--verbose") are passed to the runner as they stand.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,14 +18,14 @@ struct ScriptRun {
   std::string text;
 };
 
-inline ScriptRun PlayScript(const std::string& account, const std::string& script) {
+inline ScriptRun PlayScript(const std::string& account, const std::string& script, const std::string& options = "") {
   namespace fs = std::filesystem;
   const fs::path dataDir = fs::temp_directory_path() / ("town-" + account + "-" + std::to_string(::getpid()));
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
   const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local --account " +
-                              account + " --script " + script + " --data-dir '" + dataDir.string() + "' > '" +
-                              log.string() + "' 2>&1";
+                              account + " " + options + " --script " + script + " --data-dir '" + dataDir.string() +
+                              "' > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ostringstream read;
   read << std::ifstream(log, std::ios::binary).rdbuf();

@@ -10,7 +10,11 @@
 #include "engine/log/Debug.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "housing/decorations/SpecialDeco.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Scene.h"
 #include "housing/furniture/Rides.h"
+#include "restaurant/payment/MoneyTextUI.h"
 #include "housing/furniture/Seat.h"
 #include "housing/furniture/SeatGroup.h"
 #include "restaurant/TownGuestFixture.h"
@@ -76,6 +80,14 @@ TEST_F(GuestRideTest, AGuestRidesOnceAVisitAtTheRideStopAndPaysTheDecorationsCoi
   ASSERT_GT(paid, engine::BigNumber(0));
   EXPECT_EQ(Managers::Game().Coin() - before, paid);
   EXPECT_EQ(GainsWithCause("Rides"), 1);
+  // The pay floats above the guest as a coin amount.
+  const std::string payText = TranslateHandler::GetPriceText(MoneyType::Coin, paid);
+  int floating = 0;
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+    for (const auto& root : scene->roots())
+      for (MoneyTextUI* text : root->GetComponentsInChildren<MoneyTextUI>(false))
+        if (text->IsActivated && text->_moneyTMP && text->_moneyTMP->text() == payText) ++floating;
+  EXPECT_EQ(floating, 1) << payText;
   EXPECT_EQ(seat->State, SeatState::Empty);
   EXPECT_EQ(guest->CurrentRides(), nullptr);
   EXPECT_NE(guest->gameObject()->parent(), seat->gameObject());

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tween/Tween.h"
+#include "remodeling/objects/Remodelable_BlockingRod.h"
 #include "restaurant/stations/BlockingRod.h"
 #include "restaurant/stations/BlockingRodController.h"
 #include "restaurant/stations/CookwareDeco.h"
@@ -158,6 +159,48 @@ TEST_F(StationDecorationsTest, TheBarrierOfTheEquippedDecorationIsMadeOnceAndReu
   EXPECT_FALSE(first->gameObject()->activeSelf());
   EXPECT_FALSE(second->gameObject()->activeSelf());
   EXPECT_EQ(engine::Debug::Count("Icon_BlockingRod_Missing"), 1) << "logged once";
+}
+
+TEST_F(StationDecorationsTest, TheTownsStationsShowTheEquippedBarrierAndTheRemodelingRowSwitchesIt) {
+  DataManager& data = Managers::Data();
+  LoadTable("Remodeling", data.Model_RemodelingList);
+  LoadRecords("Remodeling", data.Client_RemodelingList);
+  SetFound({"Cookware_Cauldron", "Cookware_FishGrill"});
+  LoadTown();
+  auto controllerOf = [](const std::string& station) -> BlockingRodController* {
+    engine::GameObject* go = engine::GameObject::FindGlobal("Food Market/" + station + "/BlockingRod");
+    return go ? go->GetComponent<BlockingRodController>() : nullptr;
+  };
+  for (const char* station : {"Cookware_Cauldron", "Cookware_FishGrill"}) {
+    BlockingRodController* controller = controllerOf(station);
+    ASSERT_NE(controller, nullptr) << station;
+    ASSERT_NE(controller->CurBlockingRod(), nullptr) << station;
+    EXPECT_EQ(controller->CurBlockingRod()->Name, "Icon_BlockingRod_101") << "the free default, " << station;
+    EXPECT_TRUE(controller->CurBlockingRod()->gameObject()->activeSelf()) << station;
+  }
+  BlockingRodController* closed = controllerOf("Cookware_BrickOven");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_EQ(closed->CurBlockingRod(), nullptr) << "a closed station shows no barrier";
+
+  // The remodeling row equips another barrier: every open station shows it.
+  engine::GameObject* row = engine::GameObject::FindGlobal("Remodeling/BlockingRod");
+  auto* remodelable = row ? row->GetComponent<Remodelable_BlockingRod>() : nullptr;
+  ASSERT_NE(remodelable, nullptr);
+  BlockingRod* first = controllerOf("Cookware_Cauldron")->CurBlockingRod();
+  remodelable->ChangeAppearance(1202);
+  for (const char* station : {"Cookware_Cauldron", "Cookware_FishGrill"}) {
+    ASSERT_NE(controllerOf(station)->CurBlockingRod(), nullptr) << station;
+    EXPECT_EQ(controllerOf(station)->CurBlockingRod()->Name, "Icon_BlockingRod_102") << station;
+  }
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_EQ(closed->CurBlockingRod(), nullptr);
+  remodelable->ChangeAppearance(1201);
+  EXPECT_EQ(controllerOf("Cookware_Cauldron")->CurBlockingRod(), first) << "reused";
+
+  // Opening a station announces it: its barrier shows.
+  Station("Cookware_BrickOven")->Enable();
+  ASSERT_NE(closed->CurBlockingRod(), nullptr);
+  EXPECT_EQ(closed->CurBlockingRod()->Name, "Icon_BlockingRod_101");
 }
 
 TEST_F(StationDecorationsTest, AGroundPieceFellsTheTreesUnderItOnce) {

@@ -19,7 +19,12 @@
 #include "merge/MergeEventManager.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/FoodMarketManager.h"
+#include "core/ResourceManager.h"
+#include "core/UIManager.h"
+#include "core/hud/UI_Pass.h"
+#include "data/handlers/LibraryDataHandler.h"
 #include "restaurant/guests/EnemyController.h"
+#include "restaurant/payment/MoneyTextUI.h"
 #include "restaurant/guests/PurchaserEmotion.h"
 #include "restaurant/guests/EnemyHPBar.h"
 #include "restaurant/guests/EnemyTimer.h"
@@ -199,6 +204,75 @@ TEST_F(TroubleMakerTest, EachKindPaysItsOwnRewards) {
       if (c.tokens) { EXPECT_TRUE(tokens[0] >= 5 && tokens[0] <= 10) << tokens[0]; }
     }
   }
+}
+
+TEST_F(TroubleMakerTest, ADefeatCountsInTheEncyclopediaFloatsItsDropsAndFliesTheTokensToThePass) {
+  DataManager& data = Managers::Data();
+  LoadTable("Collect_Friend", data.Model_CollectFriendList);
+  LoadRecords("Collect_Friend", data.Client_FriendEncycList);
+  engine::GameObject* texts = engine::GameObject::Create("UI_MoneyText");
+  auto shownTexts = [texts] {
+    std::vector<const MoneyTextUI*> out;
+    for (std::size_t i = 0; i < texts->transform().childCount(); ++i)
+      if (auto* text = texts->transform().GetChild(i)->gameObject()->GetComponent<MoneyTextUI>(); text && text->IsActivated)
+        out.push_back(text);
+    return out;
+  };
+  EventData xmas;
+  xmas.payload = "MergeEvent:Event_Xmas25";
+  const int64_t now = ServerTime::Now().ToUnixSeconds();
+  xmas.start_at = now - 60;
+  xmas.end_at = now + 60;
+  EventLogic::EventList = std::vector<EventData>{xmas};
+  Managers::MergeEvent().Init();
+  Managers::Resource().Load();  // the icon atlases, over a second
+  RunFor(2);
+  UI_Pass* pass = Managers::UI().Pass.Get();
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(pass->_attractedEffect.Get(), nullptr);
+  pass->Enable();  // shown from level 3
+
+  EnemyController* enemy = Arrive(EnemyType::Enemy_002);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_EQ(enemy->CurSkinName(), "Skin_02");
+  const std::size_t from = ServerManager::AuditLines().size();
+  Defeat(enemy);
+  std::vector<int> pieces;
+  std::string pieceName;
+  for (const char* piece : {"RecipePiece_01", "RecipePiece_02", "RecipePiece_03"})
+    for (int n : Earned(from, "item_earn", piece)) {
+      pieces.push_back(n);
+      pieceName = piece;
+    }
+  const auto tokens = Earned(from, "eventtoken_earn", "Event_Xmas25_Token");
+  ASSERT_EQ(pieces.size(), 1u);
+  ASSERT_EQ(tokens.size(), 1u);
+  // The pieces' icon and count, then the tokens' icon and count, above the trouble-maker.
+  const auto floating = shownTexts();
+  ASSERT_EQ(floating.size(), 2u);
+  EXPECT_EQ(floating[0]->_itemImage->sprite, "Icon_" + pieceName);
+  EXPECT_EQ(floating[0]->_itemTMP->text(), std::to_string(pieces[0]));
+  EXPECT_EQ(floating[1]->_itemImage->sprite, "Icon_EventCurrency_Xmas25");
+  EXPECT_EQ(floating[1]->_itemTMP->text(), std::to_string(tokens[0]));
+  for (const MoneyTextUI* text : floating) EXPECT_FALSE(text->_moneyTMP->gameObject()->activeSelf());
+  // The pass button takes the tokens' flying icons.
+  EXPECT_EQ(pass->_attractedEffect->sprite, "Icon_EventCurrency_Xmas25");
+  EXPECT_TRUE(pass->_attractedEffect->isPlaying());
+  // The encyclopedia counts the defeated kind.
+  EXPECT_EQ(DataFinder::Library().FindClientFriendBy("Enemy_002")->CurrentCount, 1);
+  EXPECT_EQ(DataFinder::Library().FindClientFriendBy("Enemy_001")->CurrentCount, 0);
+
+  // An Enemy_001 pays catnip through the wallet's own effect: no floating text, no fly-in.
+  RunFor(2);
+  EXPECT_TRUE(shownTexts().empty());
+  EventLogic::EventList = std::vector<EventData>{};
+  EnemyController* plain = Arrive(EnemyType::Enemy_001);
+  ASSERT_NE(plain, nullptr);
+  pass->_attractedEffect->Stop();
+  Defeat(plain);
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_FALSE(pass->_attractedEffect->isPlaying());
+  EXPECT_EQ(DataFinder::Library().FindClientFriendBy("Enemy_001")->CurrentCount, 1);
 }
 
 TEST_F(TroubleMakerTest, TheEventSkinNeedsARunningEventHoldingTheCode) {

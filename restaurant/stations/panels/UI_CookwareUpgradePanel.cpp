@@ -51,6 +51,10 @@ void UI_CookwareUpgradePanel::Awake() {
   hub.eShowPopup.Add(this, &UI_CookwareUpgradePanel::Disable);
 }
 
+void UI_CookwareUpgradePanel::Start() {
+  if (!_selectedCookware) Disable();
+}
+
 void UI_CookwareUpgradePanel::OnDestroy() {
   if (_increaseSeq) _increaseSeq->Kill();
   if (_rewardEffectSeq) _rewardEffectSeq->Kill();

@@ -66,6 +66,8 @@ class UI_CookwareUpgradePanel : public engine::Component {
   }
 
   void Awake() override;
+  // Hidden until a station is selected.
+  void Start() override;
   void OnDestroy() override;
 
   // Opens the panel on a station, the camera beside it.
