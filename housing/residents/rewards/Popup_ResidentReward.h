@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "data/model/Json_Model_Resident.h"
 #include "data/model/Json_Model_ResidentReward.h"
@@ -21,12 +22,12 @@ class ResidentController;
 struct Json_Client_Resident;
 struct Json_Client_ResidentReward;
 
-class Popup_ResidentReward : public PopupBase {
+class Popup_ResidentReward : public SystemPopup {
  public:
   static constexpr float kShowSeconds = 3.0f;
   static constexpr const char* kCause = "Reward_Resident";
 
-  Popup_ResidentReward() : PopupBase("ResidentReward") {}
+  Popup_ResidentReward() : SystemPopup("ResidentReward") {}
 
   engine::GameObject* _boxContent = nullptr;
   engine::Handle<ResidentController> _resident;
