@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "housing/UI_FurnitureController.h"
@@ -39,11 +40,6 @@
 namespace {
 
 bool InTown() { return Managers::Scene().IsActiveScene(SceneType::Main); }
-
-HousingController* TouchHandler() {
-  engine::GameObject* object = engine::GameObject::FindGlobal("HousingController");
-  return object ? object->GetComponent<HousingController>() : nullptr;
-}
 
 SceneController* FindSceneController() {
   engine::GameObject* object = engine::GameObject::FindGlobal("SceneController");
@@ -90,6 +86,7 @@ void ResizeViewButton::SetSingleLineLayout() {
     const int first = _list->Recycler().FirstRow();
     _list->Recycler().SetLines(1);
     _list->Recycler().ScrollTo(first);
+    _list->PlaceCells();
   }
 }
 
@@ -99,6 +96,7 @@ void ResizeViewButton::SetMultiLineLayout() {
     const int first = _list->Recycler().FirstRow();
     _list->Recycler().SetLines(2);
     _list->Recycler().ScrollTo(first);
+    _list->PlaceCells();
   }
 }
 
@@ -158,6 +156,9 @@ void Popup_Housing::OnEnable() {
   housing.IsHousing = true;
   housing.HousingPopup = this;
   _curSetKind = -1;
+  // The scene's touch handler stays off outside housing mode.
+  _housingController = engine::FindInLoadedScenes<HousingController>(true);
+  SetTouchHandlerActive(true);
   CurrentCategoryType = HousingType::None;
   JumpingBox = nullptr;
   IsTutorial = false;
@@ -184,6 +185,10 @@ void Popup_Housing::OnEnable() {
     popup->SelectCategory("All", false);
     Managers::Observer().eHousingStart.Invoke();
   });
+}
+
+void Popup_Housing::SetTouchHandlerActive(bool active) {
+  if (HousingController* controller = _housingController.Get()) controller->gameObject()->SetActive(active);
 }
 
 void Popup_Housing::OnDestroy() {
@@ -344,7 +349,7 @@ void Popup_Housing::SetFilter(int setKind) {
 
 void Popup_Housing::StartDeleteMode() {
   HideButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(false);
+  SetTouchHandlerActive(false);
   _prevFilterType = Managers::Housing().CurFilterType;
   Managers::Housing().DeselectFurniture();
   if (InTown()) Managers::Grid().HideExpandableArea();
@@ -352,14 +357,14 @@ void Popup_Housing::StartDeleteMode() {
 
 void Popup_Housing::EndDeleteMode() {
   ShowButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(true);
+  SetTouchHandlerActive(true);
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
 
 void Popup_Housing::StartFlatPaintMode() {
   HideButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(false);
+  SetTouchHandlerActive(false);
   _prevFilterType = Managers::Housing().CurFilterType;
   Managers::Housing().CurFilterType = FilterType::Flat;
   Managers::Housing().DeselectFurniture();
@@ -370,7 +375,7 @@ void Popup_Housing::StartFlatPaintMode() {
 
 void Popup_Housing::EndFlatPaintMode() {
   ShowButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(true);
+  SetTouchHandlerActive(true);
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
@@ -485,6 +490,7 @@ void Popup_Housing::OnHideEffects() {
   JumpingBox = nullptr;
   // Housing mode off; a move still pending goes back to where it started.
   Managers::Housing().EndHousing();
+  SetTouchHandlerActive(false);
   Managers::Observer().eHousingEnd.Invoke();
   Managers::Observer().eApartFloorUnfocus.Invoke();
   DataFinder::Furniture().Check_Notice_Btn_MainHousing();
@@ -534,7 +540,7 @@ void Popup_Housing::Register() {
                                 ->gameObject();
     popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
-    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "",
+    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "Housing_ResizeView",
                              [owner = engine::Handle<engine::GameObject>(root)] {
                                if (owner) owner->GetComponent<Popup_Housing>()->_resizeViewBtn->OnSelected();
                              });
