@@ -43,6 +43,29 @@ class HousingPlacementTest : public HousingTest {
   using Converter = Murkhollow::Housing::Converter;
 };
 
+TEST_F(HousingPlacementTest, ALandNotBoughtYetTakesNoFurniture) {
+  // OutDoor_03 (-8, 5) is not bought; its mask reaches over the bought OutDoor_01 at (-4, 4).
+  auto owned = Own("Table_03", 2);
+  struct Case {
+    engine::Vector2 finger;
+    bool placed;
+  };
+  for (const Case c : {Case{{-4, 2}, false}, Case{{-10, 3}, false}, Case{{0, -2}, true}}) {
+    auto* box = engine::GameObject::Create("Box")->AddComponent<BoxProbe>();
+    box->data = PlacementRow("Table_03", 2, {0, 0}, 9999);
+    const size_t before = data().Client_PlacementFurnitureList.size();
+    Down(c.finger);
+    controller->SelectFurnitureBox(box);
+    RunFrames(1);
+    Up();
+    if (housing().GhostActivated()) housing().TryRevert();
+    RunFrames(2);
+    EXPECT_EQ(data().Client_PlacementFurnitureList.size(), before + (c.placed ? 1 : 0)) << c.finger.x;
+    for (const auto& row : data().Client_PlacementFurnitureList) EXPECT_EQ(row->PlacedAreaNum, 12) << c.finger.x;
+  }
+  EXPECT_EQ(owned->HeldQty, 1);
+}
+
 TEST_F(HousingPlacementTest, ADragFromTheInventoryPlacesANewFurnitureWithTheSmallestFreeIndex) {
   auto owned = Own("Table_03", 2);
   for (int i : {1, 2, 4}) Listed("Sofa_01", i);
