@@ -3,6 +3,8 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/hud/UI_CurrencyCounters.h"
 #include "missions/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/camera/Camera.h"
@@ -64,6 +66,10 @@ void UI_FurnitureController::Enable() {
   gameObject()->SetActive(true);
 }
 
-void UI_FurnitureController::Disable() { gameObject()->SetActive(false); }
+void UI_FurnitureController::Disable() {
+  gameObject()->SetActive(false);
+  if (Managers::Housing().IsHousing)
+    if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Disable();
+}
 
 bool UI_FurnitureController::IsShown() const { return gameObject()->activeSelf(); }

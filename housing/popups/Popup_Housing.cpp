@@ -9,6 +9,8 @@
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/hud/UI_CurrencyCounters.h"
+#include "housing/expansion/UI_PlacementArea.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -159,6 +161,7 @@ void Popup_Housing::OnEnable() {
   // The scene's touch handler stays off outside housing mode.
   _housingController = engine::FindInLoadedScenes<HousingController>(true);
   SetTouchHandlerActive(true);
+  if (UI_PlacementArea* layer = Managers::UI().PlacementArea.Get()) layer->Disable();
   CurrentCategoryType = HousingType::None;
   JumpingBox = nullptr;
   IsTutorial = false;
@@ -184,6 +187,13 @@ void Popup_Housing::OnEnable() {
       h.DeselectFurniture();
     popup->SelectCategory("All", false);
     Managers::Observer().eHousingStart.Invoke();
+    DeferredCallHelper::SkipFrame(
+        [self, serial] {
+          Popup_Housing* p = self.Get();
+          if (!p || p->_openSerial != serial || p->_isHide) return;
+          if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Disable();
+        },
+        2);
   });
 }
 
@@ -371,11 +381,13 @@ void Popup_Housing::StartFlatPaintMode() {
   Managers::Grid().HideGrid();
   Managers::Grid().ShowGrid();
   if (InTown()) Managers::Grid().HideExpandableArea();
+  if (HouseController* house = Managers::Housing().HouseController.Get()) house->HideHouse();
 }
 
 void Popup_Housing::EndFlatPaintMode() {
   ShowButtons();
   SetTouchHandlerActive(true);
+  if (HouseController* house = Managers::Housing().HouseController.Get()) house->ShowHouse();
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
@@ -496,6 +508,9 @@ void Popup_Housing::OnHideEffects() {
   DataFinder::Furniture().Check_Notice_Btn_MainHousing();
   Managers::Grid().HideGrid();
   if (InTown()) Managers::Grid().HideExpandableArea();
+  if (UI_PlacementArea* layer = Managers::UI().PlacementArea.Get()) layer->Enable();
+  // The coin counter hidden for housing mode comes back with the main screen.
+  if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Enable();
   DataManager& data = Managers::Data();
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::PlacementFurniture, false);
