@@ -41,8 +41,8 @@ class Popup_ResidentReward : public SystemPopup {
   // The entries paid by this popup.
   std::vector<ResidentReward> _getList;
 
-  // The resident by code name ("Resident_001").
-  void Init(const std::string& residentName);
+  // The resident whose level-up talk opened the popup (none: closes at once, paying nothing).
+  void Init(ResidentController* resident);
   // Pays and closes, once.
   void Hide() override;
   void GetReward();
@@ -56,7 +56,7 @@ class Popup_ResidentReward : public SystemPopup {
   static void Register();
 
  private:
-  void InitPacked(std::tuple<std::string> args) { Init(std::get<0>(args)); }
+  void InitPacked(std::tuple<ResidentController*> args) { Init(std::get<0>(args)); }
   engine::Routine CloseLater();
   engine::Routine CloseUnpaid();
   void StopCloseLater();
