@@ -43,6 +43,7 @@ void Popup_ResidentFurniturePlaceConfirm::Init(const std::vector<Box_ResidentHou
     copy->Init(box->ConnectedFurniture(), false);
     copy->IsTouchBlock = true;
   }
+  Box_ResidentHouse::LayOut(_content, kBoxColumns, kBoxPitch);
 }
 
 void Popup_ResidentFurniturePlaceConfirm::Init(Box_ResidentHouse* box) { Init(std::vector<Box_ResidentHouse*>{box}); }

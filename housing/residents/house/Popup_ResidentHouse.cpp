@@ -203,6 +203,7 @@ void Popup_ResidentHouse::SortBox() {
     });
     for (Box_ResidentHouse* box : boxes) box->gameObject()->SetAsFirstSibling();
   }
+  Box_ResidentHouse::LayOut(_content, kBoxColumns, kBoxPitch);
 }
 
 std::vector<Box_ResidentHouse*> Popup_ResidentHouse::ShownBoxes() const {
