@@ -6,7 +6,6 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/house/ResidentHouseFurniture.h"
@@ -77,21 +76,4 @@ Box_ResidentHouse* Box_ResidentHouse::Create(engine::GameObject* parent) {
   box->_completedPanel->AddComponent<engine::ui::Image>();
   box->_completedPanel->SetActive(false);
   return box;
-}
-
-void Box_ResidentHouse::LayOut(engine::GameObject* content, int columns, float pitch) {
-  if (!content || columns < 1) return;
-  const auto* area = content->GetComponent<engine::ui::RectTransform>();
-  const engine::Vector2 size = area ? area->sizeDelta : engine::Vector2{};
-  const float left = -static_cast<float>(columns - 1) * pitch / 2;
-  const float top = size.y / 2 - pitch / 2;
-  int shown = 0;
-  for (std::size_t i = 0; i < content->childCount(); ++i) {
-    engine::GameObject* box = content->child(i);
-    if (!box->GetComponent<Box_ResidentHouse>()) continue;
-    if (auto* rect = box->GetComponent<engine::ui::RectTransform>())
-      rect->anchoredPosition = {left + pitch * static_cast<float>(shown % columns),
-                                top - pitch * static_cast<float>(shown / columns)};
-    ++shown;
-  }
 }

@@ -40,7 +40,4 @@ class Box_ResidentHouse : public engine::Component {
 
   // A box with its icon, count and completed panel under parent.
   static Box_ResidentHouse* Create(engine::GameObject* parent);
-  // Puts the boxes under content side by side in their sibling order, rows of columns from the
-  // top left, pitch apart.
-  static void LayOut(engine::GameObject* content, int columns, float pitch);
 };
