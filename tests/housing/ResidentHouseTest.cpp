@@ -18,7 +18,9 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
@@ -139,6 +141,40 @@ class ResidentHouseTest : public world_test::WorldTest {
   MemoryTransport* mem = nullptr;
 };
 
+
+TEST_F(ResidentHouseTest, UpdatingTheFurnitureMakesEachPieceAgainFromItsTemplateInPlace) {
+  engine::GameObject* parent = House()->_furnitureParent.Get();
+  ASSERT_NE(parent, nullptr);
+  // A piece whose furniture has no template stays as it is.
+  engine::GameObject* stray = engine::GameObject::Create("Nothing_01", parent);
+  stray->AddComponent<ResidentHouseFurniture>();
+  std::vector<engine::GameObject*> before;
+  std::vector<std::string> names;
+  std::vector<engine::Vector3> places;
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    before.push_back(parent->child(i));
+    names.push_back(parent->child(i)->name());
+    places.push_back(parent->child(i)->transform().localPosition());
+  }
+  ASSERT_EQ(names.size(), 5u);
+  before.front()->transform().SetLocalScale({-1, 1, 1});
+  engine::Debug::ClearLines();
+  House()->UpdateFurniture();
+  RunFrames(2);
+  ASSERT_EQ(parent->childCount(), names.size());
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    engine::GameObject* piece = parent->child(i);
+    EXPECT_NE(piece, before[i]) << names[i] << " is made again";
+    EXPECT_EQ(piece->name(), names[i]);
+    EXPECT_EQ(piece->transform().localPosition(), places[i]) << names[i];
+    EXPECT_NE(piece->GetComponent<ResidentHouseFurniture>(), nullptr) << names[i];
+    EXPECT_EQ(piece->GetComponents<Furniture>().size(), 1u) << names[i] << ": only the house piece's behaviour";
+  }
+  EXPECT_EQ(parent->child(0)->transform().localScale(), (engine::Vector3{-1, 1, 1}));
+  EXPECT_EQ(parent->child(4), stray);
+  EXPECT_TRUE(LogContains("[ResidentHouse] no furniture template for Nothing_01"));
+}
+
 TEST_F(ResidentHouseTest, TheProgressIsTheShareOfPiecesPlacedRoundedHalvesToEven) {
   struct Case {
     std::vector<std::string> codes;
@@ -243,6 +279,26 @@ TEST_F(ResidentHouseTest, PlaceAllSelectsNoMorePiecesOfACodeThanCopiesHeld) {
   RunFrames(3);
   EXPECT_TRUE(Managers::UI().IsPopupVisible("AskOpinion"));
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentFurniturePlaceConfirm"));
+}
+
+TEST_F(ResidentHouseTest, EveryBoxOfTheListCanBeTouched) {
+  Layout({"Sofa_01", "Table_01", "Lamp_01", "Chair_03"});
+  for (const char* code : {"Sofa_01", "Table_01", "Lamp_01", "Chair_03"}) Hold(code, 1);
+  const std::vector<Box_ResidentHouse*> boxes = Popup()->ShownBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (Box_ResidentHouse* box : boxes) {
+    engine::GameObject* hit = engine::ui::EventSystem::TopmostAt(engine::ui::ScreenRectOf(*box->gameObject()).center());
+    engine::GameObject* owner = nullptr;
+    if (hit) engine::ui::FindHandler<engine::ui::IPointerClickHandler>(hit, &owner);
+    EXPECT_EQ(owner, box->gameObject()) << box->FurnitureName() << " is under another box";
+  }
+  // A tap on the second box asks about its own piece.
+  Box_ResidentHouse* second = boxes[1];
+  engine::ui::EventSystem::PressAt(engine::ui::ScreenRectOf(*second->gameObject()).center());
+  RunFor(0.5);
+  ASSERT_TRUE(Managers::UI().IsPopupVisible("ResidentFurniturePlaceConfirm"));
+  EXPECT_EQ(Selected(), std::vector<std::string>{second->FurnitureName() + "#" +
+                                                 std::to_string(second->ConnectedFurniture()->Index)});
 }
 
 TEST_F(ResidentHouseTest, ATappedPieceAsksToPlaceItselfOrTellsThatNoneIsHeld) {
