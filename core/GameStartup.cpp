@@ -20,6 +20,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "core/widgets/Timer.h"
+#include "core/widgets/WidgetTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingTypes.h"
@@ -108,6 +109,7 @@ void GameStartup::OnProgramLoad() {
   RegisterPoolTemplates();
   RegisterScreenComponents();
   RegisterHudPanelTypes();
+  RegisterWidgetTypes();
   engine::RegisterNavigationComponents();
   RegisterBootPopups();
   RegisterSupportPopups();

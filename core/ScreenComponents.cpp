@@ -19,6 +19,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/PageSnapView.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -92,6 +95,9 @@ void RegisterScreenComponents() {
   ComponentRegistry::Register<engine::ui::Slider>("Slider");
   ComponentRegistry::Register<engine::ui::InputField>("InputField");
   ComponentRegistry::Register<engine::ui::ScrollRect>("ScrollRect");
+  ComponentRegistry::Register<engine::ui::PageSnapView>("PageSnapView");
+  ComponentRegistry::Register<engine::ui::RecycleScrollView>("RecycleScrollView");
+  ComponentRegistry::Register<engine::ui::GridLayoutGroup>("GridLayoutGroup");
   ComponentRegistry::Register<engine::Camera>("Camera");
   ComponentRegistry::Register<engine::AudioSource>("AudioSource");
   ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");

@@ -15,6 +15,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "core/widgets/scroll/SmoothLoopTextScroller.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -51,7 +53,7 @@ void Box_Shop_FurnitureLandmark::Init(const std::shared_ptr<Json_Model_Furniture
 
   _priceTMP->SetText(TranslateHandler::GetPriceText(MoneyType::Diamond, engine::BigNumber(row->Price)));
   _nameTMP->SetText(TranslateHandler::ReadText(row->CodeName));
-  _effectTMP->SetText(EffectText(_landmarkData));
+  _smoothLoopTextScroller->SetText(EffectText(_landmarkData));
   _openLv = _shopFurnitureSlotData.Open_Level;
   _openLvTMP->SetText(furniture_offer::OpenLevelText(_openLv));
   if (HasResident())
@@ -98,7 +100,16 @@ std::unique_ptr<engine::GameObject> Box_Shop_FurnitureLandmark::Build() {
   box->_icon = AddPanel(r, "Img_Icon", {0, 60}, {280, 280})->AddComponent<engine::ui::Image>();
   box->_nameTMP = AddLabel(r, "Txt_Name", {0, -110}, {320, 60});
   box->_abiltyTMP = AddCodeLabel(r, "Txt_Ability", {-120, -150}, {100, 40}, "Landmark_Ability");
-  box->_effectTMP = AddLabel(r, "Txt_Effect", {40, -150}, {220, 40});
+  // The marquee: a strip of two copies of the effect text inside a window beside "Ability".
+  engine::GameObject* marquee = AddPanel(r, "Marquee_Effect", {40, -150}, {220, 40});
+  engine::GameObject* strip = AddPanel(marquee, "Content", {0, 0}, {0, 40});
+  auto* stripRect = strip->GetComponent<engine::ui::RectTransform>();
+  stripRect->anchorMin = stripRect->anchorMax = stripRect->pivot = {0, 0.5f};
+  auto* scroller = marquee->AddComponent<SmoothLoopTextScroller>();
+  scroller->scrollContent = stripRect;
+  scroller->textA = AddLabel(strip, "Txt_EffectA", {0, 0}, {220, 40});
+  scroller->textB = AddLabel(strip, "Txt_EffectB", {0, 0}, {220, 40});
+  box->_smoothLoopTextScroller = scroller;
   box->_decoPointTMP = AddLabel(r, "Txt_DecoPoint", {0, -190}, {320, 40});
   engine::Handle<engine::GameObject> handle(r);
   engine::GameObject* purchase = AddButton(r, "Btn_Purchase", {0, -240}, "", [handle] {

@@ -13,6 +13,7 @@ class Image;
 class Text;
 }
 struct Json_Model_Furniture;
+class SmoothLoopTextScroller;
 struct Json_Client_Furniture;
 
 class Box_Shop_FurnitureLandmark : public engine::Component {
@@ -38,8 +39,8 @@ class Box_Shop_FurnitureLandmark : public engine::Component {
   engine::ui::Text* _openLvTMP = nullptr;
   engine::ui::Text* _requireResidentTMP = nullptr;
   engine::ui::Text* _decoPointTMP = nullptr;
-  // The effect line (shown in the box's scrolling strip).
-  engine::ui::Text* _effectTMP = nullptr;
+  // The effect line, running in the box's marquee.
+  SmoothLoopTextScroller* _smoothLoopTextScroller = nullptr;
   engine::GameObject* _btnPurchase = nullptr;
   engine::GameObject* _btnOwned = nullptr;
   engine::GameObject* _openLevelPanel = nullptr;

@@ -30,12 +30,17 @@
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
 #include "shop/furniture/Box_Shop_FurnitureSet.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
-#include "shop/furniture/FurnitureSetCategory.h"
+#include "shop/popup/ShopCategory.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 5> kCategoryNames = {"Furniture", "Resident", "House", "Landmark", "Package"};
+// The sub-tab buttons' two looks.
+constexpr const char* kSubTabOn = "Category_On";
+constexpr const char* kSubTabOff = "Category_Off";
+constexpr engine::Color kSubTabOnText = engine::Color::White();
+constexpr engine::Color kSubTabOffText{0.55f, 0.42f, 0.33f, 1};
 
 using furniture_offer::FurnitureOwned;
 
@@ -269,7 +274,6 @@ void ShopFurnitureSetPanel::SetPackageSet() {
 void ShopFurnitureSetPanel::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopFurnitureSetPanel>("ShopFurnitureSetPanel");
-  ComponentRegistry::Register<FurnitureSetCategory>("FurnitureSetCategory");
   ComponentRegistry::Register<Box_Shop_FurnitureSet>("Box_Shop_FurnitureSet");
   ComponentRegistry::Register<Box_Shop_FurniturePackageSet>("Box_Shop_FurniturePackageSet");
   ComponentRegistry::Register<Box_Shop_FurnitureHouse>("Box_Shop_FurnitureHouse");
@@ -302,8 +306,16 @@ void ShopFurnitureSetPanel::Register() {
       button->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta = {200, 90};
       if (engine::GameObject* label = button->gameObject()->FindChild("Txt_Label"))
         label->GetComponent<engine::ui::RectTransform>()->sizeDelta = {190, 70};
-      auto* category = button->gameObject()->AddComponent<FurnitureSetCategory>();
+      auto* category = button->gameObject()->AddComponent<ShopCategory>();
+      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
+      category->_buttonImage->sprite = kSubTabOff;
+      category->_on = kSubTabOn;
+      category->_off = kSubTabOff;
       category->_textObj = button->gameObject()->FindChild("Txt_Label");
+      category->_text = category->_textObj->GetComponent<engine::ui::Text>();
+      category->_on_text = kSubTabOnText;
+      category->_off_text = kSubTabOffText;
+      category->_text->color = kSubTabOffText;
       panel->_categoryFurnitureDic[tabName] = category;
       x += 210;
     }

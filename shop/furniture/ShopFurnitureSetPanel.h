@@ -15,7 +15,7 @@
 namespace engine::ui {
 class ScrollRect;
 }
-class FurnitureSetCategory;
+class Category;
 class FurnitureSetNotice;
 class Box_Shop_FurnitureSet;
 class Box_Shop_FurniturePackageSet;
@@ -58,7 +58,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   bool IsScroll = false;
   const std::string* CurCategoryName() const { return _hasCategory ? &_curCategoryName : nullptr; }
 
-  std::map<std::string, FurnitureSetCategory*> _categoryFurnitureDic;
+  // The sub-tab buttons (ShopCategory sub-tabs: the tab look and the growing label).
+  std::map<std::string, Category*> _categoryFurnitureDic;
   engine::GameObject* _furnitureContent = nullptr;
   engine::GameObject* _furnitureResidentContent = nullptr;
   engine::GameObject* _furnitureHouseContent = nullptr;
@@ -90,7 +91,7 @@ class ShopFurnitureSetPanel : public engine::Component {
   void SetPackageSet();
   void StartTutorialGuide();
 
-  FurnitureSetCategory* _seletedCategoryInFurniture = nullptr;
+  Category* _seletedCategoryInFurniture = nullptr;
   std::string _curCategoryName;
   bool _hasCategory = false;
 };

@@ -4,7 +4,7 @@
 // to 1.2 (back to 1.0 when deselected) over 0.3 s. The red dot shows through SetNotice.
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
-#include "shop/popup/Category.h"
+#include "core/widgets/Category.h"
 
 namespace engine {
 class Animator;

@@ -18,7 +18,7 @@
 #include "shop/sets/Box_Shop_FurnitureSetLearnMore.h"
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 #include "shop/sets/FurnitureSetCounts.h"
-#include "shop/sets/PanelColorSetter.h"
+#include "core/widgets/layout/PanelColorSetter.h"
 #include "shop/sets/SetPopupParts.h"
 #include "shop/sets/Popup_Shop_FurnitureSetLearnMore.h"
 
@@ -135,8 +135,8 @@ void Popup_Shop_FurniturePackageSetLearnMore::Register() {
     popup->_pattern57 = "Shop_Pattern_57";
     engine::GameObject* frame = AddPanel(c, "Panel_Frame", {0, -200}, {1040, 1100});
     auto* colours = frame->AddComponent<PanelColorSetter>();
-    colours->_outer = frame->AddComponent<engine::ui::Image>();
-    colours->_inner = AddPanel(frame, "Img_Fill", {0, 0}, {1000, 1060})->AddComponent<engine::ui::Image>();
+    colours->_panelOutline = frame->AddComponent<engine::ui::Image>();
+    colours->_panelImage = AddPanel(frame, "Img_Fill", {0, 0}, {1000, 1060})->AddComponent<engine::ui::Image>();
     popup->_panelColorSetter = colours;
     popup->_setNameTMP = AddLabel(c, "Txt_SetName", {0, 880}, {1000, 90});
     popup->_previewParent = AddPanel(c, "PreviewParent", {0, 420}, {1000, 700});

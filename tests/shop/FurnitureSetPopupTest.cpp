@@ -24,7 +24,7 @@
 #include "shop/preview/PreviewFurnitureSpeech.h"
 #include "shop/sets/Box_Shop_FurnitureSetLearnMore.h"
 #include "shop/sets/FurnitureSetAbilityPanel.h"
-#include "shop/sets/PanelColorSetter.h"
+#include "core/widgets/layout/PanelColorSetter.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
 
@@ -310,8 +310,8 @@ TEST_F(SetPopupTest, APackageSetTakesTheLookOfItsIndex) {
     popup->_background->sprite = "Kept";
     popup = OpenPackage(slot);
     EXPECT_EQ(popup->_background->sprite, c.background) << c.index;
-    EXPECT_EQ(popup->_panelColorSetter->_outer->color, Murkhollow::Utils::ColorUtility::ConvertHexToColor(c.outer)) << c.index;
-    EXPECT_EQ(popup->_panelColorSetter->_inner->color, Murkhollow::Utils::ColorUtility::ConvertHexToColor(c.inner)) << c.index;
+    EXPECT_EQ(popup->_panelColorSetter->_panelOutline->color, Murkhollow::Utils::ColorUtility::ConvertHexToColor(c.outer)) << c.index;
+    EXPECT_EQ(popup->_panelColorSetter->_panelImage->color, Murkhollow::Utils::ColorUtility::ConvertHexToColor(c.inner)) << c.index;
     EXPECT_EQ(popup->BoxList().size(), kListedSunflowers.size());
     EXPECT_NE(popup->PreviewObject(), nullptr);
     popup->ForcedHide();

@@ -32,7 +32,8 @@
 #include "shop/furniture/Box_Shop_FurnitureLandmark.h"
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
 #include "shop/furniture/Box_Shop_FurnitureSet.h"
-#include "shop/furniture/FurnitureSetCategory.h"
+#include "core/widgets/Category.h"
+#include "core/widgets/scroll/SmoothLoopTextScroller.h"
 #include "shop/furniture/ShopFurnitureSetPanel.h"
 #include "shop/gacha/GachaType.h"
 #include "state/GameManager.h"
@@ -126,11 +127,16 @@ TEST_F(FurnitureShopPanelTest, EachSubTabShowsItsOwnPanelAndTheSameTabTwiceDoesN
                         {"Package", &ShopFurnitureSetPanel::_panel_PackageSet}};
   for (const Case& c : cases) {
     panel->SelectCategory(c.name);
-    for (const Case& other : cases)
+    for (const Case& other : cases) {
       EXPECT_EQ(Shown(panel->*other.shown), &other == &c) << c.name << " shows " << other.name;
-    EXPECT_TRUE(panel->_categoryFurnitureDic.at(c.name)->IsSelected()) << c.name;
+      // Only the chosen sub-tab has the "on" look: its button sprite and its label colour.
+      const Category* tab = panel->_categoryFurnitureDic.at(other.name);
+      EXPECT_EQ(tab->_buttonImage->sprite, &other == &c ? "Category_On" : "Category_Off") << c.name << ": " << other.name;
+      EXPECT_EQ(tab->_text->color, &other == &c ? tab->_on_text : tab->_off_text) << c.name << ": " << other.name;
+    }
+    EXPECT_TRUE(panel->_categoryFurnitureDic.at(c.name)->IsOn()) << c.name;
   }
-  EXPECT_FALSE(panel->_categoryFurnitureDic.at("Furniture")->IsSelected());
+  EXPECT_FALSE(panel->_categoryFurnitureDic.at("Furniture")->IsOn());
 
   // The same tab again builds nothing and leaves the panels alone.
   panel->SelectCategory("House");
@@ -145,7 +151,7 @@ TEST_F(FurnitureShopPanelTest, EachSubTabShowsItsOwnPanelAndTheSameTabTwiceDoesN
   panel->SelectCategory("Houses");
   EXPECT_TRUE(Shown(panel->_panel_Landmark));
   EXPECT_EQ(*panel->CurCategoryName(), "Landmark");
-  EXPECT_TRUE(panel->_categoryFurnitureDic.at("Landmark")->IsSelected());
+  EXPECT_TRUE(panel->_categoryFurnitureDic.at("Landmark")->IsOn());
 }
 
 TEST_F(FurnitureShopPanelTest, TheHouseLockNoticeReachesThePanelByItsObjectName) {
@@ -516,7 +522,18 @@ TEST_F(FurnitureShopPanelTest, AResidentLandmarkWaitsForItsResidentWhateverTheLe
   ASSERT_EQ(tower->GetCodeName(), "Landmark_LakeTower");
   EXPECT_TRUE(Shown(tower->_openLevelPanel));
   EXPECT_FALSE(Shown(tower->_requireResident));
-  EXPECT_EQ(Text(tower->_effectTMP), "1 more guests per bus");
+  // The effect runs in the marquee: both copies carry it, the second one text width and the
+  // spacing after the first, and the strip moves left as frames pass.
+  SmoothLoopTextScroller* marquee = tower->_smoothLoopTextScroller;
+  ASSERT_NE(marquee, nullptr);
+  EXPECT_EQ(Text(marquee->textA.Get()), "1 more guests per bus");
+  EXPECT_EQ(Text(marquee->textB.Get()), "1 more guests per bus");
+  EXPECT_GT(marquee->TextWidth(), 0);
+  const auto* second = marquee->textB->gameObject()->GetComponent<engine::ui::RectTransform>();
+  EXPECT_FLOAT_EQ(second->anchoredPosition.x, marquee->TextWidth() + marquee->spacing);
+  const float before = marquee->scrollContent->anchoredPosition.x;
+  RunFrames(3);
+  EXPECT_LT(marquee->scrollContent->anchoredPosition.x, before);
 }
 
 TEST_F(FurnitureShopPanelTest, LandmarkEffectTextsReplaceEveryReplaceWithTheValue) {
