@@ -52,9 +52,10 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",   "DessertCafe", "GameNotice",
-    "IAPOpen",    "IAPPurchase",  "IAPSpecialPack", "InsideHousing", "Library",  "Map",
-    "Menu",       "OpenContent",  "PlayX4",         "Profile",
+    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",      "DessertCafe", "EventNotice",
+    "EventRelease", "GameNotice", "IAPBuff",        "IAPOpen",       "IAPPurchase", "IAPSpecialPack",
+    "InsideHousing", "Library",   "Map",            "Menu",          "OpenContent", "PlayX4",
+    "Profile",    "SeasonPass",
 };
 
 // The title first: the fixture has loaded it.
@@ -174,14 +175,6 @@ const std::vector<KnownFinding> kKnownFindings = {
      "Main.json has no parent for the waiting circles"},
     {content_check::kLookup, "PlayerHouse: UI_GameMessage",
      "README: the house and visit scenes have no toast line"},
-    {content_check::kPopup, "EventNotice",
-     "not built; README's \"Not built yet\" does not name it"},
-    {content_check::kPopup, "EventRelease",
-     "the cat-jelly counter's popup is not built; README does not name it"},
-    {content_check::kPopup, "IAPBuff",
-     "the buff button's popup is not built; README does not name it"},
-    {content_check::kPopup, "SeasonPass",
-     "README: the season-pass popup is not built (it does not name \"SeasonPass\")"},
     {content_check::kSprite, "BigHat-0001",
      "tables/ResidentReward.json HouseReward \"BigHat-0001\"; the costume design is \"BigHat_0001\""},
     {content_check::kSprite, "Icon_BigHat-0001",
