@@ -82,17 +82,6 @@ bool ReadQuoted(std::string_view word, std::string& out) {
   return false;
 }
 
-// A text as the script would write it.
-std::string Quote(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"' || c == '\\') (out += '\\') += c;
-    else out += c;
-  }
-  return out + "\"";
-}
-
 bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor) {
   for (const engine::GameObject* g = object; g; g = g->parent())
     if (g == ancestor) return true;
@@ -388,7 +377,7 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
       }
       case ScriptStep::Kind::Expect: {
         const std::string expected =
-            step.hasText ? fmt::format("\"{}\" shown reading {}", step.path, Quote(step.name)) : fmt::format("\"{}\" shown", step.path);
+            step.hasText ? fmt::format("\"{}\" shown reading {}", step.path, engine::ui::QuotedText(step.name)) : fmt::format("\"{}\" shown", step.path);
         engine::GameObject* object = engine::ui::FindUIObject(step.path);
         if (!object) return failAt(step, fmt::format("expected {}: nothing is at that path", expected));
         if (!object->activeInHierarchy())
@@ -397,7 +386,7 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
           std::string shown;
           if (!ReadLabel(*object, shown))
             return failAt(step, fmt::format("expected {}: {} has no label", expected, object->Path()));
-          if (shown != step.name) return failAt(step, fmt::format("expected {}: it reads {}", expected, Quote(shown)));
+          if (shown != step.name) return failAt(step, fmt::format("expected {}: it reads {}", expected, engine::ui::QuotedText(shown)));
         }
         break;
       }

@@ -26,16 +26,6 @@ void FindNamed(GameObject* go, std::string_view name, std::vector<GameObject*>& 
 
 std::string Number(float v) { return text::FormatGeneral(v); }
 
-std::string Quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"' || c == '\\') (out += '\\') += c;
-    else out += c;
-  }
-  return out + "\"";
-}
-
 std::string Line(const GameObject& go) {
   std::vector<std::string> kinds;
   std::vector<std::string> flags;
@@ -51,7 +41,7 @@ std::string Line(const GameObject& go) {
       if (group->alpha < 1) flags.push_back("alpha=" + Number(group->alpha));
     } else if (auto* text = dynamic_cast<Text*>(comp)) {
       kinds.emplace_back("Text");
-      shown = Quoted(text->text());
+      shown = QuotedText(text->text());
     } else if (auto* image = dynamic_cast<Image*>(comp)) {
       kinds.emplace_back("Image");
       if (image->HasSprite()) flags.push_back("sprite=" + image->sprite);
@@ -63,7 +53,7 @@ std::string Line(const GameObject& go) {
       flags.push_back("value=" + Number(slider->value()));
     } else if (auto* field = dynamic_cast<InputField*>(comp)) {
       kinds.emplace_back("InputField");
-      shown = Quoted(field->text());
+      shown = QuotedText(field->text());
       if (!field->richText) flags.emplace_back("plain text");
     } else if (dynamic_cast<Button*>(comp)) {
       kinds.emplace_back("Button");
@@ -173,6 +163,16 @@ std::string DumpUITree(const GameObject& root, const DumpOptions& options) {
   std::string out;
   DumpNode(root, 0, options, out);
   return out;
+}
+
+std::string QuotedText(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') (out += '\\') += c;
+    else out += c;
+  }
+  return out + "\"";
 }
 
 }  // namespace engine::ui

@@ -51,5 +51,7 @@ struct DumpOptions {
 std::string DumpUITree(const DumpOptions& options = {});
 // One object and what is below it.
 std::string DumpUITree(const GameObject& root, const DumpOptions& options = {});
+// A text as the dump shows it: in double quotes, with \", \\ and \n escaped.
+std::string QuotedText(const std::string& s);
 
 }  // namespace engine::ui

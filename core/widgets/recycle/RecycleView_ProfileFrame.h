@@ -1,25 +1,9 @@
 #pragma once
-// The profile-picture popup's list of frames (its box view derives from it): its owner is
-// the scene's "Popup_ProfileImage", which calls Init each time it switches between frames and
-// pictures, binding the view to this list again.
-#include <memory>
-#include <vector>
-
-#include "core/widgets/recycle/RecycleViewAdapter.h"
-
-struct Json_Client_ProfileImage;
+// The profile-picture popup's list of frames.
+#include "core/widgets/recycle/RecycleView_ProfileList.h"
 
 namespace Demo {
 
-class RecycleView_ProfileFrame : public RecycleViewAdapter {
- public:
-  std::vector<std::shared_ptr<Json_Client_ProfileImage>> BoxList;
-
-  engine::Component* ProfileImagePopup() const { return OwnerPopup(); }
-  void Init() { Bind(); }
-
- protected:
-  engine::Component* FindOwnerPopup() const override;
-};
+class RecycleView_ProfileFrame : public RecycleView_ProfileList {};
 
 }  // namespace Demo

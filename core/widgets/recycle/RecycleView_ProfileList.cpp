@@ -1,10 +1,10 @@
-#include "core/widgets/recycle/RecycleView_ProfileImage.h"
+#include "core/widgets/recycle/RecycleView_ProfileList.h"
 
 #include "engine/scene/FindInScenes.h"
 
 namespace Demo {
 
-engine::Component* RecycleView_ProfileImage::FindOwnerPopup() const {
+engine::Component* RecycleView_ProfileList::FindOwnerPopup() const {
   return PopupOn(engine::FindNamedInLoadedScenes("Popup_ProfileImage"));
 }
 
