@@ -44,8 +44,9 @@ class ApartmentController : public engine::Component {
 
   const std::vector<engine::Handle<ApartRoom>>& Floors() const { return _floors; }
   ApartRoom* Floor(int apartFloor) const;
+  // The floors owned by the house's player (the visited player's when OtherPlayer).
+  int OwnedFloors() const;
 
  private:
-  int OwnedFloors() const;
   std::vector<engine::Handle<ApartRoom>> _floors;
 };

@@ -64,6 +64,14 @@ AreaTagType TagOf(const engine::Collider2D& col, const PlacementArea* area) {
 
 PlacementArea* AreaOf(engine::Collider2D& col) { return col.gameObject()->GetComponentInParent<PlacementArea>(); }
 
+// The first area mask under a point whose area is bought: a land not bought yet takes no furniture
+// (its record would name an area whose furniture never loads).
+engine::Collider2D* BoughtAreaMaskAt(engine::Vector2 point, int mask) {
+  for (engine::Collider2D* col : engine::Physics2D::OverlapPointAll(point, mask))
+    if (const PlacementArea* area = col ? AreaOf(*col) : nullptr; area && area->IsPurchased()) return col;
+  return nullptr;
+}
+
 RecordList<Json_Client_PlacementFurniture>& PlacementList() { return Managers::Data().Client_PlacementFurnitureList; }
 
 bool IndexHeld(int32_t index) {
@@ -160,7 +168,7 @@ void HousingManager::TryMoveGhost() {
 
 bool HousingManager::Placementable() {
   const engine::Vector3 p = PointerWorld() + engine::Vector3{0, 2, 0};
-  if (engine::Collider2D* col = engine::Physics2D::OverlapPoint(p.xy(), _placementAreaMask)) {
+  if (engine::Collider2D* col = BoughtAreaMaskAt(p.xy(), _placementAreaMask)) {
     _savedPos = Converter::WorldToGrid(p);
     if (col != _prevCol.Get()) {
       PlacementArea* area = AreaOf(*col);
@@ -488,7 +496,7 @@ Furniture* HousingManager::PlaceFurniture(std::shared_ptr<Json_Client_PlacementF
   _gridPosition = gridPos;
   if (!_nearestArea) {
     const engine::Vector3 at = Converter::GridToWorld(gridPos);
-    if (engine::Collider2D* col = engine::Physics2D::OverlapPoint(at.xy(), _placementAreaMask)) _nearestArea = AreaOf(*col);
+    if (engine::Collider2D* col = BoughtAreaMaskAt(at.xy(), _placementAreaMask)) _nearestArea = AreaOf(*col);
   }
   PlacementArea* area = _nearestArea.Get();
   if (!area) return nullptr;

@@ -73,6 +73,9 @@ void RegisterHousingTypes() {
   ComponentRegistry::Register<GiftBox>("GiftBox");
   ComponentRegistry::Register<RandomAnimationController>("RandomAnimationController");
   ComponentRegistry::Register<UI_FurnitureController>("UI_FurnitureController");
+  ComponentRegistry::RegisterOperation<UI_FurnitureController>("OnRevert", &UI_FurnitureController::OnRevert);
+  ComponentRegistry::RegisterOperation<UI_FurnitureController>("OnFlip", &UI_FurnitureController::OnFlip);
+  ComponentRegistry::RegisterOperation<UI_FurnitureController>("OnConfirm", &UI_FurnitureController::OnConfirm);
   ComponentRegistry::Register<NavigationController>("NavigationController");
   ComponentRegistry::Register<HousingController>("HousingController");
 

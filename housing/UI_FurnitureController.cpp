@@ -3,8 +3,13 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/hud/UI_CurrencyCounters.h"
 #include "missions/TutorialManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "housing/HousingManager.h"
 
 void UI_FurnitureController::Awake() { Managers::Housing().ControlUI = this; }
@@ -25,6 +30,8 @@ void UI_FurnitureController::SetButton(FurnitureContollerBtnType type) {
   if (Managers::Scene().IsActiveScene(SceneType::OtherPlayer)) return;
   _flipEnabled = type != FurnitureContollerBtnType::DisableFlipBtn;
   _revertEnabled = type != FurnitureContollerBtnType::DisableRevertBtn;
+  for (size_t i = 0; i < _btns.size(); ++i)
+    if (engine::GameObject* group = _btns[i].Get()) group->SetActive(static_cast<int>(i) == static_cast<int>(type));
 }
 
 void UI_FurnitureController::OnRevert() { Managers::Housing().TryRevert(); }
@@ -39,7 +46,18 @@ void UI_FurnitureController::OnConfirm() {
   Disable();
 }
 
-void UI_FurnitureController::SetPosition(engine::Vector3 worldPos) { transform().SetPosition(worldPos); }
+void UI_FurnitureController::SetPosition(engine::Vector3 worldPos) {
+  transform().SetPosition(worldPos);
+  // The groups sit on the canvas at the world point's place on the screen.
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
+  const engine::Vector2 fromCentre{screen.x - static_cast<float>(engine::Screen::width()) / 2,
+                                   screen.y - static_cast<float>(engine::Screen::height()) / 2};
+  for (const auto& handle : _btns)
+    if (engine::GameObject* group = handle.Get())
+      if (auto* rect = group->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = fromCentre;
+}
 
 void UI_FurnitureController::Enable() {
   const HousingManager& housing = Managers::Housing();
@@ -48,6 +66,10 @@ void UI_FurnitureController::Enable() {
   gameObject()->SetActive(true);
 }
 
-void UI_FurnitureController::Disable() { gameObject()->SetActive(false); }
+void UI_FurnitureController::Disable() {
+  gameObject()->SetActive(false);
+  if (Managers::Housing().IsHousing)
+    if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Disable();
+}
 
 bool UI_FurnitureController::IsShown() const { return gameObject()->activeSelf(); }

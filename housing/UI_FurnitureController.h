@@ -1,16 +1,26 @@
 #pragma once
-// The buttons next to a selected furniture (flip, return to the inventory). It registers as
-// HousingManager::ControlUI when created. Shown at a world point; the flip button (wall furniture)
-// or the return button (a plot with a resident) can be switched off.
+// The buttons next to a selected furniture: three button groups by FurnitureContollerBtnType
+// (return, flip and confirm; no return; no flip), one shown at a time. It registers as
+// HousingManager::ControlUI when created and starts hidden. SetPosition puts the groups on the
+// screen point of a world position.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HandleJson.h"
 #include "engine/math/Vector.h"
 
 enum class FurnitureContollerBtnType : int { ActivateAll = 0, DisableRevertBtn = 1, DisableFlipBtn = 2 };
 
 class UI_FurnitureController : public engine::Component {
  public:
+  // Indexed by FurnitureContollerBtnType.
+  std::vector<engine::Handle<engine::GameObject>> _btns;
+
   template <class V>
-  void Visit(V&) {}
+  void Visit(V& v) {
+    v("_btns", _btns);
+  }
 
   void Awake() override;
   // Starts hidden unless shown already.

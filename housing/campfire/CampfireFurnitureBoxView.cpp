@@ -12,6 +12,9 @@
 #include "housing/HousingType.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/ListCells.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
 #include "state/records/Json_Client_Furniture.h"
 
 // ---- Cells
@@ -25,7 +28,7 @@ void Box_CampfireFurniture::Init(const std::shared_ptr<Json_Client_Furniture>& c
   _clientFurniture = clientFurniture;
   _serverFurniture = clientFurniture ? DataFinder::Furniture().FindServerFurnitureBy(std::string_view(clientFurniture->CodeName))
                                      : nullptr;
-  if (_icon) _icon->sprite = clientFurniture ? clientFurniture->CodeName : std::string();
+  if (_icon) _icon->SetSprite(clientFurniture ? Managers::Resource().GetSprite(AtlasType::Icon, clientFurniture->CodeName) : nullptr);
   CheckQuantity();
   CheckSelectedQuantity();
 }
@@ -70,15 +73,23 @@ void Box_SelectedCampfire::DeselectFurniture() {
 
 // ---- List
 
+namespace {
+
+const list_cells::Grid kGrid{list_cells::Axis::Vertical, CampfireFurnitureBoxView::kViewLength,
+                             CampfireFurnitureBoxView::kCellExtent, CampfireFurnitureBoxView::kCellExtent};
+
+}  // namespace
+
 void CampfireFurnitureBoxView::Awake() {
   _recycler.makeCell = [this] {
     const int slot = static_cast<int>(_cells.size());
-    engine::GameObject* object = engine::GameObject::Create("Box_CampfireFurniture_" + std::to_string(slot), gameObject());
+    engine::GameObject* object = list_cells::MakeCell(gameObject(), "Box_CampfireFurniture_" + std::to_string(slot),
+                                                      {kCellSize, kCellSize}, "Box_Furniture");
     auto* cell = object->AddComponent<Box_CampfireFurniture>();
     cell->_popup = _popup;
-    cell->_icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::ui::Image>();
-    cell->_quantityTMP = engine::GameObject::Create("Txt_Quantity", object)->AddComponent<engine::ui::Text>();
-    cell->_selectedQuantityTMP = engine::GameObject::Create("Txt_Selected", object)->AddComponent<engine::ui::Text>();
+    cell->_icon = list_cells::AddImage(object, "Icon", {0, 10}, {kCellSize - 40, kCellSize - 40});
+    cell->_quantityTMP = list_cells::AddText(object, "Txt_Quantity", {55, -65}, {60, 40});
+    cell->_selectedQuantityTMP = list_cells::AddText(object, "Txt_Selected", {-55, 65}, {60, 40});
     object->AddComponent<engine::ui::Button>()->onClick.Add(cell, [cell] { cell->Select(); });
     _cells.push_back(cell);
     return slot;
@@ -90,6 +101,7 @@ void CampfireFurnitureBoxView::Awake() {
   _recycler.fillCell = [this](int slot, int row) {
     Box_CampfireFurniture* cell = _cells[static_cast<size_t>(slot)];
     cell->gameObject()->SetActive(true);
+    list_cells::Place(cell->gameObject(), kGrid, _recycler, row);
     ScrollCellIndex(cell, row);
   };
   _recycler.SetViewport(kViewLength, kCellExtent, kColumns);

@@ -85,6 +85,7 @@ class CampfireFurnitureBoxView : public engine::Component {
  public:
   static constexpr float kViewLength = 800.0f;
   static constexpr float kCellExtent = 200.0f;
+  static constexpr float kCellSize = 180.0f;
   static constexpr int kColumns = 4;
   static constexpr float kGotoDelay = 0.1f;
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/popups/Btn_HousingFilter.h"
+#include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
 #include "missions/MissionManager.h"
 #include "server/IAPManager.h"
@@ -115,10 +116,11 @@ void Popup_Campfire::SetEmpty(bool active) {
 void Popup_Campfire::SelectFurnitureBox(Box_CampfireFurniture* selectBox) {
   if (!selectBox || static_cast<int>(_selectedBoxList.size()) >= _selectedMaxCount) return;
   engine::GameObject* parent = _selectedBoxView ? _selectedBoxView : gameObject();
-  engine::GameObject* object = engine::GameObject::Create("Box_SelectedCampfire", parent);
+  engine::GameObject* object = list_cells::MakeCell(parent, "Box_SelectedCampfire", {kSelectedPitch - 20, kSelectedPitch - 20},
+                                                    "Box_Furniture");
   auto* chosen = object->AddComponent<Box_SelectedCampfire>();
   chosen->_popup = this;
-  chosen->_icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::ui::Image>();
+  chosen->_icon = list_cells::AddImage(object, "Icon", {0, 0}, {kSelectedPitch - 50, kSelectedPitch - 50});
   auto* button = object->AddComponent<engine::ui::Button>();
   engine::Handle<Box_SelectedCampfire> handle(chosen);
   button->onClick.Add(chosen, [handle] {
@@ -126,6 +128,7 @@ void Popup_Campfire::SelectFurnitureBox(Box_CampfireFurniture* selectBox) {
   });
   chosen->Init(selectBox->CodeName());
   _selectedBoxList.push_back(chosen);
+  PlaceSelectedBoxes();
   selectBox->CheckSelectedQuantity();
   if (NPC_Campfire* keeper = Keeper()) keeper->SelectedFurniture(1);
   SetTimer(1);
@@ -138,10 +141,23 @@ void Popup_Campfire::DeselectFurnitureBox(Box_SelectedCampfire* box) {
   _selectedBoxList.erase(at);
   box->gameObject()->SetActive(false);
   engine::Destroy(box->gameObject());
+  PlaceSelectedBoxes();
   if (_furnitureBoxView) _furnitureBoxView->CheckSelectedQuantity();
   if (_selectedBoxList.empty() && _confirmBtn) _confirmBtn->SetActive(false);
   if (NPC_Campfire* keeper = Keeper()) keeper->SelectedFurniture(-1);
   SetTimer(-1);
+}
+
+void Popup_Campfire::PlaceSelectedBoxes() {
+  // Columns of five in choosing order, side by side in the chosen panel.
+  const int columns = (_selectedMaxCount + kSelectedPerColumn - 1) / kSelectedPerColumn;
+  for (size_t i = 0; i < _selectedBoxList.size(); ++i) {
+    const int column = static_cast<int>(i) / kSelectedPerColumn;
+    const int row = static_cast<int>(i) % kSelectedPerColumn;
+    if (auto* rect = _selectedBoxList[i]->gameObject()->GetComponent<engine::ui::RectTransform>())
+      rect->anchoredPosition = {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * kSelectedPitch,
+                                (static_cast<float>(kSelectedPerColumn - 1) / 2 - static_cast<float>(row)) * kSelectedPitch};
+  }
 }
 
 void Popup_Campfire::SetTimer(int delta) {

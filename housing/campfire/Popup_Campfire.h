@@ -19,6 +19,9 @@ class Popup_Campfire : public SystemPopup {
  public:
   static constexpr int kMaxCount = 5;
   static constexpr int kPackageMaxCount = 10;
+  // The chosen cells: five to a column, this far apart.
+  static constexpr int kSelectedPerColumn = 5;
+  static constexpr float kSelectedPitch = 160.0f;
   static constexpr int kPackageOfferIdx = 1009;
   static constexpr int kPackageOfferAfter = 4;  // burns in a day before the offer
 
@@ -72,6 +75,7 @@ class Popup_Campfire : public SystemPopup {
   void SetTimer(int delta);
   static NPC_Campfire* Keeper();
   void ClearChosen();
+  void PlaceSelectedBoxes();
 
   CampfireCategory* _seletedCategory = nullptr;
   int _curSetKind = -1;

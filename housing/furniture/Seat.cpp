@@ -117,7 +117,9 @@ void Seat::GetOffMe() {
 }
 
 void Seat::SetSortingGroup() {
-  auto* group = gameObject()->GetComponent<engine::SortingGroup>();
-  if (!group) group = gameObject()->AddComponent<engine::SortingGroup>();
-  group->sortingLayerName = "Object";
+  if (!_sortingGroup) {
+    auto* group = gameObject()->GetComponent<engine::SortingGroup>();
+    _sortingGroup = group ? group : gameObject()->AddComponent<engine::SortingGroup>();
+  }
+  if (engine::SortingGroup* group = _sortingGroup.Get()) group->sortingLayerName = "Object";
 }

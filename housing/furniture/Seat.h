@@ -13,6 +13,10 @@
 #include "housing/furniture/SeatState.h"
 #include "world/characters/SpineAnim.h"
 
+namespace engine {
+class SortingGroup;
+}
+
 class CharacterController;
 class SeatGroup;
 
@@ -54,7 +58,8 @@ class Seat : public engine::Component {
   void Disconnected();
   // Frees the seat; a sitter restarts its behaviour loop.
   void GetOffMe();
-  // The seat's own sorting group goes to the layer "Object".
+  // The seat's own sorting group (looked up on first use, made when the seat has none) goes to the
+  // sorting layer "Object"; the engine's groups never sort at the root.
   void SetSortingGroup();
 
  private:
@@ -62,5 +67,6 @@ class Seat : public engine::Component {
   void Attach(CharacterController* character, bool loop);
 
   engine::Handle<CharacterController> _reserver;
+  engine::Handle<engine::SortingGroup> _sortingGroup;
   std::vector<SpineAnim> _animList;
 };

@@ -27,8 +27,11 @@ void UI_MoveToFloor::Init() {
 }
 
 void UI_MoveToFloor::UpdateButtons() {
+  // The floors of the house shown: the visited player's in a visited house.
+  if (!_apartmentController) _apartmentController = Managers::Housing().Apartment.Get();
+  const ApartmentController* apartment = _apartmentController.Get();
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  const int owned = player ? player->FloorsOwnedCount : 1;
+  const int owned = apartment ? apartment->OwnedFloors() : player ? player->FloorsOwnedCount : 1;
   for (const auto& h : _btns)
     if (MoveToFloorButton* b = h.Get()) b->Disable();
   for (int j = 0; j < owned && j < static_cast<int>(_btns.size()); ++j)

@@ -84,6 +84,8 @@ Box_HousingPage* Popup_HousingPage::GetBox() {
     box->_selectedBtn = AddButton(cell, "Btn_Selected", {0, -240}, "Housing_PageInUse", [] {})->gameObject();
     box->_purchaseBtn = AddButton(cell, "Btn_Purchase", {0, -240}, "Housing_PagePurchase", tap)->gameObject();
     box->_loadBtn = AddButton(cell, "Btn_Load", {0, -240}, "Housing_PageLoad", tap)->gameObject();
+    // Made after the popup read its labels.
+    RefreshLabels(cell);
     return box;
   });
 }

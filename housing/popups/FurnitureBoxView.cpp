@@ -17,10 +17,16 @@
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/FindInScenes.h"
 #include "housing/HousingManager.h"
 #include "housing/popups/Popup_Housing.h"
 #include "housing/ApartmentController.h"
 #include "housing/house/HouseController.h"
+#include "housing/popups/ListCells.h"
+#include "core/ResourceManager.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
@@ -49,8 +55,8 @@ void HousingBoxEventListener::Init(Box_Furniture* box, std::string furnitureName
 }
 
 HousingController* HousingBoxEventListener::Controller() const {
-  engine::GameObject* object = engine::GameObject::FindGlobal("HousingController");
-  return object ? object->GetComponent<HousingController>() : nullptr;
+  if (const Popup_Housing* popup = HousingPopup(); popup && popup->TouchHandler()) return popup->TouchHandler();
+  return engine::FindInLoadedScenes<HousingController>(true);
 }
 
 bool HousingBoxEventListener::Clickable() const {
@@ -169,6 +175,45 @@ Box_Furniture::Box_Furniture() {
   _listeners.push_back(std::make_unique<WallPaperBoxEventListener>());
 }
 
+void Box_Furniture::MakeParts(FurnitureBoxView* view) {
+  _view = view;
+  engine::GameObject* cell = gameObject();
+  const float size = FurnitureBoxView::kCellSize;
+  _icon = list_cells::AddImage(cell, "Icon", {0, 10}, {size - 40, size - 40});
+  _quantityObj = list_cells::AddImage(cell, "Quantity", {55, -65}, {60, 40}, "Badge_Quantity")->gameObject();
+  _quantityTMP = list_cells::AddText(_quantityObj, "Txt_Quantity", {0, 0}, {60, 40});
+  _notice = list_cells::AddImage(cell, "Notice", {-65, 65}, {30, 30}, "Notice_New")->gameObject();
+  _action = list_cells::AddImage(cell, "Action", {65, 65}, {30, 30}, "Icon_Animated")->gameObject();
+  _usingHouse = list_cells::AddImage(cell, "UsingHouse", {0, -65}, {100, 40}, "Mark_UsingHouse")->gameObject();
+  _arrow = list_cells::AddImage(cell, "Arrow", {0, 110}, {40, 40}, "Arrow_Down")->gameObject();
+  ShowState();
+}
+
+void Box_Furniture::ShowState() {
+  if (_icon) _icon->SetAlpha(_iconAlpha);
+  if (_quantityObj) _quantityObj->SetActive(_quantityShown);
+  if (_quantityTMP) _quantityTMP->SetText(engine::text::FormatInt(_quantity));
+  if (_notice) _notice->SetActive(_noticeShown);
+  if (_action) _action->SetActive(_animated);
+  if (_usingHouse) _usingHouse->SetActive(_usingHouseShown);
+  if (_arrow) _arrow->SetActive(_arrowShown);
+}
+
+void Box_Furniture::SetUsingHouse(bool on) {
+  _usingHouseShown = on;
+  ShowState();
+}
+
+void Box_Furniture::Item_Select() {
+  _arrowShown = true;
+  ShowState();
+}
+
+void Box_Furniture::Item_Deselect() {
+  _arrowShown = false;
+  ShowState();
+}
+
 void Box_Furniture::Init(std::shared_ptr<Json_Client_Furniture> data) {
   _clientFurniture = std::move(data);
   _serverFurniture = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(_clientFurniture->CodeName));
@@ -179,13 +224,14 @@ void Box_Furniture::Init(std::shared_ptr<Json_Client_Furniture> data) {
   if (!FurnitureData) FurnitureData = std::make_shared<Json_Client_PlacementFurniture>();
   FurnitureData->Name = _furnitureName;
   FurnitureData->Layer = _serverFurniture ? _serverFurniture->Layer : 0;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _furnitureName));
   _animated = _serverFurniture && _serverFurniture->Animated == 1;
-  _usingHouse = false;
+  _usingHouseShown = false;
   if (_categoryType == 0) {
     _quantityShown = false;
     const Json_Client_Player* player = Managers::Data().PlayerData();
-    _usingHouse = player && player->House == _furnitureName;
-    if (_usingHouse)
+    _usingHouseShown = player && player->House == _furnitureName;
+    if (_usingHouseShown)
       if (HouseController* house = Managers::Housing().HouseController.Get()) house->SelectedHouse(this);
   } else {
     _quantityShown = _categoryType != 6 && _categoryType != 7;
@@ -204,12 +250,16 @@ void Box_Furniture::CheckOwned() {
     Disable();
 }
 
-void Box_Furniture::CheckNotice() { _noticeShown = _clientFurniture && _clientFurniture->Notice == 1; }
+void Box_Furniture::CheckNotice() {
+  _noticeShown = _clientFurniture && _clientFurniture->Notice == 1;
+  ShowState();
+}
 
 void Box_Furniture::CheckQuantity() {
   if (!_clientFurniture) return;
   _quantity = _clientFurniture->HeldQty;
   _iconAlpha = _quantity <= 0 ? kTranslucentAlpha : 1.0f;
+  ShowState();
 }
 
 void Box_Furniture::SetListener() {
@@ -232,6 +282,7 @@ void Box_Furniture::Enable() {
   IsActivated = true;
   _iconAlpha = _quantity > 0 || _categoryType == 6 ? 1.0f : kTranslucentAlpha;
   gameObject()->SetActive(true);
+  ShowState();
 }
 
 void Box_Furniture::Disable() {
@@ -244,6 +295,7 @@ void Box_Furniture::StartJump() {
   Managers::Input().OnIgnoreUITouchAction.Add(this, &Box_Furniture::StopJump);
   _jumping = true;
   _arrowShown = true;
+  ShowState();
 }
 
 void Box_Furniture::StopJump(TouchEvtType evt) {
@@ -251,6 +303,7 @@ void Box_Furniture::StopJump(TouchEvtType evt) {
   Managers::Input().OnIgnoreUITouchAction.Remove(this);
   _jumping = false;
   _arrowShown = false;
+  ShowState();
 }
 
 void Box_Furniture::OnPointerDown(engine::ui::PointerEventData& data) {
@@ -259,6 +312,8 @@ void Box_Furniture::OnPointerDown(engine::ui::PointerEventData& data) {
 
 void Box_Furniture::OnDrag(engine::ui::PointerEventData& data) {
   if (_curListener) _curListener->OnDrag(TouchEvtType::Drag, data.position);
+  // Until a ghost starts, the drag also scrolls the list sideways.
+  if (_view && !Managers::Housing().GhostActivated()) _view->ScrollBy(-data.delta.x);
 }
 
 void Box_Furniture::OnEndDrag(engine::ui::PointerEventData&) {
@@ -274,15 +329,37 @@ void Box_Furniture::OnPointerClick(engine::ui::PointerEventData&) {
 void FurnitureBoxView::Awake() {
   _recycler.makeCell = [this] {
     const int slot = static_cast<int>(_curList.size());
-    engine::GameObject* object = engine::GameObject::Create("Box_Furniture_" + std::to_string(slot), gameObject());
-    _curList.push_back(object->AddComponent<Box_Furniture>());
+    engine::GameObject* object =
+        list_cells::MakeCell(gameObject(), "Box_Furniture_" + std::to_string(slot), {kCellSize, kCellSize}, "Box_Furniture");
+    Box_Furniture* cell = object->AddComponent<Box_Furniture>();
+    cell->MakeParts(this);
+    _curList.push_back(cell);
     return slot;
   };
   _recycler.showCell = [this](int slot, bool shown) {
     if (!shown) _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(false);
   };
-  _recycler.fillCell = [this](int slot, int row) { ScrollCellIndex(_curList[static_cast<size_t>(slot)], row); };
+  _recycler.fillCell = [this](int slot, int row) {
+    Box_Furniture* cell = _curList[static_cast<size_t>(slot)];
+    list_cells::Place(cell->gameObject(), Grid(), _recycler, row);
+    ScrollCellIndex(cell, row);
+  };
   _recycler.SetViewport(kViewLength, kCellExtent, 1);
+}
+
+list_cells::Grid FurnitureBoxView::Grid() { return {list_cells::Axis::Horizontal, kViewLength, kCellExtent, kCellExtent}; }
+
+void FurnitureBoxView::ScrollBy(float pixels) {
+  if (ScrollLocked || pixels == 0) return;
+  _recycler.SetScroll(_recycler.Scroll() + pixels);
+  PlaceCells();
+}
+
+void FurnitureBoxView::PlaceCells() {
+  for (size_t s = 0; s < _curList.size(); ++s) {
+    const int row = _recycler.RowOfSlot(static_cast<int>(s));
+    if (row >= 0) list_cells::Place(_curList[s]->gameObject(), Grid(), _recycler, row);
+  }
 }
 
 void FurnitureBoxView::OnDisable() {
@@ -330,6 +407,7 @@ void FurnitureBoxView::SetCategory(int setKind) {
   // Pooled cells stay hidden.
   for (size_t s = 0; s < _curList.size(); ++s)
     if (_recycler.RowOfSlot(static_cast<int>(s)) < 0) _curList[s]->gameObject()->SetActive(false);
+  PlaceCells();
 }
 
 void FurnitureBoxView::ScrollCellIndex(Box_Furniture* cell, int idx) {

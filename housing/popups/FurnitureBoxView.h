@@ -15,11 +15,18 @@
 #include "engine/ui/RecycleList.h"
 #include "housing/HousingController.h"
 #include "housing/HousingType.h"
+#include "housing/popups/ListCells.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
 
 struct Json_Client_Furniture;
 struct Json_Model_Furniture;
 struct Json_Client_PlacementFurniture;
 class Box_Furniture;
+class FurnitureBoxView;
 class Popup_Housing;
 
 // A cell's touch behaviour; the base holds the press, the upward drag and the release.
@@ -93,6 +100,9 @@ class Box_Furniture : public engine::Component,
   template <class V>
   void Visit(V&) {}
 
+  // Builds the cell's parts (icon, count badge, marks) on its object.
+  void MakeParts(FurnitureBoxView* view);
+  // The icon is the icon-atlas sprite of the furniture's code name.
   void Init(std::shared_ptr<Json_Client_Furniture> data);
   void CheckOwned();
   void CheckNotice();
@@ -102,8 +112,8 @@ class Box_Furniture : public engine::Component,
   void Disable();
   void StartJump();
   void StopJump(TouchEvtType evt);
-  void Item_Select() { _arrowShown = true; }
-  void Item_Deselect() { _arrowShown = false; }
+  void Item_Select();
+  void Item_Deselect();
   bool CheckRevertItem(const std::string& name) const { return _furnitureName == name; }
 
   // IFurnitureBox
@@ -124,9 +134,9 @@ class Box_Furniture : public engine::Component,
   float IconAlpha() const { return _iconAlpha; }
   bool NoticeShown() const { return _noticeShown; }
   bool QuantityShown() const { return _quantityShown; }
-  bool UsingHouseShown() const { return _usingHouse; }
+  bool UsingHouseShown() const { return _usingHouseShown; }
   // The in-use mark of a house cell.
-  void SetUsingHouse(bool on) { _usingHouse = on; }
+  void SetUsingHouse(bool on);
   bool AnimatedMarkShown() const { return _animated; }
   bool ArrowShown() const { return _arrowShown; }
   bool IsJumping() const { return _jumping; }
@@ -139,7 +149,19 @@ class Box_Furniture : public engine::Component,
   bool IsIncludedCategory = false;
   bool IsActivated = false;
 
+  engine::ui::Image* _icon = nullptr;
+  engine::GameObject* _quantityObj = nullptr;
+  engine::ui::Text* _quantityTMP = nullptr;
+  engine::GameObject* _arrow = nullptr;
+  engine::GameObject* _action = nullptr;
+  engine::GameObject* _notice = nullptr;
+  engine::GameObject* _usingHouse = nullptr;
+
  private:
+  // Shows the marks and the icon tint as the state says.
+  void ShowState();
+
+  FurnitureBoxView* _view = nullptr;
   std::vector<std::unique_ptr<HousingBoxEventListener>> _listeners;
   HousingBoxEventListener* _curListener = nullptr;
   std::shared_ptr<Json_Client_Furniture> _clientFurniture;
@@ -151,7 +173,7 @@ class Box_Furniture : public engine::Component,
   float _iconAlpha = 1;
   bool _noticeShown = false;
   bool _quantityShown = true;
-  bool _usingHouse = false;
+  bool _usingHouseShown = false;
   bool _animated = false;
   bool _arrowShown = false;
   bool _jumping = false;
@@ -160,9 +182,10 @@ class Box_Furniture : public engine::Component,
 
 class FurnitureBoxView : public engine::Component {
  public:
-  // The list's viewport along its scroll axis and one cell's extent.
+  // The list's viewport along its scroll axis, one cell's extent and its size.
   static constexpr float kViewLength = 1600.0f;
   static constexpr float kCellExtent = 200.0f;
+  static constexpr float kCellSize = 180.0f;
 
   template <class V>
   void Visit(V&) {}
@@ -192,6 +215,10 @@ class FurnitureBoxView : public engine::Component {
 
   // Fills a made cell with row idx.
   void ScrollCellIndex(Box_Furniture* cell, int idx);
+  // A sideways drag on a cell: the list scrolls by the pointer's move (not while locked).
+  void ScrollBy(float pixels);
+  // Puts every shown cell at its row's place.
+  void PlaceCells();
 
   std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
   bool IsMovable = false;
@@ -201,6 +228,7 @@ class FurnitureBoxView : public engine::Component {
     IsMovable = true;
     _targetID = idx;
     _recycler.ScrollTo(idx);
+    PlaceCells();
   }
   engine::ui::RecycleList& Recycler() { return _recycler; }
   // Every cell made so far.
@@ -213,6 +241,8 @@ class FurnitureBoxView : public engine::Component {
   bool ScrollLocked = false;
 
  private:
+  static list_cells::Grid Grid();
+
   engine::ui::RecycleList _recycler;
   std::vector<Box_Furniture*> _curList;
   int _targetID = 0;

@@ -52,9 +52,8 @@ void HousingTutorialHandler::OnPopupOpenAnimationComplete() {
 void HousingTutorialHandler::StartTutorial_00() {
   if (!_popup || _popup->IsHide()) return;
   _popup->IsTutorial = true;
-  if (engine::GameObject* object = engine::GameObject::FindGlobal("HousingController"))
-    if (auto* controller = object->GetComponent<HousingController>())
-      controller->EventListenerCondition = HousingBoxInteractionType::Normal;
+  if (HousingController* controller = _popup->TouchHandler())
+    controller->EventListenerCondition = HousingBoxInteractionType::Normal;
   _popup->HideButtons();
   _popup->IsCategoryBtnBlock = false;
   _popup->SelectCategory("All", false);

@@ -9,6 +9,8 @@
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/hud/UI_CurrencyCounters.h"
+#include "housing/expansion/UI_PlacementArea.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -16,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "housing/UI_FurnitureController.h"
@@ -39,11 +42,6 @@
 namespace {
 
 bool InTown() { return Managers::Scene().IsActiveScene(SceneType::Main); }
-
-HousingController* TouchHandler() {
-  engine::GameObject* object = engine::GameObject::FindGlobal("HousingController");
-  return object ? object->GetComponent<HousingController>() : nullptr;
-}
 
 SceneController* FindSceneController() {
   engine::GameObject* object = engine::GameObject::FindGlobal("SceneController");
@@ -90,6 +88,7 @@ void ResizeViewButton::SetSingleLineLayout() {
     const int first = _list->Recycler().FirstRow();
     _list->Recycler().SetLines(1);
     _list->Recycler().ScrollTo(first);
+    _list->PlaceCells();
   }
 }
 
@@ -99,6 +98,7 @@ void ResizeViewButton::SetMultiLineLayout() {
     const int first = _list->Recycler().FirstRow();
     _list->Recycler().SetLines(2);
     _list->Recycler().ScrollTo(first);
+    _list->PlaceCells();
   }
 }
 
@@ -158,6 +158,10 @@ void Popup_Housing::OnEnable() {
   housing.IsHousing = true;
   housing.HousingPopup = this;
   _curSetKind = -1;
+  // The scene's touch handler stays off outside housing mode.
+  _housingController = engine::FindInLoadedScenes<HousingController>(true);
+  SetTouchHandlerActive(true);
+  if (UI_PlacementArea* layer = Managers::UI().PlacementArea.Get()) layer->Disable();
   CurrentCategoryType = HousingType::None;
   JumpingBox = nullptr;
   IsTutorial = false;
@@ -183,7 +187,18 @@ void Popup_Housing::OnEnable() {
       h.DeselectFurniture();
     popup->SelectCategory("All", false);
     Managers::Observer().eHousingStart.Invoke();
+    DeferredCallHelper::SkipFrame(
+        [self, serial] {
+          Popup_Housing* p = self.Get();
+          if (!p || p->_openSerial != serial || p->_isHide) return;
+          if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Disable();
+        },
+        2);
   });
+}
+
+void Popup_Housing::SetTouchHandlerActive(bool active) {
+  if (HousingController* controller = _housingController.Get()) controller->gameObject()->SetActive(active);
 }
 
 void Popup_Housing::OnDestroy() {
@@ -344,7 +359,7 @@ void Popup_Housing::SetFilter(int setKind) {
 
 void Popup_Housing::StartDeleteMode() {
   HideButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(false);
+  SetTouchHandlerActive(false);
   _prevFilterType = Managers::Housing().CurFilterType;
   Managers::Housing().DeselectFurniture();
   if (InTown()) Managers::Grid().HideExpandableArea();
@@ -352,25 +367,27 @@ void Popup_Housing::StartDeleteMode() {
 
 void Popup_Housing::EndDeleteMode() {
   ShowButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(true);
+  SetTouchHandlerActive(true);
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
 
 void Popup_Housing::StartFlatPaintMode() {
   HideButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(false);
+  SetTouchHandlerActive(false);
   _prevFilterType = Managers::Housing().CurFilterType;
   Managers::Housing().CurFilterType = FilterType::Flat;
   Managers::Housing().DeselectFurniture();
   Managers::Grid().HideGrid();
   Managers::Grid().ShowGrid();
   if (InTown()) Managers::Grid().HideExpandableArea();
+  if (HouseController* house = Managers::Housing().HouseController.Get()) house->HideHouse();
 }
 
 void Popup_Housing::EndFlatPaintMode() {
   ShowButtons();
-  if (HousingController* c = TouchHandler()) c->gameObject()->SetActive(true);
+  SetTouchHandlerActive(true);
+  if (HouseController* house = Managers::Housing().HouseController.Get()) house->ShowHouse();
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
@@ -485,11 +502,15 @@ void Popup_Housing::OnHideEffects() {
   JumpingBox = nullptr;
   // Housing mode off; a move still pending goes back to where it started.
   Managers::Housing().EndHousing();
+  SetTouchHandlerActive(false);
   Managers::Observer().eHousingEnd.Invoke();
   Managers::Observer().eApartFloorUnfocus.Invoke();
   DataFinder::Furniture().Check_Notice_Btn_MainHousing();
   Managers::Grid().HideGrid();
   if (InTown()) Managers::Grid().HideExpandableArea();
+  if (UI_PlacementArea* layer = Managers::UI().PlacementArea.Get()) layer->Enable();
+  // The coin counter hidden for housing mode comes back with the main screen.
+  if (UI_Coin* coin = Managers::UI().Coin.Get()) coin->Enable();
   DataManager& data = Managers::Data();
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::PlacementFurniture, false);
@@ -534,7 +555,7 @@ void Popup_Housing::Register() {
                                 ->gameObject();
     popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
-    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "",
+    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "Housing_ResizeView",
                              [owner = engine::Handle<engine::GameObject>(root)] {
                                if (owner) owner->GetComponent<Popup_Housing>()->_resizeViewBtn->OnSelected();
                              });

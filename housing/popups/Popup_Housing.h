@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "account/popups/BootPopupLayout.h"
+#include "housing/HousingController.h"
 #include "housing/HousingManager.h"
 #include "housing/HousingType.h"
 
@@ -134,6 +135,8 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   Btn_HousingFilter* _filterBtn = nullptr;
   ResizeViewButton* _resizeViewBtn = nullptr;
   HousingTutorialHandler* _tutorialHandler = nullptr;
+  // The scene's housing touch handler, found (switched off or on) when the popup opens.
+  HousingController* TouchHandler() const { return _housingController.Get(); }
 
  protected:
   void OnHideEffects() override;
@@ -141,7 +144,9 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
  private:
   void SetFurnitureBox(FilterType filter);
   void SetResidentAreaBox();
+  void SetTouchHandlerActive(bool active);
 
+  engine::Handle<HousingController> _housingController;
   HousingCategory* _seletedCategory = nullptr;
   FilterType _prevFilterType = FilterType::ALL;
   int _curSetKind = -1;

@@ -10,7 +10,12 @@
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "core/ResourceManager.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "housing/popups/ListCells.h"
 #include "housing/HousingManager.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
@@ -41,10 +46,34 @@ void IntuitiveHousingCategory::CheckCondition() {
 
 // ---- Cells
 
+const list_cells::Grid kGrid{list_cells::Axis::Vertical, IntuitiveFurnitureBoxView::kViewLength,
+                             IntuitiveFurnitureBoxView::kCellExtent, IntuitiveFurnitureBoxView::kCellExtent};
+
+void Box_IntuitiveHousing::MakeParts() {
+  engine::GameObject* cell = gameObject();
+  const float size = IntuitiveFurnitureBoxView::kCellSize;
+  _icon = list_cells::AddImage(cell, "Icon", {0, 10}, {size - 40, size - 40});
+  _quantityTMP = list_cells::AddText(cell, "Txt_Quantity", {55, -65}, {60, 40});
+  _selectedObj = list_cells::AddImage(cell, "Selected", {0, 0}, {size, size}, "Box_Selected")->gameObject();
+  engine::Handle<Box_IntuitiveHousing> self(this);
+  cell->AddComponent<engine::ui::Button>()->onClick.Add(this, [self] {
+    if (Box_IntuitiveHousing* box = self.Get()) box->Select();
+  });
+  ShowState();
+}
+
+void Box_IntuitiveHousing::ShowState() {
+  if (_icon) _icon->SetAlpha(_iconAlpha);
+  if (_quantityTMP) _quantityTMP->SetText(engine::text::FormatInt(_quantity));
+  if (_selectedObj) _selectedObj->SetActive(_isSelected);
+}
+
 void Box_IntuitiveHousing::Init(const std::shared_ptr<Json_Client_Furniture>& clientData) {
   _clientData = clientData;
   _furnitureName = clientData->CodeName;
   _quantity = clientData->HeldQty;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _furnitureName));
+  ShowState();
 }
 
 void Box_IntuitiveHousing::CheckOwned() {
@@ -52,11 +81,18 @@ void Box_IntuitiveHousing::CheckOwned() {
     _iconAlpha = _quantity <= 0 ? 0.5f : 1.0f;
   else
     _isSelected = false;
+  ShowState();
+}
+
+void Box_IntuitiveHousing::Deselect() {
+  _isSelected = false;
+  ShowState();
 }
 
 void Box_IntuitiveHousing::Select() {
   if (!_isSelected) {
     _isSelected = true;
+    ShowState();
     if (_popup) _popup->SelectBox(this);
     return;
   }
@@ -80,16 +116,28 @@ void Box_IntuitiveHousing::MoveToHousingPopup() {
 void IntuitiveFurnitureBoxView::Awake() {
   _recycler.makeCell = [this] {
     const int slot = static_cast<int>(_cells.size());
-    engine::GameObject* object =
-        engine::GameObject::Create("Box_IntuitiveHousing_" + std::to_string(slot), gameObject());
+    engine::GameObject* object = list_cells::MakeCell(gameObject(), "Box_IntuitiveHousing_" + std::to_string(slot),
+                                                      {kCellSize, kCellSize}, "Box_Furniture");
     auto* cell = object->AddComponent<Box_IntuitiveHousing>();
     cell->_popup = _popup;
+    cell->MakeParts();
     _cells.push_back(cell);
     return slot;
   };
   _recycler.showCell = [this](int slot, bool shown) { _cells[static_cast<size_t>(slot)]->gameObject()->SetActive(shown); };
-  _recycler.fillCell = [this](int slot, int row) { ScrollCellIndex(_cells[static_cast<size_t>(slot)], row); };
+  _recycler.fillCell = [this](int slot, int row) {
+    Box_IntuitiveHousing* cell = _cells[static_cast<size_t>(slot)];
+    list_cells::Place(cell->gameObject(), kGrid, _recycler, row);
+    ScrollCellIndex(cell, row);
+  };
   _recycler.SetViewport(kViewLength, kCellExtent, kColumns);
+}
+
+void IntuitiveFurnitureBoxView::PlaceCells() {
+  for (size_t s = 0; s < _cells.size(); ++s) {
+    const int row = _recycler.RowOfSlot(static_cast<int>(s));
+    if (row >= 0) list_cells::Place(_cells[s]->gameObject(), kGrid, _recycler, row);
+  }
 }
 
 std::vector<std::shared_ptr<Json_Client_Furniture>> IntuitiveFurnitureBoxView::ListFor(int tab, int setKind) {

@@ -12,6 +12,11 @@
 #include "housing/HousingType.h"
 #include "housing/popups/Popup_Housing.h"
 
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
 struct Json_Client_Furniture;
 class Popup_IntuitiveHousing;
 
@@ -25,20 +30,27 @@ class Box_IntuitiveHousing : public engine::Component {
  public:
   template <class V>
   void Visit(V&) {}
+  // Builds the cell's icon, count and selection mark on its object.
+  void MakeParts();
   void Init(const std::shared_ptr<Json_Client_Furniture>& clientData);
   void CheckOwned();
   // A tap: selects, or on the selected cell goes to the housing popup.
   void Select();
   void MoveToHousingPopup();
-  void Deselect() { _isSelected = false; }
+  void Deselect();
 
   const std::string& FurnitureName() const { return _furnitureName; }
   bool IsSelected() const { return _isSelected; }
   float IconAlpha() const { return _iconAlpha; }
   int Quantity() const { return _quantity; }
   Popup_IntuitiveHousing* _popup = nullptr;
+  engine::ui::Image* _icon = nullptr;
+  engine::ui::Text* _quantityTMP = nullptr;
+  engine::GameObject* _selectedObj = nullptr;
 
  private:
+  void ShowState();
+
   std::shared_ptr<Json_Client_Furniture> _clientData;
   std::string _furnitureName;
   int _quantity = 0;
@@ -48,8 +60,9 @@ class Box_IntuitiveHousing : public engine::Component {
 
 class IntuitiveFurnitureBoxView : public engine::Component {
  public:
-  static constexpr float kViewLength = 1000.0f;
+  static constexpr float kViewLength = 800.0f;
   static constexpr float kCellExtent = 200.0f;
+  static constexpr float kCellSize = 180.0f;
   static constexpr int kColumns = 5;
 
   template <class V>
@@ -62,6 +75,8 @@ class IntuitiveFurnitureBoxView : public engine::Component {
   void SetCategory(int setKind);
   void ScrollCellIndex(Box_IntuitiveHousing* cell, int idx);
   Box_IntuitiveHousing* CellOf(const std::string& furnitureName) const;
+  // Puts every shown cell at its row's place.
+  void PlaceCells();
 
   std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
   Popup_IntuitiveHousing* _popup = nullptr;

@@ -70,7 +70,7 @@ void Popup_LockPlayerHouse::Register() {
     auto* popup = layout.root->AddComponent<Popup_LockPlayerHouse>();
     popup->_contentTMP = AddLabel(layout.container, "Txt_Content", {0, 80}, {760, 240});
     AddButton(layout.container, "Btn_Goto", {0, -220}, "Button_OK", OnPopup(layout.root.get(), &Popup_LockPlayerHouse::Goto));
-    AddButton(layout.container, "Btn_Close", {400, 300}, "", OnPopup(layout.root.get(), &Popup_LockPlayerHouse::Hide));
+    AddButton(layout.container, "Btn_Close", {400, 300}, "Close", OnPopup(layout.root.get(), &Popup_LockPlayerHouse::Hide));
     return std::move(layout.root);
   });
 }

@@ -295,7 +295,7 @@ void Popup_PlacementAreaConfirm::Register() {
               call(&Popup_PlacementAreaConfirm::OnComplete));
 
     popup->_hideBtn =
-        AddButton(c, "Btn_Close", {400, 300}, "", call(&Popup_PlacementAreaConfirm::OnHide))->gameObject();
+        AddButton(c, "Btn_Close", {400, 300}, "Close", call(&Popup_PlacementAreaConfirm::OnHide))->gameObject();
     popup->_panels = {popup->_inactivePanel, popup->_runningPanel, popup->_complatablePanel};
     return std::move(layout.root);
   });

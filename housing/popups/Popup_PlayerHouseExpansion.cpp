@@ -69,7 +69,7 @@ void Popup_PlayerHouseExpansion::Register() {
                                         OnPopup(layout.root.get(), &Popup_PlayerHouseExpansion::TryExpansion))
                                   ->gameObject();
     popup->_priceTMP = AddLabel(buy, "Txt_Price", {0, 0}, {240, 70});
-    AddButton(layout.container, "Btn_Close", {400, 300}, "", OnPopup(layout.root.get(), &Popup_PlayerHouseExpansion::Hide));
+    AddButton(layout.container, "Btn_Close", {400, 300}, "Close", OnPopup(layout.root.get(), &Popup_PlayerHouseExpansion::Hide));
     return std::move(layout.root);
   });
 }

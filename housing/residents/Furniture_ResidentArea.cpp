@@ -112,12 +112,13 @@ void Furniture_ResidentArea::Init(std::shared_ptr<Json_Client_PlacementFurniture
   UpdateButtonFlip();
   _resident.Reset();
   _isEntered = false;
-  if (!ClientData || Blank(ClientData->ResidentName)) {
+  if (ClientData && !Blank(ClientData->ResidentName)) SetResident();
+  // A row naming no resident kind shows the empty plot, as a row without a name does.
+  if (!HasResident()) {
     SetActiveHouse(false);
     SetActiveGround(true);
     SetActiveConstructionObject(false);
   } else {
-    SetResident();
     SetActiveGround(false);
     if (ClientData->SavedTime <= 0) {
       SpawnResident();

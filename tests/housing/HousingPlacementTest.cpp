@@ -8,6 +8,8 @@
 
 #include "core/ObserverManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "housing/furniture/Seat.h"
+#include "housing/furniture/SeatGroup.h"
 #include "world/grid/GridManager.h"
 
 namespace housing_test {
@@ -42,6 +44,51 @@ class HousingPlacementTest : public HousingTest {
   }
   using Converter = Murkhollow::Housing::Converter;
 };
+
+TEST_F(HousingPlacementTest, APlacedSofaOffersItsSeatsToTheTownUntilItGoesBack) {
+  Own("Sofa_01", 1);
+  Furniture* sofa = PlaceAt("Sofa_01", FitsBothWays("Sofa_01"));
+  ASSERT_NE(sofa, nullptr);
+  const auto groupOfSofa = [&]() -> SeatGroup* {
+    for (const auto& h : housing().GetSeatGroupsIfExists(HousingLocation::OutDoor))
+      if (SeatGroup* g = h.Get(); g && g->GetFurniture() == sofa) return g;
+    return nullptr;
+  };
+  SeatGroup* seats = groupOfSofa();
+  ASSERT_NE(seats, nullptr);
+  ASSERT_EQ(seats->Seats().size(), 2u);
+  Seat* sides = seats->Seats()[0].Get();
+  EXPECT_EQ(sides->AnimList(), (std::vector<SpineAnim>{SpineAnim::Sit_Left, SpineAnim::Sit_Right}));
+  EXPECT_EQ(seats->Seats()[1].Get()->AnimList(), (std::vector<SpineAnim>{SpineAnim::Sit}));
+  EXPECT_EQ(housing().GetNearestSeat(sides->transform().position().xy()), sides);
+  housing().SelectFurniture(sofa, false);
+  housing().TryRevert();
+  RunFrames(2);
+  EXPECT_EQ(groupOfSofa(), nullptr);
+}
+
+TEST_F(HousingPlacementTest, ALandNotBoughtYetTakesNoFurniture) {
+  // OutDoor_03 (-8, 5) is not bought; its mask reaches over the bought OutDoor_01 at (-4, 4).
+  auto owned = Own("Table_03", 2);
+  struct Case {
+    engine::Vector2 finger;
+    bool placed;
+  };
+  for (const Case c : {Case{{-4, 2}, false}, Case{{-10, 3}, false}, Case{{0, -2}, true}}) {
+    auto* box = engine::GameObject::Create("Box")->AddComponent<BoxProbe>();
+    box->data = PlacementRow("Table_03", 2, {0, 0}, 9999);
+    const size_t before = data().Client_PlacementFurnitureList.size();
+    Down(c.finger);
+    controller->SelectFurnitureBox(box);
+    RunFrames(1);
+    Up();
+    if (housing().GhostActivated()) housing().TryRevert();
+    RunFrames(2);
+    EXPECT_EQ(data().Client_PlacementFurnitureList.size(), before + (c.placed ? 1 : 0)) << c.finger.x;
+    for (const auto& row : data().Client_PlacementFurnitureList) EXPECT_EQ(row->PlacedAreaNum, 12) << c.finger.x;
+  }
+  EXPECT_EQ(owned->HeldQty, 1);
+}
 
 TEST_F(HousingPlacementTest, ADragFromTheInventoryPlacesANewFurnitureWithTheSmallestFreeIndex) {
   auto owned = Own("Table_03", 2);

@@ -5,6 +5,11 @@
 
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
+#include "core/hud/UI_CurrencyCounters.h"
+#include "engine/render/SpriteRenderer.h"
+#include "housing/expansion/UI_PlacementArea.h"
+#include "housing/house/House.h"
+#include "housing/house/HouseController.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/log/Debug.h"
@@ -80,6 +85,45 @@ TEST_F(HousingPopupTest, OpeningStartsHousingModeOnTheAllTabAndClosingSavesAndEn
   popup = Open();
   EXPECT_TRUE(housing().IsHousing);
   EXPECT_EQ(popup->CurrentCategoryType, HousingType::All);
+}
+
+TEST_F(HousingPopupTest, HousingModeSwitchesOnTheTouchHandlerAndSetsTheTownAside) {
+  controllerObject->SetActive(false);  // as the scene has it
+  UI_PlacementArea* layer = Managers::UI().PlacementArea.Get();
+  UI_Coin* coin = Managers::UI().Coin.Get();
+  HouseController* houses = housing().HouseController.Get();
+  ASSERT_TRUE(layer && layer->_placementArea);
+  ASSERT_NE(coin, nullptr);
+  ASSERT_TRUE(houses && houses->CurrentHouse());
+  const auto houseAlpha = [&] {
+    float alpha = 1;
+    for (auto* r : houses->CurrentHouse()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      alpha = std::min(alpha, r->color.a);
+    return alpha;
+  };
+  ASSERT_TRUE(coin->gameObject()->activeInHierarchy());
+  Managers::UI().ShowPopup("MainHousing");
+  RunFrames(1);
+  EXPECT_TRUE(controllerObject->activeSelf());
+  EXPECT_EQ(layer->_placementArea->transform().localScale().x, 0);
+  RunFrames(3);
+  EXPECT_FALSE(coin->gameObject()->activeSelf());
+  auto* popup = dynamic_cast<Popup_Housing*>(housing().HousingPopup);
+  ASSERT_NE(popup, nullptr);
+
+  // Floor painting: no touch handler, the house see-through.
+  popup->StartFlatPaintMode();
+  EXPECT_FALSE(controllerObject->activeSelf());
+  EXPECT_LT(houseAlpha(), 1.0f);
+  popup->EndFlatPaintMode();
+  EXPECT_TRUE(controllerObject->activeSelf());
+  EXPECT_EQ(houseAlpha(), 1.0f);
+
+  popup->OnClose();
+  RunFrames(8);
+  EXPECT_FALSE(controllerObject->activeSelf());
+  EXPECT_EQ(layer->_placementArea->transform().localScale().x, 1);
+  EXPECT_TRUE(coin->gameObject()->activeSelf());
 }
 
 TEST_F(HousingPopupTest, ALongPressOpeningShowsThatFurnitureSelectedOnTheFirstFrame) {

@@ -3,6 +3,8 @@
 // floors, the floor selector, the floor in view, wallpapers, the floor price).
 #include <gtest/gtest.h>
 
+#include "server/PlayerLogic.h"
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -449,6 +451,43 @@ TEST_F(PlayerHouseFloorsTest, ALockedFloorButtonOpensThePurchaseExceptInAVisited
   next->OnSelected();
   RunFrames(4);
   EXPECT_TRUE(Managers::UI().IsPopupVisible("PlayerHouseExpansion"));
+}
+
+TEST_F(PlayerHouseFloorsTest, AVisitedHouseShowsTheOtherPlayersFloorsAndItsSelectorBuysNothing) {
+  player().FloorsOwnedCount = 1;
+  auto visited = std::make_shared<Json_Client_Player>();
+  visited->FloorsOwnedCount = 3;
+  PlayerLogic::OtherPlayer_PlayerData = visited;
+  Managers::Scene().CurrentSceneType = SceneType::OtherPlayerHouse;
+  LoadWorldScene("OtherPlayerHouse");
+  ASSERT_NE(apartment(), nullptr);
+  ASSERT_NE(selector(), nullptr);
+  EXPECT_TRUE(apartment()->OtherPlayer);
+  apartment()->Init();
+  selector()->Init();
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(apartment()->Floor(n)->IsActivated(), n <= 3) << n;
+  EXPECT_EQ(Buttons(), (std::vector<std::string>{"open", "open", "open", "locked"}));
+  selector()->_btns[3]->OnSelected();
+  RunFrames(4);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("PlayerHouseExpansion"));
+  PlayerLogic::ResetStatics();
+}
+
+TEST_F(PlayerHouseTest, AVisitedTownShowsTheOtherPlayersHouse) {
+  player().House = "House_BrokenHouse_01";
+  auto visited = std::make_shared<Json_Client_Player>();
+  visited->House = "House_Camping";
+  PlayerLogic::OtherPlayer_PlayerData = visited;
+  Managers::Scene().CurrentSceneType = SceneType::OtherPlayer;
+  LoadWorldScene("OtherPlayer");
+  RunFor(0.6);
+  ASSERT_NE(controller(), nullptr);
+  EXPECT_TRUE(controller()->OtherPlayer);
+  ASSERT_NE(controller()->CurrentHouse(), nullptr);
+  EXPECT_EQ(controller()->CurrentHouse()->HouseName, "House_Camping");
+  EXPECT_EQ(controller()->CurrentHouse()->gameObject()->parent(), controller()->PlayerHouse());
+  EXPECT_NE(button(), nullptr) << "the visited house's enter button";
+  PlayerLogic::ResetStatics();
 }
 
 TEST_F(PlayerHouseFloorsTest, TheNextFloorsPriceFollowsTheFloorsOwned) {

@@ -174,13 +174,23 @@ TEST_F(ResidentAreaTest, APlotWithAResidentStaysInTownAndEntersItsHouseOnce) {
 }
 
 TEST_F(ResidentAreaTest, APlacementRowNamingNoResidentKindLeavesThePlotEmpty) {
-  engine::Debug::ClearLines();
-  Furniture_ResidentArea* plot = MakePlot("Nobody_009", 0);
+  for (const int32_t savedTime : {0, 600}) {
+    engine::Debug::ClearLines();
+    Furniture_ResidentArea* plot = MakePlot("Nobody_009", savedTime, {6 * (savedTime / 600), 0});
+    ASSERT_NE(plot, nullptr);
+    EXPECT_FALSE(plot->HasResident());
+    // The bare ground shows, as on a plot without a name; the one line says why.
+    ASSERT_TRUE(plot->_ground && plot->_houseRenderer && plot->_construction);
+    EXPECT_TRUE(plot->_ground->activeSelf()) << savedTime;
+    EXPECT_FALSE(plot->_houseRenderer->gameObject()->activeSelf()) << savedTime;
+    EXPECT_FALSE(plot->_construction->activeSelf()) << savedTime;
+    EXPECT_EQ(LogCount("Resident area: no resident kind \"Nobody_009\""), 1);
+    EXPECT_FALSE(LogContains("ResidentHouse_")) << "no house is looked up";
+  }
+  Furniture_ResidentArea* plot = MakePlot("Nobody_009", 0, {-6, 0});
   ASSERT_NE(plot, nullptr);
-  EXPECT_FALSE(plot->HasResident());
-  EXPECT_TRUE(LogContains("Resident area: no resident kind \"Nobody_009\""));
   EXPECT_TRUE(plot->RevertibleCondition());
-  EXPECT_EQ(residents().EmptyResidentAreaQty(), 1);
+  EXPECT_EQ(residents().EmptyResidentAreaQty(), 3);
 }
 
 TEST_F(ResidentAreaTest, OnPauseTheFirstHouseUnderConstructionIsNotified) {

@@ -5,6 +5,9 @@
 #include "core/UIManager.h"
 #include "housing/residents/popups/Popup_ResidentExpelConfirm.h"
 #include "world/DialogManager.h"
+#include "world/dialog/DialogController.h"
+#include "world/dialog/DialogPanel.h"
+#include "housing/residents/rewards/Popup_ResidentReward.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "missions/TutorialManager.h"
@@ -121,6 +124,47 @@ TEST_F(ResidentCharacterTest, ATapGreetsThePlayerUnlessTheGaugeShowsOrAnotherTow
   resident->GainExp(1);  // the gauge shows
   resident->Selected();
   EXPECT_EQ(ReportCount("Resident_Talk"), 1);
+}
+
+TEST_F(ResidentCharacterTest, TheDialogShowsTheLevelBarOfTheResidentTalkedToOnly) {
+  ResidentController* resident = Living();
+  ASSERT_NE(resident, nullptr);
+  Record("Resident_001")->Level = 3;
+  Record("Resident_001")->Exp = 55;
+  DialogPanel* panel = Managers::Dialog().Panel.Get();
+  ASSERT_TRUE(panel && panel->_guestLevelUI);
+  DialogPanelGuestLevelUI* bar = panel->_guestLevelUI.Get();
+  resident->SetCharacterState(CharacterState::Moving);
+  resident->Selected();
+  RunFrames(2);
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_EQ(bar->_levelTMP->text(), "3");
+  EXPECT_FLOAT_EQ(bar->_fillImage->fillAmount, 55.0f / 220.0f);
+
+  // Someone else's talk (no resident selected): no bar.
+  resident->Finished();
+  Managers::Dialog().Hide();
+  RunFrames(2);
+  panel->Show();
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
+}
+
+TEST_F(ResidentCharacterTest, ALevelUpTalkOpensTheRewardPopupForThatResident) {
+  ResidentController* resident = Living();
+  ASSERT_TRUE(resident && resident->Dialog());
+  Record("Resident_001")->Level = 2;
+  resident->Dialog()->GossipLevelUpTalk();
+  RunFrames(2);
+  Managers::Dialog().Hide();
+  RunFrames(3);
+  ASSERT_TRUE(Managers::UI().IsPopupVisible("ResidentReward"));
+  engine::GameObject* object = Managers::UI().Popups().Instance("Popup_ResidentReward");
+  ASSERT_NE(object, nullptr);
+  auto* popup = object->GetComponent<Popup_ResidentReward>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_resident.Get(), resident);
+  EXPECT_EQ(popup->_rewardPos.Get(), resident->gameObject());
+  EXPECT_EQ(popup->_model_resident.CodeName, "Resident_001");
 }
 
 TEST_F(ResidentCharacterTest, AnExpelledResidentLeavesAtOnceAndWalksToTheStop) {

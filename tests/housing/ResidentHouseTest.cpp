@@ -139,6 +139,40 @@ class ResidentHouseTest : public world_test::WorldTest {
   MemoryTransport* mem = nullptr;
 };
 
+
+TEST_F(ResidentHouseTest, UpdatingTheFurnitureMakesEachPieceAgainFromItsTemplateInPlace) {
+  engine::GameObject* parent = House()->_furnitureParent.Get();
+  ASSERT_NE(parent, nullptr);
+  // A piece whose furniture has no template stays as it is.
+  engine::GameObject* stray = engine::GameObject::Create("Nothing_01", parent);
+  stray->AddComponent<ResidentHouseFurniture>();
+  std::vector<engine::GameObject*> before;
+  std::vector<std::string> names;
+  std::vector<engine::Vector3> places;
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    before.push_back(parent->child(i));
+    names.push_back(parent->child(i)->name());
+    places.push_back(parent->child(i)->transform().localPosition());
+  }
+  ASSERT_EQ(names.size(), 5u);
+  before.front()->transform().SetLocalScale({-1, 1, 1});
+  engine::Debug::ClearLines();
+  House()->UpdateFurniture();
+  RunFrames(2);
+  ASSERT_EQ(parent->childCount(), names.size());
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    engine::GameObject* piece = parent->child(i);
+    EXPECT_NE(piece, before[i]) << names[i] << " is made again";
+    EXPECT_EQ(piece->name(), names[i]);
+    EXPECT_EQ(piece->transform().localPosition(), places[i]) << names[i];
+    EXPECT_NE(piece->GetComponent<ResidentHouseFurniture>(), nullptr) << names[i];
+    EXPECT_EQ(piece->GetComponents<Furniture>().size(), 1u) << names[i] << ": only the house piece's behaviour";
+  }
+  EXPECT_EQ(parent->child(0)->transform().localScale(), (engine::Vector3{-1, 1, 1}));
+  EXPECT_EQ(parent->child(4), stray);
+  EXPECT_TRUE(LogContains("[ResidentHouse] no furniture template for Nothing_01"));
+}
+
 TEST_F(ResidentHouseTest, TheProgressIsTheShareOfPiecesPlacedRoundedHalvesToEven) {
   struct Case {
     std::vector<std::string> codes;

@@ -58,8 +58,8 @@ class ResidentRewardTest : public ResidentTest {
       resident->Spawn({0, -4});
       resident->Register();
     }
-    Managers::UI().ShowPopup("ResidentReward", [] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), std::string("Resident_001"));
+    Managers::UI().ShowPopup("ResidentReward", [this] {
+      SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), resident);
     });
     RunFrames(3);
     engine::GameObject* go = Managers::UI().Popups().Instance("Popup_ResidentReward");

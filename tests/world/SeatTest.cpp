@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/SortingGroup.h"
 #include "housing/HousingManager.h"
 #include "world/CharacterFixture.h"
 #include "world/ui/UI_CharacterStateSpeech.h"
@@ -109,6 +110,30 @@ TEST_F(SeatTest, ReleaseRunsTheLeaveStepOnceAndPutsTheSitterAtTheLeavePoint) {
   EXPECT_EQ(seat->SeatCharacter.Get(), nullptr);
   seat->Disconnected();
   EXPECT_EQ(left, 1);
+}
+
+TEST_F(SeatTest, ASeatedCharacterPutsTheSeatsOwnSortingGroupOnTheObjectLayer) {
+  SeatGroup* bench = MakeSeatGroup("Bench", {2, 0}, {"Sit", "Sit_Left/Sit_Right"});
+  Seat* plain = SeatOf(bench, 0);
+  Seat* sided = SeatOf(bench, 1);
+  // One seat brings its own group (kept), the other has none (one is made, once).
+  auto* own = plain->gameObject()->AddComponent<engine::SortingGroup>();
+  own->sortingLayerName = "Default";
+  CharacterController* a = MakeCharacter("A", {0, 0});
+  CharacterController* b = MakeCharacter("B", {0, 0});
+  RunFrames(1);
+  plain->CheckCompatibility(SpineAnim::Sit);
+  plain->Connected(a);
+  EXPECT_EQ(own->sortingLayerName, "Object");
+  EXPECT_EQ(plain->gameObject()->GetComponents<engine::SortingGroup>().size(), 1u);
+  sided->CheckCompatibility(SpineAnim::Sit_Left);
+  for (int i = 0; i < 2; ++i) {
+    sided->Connected(b);
+    sided->Disconnected();
+  }
+  const auto groups = sided->gameObject()->GetComponents<engine::SortingGroup>();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0]->sortingLayerName, "Object");
 }
 
 TEST_F(SeatTest, ADropOnASeatReservedByAWalkerTakesItAndSendsTheWalkerBackToItsLoop) {

@@ -71,12 +71,11 @@ void DialogController::GiftTalk() {
 }
 
 void DialogController::SetResidentRewardOnClose() {
-  const std::string resident = CharName;
   engine::Handle<ResidentController> character(gameObject()->GetComponent<ResidentController>());
-  Managers::Dialog().eHided = [resident, character] {
+  Managers::Dialog().eHided = [character] {
     if (ResidentController* talker = character.Get()) talker->Finished();
-    Managers::UI().ShowPopup("ResidentReward", [resident] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), resident);
+    Managers::UI().ShowPopup("ResidentReward", [character] {
+      SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), character.Get());
     });
   };
 }

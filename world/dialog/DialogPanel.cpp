@@ -9,6 +9,9 @@
 #include "engine/ui/Selectable.h"
 #include "missions/TutorialManager.h"
 #include "world/DialogManager.h"
+#include "housing/ResidentManager.h"
+#include "housing/residents/ResidentController.h"
+#include "state/records/Json_Client_Resident.h"
 
 const std::array<const char*, DialogPanel::kButtonCount>& DialogPanel::ButtonNames() {
   static const std::array<const char*, kButtonCount> kNames = {
@@ -106,8 +109,13 @@ void DialogPanel::OnDestroy() {
 }
 
 void DialogPanel::Show() {
-  // No resident selection exists in the town yet: the level bar stays hidden.
-  if (DialogPanelGuestLevelUI* level = _guestLevelUI.Get()) level->gameObject()->SetActive(false);
+  // The level bar of the resident talked to, hidden for anyone else.
+  if (DialogPanelGuestLevelUI* level = _guestLevelUI.Get()) {
+    const ResidentController* resident = Managers::Resident().SelectedResident.Get();
+    const Json_Client_Resident* record = resident ? resident->Client.get() : nullptr;
+    if (record) level->Init(record->Level, record->Exp);
+    level->gameObject()->SetActive(record != nullptr);
+  }
   if (_fadeOutTween) _fadeOutTween->Pause();
   if (_fadeInTween) _fadeInTween->Restart();
   SetTouchPanel(true);

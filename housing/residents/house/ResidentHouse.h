@@ -29,4 +29,9 @@ class ResidentHouse : public engine::Component {
   void SetWallpaper();
   // Shows the finished floor.
   void SetFloor();
+  // Layout maintenance (the game never calls it): every piece under _furnitureParent is made again
+  // from its furniture's template ("GameObject/Furniture/<family>/<name>"), as a house piece, with
+  // its name, place among the pieces, local position and scale; a piece whose template is missing
+  // stays as it is.
+  void UpdateFurniture();
 };

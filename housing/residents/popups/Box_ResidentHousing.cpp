@@ -28,7 +28,7 @@ Box_ResidentHousing* Box_ResidentHousing::Create(engine::GameObject* parent, int
                            ResidentHousingBoxState::NotPlacedEmpty, ResidentHousingBoxState::Residing}) {
     const std::string name(ResidentHousingBoxStateName(state));
     engine::GameObject* panel = AddPanel(cell, name, {0, 0}, {240, 240});
-    AddButton(panel, "Btn_" + name, {0, -80}, "", [owner] {
+    AddButton(panel, "Btn_" + name, {0, -80}, "ResidentHousing_" + name, [owner] {
       if (owner)
         if (auto* b = owner->GetComponent<Box_ResidentHousing>()) b->OnSelected();
     });
@@ -36,6 +36,8 @@ Box_ResidentHousing* Box_ResidentHousing::Create(engine::GameObject* parent, int
   }
   engine::GameObject* icon = AddPanel(box->_statePanelDict["Residing"], "Img_Resident", {0, 20}, {160, 160});
   box->_residentIcon = icon->AddComponent<engine::ui::Image>();
+  // Made after the popup read its labels.
+  RefreshLabels(cell);
   return box;
 }
 

@@ -66,6 +66,8 @@ Box_SelectResident* Box_SelectResident::Create(engine::GameObject* parent, int i
   box->_coolTimePanel = AddPanel(cell, "CoolTimePanel", {0, 0}, {280, 400});
   box->_coolTimeTMP = AddLabel(box->_coolTimePanel, "Txt_CoolTime", {0, 0}, {240, 60});
   AddButton(box->_coolTimePanel, "Btn_AD", {0, -140}, "WatchAD", OnBox(cell, &Box_SelectResident::ShowADPopup));
+  // Made after the popup read its labels.
+  RefreshLabels(cell);
   return box;
 }
 

@@ -31,6 +31,7 @@ int32_t Bought() {
 }  // namespace
 
 void Popup_ResidentAreaPurchaseConfirm::OnEnable() {
+  SystemPopup::OnEnable();
   if (Managers::Instance()) Init();
 }
 

@@ -2,6 +2,7 @@
 // "ResidentAreaPurchaseConfirm": buys the next resident plot: the second for 300 diamonds (sub id
 // 2), the third for 800 (sub id 3), through the server with the player record as it will be. The
 // first plot is free: the confirm gives it at once (in the plot lesson and outside it alike).
+#include "account/popups/BootPopupLayout.h"
 #include <cstdint>
 
 #include "core/popups/PopupBase.h"
@@ -11,12 +12,12 @@ namespace engine::ui {
 class Text;
 }
 
-class Popup_ResidentAreaPurchaseConfirm : public PopupBase {
+class Popup_ResidentAreaPurchaseConfirm : public SystemPopup {
  public:
   static constexpr int32_t kPrice02 = 300;
   static constexpr int32_t kPrice03 = 800;
 
-  Popup_ResidentAreaPurchaseConfirm() : PopupBase("ResidentAreaPurchaseConfirm") {}
+  Popup_ResidentAreaPurchaseConfirm() : SystemPopup("ResidentAreaPurchaseConfirm") {}
 
   engine::ui::Text* _priceTMP = nullptr;
   engine::ui::Text* _spareTMP = nullptr;

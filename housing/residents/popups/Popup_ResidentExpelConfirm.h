@@ -1,11 +1,12 @@
 #pragma once
 // "ResidentExpelConfirm": confirming sends the resident talked to away (the dialog's expel
 // action) and closes the dialog.
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 
-class Popup_ResidentExpelConfirm : public PopupBase {
+class Popup_ResidentExpelConfirm : public SystemPopup {
  public:
-  Popup_ResidentExpelConfirm() : PopupBase("ResidentExpelConfirm") {}
+  Popup_ResidentExpelConfirm() : SystemPopup("ResidentExpelConfirm") {}
 
   void Confirm();
   void Cancle() { Hide(); }

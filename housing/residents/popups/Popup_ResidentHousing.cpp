@@ -6,6 +6,7 @@
 #include "housing/residents/popups/ResidentHousingBoxView.h"
 
 void Popup_ResidentHousing::OnEnable() {
+  SystemPopup::OnEnable();
   if (!_boxView) return;
   _boxView->Enable();
   _boxView->UpdateBox();

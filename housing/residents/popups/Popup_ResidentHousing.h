@@ -1,13 +1,14 @@
 #pragma once
 // "ResidentHousing": the housing popup's resident tab, the plot list; the list is made again each
 // time it opens.
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 
 class ResidentHousingBoxView;
 
-class Popup_ResidentHousing : public PopupBase {
+class Popup_ResidentHousing : public SystemPopup {
  public:
-  Popup_ResidentHousing() : PopupBase("ResidentHousing") {}
+  Popup_ResidentHousing() : SystemPopup("ResidentHousing") {}
 
   ResidentHousingBoxView* _boxView = nullptr;
 

@@ -2,6 +2,7 @@
 // "ResidentSlotPurchaseConfirm": unlocks a locked applicant slot for 500 diamonds per slot already
 // unlocked (sub id the slot's Index); the slot opens and the purchase count is raised once the
 // server has taken the diamonds.
+#include "account/popups/BootPopupLayout.h"
 #include <cstdint>
 
 #include "core/popups/PopupBase.h"
@@ -13,11 +14,11 @@ namespace engine::ui {
 class Text;
 }
 
-class Popup_ResidentSlotPurchaseConfirm : public PopupBase {
+class Popup_ResidentSlotPurchaseConfirm : public SystemPopup {
  public:
   static constexpr int32_t kPrice = 500;
 
-  Popup_ResidentSlotPurchaseConfirm() : PopupBase("ResidentSlotPurchaseConfirm") {}
+  Popup_ResidentSlotPurchaseConfirm() : SystemPopup("ResidentSlotPurchaseConfirm") {}
 
   engine::ui::Text* _priceTMP = nullptr;
 

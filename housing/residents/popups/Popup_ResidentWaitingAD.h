@@ -1,6 +1,7 @@
 #pragma once
 // "ResidentWaitingAD": a rewarded advert takes 30 minutes off a slot's cool-down; the popup shows
 // the slot's remaining time every frame.
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "engine/core/GameObject.h"
 
@@ -9,11 +10,11 @@ namespace engine::ui {
 class Text;
 }
 
-class Popup_ResidentWaitingAD : public PopupBase {
+class Popup_ResidentWaitingAD : public SystemPopup {
  public:
   static constexpr int kReduceSeconds = 1800;
 
-  Popup_ResidentWaitingAD() : PopupBase("ResidentWaitingAD") {}
+  Popup_ResidentWaitingAD() : SystemPopup("ResidentWaitingAD") {}
 
   engine::ui::Text* _timerTMP = nullptr;
   engine::ui::Text* _adTimeTMP = nullptr;

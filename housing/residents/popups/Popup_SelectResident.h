@@ -3,6 +3,7 @@
 // from the decision view returns to the list; closing the list hides the popup and forgets the
 // tapped plot. While the invitation lesson runs, the popup puts the applicant "Resident_002" into
 // the first slot when it is created.
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "engine/core/GameObject.h"
 
@@ -14,11 +15,11 @@ namespace engine::ui {
 class CanvasGroup;
 }
 
-class Popup_SelectResident : public PopupBase {
+class Popup_SelectResident : public SystemPopup {
  public:
   static constexpr const char* kTutorialResident = "Resident_002";
 
-  Popup_SelectResident() : PopupBase("SelectResident") {}
+  Popup_SelectResident() : SystemPopup("SelectResident") {}
 
   ResidentApplicantsView* _applicantsView = nullptr;
   ResidentDecisionView* _decisionView = nullptr;

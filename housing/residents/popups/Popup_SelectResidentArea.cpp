@@ -32,6 +32,7 @@
 #include "world/camera/CameraController.h"
 
 void Popup_SelectResidentArea::OnEnable() {
+  SystemPopup::OnEnable();
   if (!Managers::Instance()) return;
   CameraController* camera = Managers::Game().Camera.Get();
   for (const auto& handle : Managers::Resident().ResidentAreaList) {

@@ -3,6 +3,7 @@
 // arrow and the camera goes to it; 0.55 s after opening, taps in the world are read: an empty plot
 // takes the resident, anything else shows "SelectSite". Every close (also a forced one) hides the
 // arrows, forgets the tapped plot, ends housing mode and raises eResidentEnd.
+#include "account/popups/BootPopupLayout.h"
 #include "core/TouchEvtType.h"
 #include "core/popups/PopupBase.h"
 #include "data/model/Json_Model_Resident.h"
@@ -11,12 +12,12 @@
 
 class Furniture_ResidentArea;
 
-class Popup_SelectResidentArea : public PopupBase {
+class Popup_SelectResidentArea : public SystemPopup {
  public:
   static constexpr int kDefaultMask = 520;  // layers 3 and 9
   static constexpr float kTouchDelay = 0.55f;
 
-  Popup_SelectResidentArea() : PopupBase("SelectResidentArea") {}
+  Popup_SelectResidentArea() : SystemPopup("SelectResidentArea") {}
 
   Json_Model_Resident ModelResident;
   int _interactiveMask = kDefaultMask;

@@ -2,6 +2,7 @@
 // "SkipConstructionTime": a plot's remaining construction time, an advert that finishes it, and
 // the complete button once the time has run out; closing after the time ran out completes the
 // construction too.
+#include "account/popups/BootPopupLayout.h"
 #include <tuple>
 
 #include "core/popups/PopupBase.h"
@@ -12,9 +13,9 @@ namespace engine::ui {
 class Text;
 }
 
-class Popup_SkipConstructionTime : public PopupBase {
+class Popup_SkipConstructionTime : public SystemPopup {
  public:
-  Popup_SkipConstructionTime() : PopupBase("SkipConstructionTime") {}
+  Popup_SkipConstructionTime() : SystemPopup("SkipConstructionTime") {}
 
   engine::ui::Text* _adsTimeTMP = nullptr;
   engine::GameObject* _showADBtn = nullptr;

@@ -32,13 +32,6 @@
 
 namespace {
 
-ResidentController* FindResident(const std::string& name) {
-  for (const auto& handle : Managers::Resident().InResidenceList)
-    if (ResidentController* resident = handle.Get())
-      if (resident->ModelCodeName == name || resident->Model.CodeName == name) return resident;
-  return nullptr;
-}
-
 std::string JoinClaims(const std::vector<std::string>& flags) {
   std::string text;
   for (const std::string& flag : flags) {
@@ -50,7 +43,7 @@ std::string JoinClaims(const std::vector<std::string>& flags) {
 
 }  // namespace
 
-void Popup_ResidentReward::Init(const std::string& residentName) {
+void Popup_ResidentReward::Init(ResidentController* resident) {
   StopCloseLater();
   ClearBoxes();
   _rewardList.clear();
@@ -62,10 +55,9 @@ void Popup_ResidentReward::Init(const std::string& residentName) {
   _isStopped = false;
 
   const ResidentDataHandler& residents = DataFinder::Resident();
-  ResidentController* resident = FindResident(residentName);
   _resident = resident;
-  _model_resident = resident ? resident->Model : residents.FindModelResidentBy(residentName);
-  _client_resident = resident && resident->Client ? resident->Client : residents.FindClientResidentBy(residentName);
+  _model_resident = resident ? resident->Model : Json_Model_Resident{};
+  _client_resident = resident ? resident->Client : nullptr;
   _rewardPos = resident ? resident->gameObject() : nullptr;
   _model_residentreward = residents.FindModelResidentRewardBy(_model_resident.CodeName);
   _client_residentreward = residents.FindClientResidentRewardIdxBy(_model_residentreward.Index);
@@ -77,7 +69,7 @@ void Popup_ResidentReward::Init(const std::string& residentName) {
     _closeLater = StartRoutine(CloseUnpaid());
     return;
   }
-  if (_model_residentreward.Reward.empty()) engine::Debug::LogWarning("[Gift] No reward row : " + residentName);
+  if (_model_residentreward.Reward.empty()) engine::Debug::LogWarning("[Gift] No reward row : " + _model_resident.CodeName);
 
   const std::vector<std::string> rewards =
       _model_residentreward.Reward.empty() ? std::vector<std::string>{} : engine::text::Split(_model_residentreward.Reward, '/');
@@ -252,7 +244,7 @@ void Popup_ResidentReward::ClearBoxes() {
 
 void Popup_ResidentReward::Register() {
   engine::ComponentRegistry::Register<Popup_ResidentReward>("Popup_ResidentReward");
-  engine::ComponentRegistry::RegisterOperation<Popup_ResidentReward, std::tuple<std::string>>(
+  engine::ComponentRegistry::RegisterOperation<Popup_ResidentReward, std::tuple<ResidentController*>>(
       "Init", &Popup_ResidentReward::InitPacked);
   PopupFacility::RegisterFactory("Popup_ResidentReward", [] {
     using namespace boot_popups;

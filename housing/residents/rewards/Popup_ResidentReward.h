@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "data/model/Json_Model_Resident.h"
 #include "data/model/Json_Model_ResidentReward.h"
@@ -21,12 +22,12 @@ class ResidentController;
 struct Json_Client_Resident;
 struct Json_Client_ResidentReward;
 
-class Popup_ResidentReward : public PopupBase {
+class Popup_ResidentReward : public SystemPopup {
  public:
   static constexpr float kShowSeconds = 3.0f;
   static constexpr const char* kCause = "Reward_Resident";
 
-  Popup_ResidentReward() : PopupBase("ResidentReward") {}
+  Popup_ResidentReward() : SystemPopup("ResidentReward") {}
 
   engine::GameObject* _boxContent = nullptr;
   engine::Handle<ResidentController> _resident;
@@ -40,8 +41,8 @@ class Popup_ResidentReward : public PopupBase {
   // The entries paid by this popup.
   std::vector<ResidentReward> _getList;
 
-  // The resident by code name ("Resident_001").
-  void Init(const std::string& residentName);
+  // The resident whose level-up talk opened the popup (none: closes at once, paying nothing).
+  void Init(ResidentController* resident);
   // Pays and closes, once.
   void Hide() override;
   void GetReward();
@@ -55,7 +56,7 @@ class Popup_ResidentReward : public PopupBase {
   static void Register();
 
  private:
-  void InitPacked(std::tuple<std::string> args) { Init(std::get<0>(args)); }
+  void InitPacked(std::tuple<ResidentController*> args) { Init(std::get<0>(args)); }
   engine::Routine CloseLater();
   engine::Routine CloseUnpaid();
   void StopCloseLater();

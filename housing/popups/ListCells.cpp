@@ -1,0 +1,59 @@
+#include "housing/popups/ListCells.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace list_cells {
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size) {
+  engine::GameObject* go = engine::GameObject::Create(std::move(name), parent);
+  go->SetLayer(engine::ui::kUILayer);
+  auto* rect = go->AddComponent<engine::ui::RectTransform>();
+  rect->anchoredPosition = position;
+  rect->sizeDelta = size;
+  return go;
+}
+
+}  // namespace
+
+engine::GameObject* MakeCell(engine::GameObject* parent, std::string name, engine::Vector2 size,
+                             std::string frameSprite) {
+  engine::GameObject* cell = Child(parent, std::move(name), {0, 0}, size);
+  cell->AddComponent<engine::ui::Image>()->sprite = std::move(frameSprite);
+  return cell;
+}
+
+engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                            engine::Vector2 size, std::string sprite) {
+  auto* image = Child(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::ui::Text* AddText(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                          engine::Vector2 size) {
+  auto* text = Child(parent, std::move(name), position, size)->AddComponent<engine::ui::Text>();
+  text->raycastTarget = false;
+  return text;
+}
+
+engine::Vector2 RowPosition(const Grid& grid, const engine::ui::RecycleList& list, int row) {
+  const int lines = list.Lines();
+  const float line = static_cast<float>(row / lines);
+  const float side = static_cast<float>(row % lines) - static_cast<float>(lines - 1) / 2;
+  const float along = -grid.viewLength / 2 + grid.extent / 2 + line * grid.extent - list.Scroll();
+  if (grid.axis == Axis::Horizontal) return {along, -side * grid.across};
+  return {side * grid.across, -along};
+}
+
+void Place(engine::GameObject* cell, const Grid& grid, const engine::ui::RecycleList& list, int row) {
+  if (!cell) return;
+  if (auto* rect = cell->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = RowPosition(grid, list, row);
+}
+
+}  // namespace list_cells

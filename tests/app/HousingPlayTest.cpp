@@ -1,0 +1,87 @@
+// The housing scripts played by the town runner on the sample account "housing": furniture placed
+// from the housing popup's list, moved, flipped and saved, then found again by a second run on the
+// same data folder; a bought resident plot placed for an accepted applicant; the campfire's list.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/ScriptRun.h"
+#include "state/Compression.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One run of the runner on a data folder that stays; no account plays the folder's own.
+app_test::ScriptRun PlayIn(const fs::path& dataDir, const std::string& account, const std::string& script) {
+  const fs::path log = dataDir.string() + ".txt";
+  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local" +
+                              (account.empty() ? std::string() : " --account " + account) + " --script " + script +
+                              " --data-dir '" + dataDir.string() + "' > '" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ostringstream read;
+  read << std::ifstream(log, std::ios::binary).rdbuf();
+  fs::remove(log);
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str()};
+}
+
+// The placement rows the game saved in the folder.
+boost::json::array SavedPlacements(const fs::path& dataDir) {
+  std::ostringstream read;
+  read << std::ifstream(dataDir / "JsonData" / "Dump" / "Json_Dump_PlacementFurniture.json", std::ios::binary).rdbuf();
+  boost::system::error_code ec;
+  const boost::json::value dump = boost::json::parse(read.str(), ec);
+  if (ec || !dump.is_array() || dump.as_array().empty()) return {};
+  const boost::json::value& entry = dump.as_array()[0];
+  const std::string data(entry.at("data").as_string());
+  const boost::json::value rows = boost::json::parse(Compression::DeCompression(data), ec);
+  return ec || !rows.is_array() ? boost::json::array{} : rows.as_array();
+}
+
+TEST(HousingPlayTest, AFurniturePlacedMovedAndFlippedInHousingModeIsThereInTheNextRun) {
+  const fs::path dataDir = fs::temp_directory_path() / ("town-housing-" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+  const app_test::ScriptRun first = PlayIn(dataDir, "housing", "content/scripts/housing.txt");
+  ASSERT_TRUE(first.exitedWithZero) << first.text;
+  EXPECT_NE(first.text.find("popup     Popup_MainHousing"), std::string::npos) << first.text;
+  const boost::json::array rows = SavedPlacements(dataDir);
+  ASSERT_EQ(rows.size(), 1u) << first.text;
+  const boost::json::object& sofa = rows[0].as_object();
+  EXPECT_EQ(sofa.at("Name").as_string(), "Sofa_01");
+  EXPECT_EQ(sofa.at("X").as_int64(), 2);
+  EXPECT_EQ(sofa.at("Y").as_int64(), 3);
+  EXPECT_TRUE(sofa.at("Flip").as_bool());
+  EXPECT_EQ(sofa.at("PlacedAreaNum").as_int64(), 12);
+
+  const app_test::ScriptRun second = PlayIn(dataDir, "", "content/scripts/housing_again.txt");
+  EXPECT_TRUE(second.exitedWithZero) << second.text;
+  fs::remove_all(dataDir);
+}
+
+TEST(HousingPlayTest, ABoughtResidentPlotIsPlacedForAnAcceptedApplicantAndHerHouseIsBuilt) {
+  const app_test::ScriptRun run = app_test::PlayScript("housing", "content/scripts/housing_resident.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  const auto notice = text.find("popup     Popup_NotEnoughResidentArea");
+  ASSERT_NE(notice, std::string::npos) << text;
+  EXPECT_NE(text.find("popup     Popup_SelectResidentArea", notice), std::string::npos) << text;
+  EXPECT_EQ(text.find("There is no room left"), std::string::npos) << text;
+}
+
+TEST(HousingPlayTest, TheCampfireTakesAnyListedFurniture) {
+  const app_test::ScriptRun run = app_test::PlayScript("housing", "content/scripts/campfire.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("furniture_use Sofa_01, cause Campfire"), std::string::npos) << run.text;
+  EXPECT_EQ(run.text.find("furniture_use Lamp_02"), std::string::npos) << "the Lamp went back: " << run.text;
+}
+
+}  // namespace
