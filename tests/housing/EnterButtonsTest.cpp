@@ -1,7 +1,7 @@
 // The enter buttons of the town's buildings and the house's floor selector: the auto-hide timer of
 // the house and resident-house buttons (unscaled time, restarted by each tap, held by a tutorial),
 // the house button's single entry behind the camera's move, its way out of the house and its
-// tutorial pointer, and the floor selector's press.
+// tutorial pointer, the floor selector's press, and the long-press ring.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/ui/UITree.h"
 #include "housing/HousingFixture.h"
 #include "housing/ResidentFixture.h"
+#include "housing/UI_HousingProgress.h"
 #include "housing/house/House.h"
 #include "housing/house/HouseController.h"
 #include "housing/house/MoveToFloorButton.h"
@@ -179,6 +180,35 @@ TEST_F(ResidentHouseButtonTest, TheButtonHidesAfterThreeSecondsUnlessATutorialRu
   RunFor(3.5);
   EXPECT_TRUE(button->IsShown()) << "a tutorial keeps the button up";
   Managers::Tutorial().IsTutorial = false;
+}
+
+class LongPressRingTest : public HousingTest {
+ protected:
+  void SetUp() override {
+    HousingTest::SetUp();
+    controllerObject->SetActive(false);
+    housing().IsHousing = false;
+    Own("Table_03", 2);
+    housing().PlaceFurniture(world_test::PlacementRow("Table_03", 2, {0, 0}, 9999), {0, 0});
+    housing().DeselectFurniture();
+    RunFrames(30);
+    ring = engine::GameObject::FindGlobal("Ring")->GetComponent<UI_HousingProgress>();
+  }
+  UI_HousingProgress* ring = nullptr;
+};
+
+TEST_F(LongPressRingTest, ASecondsPressFillsTheRingToSixTenths) {
+  Down({0, 1});
+  RunFor(1.0 - 1.0 / 60);
+  ASSERT_TRUE(ring->IsActive());
+  EXPECT_NEAR(ring->_progress->fillAmount, 0.6f, 0.03f);
+  // The ring's own images show once and hide together.
+  ring->Enable();
+  EXPECT_TRUE(ring->_parentImg->enabled());
+  Up();
+  EXPECT_FALSE(ring->IsActive());
+  EXPECT_FALSE(ring->_progress->enabled());
+  EXPECT_FALSE(ring->_parentImg->enabled());
 }
 
 }  // namespace
