@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "housing/popups/ListCells.h"
 #include "housing/HousingManager.h"
 #include "housing/NavigationController.h"
 #include "housing/deletemode/Box_DeleteMode.h"
@@ -56,6 +57,7 @@ void Popup_DeleteMode::AddFurnitureBox(Furniture* furniture) {
     box->gameObject()->transform().SetAsFirstSibling();
     box->Enable();
     _seletedFurnitureDict.emplace_back(furniture, box);
+    list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
   }
   CheckSelectAll();
 }
@@ -67,6 +69,7 @@ void Popup_DeleteMode::RemoveFurnitureBox(Furniture* furniture) {
     if (Furniture* f = it->first.Get()) f->ClearDeletion();
     if (Box_DeleteMode* box = it->second.Get()) box->Disable();
     _seletedFurnitureDict.erase(it);
+    list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
   }
   CheckSelectAll();
 }

@@ -6,20 +6,27 @@
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "housing/HousingType.h"
 #include "housing/paint/Box_FlatPaint.h"
 #include "housing/paint/FlatPaintScrollIndex.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/ListCells.h"
 #include "state/records/Json_Client_Furniture.h"
 
 void FlatPaintBoxView::Awake() {
   _recycler.makeCell = [this] {
     const int slot = static_cast<int>(_curList.size());
-    engine::GameObject* object = engine::GameObject::Create("Box_FlatPaint_" + std::to_string(slot), gameObject());
+    engine::GameObject* object =
+        list_cells::MakeCell(gameObject(), "Box_FlatPaint_" + std::to_string(slot), {kCellSize, kCellSize}, "Box_Furniture");
     auto* box = object->AddComponent<Box_FlatPaint>();
-    box->_icon = engine::GameObject::Create("Icon", object)->AddComponent<engine::ui::Image>();
-    box->_seletedObj = engine::GameObject::Create("Selected", object);
+    box->_icon = list_cells::AddImage(object, "Icon", {0, 0}, {kCellSize - 40, kCellSize - 40});
+    box->_seletedObj = list_cells::AddImage(object, "Selected", {0, 0}, {kCellSize, kCellSize}, "Box_Selected")->gameObject();
     box->_seletedObj->SetActive(false);
+    engine::Handle<Box_FlatPaint> tapped(box);
+    object->AddComponent<engine::ui::Button>()->onClick.Add(box, [tapped] {
+      if (Box_FlatPaint* cell = tapped.Get()) cell->Select();
+    });
     auto* index = object->AddComponent<FlatPaintScrollIndex>();
     index->_boxView = this;
     index->_flatPaintBox = box;
@@ -30,8 +37,9 @@ void FlatPaintBoxView::Awake() {
     _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(shown);
   };
   _recycler.fillCell = [this](int slot, int row) {
-    if (auto* index = _curList[static_cast<size_t>(slot)]->gameObject()->GetComponent<FlatPaintScrollIndex>())
-      index->ScrollCellIndex(row);
+    engine::GameObject* cell = _curList[static_cast<size_t>(slot)]->gameObject();
+    list_cells::Place(cell, {list_cells::Axis::Horizontal, kViewLength, kCellExtent, kCellExtent}, _recycler, row);
+    if (auto* index = cell->GetComponent<FlatPaintScrollIndex>()) index->ScrollCellIndex(row);
   };
   _recycler.SetViewport(kViewLength, kCellExtent, 1);
 }

@@ -17,6 +17,7 @@ class FlatPaintBoxView : public engine::Component {
  public:
   static constexpr float kViewLength = 1200.0f;
   static constexpr float kCellExtent = 200.0f;
+  static constexpr float kCellSize = 180.0f;
 
   template <class V>
   void Visit(V&) {}

@@ -13,8 +13,12 @@
 #include "data/handlers/LibraryDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "housing/HousingManager.h"
 #include "housing/campfire/Popup_Campfire.h"
+#include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -60,6 +64,7 @@ void Box_Housing_Filter::Init(const Json_Model_ShopFurnitureSlot& data, bool isC
   _id = data.Set_Kind;
   _name = TranslateHandler::ReadText(data.CodeName);
   _text = WithCounts(_name, Count(_id, isCampfire));
+  ShowText();
   CheckCondition();
 }
 
@@ -67,6 +72,11 @@ void Box_Housing_Filter::Init_All() {
   _id = -1;
   _name = TranslateHandler::ReadText("Set_All");
   _text = WithCounts(_name, Count(-1, _isCampfire));
+  ShowText();
+}
+
+void Box_Housing_Filter::ShowText() {
+  if (_nameTMP) _nameTMP->SetText(_text);
 }
 
 void Box_Housing_Filter::CheckCondition() {
@@ -111,10 +121,29 @@ void Box_Housing_Filter::Select_Filter() {
 void Btn_HousingFilter::Init() {
   if (_initialised) return;
   _initialised = true;
+  // The face: a button showing the chosen entry; the entries drop down below it.
+  engine::GameObject* face = gameObject();
+  if (!face->GetComponent<engine::ui::Image>()) face->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
+  if (!face->GetComponent<engine::ui::Button>()) {
+    engine::Handle<Btn_HousingFilter> self(this);
+    face->AddComponent<engine::ui::Button>()->onClick.Add(this, [self] {
+      if (Btn_HousingFilter* filter = self.Get()) filter->OnDropDown();
+    });
+  }
+  _textTMP = list_cells::AddText(face, "Txt_Filter", {0, 0}, {kEntryWidth - 20, kEntryHeight});
+  _dropDown = list_cells::AddImage(face, "DropDown", {0, -kDropDownHeight / 2 - kEntryHeight / 2},
+                                   {kEntryWidth, kDropDownHeight}, "Popup_Frame")
+                  ->gameObject();
+  _dropDown->SetActive(_isDropDown);
   auto make = [this](const std::string& name) {
-    engine::GameObject* object = engine::GameObject::Create(name, gameObject());
+    engine::GameObject* object = list_cells::MakeCell(_dropDown, name, {kEntryWidth, kEntryHeight - 10}, "Btn_Base");
     auto* box = object->AddComponent<Box_Housing_Filter>();
     box->_housingFilter = this;
+    box->_nameTMP = list_cells::AddText(object, "Txt_Name", {0, 0}, {kEntryWidth - 20, kEntryHeight - 10});
+    engine::Handle<Box_Housing_Filter> entry(box);
+    object->AddComponent<engine::ui::Button>()->onClick.Add(box, [entry] {
+      if (Box_Housing_Filter* b = entry.Get()) b->Select_Filter();
+    });
     _boxes.push_back(box);
     return box;
   };
@@ -125,6 +154,27 @@ void Btn_HousingFilter::Init() {
   _text = all->Text();
   for (const auto& row : Managers::Data().Model_ShopFurnitureSlotList)
     make("Box_Housing_Filter_" + std::to_string(row.Set_Kind))->Init(row, _isCampfire);
+  list_cells::LayOutChildren(_dropDown, 1, kEntryHeight);
+  ShowText();
+}
+
+void Btn_HousingFilter::OpenDropDownMenu() {
+  _isDropDown = true;
+  if (_dropDown) _dropDown->SetActive(true);
+}
+
+void Btn_HousingFilter::CloseDropDownMenu() {
+  _isDropDown = false;
+  if (_dropDown) _dropDown->SetActive(false);
+}
+
+void Btn_HousingFilter::UpdateText(std::string text) {
+  _text = std::move(text);
+  ShowText();
+}
+
+void Btn_HousingFilter::ShowText() {
+  if (_textTMP) _textTMP->SetText(_text);
 }
 
 void Btn_HousingFilter::OnDropDown() {
@@ -140,6 +190,7 @@ void Btn_HousingFilter::SetDefault() {
     _text = _prevText;
     _prevText.clear();
   }
+  ShowText();
 }
 
 void Btn_HousingFilter::SetResidentStatus() {
@@ -149,4 +200,5 @@ void Btn_HousingFilter::SetResidentStatus() {
   for (const auto& resident : Managers::Data().Client_ResidentList)
     if (resident && resident->Status == static_cast<int32_t>(ResidentStatus::InResidence)) ++living;
   _text = fmt::format("{} ({}/3)", TranslateHandler::ReadText("Max_Resident"), living);
+  ShowText();
 }

@@ -11,6 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine::ui {
+class Text;
+}
+
 class Btn_HousingFilter;
 
 class Box_Housing_Filter : public engine::Component {
@@ -35,8 +39,11 @@ class Box_Housing_Filter : public engine::Component {
   bool IsSelected() const { return _selected; }
 
   Btn_HousingFilter* _housingFilter = nullptr;
+  engine::ui::Text* _nameTMP = nullptr;
 
  private:
+  void ShowText();
+
   Json_Model_ShopFurnitureSlot _model;
   int _id = -1;
   std::string _name;
@@ -47,15 +54,21 @@ class Box_Housing_Filter : public engine::Component {
 
 class Btn_HousingFilter : public engine::Component {
  public:
+  // One entry's size; the drop-down's height.
+  static constexpr float kEntryWidth = 360.0f;
+  static constexpr float kEntryHeight = 70.0f;
+  static constexpr float kDropDownHeight = 420.0f;
+
   template <class V>
   void Visit(V&) {}
   void Start() override { Init(); }
 
+  // Builds the button face, its text, the drop-down and one entry per set (once).
   void Init();
   void OnDropDown();
-  void OpenDropDownMenu() { _isDropDown = true; }
-  void CloseDropDownMenu() { _isDropDown = false; }
-  void UpdateText(std::string text) { _text = std::move(text); }
+  void OpenDropDownMenu();
+  void CloseDropDownMenu();
+  void UpdateText(std::string text);
   void SetPrevText() { _prevText = _text; }
   void SetDefault();
   void SetResidentStatus();
@@ -74,7 +87,11 @@ class Btn_HousingFilter : public engine::Component {
   Box_Housing_Filter* SelectedBox = nullptr;
 
  private:
+  void ShowText();
+
   std::vector<Box_Housing_Filter*> _boxes;
+  engine::ui::Text* _textTMP = nullptr;
+  engine::GameObject* _dropDown = nullptr;
   std::string _text;
   std::string _prevText;
   bool _isDropDown = false;

@@ -336,8 +336,9 @@ void FurnitureBoxView::Awake() {
     _curList.push_back(cell);
     return slot;
   };
+  // A pooled cell is hidden as the cell hides itself, so that its next fill shows it again.
   _recycler.showCell = [this](int slot, bool shown) {
-    if (!shown) _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(false);
+    if (!shown) _curList[static_cast<size_t>(slot)]->Disable();
   };
   _recycler.fillCell = [this](int slot, int row) {
     Box_Furniture* cell = _curList[static_cast<size_t>(slot)];
@@ -406,7 +407,7 @@ void FurnitureBoxView::SetCategory(int setKind) {
     if (cell->ClientFurniture()) cell->CheckOwned();
   // Pooled cells stay hidden.
   for (size_t s = 0; s < _curList.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) < 0) _curList[s]->gameObject()->SetActive(false);
+    if (_recycler.RowOfSlot(static_cast<int>(s)) < 0) _curList[s]->Disable();
   PlaceCells();
 }
 

@@ -56,4 +56,20 @@ void Place(engine::GameObject* cell, const Grid& grid, const engine::ui::Recycle
   if (auto* rect = cell->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = RowPosition(grid, list, row);
 }
 
+void LayOutChildren(engine::GameObject* content, int columns, float pitch) {
+  if (!content || columns < 1) return;
+  const auto* area = content->GetComponent<engine::ui::RectTransform>();
+  const float top = (area ? area->sizeDelta.y : 0) / 2 - pitch / 2;
+  const float left = -static_cast<float>(columns - 1) * pitch / 2;
+  int placed = 0;
+  for (std::size_t i = 0; i < content->childCount(); ++i) {
+    engine::GameObject* child = content->child(i);
+    auto* rect = child->GetComponent<engine::ui::RectTransform>();
+    if (!rect || !child->activeSelf()) continue;
+    rect->anchoredPosition = {left + pitch * static_cast<float>(placed % columns),
+                              top - pitch * static_cast<float>(placed / columns)};
+    ++placed;
+  }
+}
+
 }  // namespace list_cells

@@ -38,5 +38,8 @@ engine::ui::Text* AddText(engine::GameObject* parent, std::string name, engine::
 engine::Vector2 RowPosition(const Grid& grid, const engine::ui::RecycleList& list, int row);
 // Puts the cell of a row at its place.
 void Place(engine::GameObject* cell, const Grid& grid, const engine::ui::RecycleList& list, int row);
+// Puts the shown children of a plain (not recycled) list side by side in their sibling order: rows
+// of columns from the top left of content, pitch apart.
+void LayOutChildren(engine::GameObject* content, int columns, float pitch);
 
 }  // namespace list_cells

@@ -553,7 +553,7 @@ void Popup_Housing::Register() {
     popup->_deleteModeBtn = AddButton(layout.container, "Btn_DeleteMode", {700, -150}, "DeleteMode",
                                       OnPopup(root, &Popup_Housing::OpenDeleteMode))
                                 ->gameObject();
-    popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-700, 170}, {360, 60})
+    popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-300, 170}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
     auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "Housing_ResizeView",
                              [owner = engine::Handle<engine::GameObject>(root)] {

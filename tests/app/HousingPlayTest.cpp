@@ -1,6 +1,7 @@
 // The housing scripts played by the town runner on the sample account "housing": furniture placed
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
-// same data folder; a bought resident plot placed for an accepted applicant; the campfire's list.
+// same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
+// a resident's house entered from her plot.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -82,6 +83,14 @@ TEST(HousingPlayTest, TheCampfireTakesAnyListedFurniture) {
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   EXPECT_NE(run.text.find("furniture_use Sofa_01, cause Campfire"), std::string::npos) << run.text;
   EXPECT_EQ(run.text.find("furniture_use Lamp_02"), std::string::npos) << "the Lamp went back: " << run.text;
+}
+
+TEST(HousingPlayTest, AResidentsHouseIsEnteredFromHerPlotAndItsFinishedMissionPaysTheCostume) {
+  const app_test::ScriptRun run = app_test::PlayScript("residents", "content/scripts/residents.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("scenes: Title Main ResidentHouse"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("customize_earn BigHat_0001, cause Reward_ResidentHouseMission"), std::string::npos)
+      << run.text;
 }
 
 }  // namespace

@@ -293,6 +293,27 @@ TEST_F(HousingPopupTest, CellsShowCountsAndPlacedOutFurnitureIsTranslucentAndRef
   EXPECT_NE(dynamic_cast<HouseBoxEventListener*>(house->CurListener()), nullptr);
 }
 
+TEST_F(HousingPopupTest, CellsShowAgainWhenARebuiltListFillsThemAgain) {
+  OwnRow("Chair", 3, 1, 2, true, 4);
+  OwnRow("Table", 3, 1, 2, true, 4);
+  OwnRow("Lamp", 3, 1, 2, true, 5);
+  Popup_Housing* popup = Open();
+  FurnitureBoxView* view = popup->_furnitureBoxView;
+  const auto shownNames = [&] {
+    std::vector<std::string> names;
+    for (Box_Furniture* cell : view->Cells())
+      if (cell->gameObject()->activeInHierarchy()) names.push_back(cell->FurnitureName());
+    return names;
+  };
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Chair", "Table", "Lamp"}));
+  popup->SetFilter(5);
+  RunFrames(3);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Lamp"}));
+  popup->SetFilter(-1);
+  RunFrames(3);
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Chair", "Table", "Lamp"}));
+}
+
 TEST_F(HousingPopupTest, ListsRebuildTwoFramesAfterATabChange) {
   OwnRow("Chair", 3, 1);
   OwnRow("Rug_A", 4, 1);

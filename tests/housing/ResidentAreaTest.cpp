@@ -2,6 +2,9 @@
 // once per absence, the built house and the bus queue, the plot's housing rules and a placement
 // row naming no resident kind.
 #include "housing/ResidentFixture.h"
+#include "engine/ui/UITree.h"
+#include "engine/input/Input.h"
+#include "engine/camera/Camera.h"
 
 #include "core/NotificationManager.h"
 #include "core/ObserverManager.h"
@@ -254,6 +257,26 @@ TEST_F(ResidentAreaTest, TappingABuiltHouseOffersItsEnterButton) {
   EXPECT_TRUE(built->IsEntered());
   EXPECT_EQ(ReportCount("Resident_House_Entry"), 1);
   EXPECT_EQ(residents().SelectedResidentName, "Resident_002");
+}
+
+TEST_F(ResidentAreaTest, AFingerOnABuiltPlotInTheTownOffersTheEnterButtonThatAPressTakes) {
+  // In the middle of the screen, clear of the main-screen buttons.
+  Furniture_ResidentArea* built = MakePlot("Resident_002", 0, {0, 0});
+  ASSERT_NE(built, nullptr);
+  RunFor(0.6);  // the scene's start blocks touches until its navigation is built
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 at = built->transform().position();
+  const engine::Vector3 screen = camera->WorldToScreenPoint({at.x, at.y + 1, 0});
+  engine::TouchInjector::Tap({screen.x, screen.y});
+  RunFrames(3);
+  UI_ResidentHouseBtn* button = Managers::UI().ResidentHouseBtn.Get();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsShown());
+  EXPECT_EQ(button->Area(), built);
+  const engine::ui::PressResult pressed = engine::ui::Press("UI_ResidentHouseBtn/Btn_Enter");
+  ASSERT_TRUE(pressed) << pressed.Describe();
+  EXPECT_TRUE(built->IsEntered());
 }
 
 TEST_F(ResidentAreaTest, TheSignCountsTheApplicantsWaitingAndFollowsSlotChanges) {

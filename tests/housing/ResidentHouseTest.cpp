@@ -18,7 +18,9 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
@@ -277,6 +279,26 @@ TEST_F(ResidentHouseTest, PlaceAllSelectsNoMorePiecesOfACodeThanCopiesHeld) {
   RunFrames(3);
   EXPECT_TRUE(Managers::UI().IsPopupVisible("AskOpinion"));
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentFurniturePlaceConfirm"));
+}
+
+TEST_F(ResidentHouseTest, EveryBoxOfTheListCanBeTouched) {
+  Layout({"Sofa_01", "Table_01", "Lamp_01", "Chair_03"});
+  for (const char* code : {"Sofa_01", "Table_01", "Lamp_01", "Chair_03"}) Hold(code, 1);
+  const std::vector<Box_ResidentHouse*> boxes = Popup()->ShownBoxes();
+  ASSERT_EQ(boxes.size(), 4u);
+  for (Box_ResidentHouse* box : boxes) {
+    engine::GameObject* hit = engine::ui::EventSystem::TopmostAt(engine::ui::ScreenRectOf(*box->gameObject()).center());
+    engine::GameObject* owner = nullptr;
+    if (hit) engine::ui::FindHandler<engine::ui::IPointerClickHandler>(hit, &owner);
+    EXPECT_EQ(owner, box->gameObject()) << box->FurnitureName() << " is under another box";
+  }
+  // A tap on the second box asks about its own piece.
+  Box_ResidentHouse* second = boxes[1];
+  engine::ui::EventSystem::PressAt(engine::ui::ScreenRectOf(*second->gameObject()).center());
+  RunFor(0.5);
+  ASSERT_TRUE(Managers::UI().IsPopupVisible("ResidentFurniturePlaceConfirm"));
+  EXPECT_EQ(Selected(), std::vector<std::string>{second->FurnitureName() + "#" +
+                                                 std::to_string(second->ConnectedFurniture()->Index)});
 }
 
 TEST_F(ResidentHouseTest, ATappedPieceAsksToPlaceItselfOrTellsThatNoneIsHeld) {

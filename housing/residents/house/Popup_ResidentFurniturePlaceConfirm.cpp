@@ -6,6 +6,7 @@
 #include "core/popups/PopupFacility.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
+#include "housing/popups/ListCells.h"
 #include "housing/residents/house/Box_ResidentHouse.h"
 #include "housing/residents/house/Popup_ResidentHouse.h"
 #include "housing/residents/house/ResidentHouseFurniture.h"
@@ -43,6 +44,7 @@ void Popup_ResidentFurniturePlaceConfirm::Init(const std::vector<Box_ResidentHou
     copy->Init(box->ConnectedFurniture(), false);
     copy->IsTouchBlock = true;
   }
+  list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
 }
 
 void Popup_ResidentFurniturePlaceConfirm::Init(Box_ResidentHouse* box) { Init(std::vector<Box_ResidentHouse*>{box}); }

@@ -11,6 +11,9 @@ class Box_ResidentHouse;
 class Popup_ResidentFurniturePlaceConfirm : public SystemPopup {
  public:
   Popup_ResidentFurniturePlaceConfirm() : SystemPopup("ResidentFurniturePlaceConfirm") {}
+  // The copies side by side.
+  static constexpr int kBoxColumns = 4;
+  static constexpr float kBoxPitch = 170.0f;
 
   engine::GameObject* _content = nullptr;
   engine::GameObject* _placeBtn = nullptr;

@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "housing/ResidentManager.h"
+#include "housing/popups/ListCells.h"
 #include "housing/residents/house/Box_ResidentHouse.h"
 #include "housing/residents/house/Popup_ResidentFurniturePlaceConfirm.h"
 #include "housing/residents/house/ResidentHouse.h"
@@ -203,6 +204,7 @@ void Popup_ResidentHouse::SortBox() {
     });
     for (Box_ResidentHouse* box : boxes) box->gameObject()->SetAsFirstSibling();
   }
+  list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
 }
 
 std::vector<Box_ResidentHouse*> Popup_ResidentHouse::ShownBoxes() const {

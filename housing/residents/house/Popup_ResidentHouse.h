@@ -28,6 +28,9 @@ struct Json_Client_ResidentHouseMission;
 class Popup_ResidentHouse : public SystemPopup {
  public:
   static constexpr int kRepeatDiamonds = 10;
+  // The boxes' grid in the list.
+  static constexpr int kBoxColumns = 3;
+  static constexpr float kBoxPitch = 200.0f;
   static constexpr const char* kRepeatReason = "ResidentHouse_RepeatReward";
   static constexpr const char* kCause = "Reward_ResidentHouseMission";
 

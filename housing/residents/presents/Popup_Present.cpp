@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "housing/popups/ListCells.h"
 #include "housing/ResidentManager.h"
 #include "housing/residents/ResidentController.h"
 #include "housing/residents/presents/Box_Present.h"
@@ -90,7 +91,10 @@ void Popup_Present::Init() {
 
 void Popup_Present::ClearBoxes() {
   for (const auto& handle : _boxList)
-    if (Box_Present* box = handle.Get()) engine::Destroy(box->gameObject());
+    if (Box_Present* box = handle.Get()) {
+      box->gameObject()->SetActive(false);
+      engine::Destroy(box->gameObject());
+    }
   _boxList.clear();
 }
 
@@ -102,6 +106,7 @@ void Popup_Present::CreateBox() {
     box->Init(row);
     _boxList.emplace_back(box);
   }
+  list_cells::LayOutChildren(_boxParent, kBoxColumns, kBoxPitch);
 }
 
 Box_Present* Popup_Present::BoxOf(const std::string& giftCode) const {

@@ -31,6 +31,9 @@ struct Json_Client_Resident;
 
 class Popup_Present : public SystemPopup, public ICustomUpdate {
  public:
+  // The gift cells in the list.
+  static constexpr int kBoxColumns = 5;
+  static constexpr float kBoxPitch = 180.0f;
   static constexpr int32_t kGivePerDay = 3;
   static constexpr int32_t kFishCoinPerLevel = 10;
   static constexpr float kJumpSeconds = 1.0f;
