@@ -74,6 +74,7 @@
 #include "core/hud/HudTypes.h"
 #include "core/hud/badges/BadgeTypes.h"
 #include "core/hud/buttons/HudButtonTypes.h"
+#include "core/widgets/ScreenWidgetTypes.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void GameStartup::OnProgramLoad() {
   RegisterRemodelingDecoTypes();
   RegisterHudTypes();
   RegisterHudButtonTypes();
+  RegisterScreenWidgetTypes();
   RegisterBadgeTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);

@@ -1,10 +1,12 @@
 #include "core/widgets/UIRedeemer.h"
 
-#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
+#include "core/UpdateManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/camera/Camera.h"
 #include "engine/host/Engine.h"
@@ -20,48 +22,70 @@ void UIRedeemer::Awake() {
   hub.ePlayerLevelUp.Add(this, &UIRedeemer::CheckCondition);
 }
 
-void UIRedeemer::Start() { CheckCondition(); }
+void UIRedeemer::Start() {
+  Managers::Updater().RegisterCustomUpdate(this);
+  CheckCondition();
+}
 
 void UIRedeemer::OnDestroy() {
   if (!Managers::Instance()) return;
+  Managers::Updater().RemoveCustomUpdate(this);
   ObserverManager& hub = Managers::Observer();
   hub.eStartTutorial.Remove(this, &UIRedeemer::CheckCondition);
   hub.eEndTutorial.Remove(this, &UIRedeemer::CheckCondition);
   hub.ePlayerLevelUp.Remove(this, &UIRedeemer::CheckCondition);
 }
 
-void UIRedeemer::Update() {
+void UIRedeemer::CustomUpdate() {
   engine::Scene* scene = engine::Engine::Get().scenes.ActiveScene();
   if (scene && scene->name() == "Main") OnUpdate();
+}
+
+engine::Vector3 UIRedeemer::ClampToView(engine::Vector3 viewport) {
+  if (viewport.x < 0) viewport.x = kViewLow;
+  else if (viewport.x > 1) viewport.x = kViewHigh;
+  if (viewport.y < 0) viewport.y = kViewLow;
+  else if (viewport.y > kViewHigh) viewport.y = kViewHigh;
+  return viewport;
+}
+
+bool UIRedeemer::IsInView(engine::Vector3 viewport) {
+  return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= kViewHigh;
 }
 
 void UIRedeemer::OnUpdate() {
   NPC* npc = _targetNPC.Get();
   CameraController* controller = Managers::Game().Camera.Get();
-  engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
-  if (!npc || !camera) {
-    _inCamera = false;
-    return;
-  }
-  const engine::Vector3 at = camera->WorldToViewportPoint(npc->transform().position());
-  _inCamera = at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
-  if (engine::GameObject* arrow = _arrow.Get()) {
-    const engine::Vector3 clamped{std::clamp(at.x, kViewMargin, 1 - kViewMargin),
-                                  std::clamp(at.y, kViewMargin, 1 - kViewMargin), 0};
-    arrow->transform().SetPosition(camera->ViewportToWorldPoint(clamped));
+  engine::Camera* camera = controller ? controller->MainCamera() : engine::Camera::main();
+  if (!npc || !camera) return;
+  // The arrow starts on the character, then goes to the clamped point at the same depth.
+  const engine::Vector3 at = npc->transform().position();
+  const engine::Vector3 viewport = camera->WorldToViewportPoint(at);
+  _inCamera = IsInView(viewport);
+  engine::GameObject* arrow = _arrow.Get();
+  if (!arrow) return;
+  const engine::Vector3 clamped = ClampToView(viewport);
+  const engine::Vector3 placed = clamped == viewport ? at : camera->ViewportToWorldPoint(clamped);
+  arrow->transform().SetPosition(placed);
+  if (_speechActivated) return;
+  if (engine::GameObject* rot = _arrowRot.Get()) {
+    const float degrees =
+        std::atan2(placed.y - at.y, placed.x - at.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
+    rot->transform().SetLocalEulerAngles({0, 0, degrees});
   }
 }
 
 void UIRedeemer::Touched() {
+  if (Managers::UI().AnyPopupVisible()) return;
   if (Managers::Tutorial().IsTutorial) {
     Managers::Game().SendMessage(TranslateHandler::ReadText("Message_Tutorial"));
     return;
   }
-  if (Managers::UI().AnyPopupVisible()) return;
   if (NPC* npc = _targetNPC.Get()) npc->Selected();
 }
 
 void UIRedeemer::EnableSpeech() {
+  if (_speechActivated) return;
   _speechActivated = true;
   _isDisableAll = false;
   if (engine::GameObject* speech = _speech.Get()) speech->SetActive(true);
@@ -69,11 +93,13 @@ void UIRedeemer::EnableSpeech() {
 }
 
 void UIRedeemer::DisableSpeech() {
+  if (!_speechActivated) return;
   _speechActivated = false;
   if (engine::GameObject* speech = _speech.Get()) speech->SetActive(false);
 }
 
 void UIRedeemer::EnableArrow() {
+  _isDisableAll = false;
   if (engine::GameObject* arrow = _arrow.Get()) arrow->SetActive(true);
 }
 
@@ -86,7 +112,9 @@ void UIRedeemer::Enable() { gameObject()->SetActive(true); }
 void UIRedeemer::Disable() { gameObject()->SetActive(false); }
 
 void UIRedeemer::DisableAll() {
+  if (_isDisableAll) return;
+  _speechActivated = false;
   _isDisableAll = true;
-  DisableSpeech();
-  DisableArrow();
+  if (engine::GameObject* speech = _speech.Get()) speech->SetActive(false);
+  if (engine::GameObject* arrow = _arrow.Get()) arrow->SetActive(false);
 }

@@ -44,4 +44,6 @@ void RegisterHouseTypes() {
   Popup_PlayerHouseExpansion::Register();
   Popup_LockPlayerHouse::Register();
   ComponentRegistry::RegisterOperation<UI_PlayerHouseButton>("EnterTheHouse", &UI_PlayerHouseButton::EnterTheHouse);
+  ComponentRegistry::RegisterOperation<UI_PlayerHouseButton>("ExitTheHouse", &UI_PlayerHouseButton::ExitTheHouse);
+  ComponentRegistry::RegisterOperation<UI_PlayerHouseButton>("StartTutorial_00", &UI_PlayerHouseButton::StartTutorial_00);
 }

@@ -13,6 +13,7 @@
 #include "state/records/Json_Client_Player.h"
 
 void UI_MoveToFloor::Awake() {
+  UI_Button::Awake();
   Managers::UI().MoveToFloor = this;
   if (!_apartmentController) _apartmentController = Managers::Housing().Apartment.Get();
   engine::Handle<UI_MoveToFloor> self(this);

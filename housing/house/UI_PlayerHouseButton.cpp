@@ -1,8 +1,5 @@
 #include "housing/house/UI_PlayerHouseButton.h"
 
-#include <any>
-#include <tuple>
-
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
@@ -12,12 +9,41 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
+#include "engine/tween/Tweens.h"
 #include "missions/MissionManager.h"
+#include "missions/TutorialManager.h"
+#include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "world/camera/CameraController.h"
+
+namespace {
+
+void PlayButtonSound() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+}
+
+}  // namespace
 
 void UI_PlayerHouseButton::Awake() {
+  UI_Button::Awake();
   OtherPlayer = Managers::Scene().CurrentSceneType == SceneType::OtherPlayer;
   Managers::UI().PlayerHouseBtn = this;
+  engine::Handle<UI_PlayerHouseButton> self(this);
+  _disableTween = engine::tween::DelayedCall(
+      kAutoHideSeconds,
+      [self] {
+        if (UI_PlayerHouseButton* button = self.Get()) button->DisableButton();
+      },
+      true);
+  _disableTween->SetTarget(this);
+  _disableTween->SetAutoKill(false);
+  _disableTween->Pause();
+}
+
+void UI_PlayerHouseButton::OnDestroy() {
+  if (_disableTween) _disableTween->Kill();
+  _disableTween.reset();
+  UI_Button::OnDestroy();
 }
 
 void UI_PlayerHouseButton::EnableButton(engine::Vector3 targetPos, bool isLock) {
@@ -29,6 +55,7 @@ void UI_PlayerHouseButton::EnableButton(engine::Vector3 targetPos, bool isLock) 
   if (engine::GameObject* face = _enterableBtn.Get()) face->SetActive(!isLock);
   if (engine::GameObject* face = _lockedBtn.Get()) face->SetActive(isLock);
   if (engine::GameObject* parent = _btnParent.Get()) parent->transform().SetPosition(targetPos);
+  if (_disableTween) _disableTween->Restart();
 }
 
 void UI_PlayerHouseButton::DisableButton() {
@@ -48,20 +75,46 @@ int UI_PlayerHouseButton::LockType() {
 void UI_PlayerHouseButton::EnterTheHouse() {
   if (_isClick) return;
   _isClick = true;
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   if (!_isLock) {
-    if (!OtherPlayer) Managers::Mission().ReceiveReportAccumulation("Player_House_Entry", 1, false);
-    Managers::UI().PlayTransitionWithSceneLoad(TransitionType::ShrinkingCircle,
-                                               OtherPlayer ? SceneType::OtherPlayerHouse : SceneType::PlayerHouse,
-                                               InkSprite::Pattern_14, nullptr, nullptr);
+    PlayButtonSound();
+    if (!OtherPlayer) Managers::Mission().ReceiveReport("Player_House_Entry", 1);
+    const SceneType house = OtherPlayer ? SceneType::OtherPlayerHouse : SceneType::PlayerHouse;
+    auto enter = [house] {
+      if (!Managers::Instance()) return;
+      Managers::UI().PlayTransitionWithSceneLoad(TransitionType::ShrinkingCircle, house, InkSprite::Pattern_14,
+                                                 nullptr, nullptr);
+    };
+    CameraController* camera = Managers::Game().Camera.Get();
+    engine::GameObject* face = _enterableBtn.Get();
+    if (camera && face) camera->Focus(face->transform().position(), kFocusSeconds, -1, enter);
+    else enter();
     return;
   }
   if (!OtherPlayer) {
     const int type = LockType();
-    Managers::UI().ShowPopup("LockPlayerHouse", [type] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_LockPlayerHouse"), type);
-    });
+    UIManager& ui = Managers::UI();
+    ui.ShowPopup("LockPlayerHouse");
+    SendPopupInit(ui.Popups().Instance("Popup_LockPlayerHouse"), type);
   }
   DisableButton();
   _isClick = false;
+}
+
+void UI_PlayerHouseButton::ExitTheHouse() {
+  if (_isClick) return;
+  _isClick = true;
+  PlayButtonSound();
+  Managers::UI().PlayTransitionWithSceneLoad(TransitionType::ShrinkingCircle, SceneType::Main, InkSprite::Pattern_14,
+                                             nullptr, nullptr);
+}
+
+void UI_PlayerHouseButton::StartTutorial_00() {
+  if (_disableTween) _disableTween->Pause();
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.HideTouchGuide(true);
+  tutorial.HideGuideText();
+  engine::GameObject* face = _enterableBtn.Get();
+  tutorial.ShowTouchGuide(face, 1, 1.3f, 0, 50, "", false, true, true, TouchGuideDir::Right);
+  tutorial.ShowGuideTextWithTarget(face, kTutorialGuideText, 0, -200);
+  gameObject()->SetLayer(kTutorialLayer);
 }

@@ -9,12 +9,26 @@
 #include "missions/TutorialManager.h"
 
 void UI_ResidentHouseBtn::Awake() {
+  UI_Button::Awake();
   if (Managers::Instance()) Managers::UI().ResidentHouseBtn = this;
+  engine::Handle<UI_ResidentHouseBtn> self(this);
+  _disableTween = engine::tween::DelayedCall(
+      kAutoHideSeconds,
+      [self] {
+        if (UI_ResidentHouseBtn* button = self.Get()) button->DisableButton();
+      },
+      true);
+  _disableTween->SetTarget(this);
+  _disableTween->SetAutoKill(false);
+  _disableTween->Pause();
 }
 
 void UI_ResidentHouseBtn::OnDestroy() {
   if (_move) _move->Kill();
   _move.reset();
+  if (_disableTween) _disableTween->Kill();
+  _disableTween.reset();
+  UI_Button::OnDestroy();
 }
 
 bool UI_ResidentHouseBtn::IsShown() const {
@@ -29,6 +43,7 @@ void UI_ResidentHouseBtn::EnableButton(Furniture_ResidentArea* area) {
   const engine::Vector3 at = area->transform().position();
   face->transform().SetPosition(at);
   face->SetActive(true);
+  if (_disableTween) _disableTween->Restart();
   if (_move) _move->Kill();
   _move = engine::tween::Move(face->transform(), {at.x, at.y + kRise, at.z}, kRiseSeconds);
   TutorialManager& tutorial = Managers::Tutorial();

@@ -254,6 +254,17 @@ void Cookware::Selected() {
       if (auto* animator = glitter->GetComponent<engine::Animator>()) animator->Play(kGlitterState);
     }
   }
+  ShowOverlay();
+}
+
+void Cookware::ShowOverlay() {
+  UI_CookwareController* overlay = Managers::Cookware().ControlUI.Get();
+  if (!overlay) return;
+  const TutorialManager& tutorial = Managers::Tutorial();
+  if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::UpgradeCookware)) return;
+  overlay->SetEvents(this);
+  overlay->SetPosition(transform().position() + kOverlayOffset);
+  overlay->Enable();
 }
 
 void Cookware::Deselected() {

@@ -15,6 +15,7 @@
 
 #include "data/model/Json_Model_Cookware_Skin.h"
 #include "engine/core/HandleJson.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "restaurant/stations/CookwareStation.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
@@ -33,6 +34,8 @@ class PurchaserController;
 class Cookware : public CookwareStation, public ITouchable {
  public:
   static constexpr const char* kGlitterState = "Base Layer.Glitter";
+  // Where the overlay of buttons floats over a tapped station.
+  static constexpr engine::Vector3 kOverlayOffset{0, 4, 0};
 
   engine::Handle<DecoMission> _decoMission;
   engine::Handle<CookwareSkinEffecter> _cookwareSkinEffecter;
@@ -103,6 +106,9 @@ class Cookware : public CookwareStation, public ITouchable {
 
  private:
   void HandleFoodSoldInTutorial();
+  // A tap binds the overlay's buttons to the station and shows them over it (during a tutorial only
+  // while it holds the key UpgradeCookware).
+  void ShowOverlay();
 
   Json_Model_Cookware _model_cookware;
   std::shared_ptr<Json_Client_Cookware> _client_cookware;

@@ -65,8 +65,13 @@ void RegisterStationTypes() {
                                                                 &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
   ComponentRegistry::Register<DecoStar>("DecoStar");
   ComponentRegistry::Register<UI_CookwareShop>("UI_CookwareShop");
-  ComponentRegistry::RegisterOperation<UI_CookwareShop>("OnUpgrade", &UI_CookwareShop::OnUpgrade);
+  ComponentRegistry::RegisterOperation<UI_CookwareShop>("Upgrade", &UI_CookwareShop::Upgrade);
+  ComponentRegistry::RegisterOperation<UI_CookwareShop>("AutoUpgrade", &UI_CookwareShop::AutoUpgrade);
+  ComponentRegistry::RegisterOperation<UI_CookwareShop>("ForcedEnable", &UI_CookwareShop::ForcedEnable);
   ComponentRegistry::Register<UI_CookwareController>("UI_CookwareController");
+  ComponentRegistry::RegisterOperation<UI_CookwareController>("OnLevelUpPopup", &UI_CookwareController::OnLevelUpPopup);
+  ComponentRegistry::RegisterOperation<UI_CookwareController>("OnSkinPopup", &UI_CookwareController::OnSkinPopup);
+  ComponentRegistry::RegisterOperation<UI_CookwareController>("OnMissionPopup", &UI_CookwareController::OnMissionPopup);
   ComponentRegistry::Register<UI_FoodMarketDesk>("UI_FoodMarketDesk");
   ComponentRegistry::RegisterOperation<UI_FoodMarketDesk>("OnSelected", &UI_FoodMarketDesk::OnSelected);
 }

@@ -323,7 +323,7 @@ TEST_F(UpgradePanelTest, TheQuickUpgradePointsAtTheCheapestStationAndTheEarlierO
   // The button upgrades the station, then pays, and closes the panels.
   panel->SelectedUpgradeCookware(cauldron);
   ServerManager::ClearAuditLines();
-  QuickUpgrade()->OnUpgrade();
+  QuickUpgrade()->Upgrade();
   EXPECT_EQ(cauldron->Level(), 2);
   EXPECT_EQ(Managers::Game().Coin(), BigNumber(0));
   const auto uses = Audits("item_use");

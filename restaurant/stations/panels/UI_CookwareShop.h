@@ -1,49 +1,57 @@
 #pragma once
 // The main screen's quick-upgrade button: the open station whose next level is cheapest, with its
-// equipped skin's icon, its level and the coin price. Shown only in the player's own town, while
-// the main-screen controls are up and the upgrade panel finds that price affordable. Its upgrade
-// closes both station panels, upgrades the station, pays the price (cause "LevelUp_Cookware") and
-// lets the upgrade panel look again. Registers as UIManager::CookwareShop when created.
-#include "engine/core/Component.h"
+// equipped skin's icon, its level and the coin price, bound by the upgrade panel.
+//
+// - Enable shows it only in the player's own town, while the main-screen controls are up and the
+//   upgrade panel finds that price affordable, and never during a tutorial (the base rule);
+//   ForcedEnable (a tutorial step) shows it with no test.
+// - Upgrade (its touch) checks the coins with the shortage popup, AutoUpgrade without it; then
+//   Upgraded punches the icon, closes both station panels, upgrades the station, pays the bound
+//   price (cause "LevelUp_Cookware") and lets the upgrade panel bind the next cheapest or hide it.
+// - It has no press animation of its own; it registers as UIManager::CookwareShop on its first
+//   frame and starts hidden.
+#include "core/widgets/UI_Button.h"
 #include "engine/core/HandleJson.h"
 #include "engine/math/BigNumber.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 class Cookware;
 
-class UI_CookwareShop : public engine::Component {
+class UI_CookwareShop : public UI_Button {
  public:
-  engine::Handle<engine::GameObject> _button;
+  static constexpr float kPunchSeconds = 0.2f;
+
   engine::Handle<engine::ui::Image> _icon;
-  engine::Handle<engine::ui::Text> _levelTMP;
-  engine::Handle<engine::ui::Text> _priceTMP;
+  engine::Handle<engine::ui::Text> _lvTMP;
+  engine::Handle<engine::ui::Text> _costTMP;
 
   template <class V>
   void Visit(V& v) {
-    v("_button", _button);
+    UI_Button::Visit(v);
     v("_icon", _icon);
-    v("_levelTMP", _levelTMP);
-    v("_priceTMP", _priceTMP);
+    v("_lvTMP", _lvTMP);
+    v("_costTMP", _costTMP);
   }
 
-  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
-  void SetUpgradeCookware(Cookware* cookware, const engine::BigNumber& price);
-  void Enable();
-  void Disable();
-  // The button's tap: the shortage popup when the coins are short.
-  void OnUpgrade();
-  // The same without the popup.
+  void SetUpgradeCookware(Cookware* cook, const engine::BigNumber& price);
+  void Enable() override;
+  void ForcedEnable();
+  void Upgrade();
   void AutoUpgrade();
+  void Upgraded();
 
   bool IsShown() const;
-  Cookware* UpgradeCookware() const { return _cookware.Get(); }
-  const engine::BigNumber& Price() const { return _price; }
+  Cookware* UpgradeCookware() const { return _selectedCookware.Get(); }
+  const engine::BigNumber& Price() const { return _upgradeCost; }
+  bool IsPunching() const { return _punchTween && _punchTween->IsPlaying(); }
 
  private:
-  void Upgrade(bool isPopup);
-
-  engine::Handle<Cookware> _cookware;
-  engine::BigNumber _price{0};
+  engine::tween::TweenPtr _punchTween;
+  engine::Handle<Cookware> _selectedCookware;
+  engine::BigNumber _upgradeCost{0};
 };
