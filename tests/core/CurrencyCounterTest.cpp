@@ -2,7 +2,9 @@
 // button's level and tutorial rules, and the shop shortcut's timing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HudSceneFixture.h"
@@ -10,12 +12,15 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "data/DataManager.h"
+#include "data/model/Json_Model_PlayerInventory.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/time/Time.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_PlayerInventory.h"
 
 using testing_support::HudTest;
 
@@ -91,6 +96,33 @@ TEST_F(CurrencyCounterTest, EnabledCountersStandInTheirPropertiesAndRedrawOnlyFo
   Coin()->gameObject()->SetActive(false);
   Label("Canvas/UI_Coin").SetText("-");
   ObserverManager::Raise(hub.eGainMoneyByType, MoneyType::Coin);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "-");
+}
+
+TEST_F(CurrencyCounterTest, AnInventoryGainOfACurrencyRowRedrawsItsCounter) {
+  DataManager& data = Managers::Data();
+  for (const auto& [index, code] : {std::pair{100, "Coin"}, std::pair{101, "Diamond"}, std::pair{200, "Gift_Yarn"}}) {
+    auto model = std::make_shared<Json_Model_PlayerInventory>();
+    model->Index = index;
+    model->CodeName = code;
+    data.Model_PlayerInventoryList.push_back(model);
+    auto row = std::make_shared<Json_Client_PlayerInventory>();
+    row->Index = index;
+    row->value = "10";
+    data.Client_PlayerInventoryList.push_back(row);
+  }
+  GameManager& game = Managers::Game();
+  Label("Canvas/UI_Coin").SetText("-");
+  Label("Canvas/UI_Diamond").SetText("-");
+  // A reward paid as an inventory item (as a mission claim pays it), by index and by name.
+  game.GainPlayerItem(100, "DailyMission", engine::BigNumber(30), nullptr);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "40");
+  EXPECT_EQ(Label("Canvas/UI_Diamond").text(), "-") << "only the gained money's counter redraws";
+  game.GainPlayerItem("Coin", "DailyMission", engine::BigNumber(5), nullptr);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "45");
+  // An item that is no money redraws no counter.
+  Label("Canvas/UI_Coin").SetText("-");
+  game.GainPlayerItem(200, "DailyMission", engine::BigNumber(1), nullptr);
   EXPECT_EQ(Label("Canvas/UI_Coin").text(), "-");
 }
 
