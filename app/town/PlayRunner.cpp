@@ -63,6 +63,15 @@ PlayRunner::PlayRunner(PlayOptions options) : options_(std::move(options)) {}
 PlayRunner::~PlayRunner() = default;
 
 int PlayRunner::Run() {
+  // The script is read and checked before anything boots.
+  if (!options_.scriptFile.empty()) {
+    script_ = std::make_unique<PlayScript>();
+    std::string error;
+    if (!script_->Load(options_.scriptFile, error)) {
+      std::fprintf(stderr, "town: %s\n", error.c_str());
+      return 2;
+    }
+  }
   dataDir_ = options_.dataDir.empty() ? engine::DefaultDataPath() : options_.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
@@ -81,7 +90,7 @@ int PlayRunner::Run() {
   }
   bool scriptRan = true;
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
-  if (inTown && !options_.scriptFile.empty()) scriptRan = RunScript();
+  if (inTown && script_) scriptRan = RunScript();
   if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
   town_->Finish();
   const bool uploaded = QuitAndUpload();
@@ -113,7 +122,7 @@ bool PlayRunner::StartServer() {
 }
 
 bool PlayRunner::SeedAccount() {
-  if (options_.account.empty() || !server_) return true;
+  if (!options_.accountGiven || !server_) return true;
   std::string error;
   if (!SeedSampleAccount(*server_, options_.account, &error)) {
     std::fprintf(stderr, "town: %s\n", error.c_str());
@@ -265,25 +274,26 @@ void PlayRunner::PlayFrames(int frames) {
 
 bool PlayRunner::RunScript() {
   report_->Section("script " + options_.scriptFile);
-  PlayScript script;
+  ScriptHost host;
+  host.play = [this](double seconds) { Play(seconds); };
+  host.frames = [this](int frames) { PlayFrames(frames); };
+  host.note = [this](const std::string& text) { report_->Note(text); };
+  host.open = [](const std::string& name) {
+    if (!PopupFacility::Exists("Popup_" + name)) return false;
+    Managers::UI().ShowPopup(name);
+    return true;
+  };
+  host.resume = [this] {
+    host_->Pause();
+    host_->Resume();
+  };
+  host.popupOpen = [](const std::string& name) { return Managers::Instance() && Managers::UI().IsPopupVisible(name); };
+  host.openPopups = [] {
+    return Managers::Instance() ? Managers::UI().Popups().QueueNames() : std::vector<std::string>{};
+  };
+  host.frameDelta = host_->frameDelta();
   std::string error;
-  bool ok = script.Load(options_.scriptFile, error);
-  if (ok) {
-    ScriptHost host;
-    host.play = [this](double seconds) { Play(seconds); };
-    host.frames = [this](int frames) { PlayFrames(frames); };
-    host.note = [this](const std::string& text) { report_->Note(text); };
-    host.open = [](const std::string& name) {
-      if (!PopupFacility::Exists("Popup_" + name)) return false;
-      Managers::UI().ShowPopup(name);
-      return true;
-    };
-    host.resume = [this] {
-      host_->Pause();
-      host_->Resume();
-    };
-    ok = script.Run(host, error);
-  }
+  const bool ok = script_->Run(host, error);
   if (!ok) {
     report_->Note("the script ended: " + error);
     std::fprintf(stderr, "town: %s\n", error.c_str());

@@ -28,8 +28,10 @@ struct PlayOptions {
   double bootLimit = 120;    // simulated seconds the boot may take
   bool verbose = false;      // echo the game's log lines
   std::string account;       // with local: a sample account of content/server/accounts to play
+  bool accountGiven = false; // account was asked for (an empty name is refused, not ignored)
 };
 
+class PlayScript;
 class RunReport;
 class TownReport;
 
@@ -37,8 +39,9 @@ class PlayRunner {
  public:
   explicit PlayRunner(PlayOptions options);
   ~PlayRunner();
-  // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when a
-  // script step could not run (the quit road still saves).
+  // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when the
+  // script cannot be read or holds a line that is no step (nothing boots), or a step could not run
+  // or an expectation did not hold (the quit road still saves).
   int Run();
 
  private:
@@ -86,6 +89,7 @@ class PlayRunner {
   engine::net::CurlTransport* curl_ = nullptr;
   std::unique_ptr<RunReport> report_;
   std::unique_ptr<TownReport> town_;
+  std::unique_ptr<PlayScript> script_;  // read and checked before the boot
   bool quitEarly_ = false;  // the game asked to quit
 };
 

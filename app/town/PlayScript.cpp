@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
@@ -35,6 +38,16 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
+// The last word and what is before it.
+std::string_view LastWord(std::string_view& rest) {
+  rest = Trim(rest);
+  std::size_t start = rest.find_last_of(" \t");
+  start = start == std::string_view::npos ? 0 : start + 1;
+  std::string_view word = rest.substr(start);
+  rest = Trim(rest.substr(0, start));
+  return word;
+}
+
 bool ReadNumber(std::string_view word, double& out) {
   if (word.empty()) return false;
   const char* first = word.data();
@@ -44,11 +57,70 @@ bool ReadNumber(std::string_view word, double& out) {
   return ec == std::errc() && ptr == last && std::isfinite(out);
 }
 
+bool ReadSeconds(std::string_view word, double& out) {
+  return ReadNumber(word, out) && out >= 0 && out <= kMaxScriptSeconds;
+}
+
+// A text in double quotes, the whole of word: \" \\ and \n stand for a quote, a backslash and a
+// line break; any other backslash stays as it is.
+bool ReadQuoted(std::string_view word, std::string& out) {
+  if (word.size() < 2 || word.front() != '"') return false;
+  out.clear();
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    const char c = word[i];
+    if (c == '"') return i + 1 == word.size();
+    if (c == '\\' && i + 1 < word.size()) {
+      const char n = word[i + 1];
+      if (n == '"' || n == '\\' || n == 'n') {
+        out += n == 'n' ? '\n' : n;
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return false;
+}
+
+// A text as the script would write it.
+std::string Quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') (out += '\\') += c;
+    else out += c;
+  }
+  return out + "\"";
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor) {
+  for (const engine::GameObject* g = object; g; g = g->parent())
+    if (g == ancestor) return true;
+  return false;
+}
+
+// The text an expect step reads at an object: its label's, else its input field's.
+bool ReadLabel(engine::GameObject& object, std::string& out) {
+  if (auto* label = object.GetComponent<engine::ui::Text>()) {
+    out = label->text();
+    return true;
+  }
+  if (auto* field = object.GetComponent<engine::ui::InputField>()) {
+    out = field->text();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, bool& isStep, std::string& error) {
-  std::string_view line = Trim(raw);
   isStep = false;
+  if (raw.size() > kMaxScriptLine) {
+    error = fmt::format("script line {}: longer than {} characters", lineNumber, kMaxScriptLine);
+    return false;
+  }
+  std::string_view line = Trim(raw);
   if (line.empty() || line.front() == '#') return true;
   step = ScriptStep{};
   step.line = lineNumber;
@@ -61,8 +133,8 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
   };
   if (word == "wait") {
     step.kind = ScriptStep::Kind::Wait;
-    if (!ReadNumber(NextWord(rest), step.seconds) || step.seconds < 0 || !rest.empty())
-      return fail("wait takes one number of seconds");
+    if (!ReadSeconds(NextWord(rest), step.seconds) || !rest.empty())
+      return fail(fmt::format("wait takes one number of seconds, from 0 to {}", kMaxScriptSeconds));
   } else if (word == "press") {
     step.kind = ScriptStep::Kind::Press;
     if (rest.empty()) return fail("press takes a control's path");
@@ -74,6 +146,38 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
       return fail("tap takes a world point X Y");
     step.x = static_cast<float>(x);
     step.y = static_cast<float>(y);
+  } else if (word == "drag") {
+    step.kind = ScriptStep::Kind::Drag;
+    double n[5] = {0, 0, 0, 0, kDefaultDragSeconds};
+    int count = 0;
+    while (!rest.empty() && count < 5)
+      if (!ReadNumber(NextWord(rest), n[count++])) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
+    if (count < 4 || !rest.empty()) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
+    if (n[4] < 0 || n[4] > kMaxScriptSeconds)
+      return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
+    step.x = static_cast<float>(n[0]);
+    step.y = static_cast<float>(n[1]);
+    step.x2 = static_cast<float>(n[2]);
+    step.y2 = static_cast<float>(n[3]);
+    step.seconds = n[4];
+  } else if (word == "drag-ui") {
+    // The path may hold spaces: the numbers are the last two or three words.
+    step.kind = ScriptStep::Kind::DragUI;
+    std::vector<double> numbers;
+    double v = 0;
+    while (numbers.size() < 3) {
+      std::string_view before = rest;
+      if (!ReadNumber(LastWord(before), v) || before.empty()) break;
+      numbers.insert(numbers.begin(), v);
+      rest = before;
+    }
+    if (numbers.size() < 2 || rest.empty()) return fail("drag-ui takes a control's path, a world point X2 Y2 and seconds");
+    step.seconds = numbers.size() == 3 ? numbers[2] : kDefaultDragSeconds;
+    if (step.seconds < 0 || step.seconds > kMaxScriptSeconds)
+      return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
+    step.path = std::string(rest);
+    step.x = static_cast<float>(numbers[0]);
+    step.y = static_cast<float>(numbers[1]);
   } else if (word == "dump") {
     step.kind = ScriptStep::Kind::Dump;
     if (!rest.empty()) return fail("dump takes nothing");
@@ -96,6 +200,23 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
   } else if (word == "resume") {
     step.kind = ScriptStep::Kind::Resume;
     if (!rest.empty()) return fail("resume takes nothing");
+  } else if (word == "expect") {
+    step.kind = ScriptStep::Kind::Expect;
+    const std::size_t quote = rest.find('"');
+    step.path = std::string(Trim(rest.substr(0, quote)));
+    if (quote != std::string_view::npos) {
+      step.hasText = true;
+      if (!ReadQuoted(rest.substr(quote), step.name)) return fail("expect takes a control's path and a \"TEXT\" in quotes");
+    }
+    if (step.path.empty()) return fail("expect takes a control's path");
+  } else if (word == "expect-popup") {
+    step.kind = ScriptStep::Kind::ExpectPopup;
+    step.name = std::string(NextWord(rest));
+    if (step.name.empty() || !rest.empty()) return fail("expect-popup takes one popup name");
+  } else if (word == "expect-not") {
+    step.kind = ScriptStep::Kind::ExpectNot;
+    if (rest.empty()) return fail("expect-not takes a control's path");
+    step.path = std::string(rest);
   } else {
     return fail(fmt::format("unknown step \"{}\"", word));
   }
@@ -104,34 +225,92 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
 }
 
 bool PlayScript::Load(const std::string& file, std::string& error) {
+  steps_.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = fmt::format("the script {} is a folder", file);
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = fmt::format("the script {} cannot be read", file);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  LoadText(text.str());
+  // Read in blocks, refusing a line that runs on past the limit before all of it is in memory.
+  std::string text;
+  std::size_t lineStart = 0;
+  int lineNumber = 1;
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    const std::size_t from = text.size();
+    text.append(block, static_cast<std::size_t>(in.gcount()));
+    for (std::size_t i = from; i < text.size(); ++i)
+      if (text[i] == '\n') {
+        lineStart = i + 1;
+        ++lineNumber;
+      }
+    // A line's '\r' before its '\n' does not count.
+    if (text.size() - lineStart > kMaxScriptLine + 1) {
+      error = fmt::format("the script {}: script line {}: longer than {} characters", file, lineNumber, kMaxScriptLine);
+      return false;
+    }
+  }
+  if (in.bad()) {
+    error = fmt::format("the script {} cannot be read", file);
+    return false;
+  }
+  if (!LoadText(text, error)) {
+    error = fmt::format("the script {}: {}", file, error);
+    return false;
+  }
   return true;
 }
 
-void PlayScript::LoadText(std::string_view text) {
-  lines_.clear();
+bool PlayScript::LoadText(std::string_view text, std::string& error) {
+  steps_.clear();
+  std::vector<ScriptStep> steps;
   std::size_t start = 0;
+  int lineNumber = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    lines_.emplace_back(text.substr(start, end - start));
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ScriptStep step;
+    bool isStep = false;
+    if (!ParseScriptLine(line, ++lineNumber, step, isStep, error)) return false;
+    if (isStep) steps.push_back(std::move(step));
     start = end + 1;
   }
+  steps_ = std::move(steps);
+  return true;
 }
 
 bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    ScriptStep step;
-    bool isStep = false;
-    if (!ParseScriptLine(lines_[i], static_cast<int>(i + 1), step, isStep, error)) return false;
-    if (!isStep) continue;
+  // A finger down at from, moved to to over the step's seconds one move a frame, lifted at to.
+  auto drag = [&](const ScriptStep& step, engine::Vector2 from, engine::Vector2 to) {
+    const double delta = host.frameDelta > 0 ? host.frameDelta : 1.0 / 60.0;
+    const int moves = std::max(1, static_cast<int>(std::ceil(step.seconds / delta - 1e-9)));
+    engine::TouchInjector::Down(0, from);
+    host.frames(1);
+    for (int i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      engine::TouchInjector::Move(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      host.frames(1);
+    }
+    engine::TouchInjector::Up(0, to);
+    // The lift takes a frame; its effects show in the frame after.
+    host.frames(2);
+  };
+  auto screenOf = [](float x, float y) {
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({x, y, 0});
+    return engine::Vector2{s.x, s.y};
+  };
+  auto failAt = [&](const ScriptStep& step, const std::string& why) {
+    error = fmt::format("script line {}: {}", step.line, why);
+    return false;
+  };
+  for (const ScriptStep& step : steps_) {
     host.note(fmt::format("script line {}: {}", step.line, step.text));
     switch (step.kind) {
       case ScriptStep::Kind::Wait:
@@ -139,31 +318,39 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         break;
       case ScriptStep::Kind::Press: {
         const engine::ui::PressResult pressed = engine::ui::Press(step.path);
-        if (!pressed) {
-          error = fmt::format("script line {}: \"{}\" cannot be pressed: {}", step.line, step.path, pressed.Describe());
-          return false;
-        }
+        if (!pressed) return failAt(step, fmt::format("\"{}\" cannot be pressed: {}", step.path, pressed.Describe()));
         // The click's effects show in the next frame.
         host.frames(1);
         break;
       }
       case ScriptStep::Kind::Tap: {
-        engine::Camera* camera = engine::Camera::main();
-        if (!camera) {
-          error = fmt::format("script line {}: no main camera to tap through", step.line);
-          return false;
-        }
-        const engine::Vector3 screen = camera->WorldToScreenPoint({step.x, step.y, 0});
-        engine::TouchInjector::Tap({screen.x, screen.y});
+        if (!engine::Camera::main()) return failAt(step, "no main camera to tap through");
+        engine::TouchInjector::Tap(screenOf(step.x, step.y));
         // Down and up take a frame each; the tap's effects show in the frame after.
         host.frames(3);
         break;
       }
+      case ScriptStep::Kind::Drag:
+        if (!engine::Camera::main()) return failAt(step, "no main camera to drag through");
+        drag(step, screenOf(step.x, step.y), screenOf(step.x2, step.y2));
+        break;
+      case ScriptStep::Kind::DragUI: {
+        engine::GameObject* from = engine::ui::FindUIObject(step.path);
+        if (!from) return failAt(step, fmt::format("\"{}\" cannot be dragged: not found", step.path));
+        if (!from->activeInHierarchy())
+          return failAt(step, fmt::format("\"{}\" cannot be dragged: inactive: {}", step.path, from->Path()));
+        if (!engine::Camera::main()) return failAt(step, "no main camera to drag through");
+        const engine::Rect rect = engine::ui::ScreenRectOf(*from);
+        const engine::Vector2 centre = rect.center();
+        engine::GameObject* hit = engine::ui::EventSystem::TopmostAt(centre);
+        if (!hit || !IsWithin(hit, from))
+          return failAt(step, fmt::format("\"{}\" cannot be dragged: blocked by {}", step.path,
+                                          hit ? hit->Path() : std::string("nothing")));
+        drag(step, centre, screenOf(step.x, step.y));
+        break;
+      }
       case ScriptStep::Kind::Open:
-        if (!host.open || !host.open(step.name)) {
-          error = fmt::format("script line {}: no popup \"{}\" can open", step.line, step.name);
-          return false;
-        }
+        if (!host.open || !host.open(step.name)) return failAt(step, fmt::format("no popup \"{}\" can open", step.name));
         // The popup's show takes a few frames.
         host.frames(kOpenFrames);
         break;
@@ -173,18 +360,13 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         if (step.kind == ScriptStep::Kind::Copy) {
           engine::GameObject* from = engine::ui::FindUIObject(step.name);
           engine::ui::Text* label = from ? from->GetComponent<engine::ui::Text>() : nullptr;
-          if (!label) {
-            error = fmt::format("script line {}: no label at \"{}\"", step.line, step.name);
-            return false;
-          }
+          if (!label) return failAt(step, fmt::format("no label at \"{}\"", step.name));
           text = label->text();
         }
         engine::GameObject* to = engine::ui::FindUIObject(step.path);
         engine::ui::InputField* field = to ? to->GetComponent<engine::ui::InputField>() : nullptr;
-        if (!field || !to->activeInHierarchy()) {
-          error = fmt::format("script line {}: no shown input field at \"{}\"", step.line, step.path);
-          return false;
-        }
+        if (!field || !to->activeInHierarchy())
+          return failAt(step, fmt::format("no shown input field at \"{}\"", step.path));
         field->SetText(text);
         host.frames(1);
         break;
@@ -203,6 +385,35 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
           start = end + 1;
         }
         break;
+      }
+      case ScriptStep::Kind::Expect: {
+        const std::string expected =
+            step.hasText ? fmt::format("\"{}\" shown reading {}", step.path, Quote(step.name)) : fmt::format("\"{}\" shown", step.path);
+        engine::GameObject* object = engine::ui::FindUIObject(step.path);
+        if (!object) return failAt(step, fmt::format("expected {}: nothing is at that path", expected));
+        if (!object->activeInHierarchy())
+          return failAt(step, fmt::format("expected {}: {} is inactive", expected, object->Path()));
+        if (step.hasText) {
+          std::string shown;
+          if (!ReadLabel(*object, shown))
+            return failAt(step, fmt::format("expected {}: {} has no label", expected, object->Path()));
+          if (shown != step.name) return failAt(step, fmt::format("expected {}: it reads {}", expected, Quote(shown)));
+        }
+        break;
+      }
+      case ScriptStep::Kind::ExpectNot: {
+        engine::GameObject* object = engine::ui::FindUIObject(step.path);
+        if (object && object->activeInHierarchy())
+          return failAt(step, fmt::format("expected \"{}\" not shown: {} is shown", step.path, object->Path()));
+        break;
+      }
+      case ScriptStep::Kind::ExpectPopup: {
+        if (host.popupOpen && host.popupOpen(step.name)) break;
+        std::string open;
+        if (host.openPopups)
+          for (const std::string& name : host.openPopups()) open += (open.empty() ? "" : ", ") + name;
+        return failAt(step, fmt::format("expected the popup \"{}\" open: {}", step.name,
+                                        open.empty() ? std::string("no popup is open") : "open are " + open));
       }
     }
   }

@@ -3,13 +3,24 @@
 //   wait S        plays S simulated seconds
 //   press PATH    presses the UI control at PATH (as engine::ui::Press finds it)
 //   tap X Y       touches the world point (X, Y) through the main camera
+//   drag X1 Y1 X2 Y2 [S]   a finger goes down at the world point (X1, Y1), moves to (X2, Y2) over
+//                 S simulated seconds (0.5 unless given), one move a frame, and lifts there
+//   drag-ui PATH X2 Y2 [S] the same from the centre of the UI control at PATH (a list cell)
 //   dump          prints the visible UI tree
 //   open NAME     opens the popup NAME by name, as a screen control of the game would
 //   type TEXT PATH   types TEXT (one word) into the input field at PATH
 //   copy FROM -> TO  types the text of the label at FROM into the input field at TO
 //   resume        the application goes to the background and comes back
+//   expect PATH   the control at PATH is shown (active in the hierarchy)
+//   expect PATH "TEXT"   and its label (or input field) reads TEXT exactly; \" \\ and \n as in dump
+//   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
+//   expect-not PATH      nothing at PATH is shown
 //   # ...         a comment; blank lines are skipped
-// The first step that cannot run ends the script with a message naming its line.
+// The whole script is read and checked before anything runs: the first line that is no step ends
+// it with a message naming the line. While it runs, the first step that cannot run, or the first
+// expectation that does not hold, ends it with a message naming its line.
+// World points of a drag are turned into screen points once, when the finger goes down: the finger
+// follows a fixed screen path even when the drag moves the camera.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,15 +29,24 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, Dump, Open, Type, Copy, Resume };
+  enum class Kind { Wait, Press, Tap, Drag, DragUI, Dump, Open, Type, Copy, Resume, Expect, ExpectPopup, ExpectNot };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
-  double seconds = 0;    // Wait
-  std::string path;      // Press; Type and Copy: the input field
-  std::string name;      // Open: the popup; Type: the text; Copy: the label's path
-  float x = 0, y = 0;    // Tap
+  double seconds = 0;    // Wait; Drag and DragUI: how long the finger moves
+  std::string path;      // Press, DragUI, Expect, ExpectNot; Type and Copy: the input field
+  std::string name;      // Open, ExpectPopup: the popup; Type: the text; Copy: the label's path;
+                         // Expect: the label's text
+  bool hasText = false;  // Expect: a text was given
+  float x = 0, y = 0;    // Tap; Drag: the start; DragUI: the end
+  float x2 = 0, y2 = 0;  // Drag: the end
 };
+
+// The longest line a script may hold, and the longest wait or drag (a simulated day).
+inline constexpr std::size_t kMaxScriptLine = 4096;
+inline constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+// A drag's time when none is given.
+inline constexpr double kDefaultDragSeconds = 0.5;
 
 // Reads one line; false with a message for a line that is no step (comments and blank lines give
 // true with isStep false).
@@ -39,19 +59,26 @@ struct ScriptHost {
   std::function<void(const std::string&)> note;  // prints a report line
   std::function<bool(const std::string&)> open;  // opens a popup by name; false when none has it
   std::function<void()> resume;                  // to the background and back
+  std::function<bool(const std::string&)> popupOpen;          // whether the popup NAME is open
+  std::function<std::vector<std::string>()> openPopups;       // the open popups' full names
+  double frameDelta = 1.0 / 60.0;                // simulated seconds a frame
 };
 
 class PlayScript {
  public:
-  // Reads the file; false with a message when it cannot be read.
+  // Reads and checks the file; false with a message when it cannot be read (missing, a folder) or
+  // a line is no step.
   bool Load(const std::string& file, std::string& error);
-  void LoadText(std::string_view text);
+  // Checks the text; false with a message naming the first line that is no step (no step is kept).
+  bool LoadText(std::string_view text, std::string& error);
 
   // Runs the steps in order; false with a message naming the line of the first that cannot run.
   bool Run(const ScriptHost& host, std::string& error) const;
 
+  const std::vector<ScriptStep>& steps() const { return steps_; }
+
  private:
-  std::vector<std::string> lines_;
+  std::vector<ScriptStep> steps_;
 };
 
 }  // namespace town

@@ -8,6 +8,7 @@
 #include "core/ObserverManager.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
+#include "engine/host/Engine.h"
 #include "engine/time/Time.h"
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/guests/PurchaserController.h"
@@ -18,6 +19,8 @@ namespace town {
 namespace {
 
 std::string Coins(const engine::BigNumber& value) { return TranslateHandler::ConvertValue(value); }
+
+std::string TipPiles(int piles) { return fmt::format("{} tip pile{} collected", piles, piles == 1 ? "" : "s"); }
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void TownReport::Start(Printer print) {
   before_ = ReadWallet();
   auditSeen_ = ServerManager::AuditLines().size();
   Managers::Observer().eCookwareCoinGain.Add(this, [this](engine::BigNumber v) { OnSale(v); });
+  // A scene change takes the town's guests with it: they did not leave unserved.
+  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene&) { present_.clear(); });
 }
 
 void TownReport::OnSale(const engine::BigNumber& coins) {
@@ -86,8 +91,8 @@ void TownReport::Poll() {
 
 void TownReport::PrintMinute() {
   ++minute_;
-  print_(fmt::format("minute {}: {} guests arrived, {} served, {} gone unserved; coins {}, tips {}, income {}/min",
-                     minute_, arrived_, served_, unserved_, Coins(ReadWallet().coins), tips_, Coins(income_)));
+  print_(fmt::format("minute {}: {} guests arrived, {} served, {} gone unserved; coins {}, {}, income {}/min", minute_,
+                     arrived_, served_, unserved_, Coins(ReadWallet().coins), TipPiles(tips_), Coins(income_)));
   arrived_ = served_ = unserved_ = tips_ = 0;
   income_ = engine::BigNumber();
 }
@@ -96,18 +101,19 @@ void TownReport::Finish() {
   if (!started_) return;
   started_ = false;
   if (Managers::Instance()) Managers::Observer().eCookwareCoinGain.Remove(this);
+  if (engine::Engine* e = engine::Engine::Current()) e->scenes.sceneLoaded.Remove(this);
   const double minutes = (engine::Time::timeAsDouble() - startTime_) / 60.0;
-  print_(fmt::format("town totals: {} guests arrived, {} served, {} gone unserved, {} tips, sales {} ({}/min)",
-                     totalArrived_, totalServed_, totalUnserved_, totalTips_, Coins(totalIncome_),
+  print_(fmt::format("town totals: {} guests arrived, {} served, {} gone unserved, {}, sales {} ({}/min)",
+                     totalArrived_, totalServed_, totalUnserved_, TipPiles(totalTips_), Coins(totalIncome_),
                      Coins(minutes > 0 ? totalIncome_ / engine::BigNumber(minutes) : engine::BigNumber())));
   if (Managers::Instance()) {
     DataManager& data = Managers::Data();
     std::string stations;
     for (const auto& row : data.Model_CookwareList)
       for (const auto& record : data.Client_CookwareList)
-        if (record && record->Index == row.Index && record->CookwareLv > 0)
+        if (record && record->Index == row.Index && record->IsFound && record->CookwareLv > 0)
           stations += fmt::format("{}{} {}", stations.empty() ? "" : ", ", row.CodeName, record->CookwareLv);
-    print_("stations: " + (stations.empty() ? std::string("none open") : stations));
+    print_("stations: " + (stations.empty() ? std::string("none found") : stations));
   }
   const Wallet after = ReadWallet();
   print_(fmt::format("wallet: coins {} -> {}, fish coins {} -> {}, diamonds {} -> {}", Coins(before_.coins),

@@ -1,7 +1,8 @@
 #pragma once
 // The town at work, as the runner prints it: a line per simulated minute (guests arrived, served
-// and gone unserved, coins in display form, tips collected, the minute's sale income), and at the
-// end the totals, the stations' levels and the wallet before and after.
+// and gone unserved, coins in display form, tip piles collected, the minute's sale income), and at
+// the end the totals, the found stations' levels and the wallet before and after. Guests that a
+// scene change removes are forgotten, not counted as gone unserved.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,6 +26,8 @@ class TownReport {
 
   int arrived() const { return totalArrived_; }
   int served() const { return totalServed_; }
+  int unserved() const { return totalUnserved_; }
+  int tipPiles() const { return totalTips_; }
 
  private:
   struct Wallet {

@@ -63,13 +63,14 @@ int main(int argc, char** argv) {
       const char* v = next();
       if (!v) return Usage();
       play.account = v;
+      play.accountGiven = true;
     } else if (a == "--verbose" && command == "play") {
       play.verbose = true;
     } else {
       return Usage();
     }
   }
-  if (command != "play" || (play.local && !play.serverUrl.empty()) || (!play.account.empty() && !play.local))
+  if (command != "play" || (play.local && !play.serverUrl.empty()) || (play.accountGiven && !play.local))
     return Usage();
   return town::PlayRunner(play).Run();
 }

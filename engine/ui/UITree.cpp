@@ -30,7 +30,7 @@ std::string Quoted(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
     if (c == '\n') out += "\\n";
-    else if (c == '"') out += "\\\"";
+    else if (c == '"' || c == '\\') (out += '\\') += c;
     else out += c;
   }
   return out + "\"";

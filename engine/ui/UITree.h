@@ -7,7 +7,7 @@
 //
 // Dump lines, two spaces of indent per level:
 //   Btn_Close [Button, Image]
-//   Txt_Title [Text] "Shop"
+//   Txt_Title [Text] "Shop"            (quotes, backslashes and line breaks as \" \\ \n)
 //   Tgl_Sound [Toggle] on
 // Kinds are the UI controls and the registered component types on the object; flags follow:
 // "off"/"on" (toggles), "value=" (sliders), "order=" (canvases), "alpha=" (groups below 1),

@@ -195,10 +195,11 @@ struct PendingPiece {
     Managers::Data().Save(StorableDataType::Furniture, false);
     Popup_Shop_Purchase_Furniture::AwardGachaExperience(row.Set_Kind);
   }
-  // Without a reveal the piece is granted here, so a paid piece is never lost.
+  // Without a reveal the piece is granted here, so a paid piece is never lost (a correct road, a
+  // plain log line).
   void GrantWithoutReveal() {
     if (applied || !Managers::Instance()) return;
-    engine::Debug::LogError("[Shop] No reveal: granting " + row.CodeName);
+    engine::Debug::Log("[Shop] No reveal: granting " + row.CodeName);
     Managers::Game().UpdateFurnitureQty(row.CodeName, 1, Popup_Shop_Purchase_Furniture::kCause, true, false);
     ObserverManager::Raise(Managers::Observer().eGainFurniture);
     if (type == GachaType::House) Managers::Data().Check_DecoPoint();

@@ -1,5 +1,6 @@
-// The main-screen script played by the town runner: buttons pressed by path open their popups
-// after the press animation, and the shop press switches the shop button's badge off.
+// The main-screen script played by the town runner: the HUD's buttons pressed by path open their
+// popups (the mailbox after its press animation, the housing popup, the shop behind the ink), each
+// checked by the script's own expect steps, and the shop press switches the shop button's badge off.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(HudPlayTest, TheHudScriptPressesTheMainScreenButtons) {
+TEST(HudPlayTest, TheHudButtonsOpenTheirPopups) {
   const fs::path dataDir = fs::temp_directory_path() / ("town-hud-" + std::to_string(::getpid()));
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
@@ -26,19 +27,30 @@ TEST(HudPlayTest, TheHudScriptPressesTheMainScreenButtons) {
   std::ostringstream read;
   read << std::ifstream(log, std::ios::binary).rdbuf();
   const std::string text = read.str();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
-  const auto mailPress = text.find("press Canvas - Main/UI_Mailbox");
-  const auto shopPress = text.find("press Canvas - Main/UI_Shop");
-  ASSERT_NE(mailPress, std::string::npos) << text;
-  ASSERT_NE(shopPress, std::string::npos) << text;
-  EXPECT_NE(text.find("popup     Popup_Mailbox", mailPress), std::string::npos) << text;
-  for (const char* control : {"UI_Menu [Image, Button, UI_Menu]", "UI_MainHousing [Image, Button, UI_MainHousing]",
-                              "Txt_DecoPoint [Text]"})
-    EXPECT_NE(text.find(control), std::string::npos) << control << "\n" << text;
-  EXPECT_LT(text.find("ShopUIButtonNotice"), shopPress) << "the badge shows before the press";
-  EXPECT_EQ(text.find("ShopUIButtonNotice", shopPress), std::string::npos) << "and is off after it";
   fs::remove_all(dataDir);
   fs::remove(log);
+  // Exit 0: every expect step of the script held (a failed one ends the run with 2).
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  // Each press is followed by its own popup, before the next press.
+  const char* presses[][2] = {{"press Canvas - Main/UI_Mailbox", "popup     Popup_Mailbox"},
+                              {"press Canvas - Main/UI_MainHousing", "popup     Popup_MainHousing"},
+                              {"press Canvas - Main/UI_Shop", "popup     Popup_Shop"}};
+  std::size_t at = 0;
+  for (const auto& [press, popup] : presses) {
+    const std::size_t pressed = text.find(press, at);
+    ASSERT_NE(pressed, std::string::npos) << press << "\n" << text;
+    const std::size_t opened = text.find(popup, pressed);
+    ASSERT_NE(opened, std::string::npos) << popup << "\n" << text;
+    const std::size_t expected = text.find("expect-popup", pressed);
+    ASSERT_NE(expected, std::string::npos) << text;
+    EXPECT_LT(opened, expected) << popup << " opens before the script looks for it";
+    at = opened;
+  }
+  for (const char* control : {"UI_Menu [Image, Button, UI_Menu]", "Txt_DecoPoint [Text]"})
+    EXPECT_NE(text.find(control), std::string::npos) << control << "\n" << text;
+  const auto shopPress = text.find("press Canvas - Main/UI_Shop");
+  EXPECT_LT(text.find("ShopUIButtonNotice"), shopPress) << "the badge shows before the press";
+  EXPECT_EQ(text.find("ShopUIButtonNotice", shopPress), std::string::npos) << "and is off after it";
 }
 
 }  // namespace

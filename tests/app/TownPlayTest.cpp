@@ -169,6 +169,48 @@ TEST_F(TownPlayTest, AScriptStepThatCannotRunEndsTheScriptAndTheQuitRoadStillSav
   EXPECT_TRUE(fs::exists(PlayerFile()));
 }
 
+TEST_F(TownPlayTest, AFailedExpectationEndsTheScriptNamingWhatWasExpectedAndTheQuitRoadStillSaves) {
+  const fs::path script = dataDir.string() + "-script.txt";
+  std::ofstream(script) << "expect Canvas - Main/UI_Shop\nexpect-not Popup_Shop\nexpect-popup Shop\nwait 100\n";
+  const int code = Play("--script '" + script.string() + "'", false);
+  fs::remove(script);
+  const std::string log = ReadText(RunLog()).value_or("");
+  EXPECT_EQ(code, 2) << log;
+  EXPECT_NE(log.find("script line 3: expected the popup \"Shop\" open: no popup is open"), std::string::npos) << log;
+  EXPECT_EQ(log.find("script line 4"), std::string::npos) << log;
+  EXPECT_NE(log.find("the quit upload was accepted"), std::string::npos) << log;
+  EXPECT_TRUE(fs::exists(PlayerFile()));
+}
+
+TEST_F(TownPlayTest, AScriptThatIsNoScriptEndsBeforeTheGameBoots) {
+  const fs::path script = dataDir.string() + "-script.txt";
+  struct Case {
+    std::string text;  // empty: the script is a folder
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 1\nwaitt 2\n", "script line 2: unknown step \"waitt\""},
+      {"wait 1\ntap 1 y\n", "script line 2: tap takes a world point X Y"},
+      {"wait 1e999\n", "script line 1: wait takes one number of seconds"},
+      {"wait 86401\n", "script line 1: wait takes one number of seconds"},
+      {"# long\npress " + std::string(5000, 'x') + "\n", "script line 2: longer than 4096 characters"},
+      {"", "is a folder"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(script);
+    if (c.text.empty()) fs::create_directories(script);
+    else std::ofstream(script) << c.text;
+    EXPECT_EQ(Play("--script '" + script.string() + "'", false), 2) << c.message;
+    const std::string log = ReadText(RunLog()).value_or("");
+    EXPECT_NE(log.find(c.message), std::string::npos) << log;
+    EXPECT_EQ(log.find("playing against"), std::string::npos) << "nothing booted\n" << log;
+    EXPECT_FALSE(fs::exists(dataDir)) << "nothing was written";
+  }
+  fs::remove_all(script);
+  EXPECT_EQ(Play("--script '" + script.string() + "'", false), 2);
+  EXPECT_NE(ReadText(RunLog()).value_or("").find("cannot be read"), std::string::npos);
+}
+
 TEST_F(TownPlayTest, TheSampleAccountIsPlayedWithItsLevelAndThreeOpenStations) {
   ASSERT_EQ(Play("--account sample"), 0) << ReadText(RunLog()).value_or("");
   const auto player = FirstPlayer(LocalPlayer().data);
@@ -243,10 +285,12 @@ TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndClosesTheShopUnderTheInk) {
 }
 
 TEST_F(TownPlayTest, AnAccountNameThatIsNoPlainNameOrHasNoFileIsRefused) {
-  for (const char* name : {"../settings", "no_such_sample"}) {
+  for (const char* name : {"../settings", "no_such_sample", ""}) {
     EXPECT_NE(Play(std::string("--account '") + name + "'"), 0) << name;
     EXPECT_FALSE(fs::exists(PlayerFile())) << name;
   }
+  EXPECT_NE(ReadText(RunLog()).value_or("").find("the account name \"\" is not a plain name"), std::string::npos)
+      << ReadText(RunLog()).value_or("");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/log/Debug.h"
 #include "missions/TutorialManager.h"
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
@@ -287,6 +288,10 @@ TEST_F(FurniturePurchaseTest, ARevealGoneBeforeItGrantedGrantsOnceThen) {
   RunFrames(2);
   ASSERT_TRUE(Live("Sofa_05"));
   EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
+  // The grant is a correct road: a plain log line, not an error.
+  EXPECT_EQ(LogCount("[Shop] No reveal: granting Sofa_05"), 1);
+  for (const engine::LogLine& line : engine::Debug::Lines())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture"));
   RunFor(2);
   EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);

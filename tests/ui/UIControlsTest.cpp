@@ -282,7 +282,7 @@ TEST_F(UIControlsTest, DumpShowsTheVisibleTree) {
   GameObject* canvas = MakeCanvas("Canvas - Popup", 100);
   auto* popup = MakeRect("Popup_Test", canvas, {800, 600});
   auto* title = MakeRect("Txt_Title", popup->gameObject(), {400, 80});
-  title->gameObject()->AddComponent<ui::Text>("Hello <sprite=1>\nthere");
+  title->gameObject()->AddComponent<ui::Text>("Hello <sprite=1>\nthere \"C:\\x\"");
   auto* close = MakeButton("Btn_Close", popup->gameObject(), {80, 80});
   close->interactable = false;
   auto* tgl = MakeRect("Tgl_Sound", popup->gameObject(), {80, 80});
@@ -294,7 +294,7 @@ TEST_F(UIControlsTest, DumpShowsTheVisibleTree) {
   const std::string expected =
       "Canvas - Popup [Canvas] order=100\n"
       "  Popup_Test\n"
-      "    Txt_Title [Text] \"Hello <sprite=1>\\nthere\"\n"
+      "    Txt_Title [Text] \"Hello <sprite=1>\\nthere \\\"C:\\\\x\\\"\"\n"
       "    Btn_Close [Image, Button] not interactable\n"
       "    Tgl_Sound [Toggle] on\n";
   EXPECT_EQ(ui::DumpUITree(), expected);
