@@ -254,10 +254,18 @@ TEST_F(RecordMergeTest, ServerVersionZeroOrUnlistedKeys) {
   EXPECT_FALSE(data().LoadComplete_Cookware);
 }
 
-TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemLog) {
+TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemAndTutorialLogs) {
   WriteDump("MergeItemLog", "MergeItemLog", "[]");
   LoadKind(StorableDataType::MergeItemLog);
   EXPECT_TRUE(data().LoadComplete_MergeItemLog);
+  EXPECT_EQ(AuditCount("DataLoad"), 0);
+  // The tutorial logs' rows are made in play: a player without one yet has an empty record.
+  SetDefaults("TutorialLog", "[]");
+  WriteDump("TutorialLog", "TutorialLog", "[]");
+  data().ClearRecordCompletionFlags();
+  LoadKind(StorableDataType::TutorialLog);
+  EXPECT_TRUE(data().LoadComplete_TutorialLog);
+  EXPECT_TRUE(data().Client_TutorialLogList.empty());
   EXPECT_EQ(AuditCount("DataLoad"), 0);
 
   WriteDump("Achievement", "Achievement", "[]");
