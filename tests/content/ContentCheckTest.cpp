@@ -1,0 +1,595 @@
+// The content check: every scene and template of content/, every popup the game registers and the
+// names the game's code asks for, checked for dangling names and unreachable buttons:
+//   popup   a popup name a scene, a template or the code names that no popup registers (unless it
+//           is one of the stand-ins below, which README's "Not built yet" names too);
+//   text    a text code a scene's label, a shown popup or the code reads that has no English text;
+//   sprite  a sprite name a scene, a template, a shown image or a sprite look-up gives that no atlas
+//           of manifests/atlases.json holds;
+//   lookup  a scene object the code looks up by name that its scene lacks;
+//   touch   a shown button of a popup or a screen whose centre a touch does not reach.
+// The check prints every finding. Findings that other work fixes are listed below as known, each
+// with its reason; a known finding that is no longer found fails too, so the list only shrinks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/ContentFindings.h"
+#include "content/LayoutScan.h"
+#include "content/SourceScan.h"
+#include "content/TouchReach.h"
+#include "core/AtlasType.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataManager.h"
+#include "data/ModelCatalog.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "housing/ResidentManager.h"
+#include "server/OxtelService.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using content_check::Findings;
+using content_check::NamedAt;
+
+// ---- the lists
+
+// Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
+const char* const kNotBuiltPopups[] = {
+    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",   "DessertCafe", "GameNotice",
+    "IAPOpen",    "IAPPurchase",  "IAPSpecialPack", "InsideHousing", "Library",  "Map",
+    "Menu",       "OpenContent",  "PlayX4",         "Profile",
+};
+
+// The title first: the fixture has loaded it.
+const std::vector<std::string> kAllScenes = {"Title",       "Main",          "OtherPlayer", "OtherPlayerHouse",
+                                             "OtherResidentHouse", "PlayerHouse", "ResidentHouse", "Travel"};
+
+// Scene objects the code looks up by name (FindGlobal and the look-ups built on it), with the
+// scenes the looking code runs in. Every literal name and constant the code passes to a look-up
+// must be here or among the transient objects below: the check reads them from the sources.
+struct SceneLookup {
+  const char* name;
+  std::vector<std::string> scenes;
+  const char* by;
+};
+const std::vector<SceneLookup> kSceneLookups = {
+    {"Touch Block", kAllScenes, "GameManager::SetIsTouchBlock"},
+    {"UI_GameMessage", {"Main", "PlayerHouse"}, "GameManager::SendMessage (the toast line)"},
+    {"SceneController", {"Main", "PlayerHouse"}, "Popup_Housing"},
+    {"HousingController", {"Main", "PlayerHouse"}, "Popup_Housing, HousingTutorialHandler, FurnitureBoxView"},
+    {"TitleController", {"Title"}, "TranslateHandler::TranslateLanguage"},
+    {"Guest Parent", {"Main"}, "TongsBalloon"},
+    {"UI_FocusGradation", {"Main"}, "House_Broken"},
+    {"OutDoor_01", {"Main"}, "HouseController::BlockHouseFloor (kBlockArea)"},
+    {"Level_01", {"Main"}, "PlacementGuide"},
+    {"UI_TouchGuide", {"Main"}, "TutorialManager (kTouchGuideName)"},
+    {"UI_TutorialGuideText", {"Main"}, "TutorialManager (kGuideTextName)"},
+    {"UI_DragGuide", {"Main"}, "TutorialManager (kDragGuideName)"},
+    {"Canvas - Dialog Panel", {"Main", "Travel"}, "DialogManager (kCanvasName)"},
+    {"UI_PlacementArea", {"Main"}, "GridController, MainSceneGridController, PoolManager"},
+    {"Canvas - World (Layer : GameObject)", {"Main"}, "CameraController (kWorldCanvasName)"},
+    {"UI_UrgentMessage", {"Main"}, "UrgentManager (kBannerName)"},
+    {"Canvas - Cursor", {"Main"}, "EffectManager::CreateUIParticle (the UI effects' canvas)"},
+    {"Character Parent", {"ResidentHouse"}, "ResidentHouseController::BuildHouse"},
+    // PoolManager's parents (GetObject and GetFiltered).
+    {"Furniture Parent", {"Main", "PlayerHouse"}, "PoolManager: furniture, guest speech"},
+    {"Purchaser Parent", {"Main"}, "PoolManager: guests, celebrities, trouble-makers, police, tip collector"},
+    {"Resident Parent", {"Main"}, "PoolManager: residents"},
+    {"Salesman Parent", {"Main"}, "PoolManager: salesmen"},
+    {"Fairy Parent", {"Main"}, "PoolManager: fairies"},
+    {"ObjectPool Parent", {"Main"}, "PoolManager: tip coins and pouches"},
+    {"UI_GuestLevel", {"Main"}, "PoolManager: guest level badges"},
+    {"UI_MoneyText", {"Main"}, "PoolManager: floating money texts"},
+    {"UI_WaitingFoodCircle", {"Main"}, "PoolManager: waiting circles"},
+    {"UI_EnemyHPBar", {"Main"}, "PoolManager: trouble-makers' bars"},
+    {"UI_CharacterStateSpeechParent", {"Main"}, "PoolManager: state bubbles"},
+    {"BusCountText Parent", {"Main"}, "PoolManager::GetCountText"},
+    {"UI_Inventory", {"Main"}, "PoolManager: food items"},
+    // The stations FoodMarketPathController finds by name (kCookwareWaypoints in MovePath.h).
+    {"Cauldron Mission", {"Main"}, "FoodMarketPathController"},
+    {"FishGrill Mission", {"Main"}, "FoodMarketPathController"},
+    {"BrickOven Mission", {"Main"}, "FoodMarketPathController"},
+    {"Kalguksu Mission", {"Main"}, "FoodMarketPathController"},
+    {"Millstone Mission", {"Main"}, "FoodMarketPathController"},
+    {"Mortar Mission", {"Main"}, "FoodMarketPathController"},
+    {"Griddle Mission", {"Main"}, "FoodMarketPathController"},
+};
+
+// Objects the code looks up that no scene holds: made when missing, or there only while a popup or
+// a tool shows them (the look-up is a test whether they are open).
+const std::pair<const char*, const char*> kTransientLookups[] = {
+    {"Effect Parent", "EffectManager makes it when missing"},
+    {"UIEffect Parent", "EffectManager makes it when missing"},
+    {"Canvas - LoadingUI(Clone)", "SceneManagerEx instantiates it when missing"},
+    {"Canvas - Transition(Clone)", "UIManager::EnsureTransitionExists instantiates it when missing"},
+    {"Popup_Profile", "a popup: switched off when open"},
+    {"Profile_Main", "the profile popup's page, refreshed when open"},
+    {"ShopMoneysPanel", "a shop panel, refreshed when open"},
+    {"ShopRoulletPanel", "a shop panel, refreshed when open"},
+    {"LevelPassPanel", "a buy screen, refreshed when open"},
+    {"PreviewFurnitureController", "the shop's preview, refreshed when open"},
+    {"ShopGachaController", "the set popup's draw machine, told when open"},
+    {"UI Camera", "the cheat that hides the UI"},
+    {"Hide UI (TEST)", "the cheat that hides the UI"},
+};
+
+// Look-ups whose name the code computes, by file and expression.
+const std::pair<const char*, const char*> kComputedLookups[] = {
+    {"core/PoolManager.cpp parentName", "PoolManager::FindParent: the pool parents above"},
+    {"restaurant/paths/FoodMarketPathController.cpp name", "the stations of kCookwareWaypoints above"},
+    {"server/IAPManager.cpp objectName", "SendIfOpen: buy screens, told when open"},
+};
+
+// Findings of today's content that other work fixes, each with its reason. Empty this list as
+// they are fixed: a known finding that is no longer found fails the check.
+struct KnownFinding {
+  const char* kind;
+  const char* name;
+  const char* reason;
+};
+const std::vector<KnownFinding> kKnownFindings = {
+    {content_check::kLookup, "Main: BusCountText Parent",
+     "Main.json has no parent for the bus's passenger counts"},
+    {content_check::kLookup, "Main: Canvas - Cursor",
+     "Main.json has no canvas for the UI effects"},
+    {content_check::kLookup, "Main: Fairy Parent",
+     "Main.json has no parent for the pooled fairies"},
+    {content_check::kLookup, "Main: Level_01",
+     "README: the town scene has no \"Level_01\" outline"},
+    {content_check::kLookup, "Main: ObjectPool Parent",
+     "Main.json has no parent for the pooled tip coins and pouches"},
+    {content_check::kLookup, "Main: Salesman Parent",
+     "README: the salesman's spawner is not built; Main.json has no parent for him"},
+    {content_check::kLookup, "Main: UI_CharacterStateSpeechParent",
+     "Main.json has no parent for the state bubbles"},
+    {content_check::kLookup, "Main: UI_FocusGradation",
+     "Main.json has no focus overlay for the broken house"},
+    {content_check::kLookup, "Main: UI_GuestLevel",
+     "README: no resident takes the level badge yet; Main.json has no parent for it"},
+    {content_check::kLookup, "Main: UI_Inventory",
+     "README: the inventory button UI_Inventory is not built"},
+    {content_check::kLookup, "Main: UI_MoneyText",
+     "Main.json has no parent for the floating money texts"},
+    {content_check::kLookup, "Main: UI_WaitingFoodCircle",
+     "Main.json has no parent for the waiting circles"},
+    {content_check::kLookup, "PlayerHouse: UI_GameMessage",
+     "README: the house and visit scenes have no toast line"},
+    {content_check::kPopup, "EventNotice",
+     "not built; README's \"Not built yet\" does not name it"},
+    {content_check::kPopup, "EventRelease",
+     "the cat-jelly counter's popup is not built; README does not name it"},
+    {content_check::kPopup, "IAPBuff",
+     "the buff button's popup is not built; README does not name it"},
+    {content_check::kPopup, "SeasonPass",
+     "README: the season-pass popup is not built (it does not name \"SeasonPass\")"},
+    {content_check::kSprite, "BigHat-0001",
+     "tables/ResidentReward.json HouseReward \"BigHat-0001\"; the costume design is \"BigHat_0001\""},
+    {content_check::kSprite, "Icon_BigHat-0001",
+     "tables/ResidentReward.json HouseReward \"BigHat-0001\"; the costume design is \"BigHat_0001\""},
+    {content_check::kTouch, "Canvas - HUD Panels/UI_GoldAD",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Campfire/Container/Btn_Close",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_All",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_Basic",
+     "Popup_Campfire/Container/Tabs/Tab_Rug lies over its centre"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_Flat",
+     "Popup_Campfire/Container/Tabs/Tab_House lies over its centre"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_House",
+     "Popup_Campfire/Container/Tabs/Tab_Wall lies over its centre"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_Landmark",
+     "Popup_Campfire/Container/Tabs/Tab_Flat lies over its centre"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_Rug",
+     "Popup_Campfire/Container/Tabs/Tab_Landmark lies over its centre"},
+    {content_check::kTouch, "Popup_Campfire/Container/Tabs/Tab_Wall",
+     "Popup_Campfire/Container/Tabs/Tab_WallPaper lies over its centre"},
+    {content_check::kTouch, "Popup_DeleteMode/Container/Btn_Camera",
+     "Popup_DeleteMode/Container/Btn_Eraser lies over its centre"},
+    {content_check::kTouch, "Popup_DeleteMode/Container/Btn_Cancel",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_DeleteMode/Container/Btn_Confirm",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_DeleteMode/Container/Btn_Eraser",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_DeleteMode/Container/Btn_SelectAll",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_FlatPaint/Container/Btn_Brush",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_FlatPaint/Container/Btn_Camera",
+     "Popup_FlatPaint/Container/Btn_Brush lies over its centre"},
+    {content_check::kTouch, "Popup_FlatPaint/Container/Btn_Cancel",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_FlatPaint/Container/Btn_Confirm",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_FlatPaint/Container/Btn_Eraser",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_FoodMarketDesk/Container/Category_Cookware",
+     "Popup_FoodMarketDesk/Container/Panel_InfoUpgrade/Content/Box_InfoUpgrade_3/Img_Icon lies over its centre"},
+    {content_check::kTouch, "Popup_FoodMarketDesk/Container/Category_InfoUpgrade",
+     "Popup_FoodMarketDesk/Container/Panel_InfoUpgrade/Content/Box_InfoUpgrade_3 lies over its centre"},
+    {content_check::kTouch, "Popup_FoodMarketDesk/Container/Category_SpecialDeco",
+     "Popup_FoodMarketDesk/Container/Panel_InfoUpgrade/Content/Box_InfoUpgrade_3/Btn_Upgrade lies over its centre"},
+    {content_check::kTouch, "Popup_FoodMarketDesk/Container/Panel_InfoUpgrade/Content/Box_InfoUpgrade_1/Btn_Upgrade",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_HousingPage/Container/Btn_Close",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_IntuitiveHousing/Container/Btn_Close",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_IntuitiveHousing/Container/Tabs/Tab_WallPaper",
+     "Popup_IntuitiveHousing/Container/Btn_Close lies over its centre"},
+    {content_check::kTouch, "Popup_MainHousing/Container/Btn_Close",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_MainHousing/Container/Btn_DeleteMode",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_MainHousing/Container/Btn_Intuitive",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_MainHousing/Container/HousingPanel/Btn_ResizeView",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_MainHousing/Container/HousingPanel/Tabs/Tab_All",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_MainHousing/Container/HousingPanel/Tabs/Tab_Basic",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Management_Infodesk/Container/Category_Catnip",
+     "Popup_Management_Infodesk/Container/Panel_Catnip/Content/Box_CatnipUpgrade_3 lies over its centre"},
+    {content_check::kTouch, "Popup_Management_Infodesk/Container/Category_SpecialDeco",
+     "Popup_Management_Infodesk/Container/Panel_Catnip/Content/Box_CatnipUpgrade_3/Btn_Upgrade lies over its centre"},
+    {content_check::kTouch, "Popup_Management_Infodesk/Container/Panel_Catnip/Content/Box_CatnipUpgrade_1/Btn_Upgrade",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Management_Infodesk/Container/Panel_Catnip/Content/Box_CatnipUpgrade_13/Btn_Upgrade",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Management_Infodesk/Container/Panel_Catnip/Content/Box_CatnipUpgrade_14/Btn_Upgrade",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Remodeling/Container/Category_RemodelingFoodmarket",
+     "Popup_Remodeling/Container/Btn_Close lies over its centre"},
+    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Btn_TotalAbility",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/CategoryTap/Btn_Furniture",
+     "its centre is off the 1080 x 1920 screen"},
+    {content_check::kTouch, "Popup_Shop_FurnitureSetLearnMore/Container/Btn_Mode",
+     "Popup_Shop_FurnitureSetLearnMore/Container/Btn_Close lies over its centre"},
+};
+
+// ---- the fixture
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// An object named name in the scene, active or not.
+engine::GameObject* FindInScene(engine::Scene& scene, const std::string& name) {
+  std::vector<engine::GameObject*> stack;
+  for (const auto& root : scene.roots()) stack.push_back(root.get());
+  while (!stack.empty()) {
+    engine::GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->IsDestroyRequested()) continue;
+    if (g->name() == name) return g;
+    for (std::size_t i = 0; i < g->childCount(); ++i) stack.push_back(g->child(i));
+  }
+  return nullptr;
+}
+
+class ContentCheckTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // What the title's start logged before the tables were bound.
+    titleLines = engine::Debug::Lines();
+    DataManager& data = Managers::Data();
+    data.SetupPath();
+    for (const auto& table : ModelCatalog::Tables()) {
+      auto text = engine::Engine::Get().resources.LoadText("tables/" + std::string(table.key) + ".json");
+      ASSERT_TRUE(text && table.bind(data, *text)) << table.key;
+      data.*table.flag = true;
+    }
+    data.FirstDumpLoad();
+    // The sprite atlases, as the boot's loading step reads them.
+    Managers::Resource().Load();
+    RunFor(2);
+    ASSERT_TRUE(content_check::ReadTexts(ReadFile("content/locale/English.json"), english));
+    ASSERT_FALSE(english.empty());
+    OxtelService::codeDict = english;
+    ASSERT_TRUE(content_check::ReadAtlases(ReadFile("content/manifests/atlases.json"), atlases));
+  }
+
+  // The texts and sprites the game asked for in the lines logged, the popups it could not open.
+  void ReadLog(const std::vector<engine::LogLine>& lines, const std::string& where) {
+    static const std::string kTextMiss = " is not found";
+    static const std::string kPopupMiss = " is not found popup name.";
+    static const std::string kSpriteMiss = "ResourceManager is Not Found Sprite : ";
+    for (const engine::LogLine& line : lines) {
+      const std::string& t = line.text;
+      if (t.size() > kPopupMiss.size() && t.ends_with(kPopupMiss)) {
+        std::string name = t.substr(0, t.size() - kPopupMiss.size());
+        if (name.rfind("Popup_", 0) == 0) name = name.substr(6);
+        if (!PopupFacility::Exists("Popup_" + name)) CheckPopupName({name, where + " (opened by name)"});
+      } else if (t.ends_with(kTextMiss)) {
+        const std::string code = t.substr(0, t.size() - kTextMiss.size());
+        if (code.find_first_not_of(' ') != std::string::npos && !english.count(code))
+          findings.Add(content_check::kText, code, where);
+      } else if (t.rfind(kSpriteMiss, 0) == 0) {
+        findings.Add(content_check::kSprite, t.substr(kSpriteMiss.size()), where + " (looked up by the code)");
+      }
+    }
+  }
+
+  // The sprites of the shown images below root.
+  void CheckImages(engine::GameObject& root, const std::string& where) {
+    for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>()) {
+      if (!image->HasSprite() || content_check::HasSprite(atlases, image->sprite, image->atlas)) continue;
+      findings.Add(content_check::kSprite, image->sprite, where + ": " + image->gameObject()->Path());
+    }
+  }
+
+  static bool IsNotBuilt(const std::string& name) {
+    return std::find(std::begin(kNotBuiltPopups), std::end(kNotBuiltPopups), name) != std::end(kNotBuiltPopups);
+  }
+
+  void CheckPopupName(const NamedAt& named) {
+    if (PopupFacility::Exists("Popup_" + named.name)) return;
+    if (IsNotBuilt(named.name)) {
+      namedStandIns.insert(named.name);
+      return;
+    }
+    findings.Add(content_check::kPopup, named.name, named.where);
+  }
+
+  // One scene or template file's names.
+  void CheckLayoutText(const std::string& text, const std::string& label) {
+    content_check::LayoutNames names;
+    std::string error;
+    ASSERT_TRUE(content_check::ScanLayout(text, label, names, &error)) << label << ": " << error;
+    for (const NamedAt& p : names.popups) CheckPopupName(p);
+    for (const NamedAt& s : names.sprites)
+      if (!content_check::HasSprite(atlases, s.name)) findings.Add(content_check::kSprite, s.name, s.where);
+    for (const NamedAt& t : names.texts)
+      if (!english.count(t.name)) findings.Add(content_check::kText, t.name, t.where);
+  }
+
+  // The scene files and templates, read as files.
+  void CheckLayoutFiles() {
+    for (const char* folder : {"content/scenes", "content/templates"}) {
+      const std::vector<fs::path> files = FilesBelow(folder);
+      ASSERT_FALSE(files.empty()) << folder;
+      for (const fs::path& file : files) CheckLayoutText(ReadFile(file), fs::relative(file, "content").string());
+    }
+  }
+
+  // The objects the code looks up in the scene that it lacks.
+  void CheckLookupsIn(engine::Scene& scene, const std::vector<SceneLookup>& lookups) {
+    for (const SceneLookup& lookup : lookups)
+      if (std::find(lookup.scenes.begin(), lookup.scenes.end(), scene.name()) != lookup.scenes.end() &&
+          !FindInScene(scene, lookup.name))
+        findings.Add(content_check::kLookup, scene.name() + ": " + lookup.name, std::string("looked up by ") + lookup.by);
+  }
+
+  // The names the code gives.
+  void CheckSourceNames() {
+    ASSERT_TRUE(content_check::ScanSources(".", source)) << "the game's sources are read from the source root";
+    for (const NamedAt& p : source.openedPopups) CheckPopupName(p);
+    for (const NamedAt& t : source.texts)
+      if (!english.count(t.name)) findings.Add(content_check::kText, t.name, t.where);
+  }
+
+  // Every scene as the game loads it: its logged asks, its images, its screens' buttons, the objects
+  // the code looks up in it.
+  void CheckScenes() {
+    for (const std::string& scene : kAllScenes) {
+      const std::string where = "scene " + scene;
+      std::vector<engine::LogLine> lines;
+      if (scene == "Title") {
+        lines = titleLines;
+      } else {
+        // The resident houses open with a resident chosen, as their entrances do.
+        if (scene.find("ResidentHouse") != std::string::npos) Managers::Resident().SelectedResidentName = "Resident_001";
+        engine::Debug::ClearLines();
+        ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene(scene)) << scene;
+        RunFrames(60);
+        lines = engine::Debug::Lines();
+      }
+      engine::Scene* active = engine::Engine::Get().scenes.ActiveScene();
+      ASSERT_TRUE(active && active->name() == scene) << scene;
+      ReadLog(lines, where);
+      // A popup the scene opens as it starts hides the main-screen controls: close it first.
+      Managers::UI().ForcedHideAllPopup();
+      RunFrames(PopupFacility::kHideFrames + 2);
+      for (const auto& root : active->roots()) {
+        if (root->name() == PopupFacility::kPopupCanvasName || !root->activeInHierarchy()) continue;
+        CheckImages(*root, where);
+        if (root->GetComponent<engine::ui::Canvas>()) content_check::CheckTouchReach(*root, where, findings);
+      }
+      CheckLookupsIn(*active, kSceneLookups);
+    }
+  }
+
+  // Every registered popup, shown in the town as its opener shows it (before its Init).
+  void CheckPopups() {
+    std::set<std::string> popups;
+    for (const NamedAt& r : source.registeredPopups) popups.insert(r.name);
+    for (const fs::path& file : FilesBelow("content/templates/Prefabs/UI/Popup"))
+      if (file.parent_path().filename() == "Popup" && file.stem().string().rfind("Popup_", 0) == 0)
+        popups.insert(file.stem().string().substr(6));
+    ASSERT_FALSE(popups.empty());
+    engine::Debug::ClearLines();
+    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+    RunFrames(30);
+    for (const std::string& name : popups) {
+      ASSERT_TRUE(PopupFacility::Exists("Popup_" + name)) << name;
+      Managers::UI().ForcedHideAllPopup();
+      RunFrames(PopupFacility::kHideFrames + 2);
+      engine::Debug::ClearLines();
+      Managers::UI().ShowPopup(name);
+      RunFrames(PopupFacility::kShowFrames + UIManager::kShowCallbackFrames + 4);
+      const std::string where = "Popup_" + name;
+      ReadLog(engine::Debug::Lines(), where);
+      engine::GameObject* popup = Managers::UI().Popups().Instance(where);
+      if (!popup || !popup->activeInHierarchy()) {
+        findings.Add(content_check::kPopup, name, where + ": registered, but it does not show");
+        continue;
+      }
+      CheckImages(*popup, where);
+      content_check::CheckTouchReach(*popup, where, findings);
+    }
+    Managers::UI().ForcedHideAllPopup();
+    RunFrames(PopupFacility::kHideFrames + 2);
+  }
+
+  // Every name the code passes to a look-up is listed above.
+  void CheckLookupLists(const content_check::SourceNames& source, std::vector<std::string>& unlisted) {
+    std::set<std::string> listed;
+    for (const SceneLookup& l : kSceneLookups) listed.insert(l.name);
+    for (const auto& [name, why] : kTransientLookups) listed.insert(name);
+    std::vector<NamedAt> names = source.lookups;
+    names.insert(names.end(), source.poolParents.begin(), source.poolParents.end());
+    for (const NamedAt& constant : source.lookupConstants) {
+      std::set<std::string> values;
+      for (const auto& [name, value] : source.constants)
+        if (name == constant.name) values.insert(value);
+      if (values.size() != 1) {
+        unlisted.push_back(constant.where + ": the constant " + constant.name + " has no single text value");
+        continue;
+      }
+      names.push_back({*values.begin(), constant.where});
+    }
+    for (const NamedAt& n : names)
+      if (!listed.count(n.name)) unlisted.push_back(n.where + ": \"" + n.name + "\"");
+    for (const NamedAt& c : source.computedLookups) {
+      const std::string key = c.where.substr(0, c.where.rfind(':')) + " " + c.name;
+      if (std::none_of(std::begin(kComputedLookups), std::end(kComputedLookups),
+                       [&](const auto& k) { return key == k.first; }))
+        unlisted.push_back(c.where + ": FindGlobal(" + c.name + ")");
+    }
+  }
+
+  std::vector<engine::LogLine> titleLines;
+  std::map<std::string, std::string> english;
+  content_check::Atlases atlases;
+  content_check::SourceNames source;
+  Findings findings;
+  std::set<std::string> namedStandIns;
+};
+
+TEST_F(ContentCheckTest, EachKindOfFindingIsFound) {
+  // A scene file with a popup, a sprite and a text code nothing has; a stand-in is no finding.
+  CheckLayoutText(R"({"name": "Planted", "objects": [{"name": "Canvas", "children": [
+      {"name": "Btn_A", "components": [{"type": "Image", "fields": {"sprite": "No_Such_Sprite"}},
+                                       {"type": "UI_Button", "fields": {"_popupName": "Nowhere"}}]},
+      {"name": "Btn_B", "components": [{"type": "Image", "fields": {"sprite": "Btn_Close"}},
+                                       {"type": "UI_Button", "fields": {"_popupName": "Menu"}}]},
+      {"name": "Txt", "components": [{"type": "GetTextFromCodeName", "fields": {"_codeName": "No_Such_Code"}}]},
+      {"name": "Txt_Known", "components": [{"type": "GetTextFromCodeName", "fields": {"_codeName": "Loading"}}]}]}]})",
+                  "scenes/Planted.json");
+  // What the game asks for while it runs.
+  engine::Debug::ClearLines();
+  TranslateHandler::ReadText("No_Such_Code_2");
+  TranslateHandler::ReadText("Loading");
+  Managers::UI().ShowPopup("Nowhere_2");
+  Managers::Resource().GetSprite(AtlasType::Icon, "Nothing");
+  ReadLog(engine::Debug::Lines(), "planted");
+  engine::GameObject* image = engine::GameObject::Create("Img_Planted");
+  image->AddComponent<engine::ui::Image>()->sprite = "No_Such_Sprite_2";
+  CheckImages(*image, "planted");
+  // An object the code looks up that the scene lacks.
+  engine::Scene* title = engine::Engine::Get().scenes.ActiveScene();
+  ASSERT_TRUE(title && title->name() == "Title");
+  CheckLookupsIn(*title, {{"No Such Object", {"Title"}, "a test"},
+                          {"TitleController", {"Title"}, "a test"},
+                          {"Elsewhere Object", {"Main"}, "a test"}});
+  std::vector<std::string> found;
+  for (const auto& [key, places] : findings.items()) found.push_back(key.kind + " " + key.name);
+  EXPECT_EQ(found, (std::vector<std::string>{"lookup Title: No Such Object", "popup Nowhere", "popup Nowhere_2",
+                                             "sprite Icon_Nothing", "sprite No_Such_Sprite", "sprite No_Such_Sprite_2",
+                                             "text No_Such_Code", "text No_Such_Code_2"}));
+  EXPECT_EQ(findings.items().begin()->second.front(), "looked up by a test");
+  EXPECT_EQ(namedStandIns, (std::set<std::string>{"Menu"}));
+
+  // A look-up the lists do not hold, by literal, by constant and by expression.
+  content_check::SourceNames planted;
+  content_check::ScanSource(R"(
+    constexpr const char* kPlantedName = "Planted Object";
+    void F() {
+      engine::GameObject::FindGlobal("Unlisted Object");
+      engine::GameObject::FindGlobal("Touch Block");
+      engine::GameObject::FindGlobal(kPlantedName);
+      engine::GameObject::FindGlobal(kUndefinedName);
+      engine::GameObject::FindGlobal(someName);
+    })",
+                            "world/Planted.cpp", planted);
+  std::vector<std::string> unlisted;
+  CheckLookupLists(planted, unlisted);
+  EXPECT_EQ(unlisted, (std::vector<std::string>{
+                          "world/Planted.cpp:7: the constant kUndefinedName has no single text value",
+                          "world/Planted.cpp:4: \"Unlisted Object\"",
+                          "world/Planted.cpp:6: \"Planted Object\"",
+                          "world/Planted.cpp:8: FindGlobal(someName)",
+                      }));
+}
+
+TEST_F(ContentCheckTest, TheShippedContentHasNoDanglingNamesAndEveryShownButtonTakesATouch) {
+  CheckLayoutFiles();
+  CheckSourceNames();
+  CheckScenes();
+  CheckPopups();
+  if (HasFatalFailure()) return;
+
+  // The lists stay true: every look-up of the code is listed, every stand-in is named by README's
+  // "Not built yet", named somewhere, and not registered.
+  std::vector<std::string> unlisted;
+  CheckLookupLists(source, unlisted);
+  EXPECT_TRUE(unlisted.empty()) << "look-ups the lists of this test do not hold (add each to kSceneLookups, "
+                                   "kTransientLookups or kComputedLookups):\n  "
+                                << testing::PrintToString(unlisted);
+  const std::string readme = ReadFile("README.md");
+  const std::size_t notBuilt = readme.find("## Not built yet");
+  ASSERT_NE(notBuilt, std::string::npos);
+  const std::string notBuiltText = readme.substr(notBuilt, readme.find("\n## ", notBuilt + 1) - notBuilt);
+  for (const char* name : kNotBuiltPopups) {
+    EXPECT_NE(notBuiltText.find(std::string("\"") + name + "\""), std::string::npos)
+        << "the stand-in \"" << name << "\" is not named in README's \"Not built yet\"";
+    EXPECT_FALSE(PopupFacility::Exists(std::string("Popup_") + name)) << "\"" << name << "\" is built: drop its stand-in";
+    EXPECT_TRUE(namedStandIns.count(name)) << "nothing names the stand-in \"" << name << "\": drop it";
+  }
+
+  // Every finding is known, every known finding still found.
+  std::string unknown, gone;
+  for (const auto& [key, places] : findings.items())
+    if (std::none_of(std::begin(kKnownFindings), std::end(kKnownFindings),
+                     [&](const KnownFinding& k) { return key.kind == k.kind && key.name == k.name; }))
+      unknown += "  " + Findings::Describe(key, places) + "\n";
+  for (const KnownFinding& k : kKnownFindings)
+    if (!findings.Has(k.kind, k.name)) gone += std::string("  ") + k.kind + " \"" + k.name + "\"\n";
+  EXPECT_TRUE(unknown.empty()) << "findings:\n" << unknown;
+  EXPECT_TRUE(gone.empty()) << "known findings no longer found (remove them from kKnownFindings):\n" << gone;
+}
+
+}  // namespace
