@@ -16,6 +16,8 @@ void RegisterMissionScreenTypes() {
   ComponentRegistry::Register<UI_QuestMessage>("UI_QuestMessage");
   ComponentRegistry::Register<ExpController>("ExpController");
   ComponentRegistry::Register<UI_LevelUpMissionMessage>("UI_LevelUpMissionMessage");
+  ComponentRegistry::RegisterOperation<UI_LevelUpMissionMessage>("SetCanvasAlpha",
+                                                                 &UI_LevelUpMissionMessage::SetCanvasAlpha);
   ComponentRegistry::Register<CheckLevelUpBonus>("CheckLevelUpBonus");
   ComponentRegistry::RegisterOperation<CheckLevelUpBonus>("GainLevelUpBonus", &CheckLevelUpBonus::GainLevelUpBonus);
   ComponentRegistry::Register<GameMentor>("GameMentor");

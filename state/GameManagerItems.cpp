@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/ObserverManager.h"
@@ -30,6 +32,22 @@ namespace {
 // The names of the costume categories, by a costume row's Category.
 constexpr std::array<std::string_view, 9> kCostumeCategoryNames = {
     "Hair", "SkinColor", "Cloth", "Pants", "Dress", "Hat", "DollMask", "BigHat", "None"};
+
+// The wallet's money kind of a currency row, by its code name.
+std::optional<MoneyType> MoneyTypeOfRow(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, MoneyType>, 7> kRows = {{
+      {"Coin", MoneyType::Coin},
+      {"Diamond", MoneyType::Diamond},
+      {"FishCoin", MoneyType::FishCoin},
+      {"GoldScoop", MoneyType::GoldScoop},
+      {"Chur", MoneyType::Chur},
+      {"Catnip", MoneyType::Catnip},
+      {"CoffeeBeans", MoneyType::CoffeeBeans},
+  }};
+  for (const auto& [row, type] : kRows)
+    if (row == name) return type;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -65,6 +83,8 @@ void GainItemRow(Json_Client_PlayerInventory& row, const std::string& name, cons
     Managers::RecipeUpgrade().CheckRecipeUpgradeable();
     ObserverManager::Raise(hub.eGainRecipe);
   } else {
+    // The counters redraw on the typed event.
+    if (const auto type = MoneyTypeOfRow(name)) ObserverManager::Raise(hub.eGainMoneyByType, *type);
     ObserverManager::Raise(hub.eGainMoney);
   }
   Data().Save(StorableDataType::PlayerInventory, name.find("Diamond") != std::string::npos);

@@ -188,7 +188,8 @@ class ReadWriteJsonData {
       if (!dump.data.empty() && dump.data != "[]") {
         TakeLocalDump(dump);
         record_io::ChangeLoadComplete(_dumpKey);
-      } else if (_dumpKey == "MergeItemLog") {
+      } else if (_dumpKey == "MergeItemLog" || _dumpKey == "TutorialLog") {
+        // Kinds whose rows are made in play: an empty record is a player who has none yet.
         record_io::ChangeLoadComplete(_dumpKey);
       } else {
         EmptyLocalData();

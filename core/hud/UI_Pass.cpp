@@ -8,7 +8,6 @@
 #include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "missions/TutorialManager.h"
 #include "state/records/Json_Client_Player.h"
@@ -47,9 +46,10 @@ void UI_Pass::Disable() {
 }
 
 void UI_Pass::TryShowPopup() {
-  if (engine::Input::touchCount() > 1) return;
+  if (!CanTakePress()) return;
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  ShowPopup();
+  if (_touchadSeq) _touchadSeq->Restart();
+  else ShowPopup();
 }
 
 std::string UI_Pass::EventSpriteName(const std::string& eventCode) {

@@ -1,8 +1,8 @@
 #pragma once
 // The pass button: a currency counter without an amount that takes the flying event-currency
 // icons (ShotEffect). It stays hidden below player level 3, and during a tutorial unless the
-// tutorial holds the season-pass key. A press (one finger) plays the button sound and opens its
-// popup, with no tutorial test.
+// tutorial holds the season-pass key. A press (one finger, not while its press animation plays)
+// plays the button sound and the press animation, which opens its popup; there is no tutorial test.
 #include <string>
 
 #include "core/hud/UI_Currency.h"

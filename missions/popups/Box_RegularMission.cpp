@@ -109,7 +109,8 @@ void Box_RegularMission::Init(const std::shared_ptr<Json_Client_DailyMission>& d
 
 void Box_RegularMission::UpdateText(Json_Client_DailyMission* data) {
   if (!data) return;
-  const std::string_view code = ModelData.CodeName == "Clear_AllDailyMission" ? "Clear_DailyMission" : ModelData.CodeName;
+  const std::string_view code = ModelData.CodeName == "Clear_AllDailyMission" ? std::string_view("Clear_DailyMission")
+                                                                                : std::string_view(ModelData.CodeName);
   _descriptionTMP->SetText(TranslateHandler::ReadText(code));
   _successCountTMP->SetText(fmt::format("{0}/{1}", data->CurrentCount, ModelData.SuccessCount));
   _fill->fillAmount = data->CurrentCount == 0 || ModelData.SuccessCount == 0

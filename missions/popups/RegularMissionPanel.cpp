@@ -109,6 +109,8 @@ Box_RegularMission* RegularMissionPanel::CreateBox() {
   for (Box_RegularMission* box : _boxList)
     if (!box->gameObject()->activeSelf()) return box;
   Box_RegularMission* box = Box_RegularMission::Make(_content, fmt::format("Box_RegularMission_{0:02}", _boxList.size() + 1));
+  // The popup read its labels when it opened, before this box existed.
+  boot_popups::RefreshLabels(box->gameObject());
   _boxList.push_back(box);
   return box;
 }

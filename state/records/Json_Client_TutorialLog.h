@@ -1,6 +1,7 @@
 #pragma once
-// Player record kind TutorialLog (38): per-line progress of the tutorial, keyed by the content
-// line's code name ("Tutorial_07_Content_03"). SuccessCount always comes from the default row.
+// Player record kind TutorialLog (38): the tutorial logs' counters, keyed by the log's code name
+// ("TutoBreakFurniture"). SuccessCount comes from the default row; a row made on demand (Index 100
+// and up) keeps its own.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,8 @@ struct Json_Client_TutorialLog {
 
 class TutorialLogLoader final : public ReadWriteJsonData<Json_Client_TutorialLog, std::string> {
  public:
+  // The first Index of a row made on demand by the log lookup.
+  static constexpr int32_t kFirstLogIndex = 100;
   TutorialLogLoader();
   void Overwrite() override;
 };

@@ -1,6 +1,7 @@
 // The gold advert script played by the town runner on the sample account: the panel slides in
 // after three minutes with its fifty-minute offer, its press by path plays the advert and pays
-// once, and the urgent banner shows the sample notice on two lines.
+// once into the coin counter, and the urgent banner shows the sample notice on two lines; the
+// script's expect steps check the screens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,10 +21,25 @@ TEST(GoldAdvertPlayTest, ThePanelIsPressedByItsPathAndPaysOnce) {
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   for (const char* line : {"UI_GoldAD [Image, Button, UI_GoldAD]", "Txt_Reward [Text] \"<sprite=0>+",
-                           "script line 7: press Canvas - HUD Panels/UI_GoldAD", "(RewardAD Main_GoldAD)",
+                           ": press Canvas - HUD Panels/UI_GoldAD", "(RewardAD Main_GoldAD)",
                            "Txt_Message [Text] \"Market maintenance on Sunday night\\nThe stalls close"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(Count(text, "cause ADReward_Main_GoldAD"), 1) << text;
+  // The coin counter shows the payment: its amount in the second look is another than in the first.
+  const auto coinAmount = [&](std::size_t from) {
+    const std::size_t counter = text.find("UI_Coin [Image, Button, UI_Coin]", from);
+    const std::size_t label = text.find("Txt_Amount [Text] \"", counter);
+    if (counter == std::string::npos || label == std::string::npos) return std::string();
+    const std::size_t start = label + 19;
+    return text.substr(start, text.find('"', start) - start);
+  };
+  const std::size_t press = text.find("press Canvas - HUD Panels/UI_GoldAD");
+  ASSERT_NE(press, std::string::npos) << text;
+  const std::string before = coinAmount(text.rfind(": dump", press));
+  const std::string after = coinAmount(press);
+  EXPECT_FALSE(before.empty()) << text;
+  EXPECT_FALSE(after.empty()) << text;
+  EXPECT_NE(before, after) << text;
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ inline ScriptRun PlayScript(const std::string& account, const std::string& scrip
   const fs::path dataDir = fs::temp_directory_path() / ("town-" + account + "-" + std::to_string(::getpid()));
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local --account " +
-                              account + " " + options + " --script " + script + " --data-dir '" + dataDir.string() +
-                              "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
+  std::ostringstream command;
+  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local --account " << account << " "
+          << options << " --script " << script << " --data-dir '" << dataDir.string() << "' > '" << log.string()
+          << "' 2>&1";
+  const int status = std::system(command.str().c_str());
   std::ostringstream read;
   read << std::ifstream(log, std::ios::binary).rdbuf();
   ScriptRun run{WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str()};

@@ -259,6 +259,11 @@ TEST_F(TownPlayTest, TheSampleScriptOpensAndClosesTheCustomisationPopup) {
   const auto firstDump = log.find(": dump");
   EXPECT_NE(log.find("Popup_Customize [", firstDump), std::string::npos) << "open at the first look";
   EXPECT_EQ(log.find("Popup_Customize [", lastDump), std::string::npos) << "closed at the last";
+  // The level-up mission toast is see-through while the popup is open, and only then.
+  const std::string toast = "UI_LevelUpMissionMessage [CanvasGroup, UI_LevelUpMissionMessage]";
+  const std::string open = log.substr(firstDump, log.find("script line", firstDump + 1) - firstDump);
+  EXPECT_NE(open.find(toast + " alpha=0\n"), std::string::npos) << open;
+  EXPECT_NE(log.find(toast + "\n", lastDump), std::string::npos) << log.substr(lastDump);
 }
 
 TEST_F(TownPlayTest, TheShopScriptWalksThroughTabsAndTheShopOpenedAgainStartsOnFurniture) {

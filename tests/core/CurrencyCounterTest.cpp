@@ -2,7 +2,9 @@
 // button's level and tutorial rules, and the shop shortcut's timing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HudSceneFixture.h"
@@ -10,12 +12,16 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "data/DataManager.h"
+#include "data/model/Json_Model_PlayerInventory.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/time/Time.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_PlayerInventory.h"
 
 using testing_support::HudTest;
 
@@ -91,6 +97,33 @@ TEST_F(CurrencyCounterTest, EnabledCountersStandInTheirPropertiesAndRedrawOnlyFo
   Coin()->gameObject()->SetActive(false);
   Label("Canvas/UI_Coin").SetText("-");
   ObserverManager::Raise(hub.eGainMoneyByType, MoneyType::Coin);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "-");
+}
+
+TEST_F(CurrencyCounterTest, AnInventoryGainOfACurrencyRowRedrawsItsCounter) {
+  DataManager& data = Managers::Data();
+  for (const auto& [index, code] : {std::pair{100, "Coin"}, std::pair{101, "Diamond"}, std::pair{200, "Gift_Yarn"}}) {
+    auto model = std::make_shared<Json_Model_PlayerInventory>();
+    model->Index = index;
+    model->CodeName = code;
+    data.Model_PlayerInventoryList.push_back(model);
+    auto row = std::make_shared<Json_Client_PlayerInventory>();
+    row->Index = index;
+    row->value = "10";
+    data.Client_PlayerInventoryList.push_back(row);
+  }
+  GameManager& game = Managers::Game();
+  Label("Canvas/UI_Coin").SetText("-");
+  Label("Canvas/UI_Diamond").SetText("-");
+  // A reward paid as an inventory item (as a mission claim pays it), by index and by name.
+  game.GainPlayerItem(100, "DailyMission", engine::BigNumber(30), nullptr);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "40");
+  EXPECT_EQ(Label("Canvas/UI_Diamond").text(), "-") << "only the gained money's counter redraws";
+  game.GainPlayerItem("Coin", "DailyMission", engine::BigNumber(5), nullptr);
+  EXPECT_EQ(Label("Canvas/UI_Coin").text(), "45");
+  // An item that is no money redraws no counter.
+  Label("Canvas/UI_Coin").SetText("-");
+  game.GainPlayerItem(200, "DailyMission", engine::BigNumber(1), nullptr);
   EXPECT_EQ(Label("Canvas/UI_Coin").text(), "-");
 }
 
@@ -269,6 +302,61 @@ TEST_F(CurrencyCounterTest, ThePassButtonShowsFromLevelThreeAndDuringATutorialOn
     pass->Enable();
     EXPECT_EQ(pass->gameObject()->activeSelf(), c.shown);
     EXPECT_EQ(pass->IsActivated(), c.shown);
+  }
+}
+
+TEST_F(CurrencyCounterTest, ThePassAndCatJellyPressesPunchAndOpenTheirPopupWhenTheAnimationCallsIt) {
+  player->Level = 3;
+  pass_->Enable();
+  // A cat-jelly counter as the town holds it: the press punches its own rectangle.
+  engine::GameObject* jellyObject = engine::GameObject::Create("UI_CatJelly", Find("Canvas"));
+  jellyObject->AddComponent<engine::ui::RectTransform>();
+  auto* jelly = jellyObject->AddComponent<UI_CatJelly>();
+  jelly->_popupName = "EventRelease";
+  jelly->_targetRect = engine::Handle<engine::ui::RectTransform>(jellyObject->GetComponent<engine::ui::RectTransform>());
+  RunFrames(1);
+  Audio();
+  struct Case {
+    UI_Currency* button;
+    const char* popup;
+    int buttonSounds;  // the pass plays the button sound; the plain press plays none
+  };
+  for (const Case& c : {Case{pass_, "UI_PassPopup", 1}, Case{jelly, "EventRelease", 0}}) {
+    SCOPED_TRACE(c.popup);
+    StandInPopup::Register(c.popup);
+    auto* rect = c.button->gameObject()->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const engine::Vector3 scale = c.button->transform().localScale();
+
+    // Two fingers: no press.
+    engine::TouchInjector::Down(0, {10, 10});
+    engine::TouchInjector::Down(1, {30, 10});
+    RunFrames(1);
+    c.button->TryShowPopup();
+    EXPECT_FALSE(c.button->IsPressPlaying());
+    engine::TouchInjector::Up(0);
+    engine::TouchInjector::Up(1);
+    RunFrames(2);
+    ASSERT_EQ(engine::Input::touchCount(), 0);
+
+    c.button->TryShowPopup();
+    EXPECT_TRUE(c.button->IsPressPlaying());
+    EXPECT_EQ(Playing("Effect_Button"), c.buttonSounds);
+    RunFor(0.05);
+    EXPECT_NE(rect->anchoredPosition.y, 0.0f) << "the rectangle punches";
+    // A second press while the animation plays changes nothing: the popup still opens 0.175 s
+    // after the first one.
+    c.button->TryShowPopup();
+    RunFor(0.1);
+    EXPECT_FALSE(Managers::UI().IsPopupVisible(c.popup));
+    RunFor(0.05);
+    EXPECT_TRUE(Managers::UI().IsPopupVisible(c.popup));
+    RunFor(0.3);
+    EXPECT_FALSE(c.button->IsPressPlaying());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(c.button->transform().localScale(), scale);
+    Managers::UI().HidePopup(c.popup);
+    RunFor(2);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Screen tests of the HUD: a small scene with a full-screen canvas holding a coin and a diamond
-// counter (the diamond one hides itself after an arrival), a pass button, a catnip flying-icon
-// effect landing on the coin icon, an object "Origin" for shots that start at an object and the
-// main camera.
+// counter (the diamond one hides itself after an arrival), a pass button that punches its own
+// rectangle on a press, a catnip flying-icon effect landing on the coin icon, an object "Origin"
+// for shots that start at an object and the main camera.
 #include <fmt/format.h>
 
 #include <string>
@@ -46,7 +46,7 @@ inline std::string HudSceneText() {
   {{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{{"type": "Camera", "fields": {{"orthographicSize": 18}}}}]}}
 ]}})",
       CounterObject("UI_Coin", ""), CounterObject("UI_Diamond", R"(, "_disableOnArrival": true)"),
-      CounterObject("UI_Pass", ""));
+      CounterObject("UI_Pass", R"(, "_targetRect": {"ref": "Canvas/UI_Pass"})"));
 }
 
 class HudTest : public ScreenTest {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HudSceneFixture.h"
+#include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/hud/UI_Profile.h"
 #include "core/popups/StandInPopup.h"
@@ -18,6 +19,7 @@
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
+#include "state/GameManager.h"
 #include "world/characters/SpineController.h"
 
 using testing_support::HudTest;
@@ -223,6 +225,51 @@ TEST_F(ProfileCardTest, NewImagesBadgeTheCardUntilConfirmed) {
   EXPECT_FALSE(card_->CheckProfileImages());
   EXPECT_FALSE(PartObject("UI_Profile", "Notice")->activeSelf());
   for (const auto& r : list) EXPECT_EQ(r->Notice, 2) << r->Index;
+}
+
+TEST_F(ProfileCardTest, TheBadgeShowsForANewImageAMissionToClaimOrALevelToRise) {
+  struct Case {
+    const char* name;
+    int32_t imageNotice;
+    std::vector<LevelUpMissionData> missions;
+    bool badge;
+  };
+  const std::vector<Case> cases = {
+      {"nothing waits", 2, {Mission(1, 5, false), Mission(5, 5, true)}, false},
+      {"a new image", 1, {Mission(1, 5, false)}, true},
+      {"a mission to claim", 0, {Mission(5, 5, false), Mission(1, 5, false)}, true},
+      {"every mission claimed: the level can rise", 0, {Mission(5, 5, true), Mission(5, 5, true)}, true},
+      {"no missions at all", 0, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Managers::Data().Client_ProfileImageList = {Record(100, true, c.imageNotice)};
+    missions().CurrentMissionList = c.missions;
+    card_->CheckNotice();
+    EXPECT_EQ(PartObject("UI_Profile", "Notice")->activeSelf(), c.badge);
+  }
+}
+
+TEST_F(ProfileCardTest, TheMissionsRedrawAndAnUnlockedImageRecheckTheBadge) {
+  Managers::Scene().CurrentSceneType = SceneType::Main;
+  auto& list = Managers::Data().Client_ProfileImageList;
+  list = {Record(100, true, 2), Record(101, false, 0)};
+  list[1]->Owned = false;
+  missions().CurrentMissionList = {Mission(1, 5, false)};
+  card_->CheckNotice();
+  ASSERT_FALSE(PartObject("UI_Profile", "Notice")->activeSelf());
+
+  missions().CurrentMissionList = {Mission(5, 5, false)};
+  missions().UpdateGUI();
+  EXPECT_TRUE(PartObject("UI_Profile", "Notice")->activeSelf()) << "the missions' redraw";
+  EXPECT_FLOAT_EQ(Part<engine::ui::Image>("UI_Profile", "Reached")->fillAmount, 1.0f);
+
+  missions().CurrentMissionList = {Mission(1, 5, false)};
+  card_->CheckNotice();
+  ASSERT_FALSE(PartObject("UI_Profile", "Notice")->activeSelf());
+  Managers::Game().UnlockProfileImage("ProfileImage_Partner", "Test");
+  EXPECT_EQ(list[1]->Notice, 1);
+  EXPECT_TRUE(PartObject("UI_Profile", "Notice")->activeSelf()) << "an unlocked image";
 }
 
 TEST_F(ProfileCardTest, APressOpensTheProfileAndReportsItUnlessTheTutorialRefuses) {

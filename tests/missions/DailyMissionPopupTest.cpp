@@ -55,6 +55,7 @@ class DailyMissionPopupTest : public MissionTest {
   void TearDown() override {
     Managers::Mission().eMissionProgressReported.RemoveAllOf(this);
     engine::net::Http::SetTransport(nullptr);
+    OxtelService::codeDict.clear();
     MissionTest::TearDown();
   }
 
@@ -222,6 +223,30 @@ TEST_F(DailyMissionPopupTest, ABoxBelowItsLevelShowsTheLockAndNoButton) {
   EXPECT_FALSE(claimed->_canvasGroup->blocksRaycasts);
   EXPECT_TRUE(Shown(claimed->_complete));
   EXPECT_FALSE(Shown(claimed->_btnGoto->gameObject()));
+}
+
+TEST_F(DailyMissionPopupTest, EveryBoxMadeAfterTheOpeningShowsItsButtonTexts) {
+  OxtelService::codeDict["Button_Complete"] = "Claim";
+  OxtelService::codeDict["Button_Goto"] = "Go";
+  Row(203)->Complatable();
+  Popup_DailyMission* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->SelectCategory("Weekly");
+  RunFrames(2);
+  const auto label = [](engine::ui::Button* button) {
+    engine::GameObject* go = button->gameObject()->FindChild("Txt_Label");
+    engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("(no label)");
+  };
+  for (RegularMissionPanel* page : {popup->_dailyMissionPanel, popup->_weeklyMissionPanel}) {
+    ASSERT_FALSE(page->_boxList.empty());
+    for (Box_RegularMission* box : page->_boxList) {
+      SCOPED_TRACE(box->gameObject()->name());
+      EXPECT_EQ(label(box->_btnComplete), "Claim");
+      EXPECT_EQ(label(box->_btnGoto), "Go");
+    }
+  }
+  EXPECT_TRUE(Shown(BoxOf(popup->_weeklyMissionPanel, 203)->_btnComplete->gameObject()));
 }
 
 TEST_F(DailyMissionPopupTest, GoingClosesThePopupAndAsksTheGuidanceAMomentLater) {

@@ -73,21 +73,21 @@ TEST_F(PlacementGuideTest, EachLessonPutsItsCellsAndOutlineInForceWithARingOnIts
   ASSERT_EQ(Managers::Grid().Guide.Get(), guide);
   ASSERT_EQ(guide->AreaCol(), outline) << "the first outline under Level_01";
   struct Case {
-    void (PlacementGuide::*start)();
+    void (*start)(PlacementGuide&);
     std::vector<IntVector2> cells;
     Points points;
     std::string marker;
     float size;
   };
   const std::vector<Case> cases = {
-      {&PlacementGuide::StartTutorial_01, {{0, 1}, {2, 2}, {4, 3}}, guide->_guitarPoints, "Marker_4", 1.2f},
-      {&PlacementGuide::StartTutorial_02, {{-2, 0}, {0, 1}}, guide->_campingChairPoints, "Marker_3", 1.3f},
-      {&PlacementGuide::StartTutorial_03, {{6, 1}}, guide->_cauldronPoints, "Marker_6", 1.3f},
+      {[](PlacementGuide& g) { g.StartTutorial_01(); }, {{0, 1}, {2, 2}, {4, 3}}, guide->_guitarPoints, "Marker_4", 1.2f},
+      {[](PlacementGuide& g) { g.StartTutorial_02(); }, {{-2, 0}, {0, 1}}, guide->_campingChairPoints, "Marker_3", 1.3f},
+      {[](PlacementGuide& g) { g.StartTutorial_03(); }, {{6, 1}}, guide->_cauldronPoints, "Marker_6", 1.3f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marker);
     Managers::Tutorial().HideTouchGuide(false);
-    (guide->*c.start)();
+    c.start(*guide);
     EXPECT_TRUE(guide->IsActivated);
     EXPECT_EQ(guide->CurFitsPositions(), c.cells);
     EXPECT_TRUE(SamePoints(outline->points, c.points));

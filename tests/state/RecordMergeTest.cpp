@@ -130,6 +130,11 @@ TEST_F(RecordMergeTest, FieldsAKindDoesNotListComeFromTheDefaults) {
        R"([{"Index":1,"CodeName":"Tutorial_07_Content_03","CurrentCount":0,"SuccessCount":3},{"Index":2,"CodeName":"New_Line","CurrentCount":0,"SuccessCount":1}])",
        R"([{"Index":9,"CodeName":"Tutorial_07_Content_03","CurrentCount":2,"SuccessCount":99},{"Index":5,"CodeName":"Gone_Line","CurrentCount":1,"SuccessCount":1},{"Index":6,"CurrentCount":1}])",
        R"([{"Index":1,"CodeName":"Tutorial_07_Content_03","CurrentCount":2,"SuccessCount":3},{"Index":2,"CodeName":"New_Line","CurrentCount":0,"SuccessCount":1}])"},
+      // A log's row made on demand (Index 100 and up) has no default row and is kept as saved.
+      {StorableDataType::TutorialLog, "TutorialLog",
+       R"([{"Index":1,"CodeName":"Listed","CurrentCount":0,"SuccessCount":3}])",
+       R"([{"Index":100,"CodeName":"TutoBreakFurniture","CurrentCount":1,"SuccessCount":1},{"Index":7,"CodeName":"Old_Line","CurrentCount":1,"SuccessCount":1},{"Index":1,"CodeName":"Listed","CurrentCount":2,"SuccessCount":9}])",
+       R"([{"Index":1,"CodeName":"Listed","CurrentCount":2,"SuccessCount":3},{"Index":100,"CodeName":"TutoBreakFurniture","CurrentCount":1,"SuccessCount":1}])"},
       {StorableDataType::ShopPackage, "ShopPackage",
        R"([{"Index":1000,"Buy":1,"VariableTime":"","State":0}])",
        R"([{"Index":1000,"Buy":0,"VariableTime":"03/01/2027 12:00:00","State":1},{"Index":5555,"Buy":3,"VariableTime":"","State":0}])",
@@ -249,10 +254,18 @@ TEST_F(RecordMergeTest, ServerVersionZeroOrUnlistedKeys) {
   EXPECT_FALSE(data().LoadComplete_Cookware);
 }
 
-TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemLog) {
+TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemAndTutorialLogs) {
   WriteDump("MergeItemLog", "MergeItemLog", "[]");
   LoadKind(StorableDataType::MergeItemLog);
   EXPECT_TRUE(data().LoadComplete_MergeItemLog);
+  EXPECT_EQ(AuditCount("DataLoad"), 0);
+  // The tutorial logs' rows are made in play: a player without one yet has an empty record.
+  SetDefaults("TutorialLog", "[]");
+  WriteDump("TutorialLog", "TutorialLog", "[]");
+  data().ClearRecordCompletionFlags();
+  LoadKind(StorableDataType::TutorialLog);
+  EXPECT_TRUE(data().LoadComplete_TutorialLog);
+  EXPECT_TRUE(data().Client_TutorialLogList.empty());
   EXPECT_EQ(AuditCount("DataLoad"), 0);
 
   WriteDump("Achievement", "Achievement", "[]");

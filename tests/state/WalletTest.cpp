@@ -332,7 +332,8 @@ TEST_F(WalletTest, ItemsStopAt9999AndCurrenciesDoNot) {
   EXPECT_EQ(Value("Coin"), "10003") << "coins through the item road have no limit";
   EXPECT_EQ(LastAudit()->value, "Coin");
   EXPECT_EQ(reached, 1);
-  EXPECT_EQ(events, (std::vector<std::string>{"Gain"}));
+  // The typed event first, so the coin counter redraws, then the plain one.
+  EXPECT_EQ(events, (std::vector<std::string>{"GainByType:0", "Gain"}));
   EXPECT_FALSE(game().IsItemMaxQuantity("Coin", BigNumber(100000)));
 
   ServerManager::ClearAuditLines();

@@ -69,6 +69,16 @@ class CharacterBehaviourTest : public testing_support::CharacterTest {
       if (e->gameObject()->activeSelf()) return true;
     return false;
   }
+  // The icons of the bubbles shown over the character, "/" between two; empty for none.
+  static std::string ShownEmotions(CharacterController* c) {
+    std::string shown;
+    for (CharacterEmotion* e : Bubbles(c)) {
+      if (!e->gameObject()->activeSelf()) continue;
+      if (!shown.empty()) shown += "/";
+      shown += e->_icon && e->_icon->sprite ? e->_icon->spriteName() : std::string("(no sprite)");
+    }
+    return shown;
+  }
 };
 
 TEST_F(CharacterBehaviourTest, PlayerAndPartnerStartFromTheFirstQueueAndThenCycleThroughEveryBehaviour) {
@@ -125,19 +135,31 @@ TEST_F(CharacterBehaviourTest, StandingWaitsFiveSecondsAndAHiddenOrTravellingCha
   EXPECT_FALSE(w->GetMovement()->IsMovable());
 }
 
-// One exchange's expected animations at sample times after the second arrival.
+// One exchange's expected animations and emotion bubbles ("" for none) at sample times after the
+// second arrival.
 struct Sample {
   double at;
   const char* first;
   const char* second;
+  const char* firstEmotion;
+  const char* secondEmotion;
 };
 
 TEST_F(CharacterBehaviourTest, TwoCharactersMeetBesideTheNearestCellAndPlayTheDrawnExchange) {
+  Managers::Resource().Load();  // the emotion icons
+  RunFor(2);
   finder->AddWalkablePosition({2, 1});
   finder->AddWalkablePosition({12, 5});
-  const std::vector<Sample> hello{{0.5, "Idle", "Idle"}, {1.5, "Hello", "Hello"}, {4.5, "Idle_1", "Idle_1"}};
-  const std::vector<Sample> talk{{0.5, "Idle", "Idle"},     {1.5, "Talk", "Idle"},   {4.5, "Idle_1", "Talk"},
-                                 {7.5, "Talk", "Idle_1"},   {10.5, "Idle_1", "Talk"}};
+  // A bubble shows for 2.6 s from its emotion: grown in 0.4 s, held 2 s, shrunk in 0.2 s.
+  const std::vector<Sample> hello{{0.5, "Idle", "Idle", "", ""},
+                                  {1.5, "Hello", "Hello", "Hi", "Hi"},
+                                  {3.5, "Hello", "Hello", "Hi", "Hi"},
+                                  {4.5, "Idle_1", "Idle_1", "", ""}};
+  const std::vector<Sample> talk{{0.5, "Idle", "Idle", "", ""},
+                                 {1.5, "Talk", "Idle", "Interaction_02", ""},
+                                 {4.5, "Idle_1", "Talk", "", "LOL"},
+                                 {7.5, "Talk", "Idle_1", "Interaction_01", ""},
+                                 {10.5, "Idle_1", "Talk", "", "LOL"}};
   std::set<SelectedConversationType> checked;
   for (int round = 0; round < 12 && checked.size() < 2; ++round) {
     SCOPED_TRACE(round);
@@ -165,14 +187,14 @@ TEST_F(CharacterBehaviourTest, TwoCharactersMeetBesideTheNearestCellAndPlayTheDr
       SCOPED_TRACE(s.at);
       EXPECT_EQ(Playing(a), s.first);
       EXPECT_EQ(Playing(b), s.second);
+      EXPECT_EQ(ShownEmotions(a), s.firstEmotion);
+      EXPECT_EQ(ShownEmotions(b), s.secondEmotion);
     }
     if (isTalk) {
-      EXPECT_TRUE(ShowsBubble(b));
       RunFor(14.1 - t);
       EXPECT_EQ(a->starts, 1);
       EXPECT_EQ(b->starts, 1);
     } else {
-      EXPECT_GE(Bubbles(a).size(), 1u);
       RunFor(5.1 - t);
       EXPECT_EQ(a->starts, 1);
       EXPECT_EQ(b->starts, 0);

@@ -10,6 +10,10 @@
 
 #include "core/UIManager.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "missions/LevelUpMissionManager.h"
+#include "missions/levelup/UI_LevelUpMissionMessage.h"
 #include "engine/ui/Graphic.h"
 #include "restaurant/TravelManager.h"
 #include "state/records/Json_Client_Player.h"
@@ -141,6 +145,45 @@ TEST_F(CustomizePopupTest, TheNameFieldsTakeEightUnitsAndShowMarkupAsTyped) {
   popup->ForcedHide();
   RunFrames(20);
   EXPECT_EQ(Managers::Data().PlayerData()->Name_Player, "Cat");
+}
+
+TEST_F(CustomizePopupTest, TheLevelUpToastIsSeeThroughWhileThePopupIsOpenAndTheButtonsShowTheirTexts) {
+  OxtelService::codeDict = {{"Customize_Random", "Random"}, {"Customize_Shop", "Shop"}, {"Close", "Close"}};
+  auto* toast = engine::GameObject::Create("UI_LevelUpMissionMessage")->AddComponent<UI_LevelUpMissionMessage>();
+  RunFrames(1);
+  ASSERT_EQ(Managers::LevelUpMission().LevelUpMissionMessage.Get(), toast);
+  const auto alpha = [&] { return toast->_canvasGroup->alpha; };
+  const auto label = [](const std::string& button) {
+    engine::GameObject* go = engine::ui::FindUIObject(kPopup + button + "/Txt_Label");
+    engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : std::string("(no label)");
+  };
+  struct Case {
+    const char* close;
+    bool forced;
+  };
+  for (const Case& c : {Case{"Hide", false}, Case{"ForcedHide", true}}) {
+    SCOPED_TRACE(c.close);
+    popup = OpenCustomize();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);
+    EXPECT_EQ(label("Btn_Random"), "Random");
+    EXPECT_EQ(label("Btn_Shop"), "Shop");
+    EXPECT_EQ(label("Btn_Close"), "Close");
+    Type("Biscuit", "Pumpkin");
+    if (c.forced) popup->ForcedHide();
+    else popup->Hide();
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    RunFrames(120);
+    EXPECT_FALSE(Visible("Customize"));
+  }
+  // A refused name keeps the popup open and the toast see-through.
+  popup = OpenCustomize();
+  Type("Cat Cat", "Pumpkin");
+  popup->Hide();
+  EXPECT_TRUE(Visible("Customize"));
+  EXPECT_FLOAT_EQ(alpha(), 0.0f);
+  OxtelService::codeDict.clear();
 }
 
 TEST_F(CustomizePopupTest, ForcedHideSkipsTheNameCheckAndTheCurtain) {

@@ -1,5 +1,6 @@
 #include "world/customize/Popup_Customize.h"
 
+#include "account/popups/BootPopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "missions/LevelUpMissionManager.h"
 #include "missions/MissionManager.h"
 #include "restaurant/TravelManager.h"
 #include "server/OxtelService.h"
@@ -47,6 +49,12 @@ void PlayButtonSound() {
 
 void PlayMusic(Sound track) {
   if (AudioManager* audio = Managers::Audio()) audio->PlayBGM(track);
+}
+
+// The level-up mission toast is see-through while the popup is open.
+void SetLevelUpMessageAlpha(float alpha) {
+  if (engine::GameObject* toast = Managers::LevelUpMission().LevelUpMissionMessage.gameObject())
+    toast->SendMessage("SetCanvasAlpha", alpha);
 }
 
 // The outfit kinds of a random draw and the categories each dresses.
@@ -84,10 +92,14 @@ void Popup_Customize::OnDestroy() {
   if (Managers::Instance()) Managers::Observer().eGainCostume.Remove(this, &Popup_Customize::RefreshCategory);
 }
 
-void Popup_Customize::OnEnable() { Open(); }
+void Popup_Customize::OnEnable() {
+  boot_popups::RefreshLabels(gameObject());
+  Open();
+}
 
 void Popup_Customize::Open() {
   PlayMusic(Sound::Customize);
+  SetLevelUpMessageAlpha(0);
   _selectCharacter = 0;
   _selectedCharacter = CharacterType::Player;
   if (_playerPanel) _playerPanel->SetActive(true);
@@ -368,6 +380,7 @@ void Popup_Customize::Hide() {
     return;
   }
   _isHide = true;
+  SetLevelUpMessageAlpha(1);
   SetUserName();
   Managers::Observer().eLoadClothes.Invoke();
   if (Managers::Travel().IsTravelAgreed) {
@@ -383,6 +396,7 @@ void Popup_Customize::Hide() {
 
 void Popup_Customize::ForcedHide() {
   SetUserName();
+  SetLevelUpMessageAlpha(1);
   Managers::Observer().eLoadClothes.Invoke();
   Managers::UI().HidePopup("Customize");
   PlayMusic(Sound::Main);
