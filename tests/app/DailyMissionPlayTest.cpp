@@ -16,7 +16,7 @@ TEST(DailyMissionPlayTest, TheBoardOpensTheMissionsAndAClaimPaysIntoTheHudCounte
   // Exit 0: every expect step held (a failed one ends the run with 2).
   ASSERT_TRUE(run.exitedWithZero) << text;
   // The tap on the host, not a popup opened by name, shows the missions; the claim's reward follows.
-  const auto tap = text.find("tap -4 -12");
+  const auto tap = text.find("tap 6.5 -12");
   ASSERT_NE(tap, std::string::npos) << text;
   const auto opened = text.find("popup     Popup_DaliyMission", tap);
   ASSERT_NE(opened, std::string::npos) << text;
