@@ -10,7 +10,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Graphic.h"
@@ -147,13 +146,10 @@ TEST(PlayScriptLineTest, ALineLongerThanTheLimitIsRefused) {
       << "comments too";
 }
 
-class PlayScriptTest : public testing_support::EngineTest {
+class PlayScriptTest : public testing_support::UISceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LoadSceneText(R"({"name": "TestScene", "objects": []})");
-    RunFrames(1);
-    engine::Screen::SetSize(1000, 2000);
+    UISceneTest::SetUp();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->SetLayer(engine::ui::kUILayer);
     canvas->AddComponent<engine::ui::Canvas>();

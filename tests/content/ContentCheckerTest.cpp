@@ -10,7 +10,6 @@
 #include "content/SourceScan.h"
 #include "content/TouchReach.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -139,13 +138,10 @@ TEST(SourceScanTest, ReadsTheGameFolders) {
   EXPECT_FALSE(content_check::ScanSources("/nonexistent", none));
 }
 
-class TouchReachTest : public testing_support::EngineTest {
+class TouchReachTest : public testing_support::UISceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LoadSceneText(R"({"name": "TestScene", "objects": []})");
-    RunFrames(1);
-    engine::Screen::SetSize(1000, 2000);
+    UISceneTest::SetUp();
     canvas = engine::GameObject::Create("Canvas - Test");
     canvas->SetLayer(engine::ui::kUILayer);
     canvas->AddComponent<engine::ui::Canvas>();

@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Graphic.h"
@@ -26,13 +25,10 @@ using engine::GameObject;
 using engine::Vector2;
 namespace ui = engine::ui;
 
-class ViewsTest : public testing_support::EngineTest {
+class ViewsTest : public testing_support::UISceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LoadSceneText(R"({"name": "TestScene", "objects": []})");
-    RunFrames(1);
-    engine::Screen::SetSize(1000, 2000);
+    UISceneTest::SetUp();
     canvas = GameObject::Create("Canvas");
     canvas->SetLayer(ui::kUILayer);
     canvas->AddComponent<ui::Canvas>();

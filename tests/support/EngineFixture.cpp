@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/input/Screen.h"
 #include "engine/scene/SceneFile.h"
 
 namespace testing_support {
@@ -61,6 +62,13 @@ std::vector<std::string> EngineTest::LogLines() const {
   std::vector<std::string> out;
   for (const auto& l : engine::Debug::Lines()) out.push_back(l.text);
   return out;
+}
+
+void UISceneTest::SetUp() {
+  EngineTest::SetUp();
+  LoadSceneText(R"({"name": "TestScene", "objects": []})");
+  RunFrames(1);
+  engine::Screen::SetSize(1000, 2000);
 }
 
 }  // namespace testing_support

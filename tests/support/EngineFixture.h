@@ -68,4 +68,10 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<engine::Host> host_;
 };
 
+// An empty scene on a 1000 x 2000 screen, for tests of UI controls and their hit tests.
+class UISceneTest : public EngineTest {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace testing_support

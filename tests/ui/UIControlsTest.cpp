@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -26,13 +25,10 @@ using engine::Vector2;
 namespace ui = engine::ui;
 using testing_support::EngineTest;
 
-class UIControlsTest : public EngineTest {
+class UIControlsTest : public testing_support::UISceneTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    LoadSceneText(R"({"name": "TestScene", "objects": []})");
-    RunFrames(1);
-    engine::Screen::SetSize(1000, 2000);
+    UISceneTest::SetUp();
   }
   GameObject* MakeCanvas(const char* name, int order = 0, float scaleFactor = 1) {
     GameObject* go = GameObject::Create(name);
