@@ -263,7 +263,7 @@ TEST_F(ResidentAreaTest, AFingerOnABuiltPlotInTheTownOffersTheEnterButtonThatAPr
   // In the middle of the screen, clear of the main-screen buttons.
   Furniture_ResidentArea* built = MakePlot("Resident_002", 0, {0, 0});
   ASSERT_NE(built, nullptr);
-  RunFor(0.6);  // the scene's start blocks touches until its navigation is built
+  RunFor(0.6);  // the town's start blocks touches for its first half second
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   const engine::Vector3 at = built->transform().position();

@@ -2,6 +2,7 @@
 
 #include "core/popups/PopupBase.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/scene/SceneFile.h"
 
 namespace Demo {
@@ -18,7 +19,9 @@ void RecycleViewAdapter::Bind() {
   }
 }
 
-engine::Component* RecycleViewAdapter::PopupOn(engine::GameObject* popup) {
+engine::Component* RecycleViewAdapter::FindOwnerPopup() const {
+  const char* name = OwnerPopupName();
+  engine::GameObject* popup = name ? engine::FindNamedInLoadedScenes(name) : nullptr;
   return popup ? popup->GetComponent<PopupBase>() : nullptr;
 }
 

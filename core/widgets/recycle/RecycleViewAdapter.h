@@ -51,12 +51,11 @@ class RecycleViewAdapter : public engine::Component,
 
  protected:
   void Bind();
-  virtual engine::Component* FindOwnerPopup() const = 0;
+  // The popup that shows the list: by default the popup on the scene object named OwnerPopupName.
+  virtual engine::Component* FindOwnerPopup() const;
+  virtual const char* OwnerPopupName() const { return nullptr; }
   // Whether a cell is shown before it is filled.
   virtual bool ActivatesOnFill() const { return false; }
-  // The popup component on the object, or null.
-  static engine::Component* PopupOn(engine::GameObject* popup);
-
   int _targetID = 0;
 
  private:

@@ -20,7 +20,7 @@ class RecycleView_IntuitiveHousing : public RecycleViewAdapter {
   virtual void GotoBox(std::shared_ptr<Json_Client_Furniture> _target) { (void)_target; }
 
  protected:
-  engine::Component* FindOwnerPopup() const override;
+  const char* OwnerPopupName() const override { return "Popup_IntuitiveHousing"; }
   bool ActivatesOnFill() const override { return true; }
 };
 

@@ -19,7 +19,7 @@ class RecycleView_ProfileList : public RecycleViewAdapter {
   void Init() { Bind(); }
 
  protected:
-  engine::Component* FindOwnerPopup() const override;
+  const char* OwnerPopupName() const override { return "Popup_ProfileImage"; }
 };
 
 }  // namespace Demo
