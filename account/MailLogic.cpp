@@ -34,19 +34,6 @@ namespace {
 
 void Fail(const Response& res) { OxtelService::CheckError(res.StatusCode); }
 
-// The running token events take the balances of their record rows.
-void UpdateToken() {
-  DataManager& data = Managers::Data();
-  for (const auto& row : data.Client_TokenEventList) {
-    if (!row) continue;
-    for (const auto& event : Managers::TokenEvent().TokenEventList)
-      if (event && event->TokenEventIndex == row->Index) event->TokenValue = row->EventToken;
-  }
-  ObserverManager::Raise(Managers::Observer().eGainToken);
-  ObserverManager::Raise(Managers::Observer().eUseToken);
-  data.Save(StorableDataType::TokenEvent, false);
-}
-
 // The pieces of a reward text make whole triples.
 bool WholeTriples(const std::string& value) {
   std::size_t pieces = 1;
@@ -230,7 +217,7 @@ void MailLogic::SuccessMailRead(const Response& res, const Dump& dump, const std
   Managers::Data().ShowReward(rewards);
   PlayerLogic::GetPlayerInfo();
   Managers::FurnitureAbility().Init();
-  UpdateToken();
+  Managers::TokenEvent().UpdateToken();
 }
 
 void MailLogic::SuccessMailRead(const Response& res, const std::vector<RewardData>& rewards) {

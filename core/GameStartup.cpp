@@ -23,6 +23,7 @@
 #include "core/widgets/WidgetTypes.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
+#include "events/EventTypes.h"
 #include "housing/HousingTypes.h"
 #include "housing/campfire/CampfireTypes.h"
 #include "housing/expansion/ExpansionTypes.h"
@@ -153,6 +154,7 @@ void GameStartup::OnProgramLoad() {
   RegisterHudButtonTypes();
   RegisterScreenWidgetTypes();
   RegisterBadgeTypes();
+  RegisterEventTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -12,7 +12,9 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/EventDataHandler.h"
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
+#include "events/EventText.h"
 #include "engine/text/Format.h"
 #include "engine/text/Split.h"
 #include "engine/time/DateTime.h"
@@ -47,7 +49,184 @@ void RefillBuys(Json_Client_TokenEvent& row, int64_t resetKind) {
 
 }  // namespace
 
-void TokenEventManager::Init() {}
+// ---- listing
+
+namespace {
+
+// Reads the event of one static row; none (with the reason) when its record row cannot carry it.
+std::shared_ptr<TokenEventData> ReadEvent(const Json_Model_TokenEvent& model, const Json_Client_TokenEvent& row,
+                                          std::string& why) {
+  using engine::text::ParseDouble;
+  using engine::text::ParseInt;
+  using engine::text::Split;
+  auto event = std::make_shared<TokenEventData>();
+  event->TokenEventIndex = model.Index;
+  event->TokenEventCode = model.EventCode;
+  event->TokenValue = row.EventToken;
+  event->TokenTodayMaxValue = model.MaxToken;
+  event->TokenTodayValue = row.TodayToken;
+  event->TokenBonusValue = row.BonusToken;
+
+  const std::vector<std::string> buys = Split(row.EventBuy, '/');
+  const std::vector<std::string> products = Split(model.EventProducts, '@');
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    const std::vector<std::string> f = Split(products[i], '/');
+    if (f.size() != 6) continue;
+    const auto value = ParseDouble(f[2]);
+    const auto maxBuy = ParseInt(f[3]);
+    const auto price = ParseDouble(f[4]);
+    const auto reset = ParseInt(f[5]);
+    if (!value || !maxBuy || !price || !reset) continue;
+    if (i >= buys.size()) {
+      why = "no buy value for product " + engine::text::FormatInt(static_cast<int64_t>(i + 1));
+      return nullptr;
+    }
+    const auto left = ParseInt(buys[i]);
+    if (!left) continue;
+    event->TokenEventProductList.push_back({f[0], f[1], *value, static_cast<int32_t>(*maxBuy), *price,
+                                            static_cast<int32_t>(*left), static_cast<int32_t>(*reset)});
+  }
+
+  if (model.EventBonusList == "null") {
+    why = "no bonus list";
+    return nullptr;
+  }
+  const std::vector<std::string> flags = Split(row.EventBonusGet, '/');
+  if (!model.EventBonusList.empty()) {
+    const std::vector<std::string> bonuses = Split(model.EventBonusList, '@');
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+      const std::vector<std::string> f = Split(bonuses[i], '/');
+      if (f.size() != 4) continue;
+      const auto value = ParseDouble(f[2]);
+      const auto target = ParseInt(f[3]);
+      if (!value || !target) continue;
+      if (i >= flags.size()) {
+        why = "no claim flag for bonus " + engine::text::FormatInt(static_cast<int64_t>(i + 1));
+        return nullptr;
+      }
+      const auto got = event_text::ParseTruth(flags[i]);
+      if (!got) continue;
+      event->TokenEventBonusList.push_back({f[0], f[1], *value, static_cast<int32_t>(*target), *got});
+    }
+  }
+  for (const TokenEvent_Bonus& bonus : event->TokenEventBonusList) {
+    event->TokenTargetBonusValue = bonus.Bonus_Target;
+    if (!bonus.Bonus_Get) break;
+  }
+
+  if (model.EventTokenAcquisition == "null") {
+    why = "no acquisition list";
+    return nullptr;
+  }
+  if (!model.EventTokenAcquisition.empty())
+    for (const std::string& entry : Split(model.EventTokenAcquisition, '@')) {
+      const std::vector<std::string> f = Split(entry, '/');
+      if (f.size() != 2) continue;
+      if (const auto value = ParseDouble(f[1])) event->TokenEventAcquisitionList.push_back({f[0], *value});
+    }
+  return event;
+}
+
+// The buys left and bonus claims of an event, as its record row writes them.
+void WriteBack(const TokenEventData& event, Json_Client_TokenEvent& row) {
+  std::vector<std::string> buys, flags;
+  for (const TokenEvent_Products& p : event.TokenEventProductList) buys.push_back(engine::text::FormatInt(p.Products_CurBuy));
+  for (const TokenEvent_Bonus& b : event.TokenEventBonusList) flags.push_back(event_text::TrueFalse(b.Bonus_Get));
+  row.EventBuy = engine::text::Join(buys, "/");
+  row.EventBonusGet = engine::text::Join(flags, "/");
+}
+
+}  // namespace
+
+void TokenEventManager::Init() {
+  TokenEventList.clear();
+  for (const Json_Model_TokenEvent& model : Managers::Data().Model_TokenEventList) {
+    if (!event_text::IsAnnounced(model.EventCode)) continue;
+    const auto row = DataFinder::Event().FindClientTokenEventBy(model.Index);
+    std::string why = "no player row";
+    std::shared_ptr<TokenEventData> event = row ? ReadEvent(model, *row, why) : nullptr;
+    if (!event) {
+      // Without a bonus or acquisition list the event is simply not on; a missing row is a fault.
+      if (why != "no bonus list" && why != "no acquisition list")
+        engine::Debug::Log(fmt::format("[TokenEvent] Init : TokenEvent {0} ({1}) not listed: {2}", model.Index,
+                                       model.EventCode, why));
+      continue;
+    }
+    TokenEventList.push_back(std::move(event));
+  }
+}
+
+void TokenEventManager::UseToken(std::string_view eventCode, double value, const std::string& cause) {
+  TokenEventData* event = FindTokenEventBy(eventCode);
+  if (!event) return;
+  auto row = DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex);
+  if (!row) return;
+  const double spentBefore = event->TokenBonusValue;
+  event->TokenBonusValue += value;
+  const double before = row->EventToken;
+  const double after = before - value;
+  if (ServerManager* server = Managers::Server()) {
+    server->OnLog("eventtoken_bonus", event->TokenEventCode + "_Token_Bonus", F0(spentBefore), F0(value),
+                  F0(event->TokenBonusValue), cause, false);
+    server->OnLog("eventtoken_use", event->TokenEventCode + "_Token", F0(before), F0(value), F0(after), cause, false);
+  }
+  row->EventToken = after;
+  row->BonusToken = event->TokenBonusValue;
+  event->TokenValue = after;
+  ObserverManager::Raise(Managers::Observer().eUseToken);
+  Managers::Data().Save(StorableDataType::TokenEvent, false);
+}
+
+void TokenEventManager::UpdateToken() {
+  for (const auto& event : TokenEventList)
+    if (event)
+      if (auto row = DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex)) event->TokenValue = row->EventToken;
+  ObserverManager& hub = Managers::Observer();
+  ObserverManager::Raise(hub.eGainToken);
+  ObserverManager::Raise(hub.eUseToken);
+  Managers::Data().Save(StorableDataType::TokenEvent, false);
+}
+
+void TokenEventManager::SaveEventData(std::string_view eventCode) {
+  if (const TokenEventData* event = FindTokenEventBy(eventCode)) ProcessSaving(event->TokenEventIndex);
+}
+
+void TokenEventManager::ProcessSaving(int32_t idx) {
+  for (const auto& event : TokenEventList) {
+    if (!event || event->TokenEventIndex != idx) continue;
+    auto row = DataFinder::Event().FindClientTokenEventBy(idx);
+    if (!row) return;
+    WriteBack(*event, *row);
+    Managers::Data().Save(StorableDataType::TokenEvent, false);
+    return;
+  }
+}
+
+void TokenEventManager::UpdateTargetBonus(std::string_view eventCode) {
+  TokenEventData* event = FindTokenEventBy(eventCode);
+  if (!event) return;
+  for (const TokenEvent_Bonus& bonus : event->TokenEventBonusList)
+    if (!bonus.Bonus_Get) {
+      event->TokenTargetBonusValue = bonus.Bonus_Target;
+      return;
+    }
+}
+
+std::vector<std::shared_ptr<Json_Client_TokenEvent>> TokenEventManager::GetUpdateDumpData(
+    std::string_view eventCode, const TokenEvent_Bonus* bonusData) const {
+  auto rows = ParseRecordRows<Json_Client_TokenEvent>(RecordRowsToJson(Managers::Data().Client_TokenEventList));
+  const TokenEventData* event = FindTokenEventBy(eventCode);
+  if (!event) return rows;
+  TokenEventData copy = *event;
+  if (bonusData)
+    for (TokenEvent_Bonus& bonus : copy.TokenEventBonusList)
+      if (bonus.Bonus_Target == bonusData->Bonus_Target) bonus.Bonus_Get = bonusData->Bonus_Get;
+  for (auto& row : rows)
+    if (row && row->Index == copy.TokenEventIndex) WriteBack(copy, *row);
+  return rows;
+}
+
+// ---- resets
 
 void TokenEventManager::Update_DailyToken() {
   bool handled = false;
@@ -67,12 +246,18 @@ void TokenEventManager::Update_DailyToken() {
 }
 
 void TokenEventManager::Update_WeeklyToken() {
+  bool handled = false;
   for (const auto& row : Managers::Data().Client_TokenEventList) {
     if (!row) continue;
-    RefillBuys(*row, 2);
-    if (!TokenEventList.empty()) UpdateTokenEventBuyCount(*row);
+    try {
+      RefillBuys(*row, 2);
+      handled = true;
+      if (!TokenEventList.empty()) UpdateTokenEventBuyCount(*row);
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(fmt::format("[TokenEvent] Update_WeeklyToken : TokenEvent {0} failed: {1}", row->Index, e.what()));
+    }
   }
-  Managers::Data().Save(StorableDataType::TokenEvent, false);
+  if (handled) Managers::Data().Save(StorableDataType::TokenEvent, false);
 }
 
 void TokenEventManager::UpdateTokenEventBuyCount(const Json_Client_TokenEvent& client) {

@@ -4,8 +4,6 @@
 // bonus ladder and ways to earn), adds tokens with their audit lines and answers the notice checks.
 // An event's state mirrors its player record row (Json_Client_TokenEvent, same Index) after every
 // change made here; every record change is saved locally.
-//
-// The listing at start-up (Init) lists nothing, so TokenEventList stays empty in a run.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,15 +56,32 @@ class TokenEventManager {
   // The events that are on for this run, in static table order; the screens share the objects.
   std::vector<std::shared_ptr<TokenEventData>> TokenEventList;
 
+  // Lists, in table order, the events that some server event's payload names and whose bonus and
+  // acquisition lists are not "null". An event without a record row, or whose row lacks a buy value
+  // or a flag for one of its entries, is left out with a log line; the others are listed.
   void Init();
+  // Spends value tokens (callers check the balance): the spent total rises ("eventtoken_bonus"), the
+  // balance falls ("eventtoken_use"), eUseToken, saved. A code that is not listed changes nothing.
+  void UseToken(std::string_view eventCode, double value, const std::string& cause);
+  // Every listed event takes its record row's balance; eGainToken and eUseToken; saved.
+  void UpdateToken();
+  // Writes the event's buys left and bonus claims ("True"/"False") into its record row; saved.
+  void SaveEventData(std::string_view eventCode);
+  void ProcessSaving(int32_t idx);
+  // The target becomes that of the first unclaimed bonus; kept when all are claimed.
+  void UpdateTargetBonus(std::string_view eventCode);
+  // A copy of the record rows in which the event's row shows its buys and bonus claims, with every
+  // bonus of bonusData's target taking bonusData's claim. The live state is not touched.
+  std::vector<std::shared_ptr<Json_Client_TokenEvent>> GetUpdateDumpData(std::string_view eventCode,
+                                                                        const TokenEvent_Bonus* bonusData) const;
   // The daily reset, for every record row: the buys left of the products that reset daily (kind 1)
   // back to their maximum, TodayToken 0, ADCount 3, and the listed event's shop and today's count
   // taken from the row. A row that fails is left where it failed; the others go on. The records
   // are saved once when some row was reset.
   void Update_DailyToken();
   // The weekly reset: the buys left of the products that reset weekly (kind 2) back to their
-  // maximum, and the listed events' shops taken from the rows; saved. A failure stops it unsaved
-  // and reaches the caller.
+  // maximum, and the listed events' shops taken from the rows; saved once when some row was reset.
+  // A row that fails is logged and left where it failed; the others go on.
   void Update_WeeklyToken();
   // The listed event of the row's Index takes the row's buys left and TodayToken; logs when the
   // row's event is not listed.

@@ -95,10 +95,15 @@ TEST_F(TokenResetsTest, ARowThatFailsIsLeftWhereItFailedAndTheOthersAreReset) {
   tokens().Update_DailyToken();
   EXPECT_FALSE(Saved());
 
-  // The weekly reset has no guard: the failure reaches the caller and nothing is saved.
+  // The weekly reset guards its rows the same way: a failing row is logged, nothing escapes.
   data().Model_TokenEventList[0].EventProducts = "Item/200/1/3/50/1@Currency/102/10/5/20/2";
-  EXPECT_THROW(tokens().Update_WeeklyToken(), std::out_of_range);
-  EXPECT_FALSE(Saved());
+  EXPECT_NO_THROW(tokens().Update_WeeklyToken());
+  EXPECT_FALSE(Saved()) << "no row was reset";
+  EXPECT_TRUE(LogContains("[TokenEvent] Update_WeeklyToken : TokenEvent 1 failed"));
+  data().Client_TokenEventList.push_back(Row(2, "1/1/1/1"));
+  tokens().Update_WeeklyToken();
+  EXPECT_EQ(data().Client_TokenEventList[1]->EventBuy, "1/3/1/1") << "the next row is still reset";
+  EXPECT_TRUE(Saved());
 }
 
 TEST_F(TokenResetsTest, ListedEventsTakeTheirShopAndTodaysCountFromTheRows) {

@@ -1,0 +1,27 @@
+#include "events/EventTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "events/attend/Box_EventAttend.h"
+#include "events/notice/Box_EventNotice.h"
+#include "events/notice/EventTimer.h"
+#include "events/popups/Box_GameNotice.h"
+#include "events/popups/Panel_GameNotice.h"
+#include "events/popups/Popup_EventNotice.h"
+#include "events/popups/Popup_GameNotice.h"
+#include "events/popups/Popup_GameNotice_Content.h"
+
+void RegisterEventTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<EventTimer>("EventTimer");
+  ComponentRegistry::Register<Box_EventNotice>("Box_EventNotice");
+  ComponentRegistry::RegisterOperation<Box_EventNotice>("CheckLevelCondition", &Box_EventNotice::CheckLevelCondition);
+  ComponentRegistry::RegisterOperation<Box_EventNotice>("OnMove", &Box_EventNotice::OnMove);
+  ComponentRegistry::RegisterOperation<Box_EventNotice>("OnHide", &Box_EventNotice::OnHide);
+  ComponentRegistry::Register<Box_EventAttend>("Box_EventAttend");
+  ComponentRegistry::Register<Box_GameNotice>("Box_GameNotice");
+  ComponentRegistry::Register<Panel_GameNotice>("Panel_GameNotice");
+  Popup_GameNotice::Register();
+  ComponentRegistry::RegisterOperation<Popup_GameNotice>("SetEventPage", &Popup_GameNotice::SetEventPage);
+  Popup_GameNotice_Content::Register();
+  Popup_EventNotice::Register();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the events' scene components and popups.
+void RegisterEventTypes();

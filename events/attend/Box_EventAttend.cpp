@@ -1,0 +1,212 @@
+#include "events/attend/Box_EventAttend.h"
+
+#include "account/RewardData.h"
+#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/Managers.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "events/AttendEventManager.h"
+#include "events/EventText.h"
+#include "restaurant/CookwareManager.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/MoneyType.h"
+#include "state/records/Json_Client_EventAttend.h"
+
+namespace {
+
+void SetScale(engine::ui::Image* icon, float scale) {
+  if (icon) icon->gameObject()->transform().SetLocalScale({scale, scale, 1});
+}
+
+std::string InventoryCodeName(std::string_view id) {
+  const auto idx = engine::text::ParseInt(id);
+  if (!idx) return {};
+  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*idx));
+  return row ? row->CodeName : std::string();
+}
+
+}  // namespace
+
+Box_EventAttend* Box_EventAttend::Make(engine::GameObject* parent, std::string name) {
+  using namespace boot_popups;
+  engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {150, 170});
+  auto* box = root->AddComponent<Box_EventAttend>();
+  box->_boxImg = root->AddComponent<engine::ui::Image>();
+  engine::Handle<engine::GameObject> owner(root);
+  auto* button = root->AddComponent<engine::ui::Button>();
+  button->onClick.Add(root, [owner] {
+    if (owner)
+      if (auto* b = owner->GetComponent<Box_EventAttend>()) b->OnReward();
+  });
+  box->_dailyTMP = AddLabel(root, "Txt_Daily", {0, 60}, {140, 40});
+  box->_rewardIcon = AddPanel(root, "Icon_Reward", {0, 0}, {100, 100})->AddComponent<engine::ui::Image>();
+  box->_rewardStamp = AddPanel(root, "Stamp", {0, 0}, {120, 120});
+  box->_rewardStamp->AddComponent<engine::ui::Image>()->sprite = "EventAttend_Stamp";
+  box->_notice = AddPanel(root, "Notice", {60, 70}, {30, 30});
+  box->_notice->AddComponent<engine::ui::Image>()->sprite = "Notice";
+  box->_effect = AddPanel(root, "Effect", {0, 0}, {160, 180});
+  box->_effect->AddComponent<engine::ui::Image>()->sprite = "EventAttend_Effect";
+  for (engine::GameObject* part : {box->_rewardStamp, box->_notice, box->_effect}) part->SetActive(false);
+  return box;
+}
+
+void Box_EventAttend::Init(std::string eventCode, int num, std::shared_ptr<AttendEventRewardData> data, bool lastIndex,
+                           int rewardNum) {
+  _eventCode = std::move(eventCode);
+  _dailyNum = num + 1;
+  _rewardData = std::move(data);
+  _isLastIndex = lastIndex;
+  _rewardNum = rewardNum;
+  UpdateText();
+  UpdateReward();
+  CheckNotice();
+  UpdateBoxImage();
+}
+
+void Box_EventAttend::CheckNotice() {
+  if (_notice) _notice->SetActive(false);
+  const AttendEventData* event = Managers::AttendEvent().FindEvent(_eventCode);
+  if (!event) {
+    _rewardable = false;
+    return;
+  }
+  if (!event->IsAttend && _dailyNum == _rewardNum) {
+    if (_notice) _notice->SetActive(true);
+    _rewardable = true;
+  } else if (event->IsAttend) {
+    _rewardable = false;
+  }
+}
+
+void Box_EventAttend::UpdateText() {
+  if (_dailyTMP) _dailyTMP->SetText(TranslateHandler::ConvertTimeOneText("Day", _dailyNum));
+}
+
+void Box_EventAttend::UpdateBoxImage() {
+  if (_effect) _effect->SetActive(false);
+  const bool claimed = _rewardData && event_text::ParseTruth(_rewardData->RewardOwned).value_or(false);
+  if (_boxImg) _boxImg->sprite = claimed ? _boxSprites[0] : _boxSprites[_isLastIndex ? 2 : 1];
+  if (_rewardStamp) _rewardStamp->SetActive(claimed);
+  if (_rewardable) {
+    if (_boxImg) _boxImg->sprite = _boxSprites[3];
+    if (_effect) _effect->SetActive(true);
+  }
+}
+
+void Box_EventAttend::UpdateReward() {
+  if (!_rewardData || !_rewardIcon) return;
+  _rewardIcon->sprite = GetRewardCode(_rewardData->RewardType, _rewardData->RewardId);
+}
+
+std::string Box_EventAttend::GetRewardCode(std::string_view type, std::string_view name) {
+  if (type == "Currency" || type == "IAP") {
+    SetScale(_rewardIcon, 1);
+    return InventoryCodeName(name);
+  }
+  if (type == "Gift") {
+    SetScale(_rewardIcon, 1.2f);
+    return InventoryCodeName(name);
+  }
+  if (type == "Dia" || type == "Diamond") {
+    SetScale(_rewardIcon, 1);
+    return "Diamond";
+  }
+  if (type == "Customize") {
+    SetScale(_rewardIcon, 0.4f);
+    const auto row = DataFinder::Customize().FindServerCustomizeBy(name);
+    return row ? row->CodeName : std::string();
+  }
+  if (type == "Furniture") {
+    SetScale(_rewardIcon, 0.4f);
+    const auto row = DataFinder::Furniture().FindServerFurnitureBy(name);
+    if (!row) {
+      engine::Debug::Log("!!! Failed : " + std::string(name));
+      return {};
+    }
+    return row->CodeName;
+  }
+  if (type == "ProfileImage") {
+    SetScale(_rewardIcon, 0.7f);
+    return DataFinder::General().FindModelProfileImageBy(name).CodeName;
+  }
+  if (type == "Set_Effect") {
+    SetScale(_rewardIcon, 1.5f);
+    return std::string(name);
+  }
+  return {};
+}
+
+void Box_EventAttend::OnReward() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  const AttendEventData* event = Managers::AttendEvent().FindEvent(_eventCode);
+  if (!event || event->IsAttend || !_rewardable || !_rewardData || _claiming) return;
+  const std::string& type = _rewardData->RewardType;
+  const std::string& id = _rewardData->RewardId;
+  const auto value = engine::text::ParseInt(_rewardData->RewardValue);
+  if (!value) return;
+  _rewardValue = "0";
+  GameManager& game = Managers::Game();
+  if (type == "Currency" && id == "100") {
+    const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
+    _rewardValue = coins.ToString();
+    game.GainMoney(MoneyType::Coin, coins, kCause);
+  } else if (type == "Currency" && id == "101") {
+    _rewardValue = _rewardData->RewardValue;
+    const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
+    Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
+    engine::Handle<engine::GameObject> owner(gameObject());
+    auto done = [owner] {
+      if (!owner) return;
+      if (auto* box = owner->GetComponent<Box_EventAttend>()) {
+        box->_claiming = false;
+        box->EarnComplete();
+      }
+    };
+    auto refused = [owner] {
+      if (!owner) return;
+      if (auto* box = owner->GetComponent<Box_EventAttend>()) box->_claiming = false;
+    };
+    _claiming = game.EarnDiamond(kCause, _dailyNum, static_cast<double>(*value), kCause, std::move(dump), done, true,
+                                 gameObject(), refused);
+    return;
+  } else if (type == "Currency") {
+    _rewardValue = _rewardData->RewardValue;
+    game.GainPlayerItem(InventoryCodeName(id), kCause, engine::BigNumber(*value));
+  } else if (type == "Furniture") {
+    _rewardValue = _rewardData->RewardValue;
+    game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);
+  } else if (type == "Customize") {
+    _rewardValue = _rewardData->RewardValue;
+    game.GainCustomize(id, kCause);
+  } else {
+    return;
+  }
+  EarnComplete();
+}
+
+void Box_EventAttend::EarnComplete() {
+  _rewardable = false;
+  if (_rewardData) _rewardData->RewardOwned = "True";
+  Managers::Data().Save(StorableDataType::EventAttend, false);
+  Managers::AttendEvent().SaveEventData(_eventCode);
+  ShowReward();
+  UpdateBoxImage();
+  CheckNotice();
+}
+
+void Box_EventAttend::ShowReward() {
+  if (!_rewardData) return;
+  Managers::Data().ShowReward({RewardData{_rewardData->RewardType, _rewardData->RewardId, _rewardValue}});
+}
