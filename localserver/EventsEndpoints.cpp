@@ -33,9 +33,9 @@ bool EmptyForm(const httplib::Request& req, httplib::Response& res) {
 }  // namespace
 
 bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
-                            std::string* error) {
+                            bool noEvents, std::string* error) {
   std::vector<EventRecord> events;
-  if (!EventsStore::ReadFile(contentRoot, events, error, nowSeconds)) return false;
+  if (!noEvents && !EventsStore::ReadFile(contentRoot, events, error, nowSeconds)) return false;
   if (!EventsStore(store).ReplaceAll(events)) {
     if (error) *error = "cannot store the events";
     return false;

@@ -16,6 +16,7 @@ class Routes;
 
 // False (and the reason) when the events file cannot be read.
 bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
+                            bool noEvents,
                             std::string* error = nullptr);
 
 }  // namespace localserver

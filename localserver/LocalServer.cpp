@@ -203,8 +203,8 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
   RegisterInviteEndpoints(*routes, store);
   return RegisterGateEndpoints(*routes, store, gate, contentRoot,
                                [this] { return "http://127.0.0.1:" + std::to_string(port) + "/"; }, error) &&
-         RegisterEventEndpoints(*routes, store, contentRoot, NowS(), error) &&
-         RegisterNoticeEndpoints(*routes, store, contentRoot, error) &&
+         RegisterEventEndpoints(*routes, store, contentRoot, NowS(), options.noEvents, error) &&
+         RegisterNoticeEndpoints(*routes, store, contentRoot, NowS(), error) &&
          RegisterMailEndpoints(*routes, store, contentRoot, nowSeconds, options.development, error) &&
          RegisterCouponEndpoints(*routes, store, contentRoot, error) &&
          RegisterVisitEndpoints(*routes, store, contentRoot, error);

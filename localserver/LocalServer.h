@@ -31,6 +31,8 @@ struct LocalServerOptions {
   int64_t sessionLifetimeSeconds = 24 * 3600;  // by the server's clock, from the sign-in
   // A development server: the developer tools' cash reasons ("Cheat_Diamond") are honoured.
   bool development = false;
+  // "event/page" answers an empty event list (content/server/events.json is not served).
+  bool noEvents = false;
   int64_t utcOffsetHours = 0;  // the "offset" that "util/time" answers
   // The server's clock in unix milliseconds (empty: the system clock). Called from server threads.
   std::function<int64_t()> clock;

@@ -20,7 +20,17 @@ struct Notices {
   bj::array main;
 };
 
-bool ReadNotices(const std::string& contentRoot, Notices& out, std::string* error) {
+// A notice's start or end given relative to the server's clock becomes unix seconds.
+bool ResolveMoment(bj::object& notice, const char* absolute, const char* relative, int64_t nowSeconds) {
+  const bj::value* offset = notice.if_contains(relative);
+  if (!offset) return true;
+  if (!offset->is_int64() || notice.contains(absolute)) return false;
+  notice[absolute] = nowSeconds + offset->as_int64();
+  notice.erase(relative);
+  return true;
+}
+
+bool ReadNotices(const std::string& contentRoot, int64_t nowSeconds, Notices& out, std::string* error) {
   std::ifstream in(contentRoot + "/server/notices.json", std::ios::binary);
   if (!in) return true;
   std::stringstream ss;
@@ -45,6 +55,14 @@ bool ReadNotices(const std::string& contentRoot, Notices& out, std::string* erro
       return false;
     }
     out.main = m->as_array();
+    for (bj::value& notice : out.main) {
+      bj::object* o = notice.if_object();
+      if (!o || !ResolveMoment(*o, "start_at", "starts_in", nowSeconds) ||
+          !ResolveMoment(*o, "expire_at", "expires_in", nowSeconds)) {
+        if (error) *error = "notices.json: a main notice is not an object or has a wrong relative time";
+        return false;
+      }
+    }
   }
   return true;
 }
@@ -67,9 +85,10 @@ bool ReadLanguage(const httplib::Request& req, httplib::Response& res) {
 
 }  // namespace
 
-bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot, std::string* error) {
+bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
+                             std::string* error) {
   auto notices = std::make_shared<Notices>();
-  if (!ReadNotices(contentRoot, *notices, error)) return false;
+  if (!ReadNotices(contentRoot, nowSeconds, *notices, error)) return false;
 
   routes.Post("/notice/urgent_notice", [&store, notices](const httplib::Request& req, httplib::Response& res) {
     if (!RequireSession(store, req, res) || !ReadLanguage(req, res)) return;

@@ -15,8 +15,10 @@ namespace localserver {
 class Store;
 class Routes;
 
-// False (and the reason) when the notices file is there but cannot be read.
-bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot,
+// Serves content/server/notices.json. A main notice may give "starts_in" or "expires_in" (seconds
+// from nowSeconds, the server's clock when it starts) in place of "start_at" or "expire_at". False
+// (and the reason) when the notices file is there but cannot be read.
+bool RegisterNoticeEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
                              std::string* error = nullptr);
 
 }  // namespace localserver

@@ -2,12 +2,12 @@
 //   localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]
 //               [--country CC] [--client-key KEY]... [--maintenance] [--master]
 //               [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]] [--fail PATH=STATUS[:TIMES]]...
-//               [--development] [--session-lifetime SECONDS]
+//               [--development] [--session-lifetime SECONDS] [--no-events]
 // Port 0 (the default) takes any free port; the ports in use are printed on start. The service
 // gate answers under "ox/" on the same port. --ban "0" refuses every sign-in; --fail makes an
 // endpoint (such as "auth/login" or "ox/gate/info") answer STATUS, TIMES times or always.
 // --development serves as a development server (the developer tools' cash reasons are honoured);
-// --session-lifetime sets how long a sign-in lasts (a day by default).
+// --session-lifetime sets how long a sign-in lasts (a day by default); --no-events announces no event.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,7 @@ int Usage() {
                "usage: localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]\n"
                "                   [--country CC] [--client-key KEY]... [--maintenance] [--master]\n"
                "                   [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]]\n"
-               "                   [--fail PATH=STATUS[:TIMES]]... [--development] [--session-lifetime SECONDS]\n");
+               "                   [--fail PATH=STATUS[:TIMES]]... [--development] [--session-lifetime SECONDS] [--no-events]\n");
   return 2;
 }
 
@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--development") {
       options.development = true;
+      continue;
+    }
+    if (arg == "--no-events") {
+      options.noEvents = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();

@@ -101,9 +101,11 @@ TEST_F(BootTest, TheFirstBootFromACleanFolderReachesTouchToStart) {
   EXPECT_TRUE(Managers::Instance()->IsDataload);
   EXPECT_TRUE(EventLogic::EventInitialized);
   ASSERT_TRUE(EventLogic::EventList.has_value());
-  // The sample's attendance, token and two merge events; the token and the running merge event run.
-  EXPECT_EQ(EventLogic::EventList->size(), 4u);
-  EXPECT_EQ(EventLogic::EventCount, 2);
+  // The sample's eleven events; the count takes the running ones that are no attendance: the
+  // Halloween tokens, the running merge event, the token event starting now and the two passes
+  // (the token event ending now is over: the count leaves the end out).
+  EXPECT_EQ(EventLogic::EventList->size(), 11u);
+  EXPECT_EQ(EventLogic::EventCount, 5);
   // The staged initialisation opens the running merge event from the sample's event list.
   EXPECT_TRUE(RunUntil([] { return Managers::MergeEvent().FindMergeEvent("Event_Xmas25") != nullptr; }, 10));
   EXPECT_EQ(Managers::MergeEvent().MergeEventList().size(), 1u);
