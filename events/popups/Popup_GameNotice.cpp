@@ -88,7 +88,7 @@ namespace {
 struct BannerSpec {
   const char* name;
   const char* eventCode;
-  const char* sprite;
+  const char* sprite;  // also the title's text code
 };
 
 // The notice board's event banners.
@@ -113,7 +113,7 @@ void AddBanner(engine::GameObject* content, const BannerSpec& spec) {
     if (owner)
       if (auto* b = owner->GetComponent<Box_EventNotice>()) b->OnMove();
   });
-  AddCodeLabel(cell, "Txt_Title", {0, 100}, {700, 70}, std::string("Banner_") + spec.eventCode);
+  AddCodeLabel(cell, "Txt_Title", {0, 100}, {700, 70}, spec.sprite);
   engine::ui::Text* time = AddLabel(cell, "Txt_Time", {0, -110}, {500, 50});
   auto* timer = time->gameObject()->AddComponent<EventTimer>();
   timer->_eventCode = spec.eventCode;
