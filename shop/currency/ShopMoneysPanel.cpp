@@ -18,6 +18,9 @@
 #include "shop/popup/ShopCategory.h"
 #include "state/GameManager.h"
 
+// The labels of the tabs and buttons read their codes.
+void ShopMoneysPanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+
 void ShopMoneysPanel::SelectCategory(const std::string& categoryName) {
   if (categoryName == _curCurrencyCategoryName) return;
   auto it = _categoryCurrencyDic.find(categoryName);

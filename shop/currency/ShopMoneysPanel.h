@@ -26,6 +26,7 @@ class ShopMoneysPanel : public ShopPanel {
   engine::GameObject* _refuntTMP = nullptr;
   engine::Handle<Box_Shop_Moneys> _curBox;
 
+  void Awake() override;
   void Start() override { Refresh_ADCount(); }
 
   void SelectCategory(const std::string& categoryName);

@@ -50,6 +50,7 @@ void Show(engine::GameObject* go, bool shown) {
 }  // namespace
 
 void ShopRoulletPanel::Awake() {
+  boot_popups::RefreshLabels(gameObject());
   if (_infoTMP) _infoTMP->SetText(TranslateHandler::ReadText(_infoKey));
   if (_timerTMP) Managers::Font().SetupFont(*_timerTMP);
 }

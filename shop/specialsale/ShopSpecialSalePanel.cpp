@@ -28,6 +28,9 @@ constexpr int32_t kLeftOut[] = {100, 101, 102, 104, 106, 107};
 
 }  // namespace
 
+// The labels of the buttons read their codes.
+void ShopSpecialSalePanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+
 void ShopSpecialSalePanel::Init() {
   CheckFirstDraw();
   Init_Box();

@@ -22,6 +22,7 @@ class ShopSpecialSalePanel : public ShopPanel {
   std::vector<Box_SpecialSale*> _boxList;
   ShopRotationController_SpecialSale* _rotationController = nullptr;
 
+  void Awake() override;
   void Init();
   void CheckFirstDraw();
   void DrawSpecialSale();
