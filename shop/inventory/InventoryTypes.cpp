@@ -13,6 +13,9 @@ void RegisterInventoryTypes() {
   ComponentRegistry::Register<InventoryCategory>("InventoryCategory");
   // The wallet asks the button to look at the new-item flags again.
   ComponentRegistry::RegisterOperation<UI_Inventory>("ShowNotice", &UI_Inventory::CheckNotice);
+  ComponentRegistry::RegisterOperation<UI_Inventory>("AttractedEffectShot", &UI_Inventory::AttractedEffectShotPacked);
+  ComponentRegistry::RegisterOperation<UI_Inventory>("EnableForAbsorption", &UI_Inventory::EnableForAbsorption);
+  ComponentRegistry::RegisterOperation<UI_Inventory>("Bounce", &UI_Inventory::Bounce);
   Popup_Inventory::Register();
   Popup_InvenInfo::Register();
   Popup_ItemInfo::Register();

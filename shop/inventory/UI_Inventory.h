@@ -8,6 +8,7 @@
 // while the main controls are.
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/widgets/UI_Button.h"
@@ -42,6 +43,10 @@ class UI_Inventory : public UI_Button {
   void CheckNotice();
   void TryShowPopup() override;
   void AttractedEffectShot(const std::string& key, engine::GameObject* target);
+  // The operation "AttractedEffectShot": the key and the target (none: the touch position).
+  void AttractedEffectShotPacked(std::tuple<std::string, engine::GameObject*> args) {
+    AttractedEffectShot(std::get<0>(args), std::get<1>(args));
+  }
   void EnableForAbsorption();
   void Bounce();
 
