@@ -18,7 +18,7 @@
 #include "state/GameManager.h"
 
 void Popup_Purchase_Currency::Init(Box_Shop_Moneys* box) {
-  _selectedBox = box;
+  _selectedBox = engine::Handle<Box_Shop_Moneys>(box);
   if (!box) return;
   const bool fishCoin = box->Currency == MoneyType::FishCoin;
   const auto row = DataFinder::General().FindModelPlayerInventoryCodeNameBy(fishCoin ? "FishCoin" : "Coin");
@@ -37,13 +37,14 @@ void Popup_Purchase_Currency::Init(Box_Shop_Moneys* box) {
 }
 
 void Popup_Purchase_Currency::PurchaseItem() {
-  if (_isHide || !_selectedBox) return;
+  Box_Shop_Moneys* box = _selectedBox.Get();
+  if (_isHide || !box) return;
   GameManager& game = Managers::Game();
   if (game.IsItemMaxQuantity(_model.CodeName, engine::BigNumber(1))) {
     game.SendMessage(TranslateHandler::ReadText("Item_Max"));
     return;
   }
-  if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(_selectedBox->Price), true)) return;
+  if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(box->Price), true)) return;
   Managers::UI().ShowPopup("Shop_Complete_Moneys");
   Hide();
 }

@@ -6,6 +6,7 @@
 
 #include "account/popups/BootPopupLayout.h"
 #include "data/model/Json_Model_PlayerInventory.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Image;
@@ -23,7 +24,7 @@ class Popup_Purchase_Currency : public SystemPopup {
   engine::ui::Text* _priceTMP = nullptr;
   Json_Model_PlayerInventory _model;
   std::string _itemName;
-  Box_Shop_Moneys* _selectedBox = nullptr;
+  engine::Handle<Box_Shop_Moneys> _selectedBox;
 
   void Init(Box_Shop_Moneys* box);
   void PurchaseItem();

@@ -84,7 +84,8 @@ void Popup_Shop_Complete_Moneys::GetMoneys() {
   const auto refused = [self] {
     if (Popup_Shop_Complete_Moneys* popup = self.Get()) popup->ForcedHide();
   };
-  const int32_t value = box->Value;
+  _value = box->Value;
+  const int32_t value = _value;
   switch (_currency) {
     case MoneyType::Coin:
       if (box->IsAD()) {
@@ -138,17 +139,13 @@ void Popup_Shop_Complete_Moneys::GetMoneys() {
 }
 
 void Popup_Shop_Complete_Moneys::PurchaseComplete_Coin() {
-  Box_Shop_Moneys* box = _box.Get();
-  const int32_t value = box ? box->Value : 0;
-  Managers::Game().GainMoney(MoneyType::Coin, Income() * engine::BigNumber(value * 60), "Purchase_Coin",
+  Managers::Game().GainMoney(MoneyType::Coin, Income() * engine::BigNumber(_value * 60), "Purchase_Coin",
                              _icon ? _icon->gameObject() : nullptr, true);
   CloseLater();
 }
 
 void Popup_Shop_Complete_Moneys::PurchaseComplete_FishCoin() {
-  Box_Shop_Moneys* box = _box.Get();
-  const int32_t value = box ? box->Value : 0;
-  Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(value), "Purchase_FishCoin",
+  Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(_value), "Purchase_FishCoin",
                              _icon ? _icon->gameObject() : nullptr, true);
   CloseLater();
 }

@@ -5,6 +5,8 @@
 // follows the server's acceptance), the coin and furniture-coin adverts locally, the diamond
 // advert through the server (30 diamonds), a diamond package's diamonds as a balance refresh. It
 // closes itself 1.5 s after the grant and has no back-key close.
+#include <cstdint>
+
 #include "account/popups/BootPopupLayout.h"
 #include "engine/core/Object.h"
 #include "state/MoneyType.h"
@@ -48,4 +50,6 @@ class Popup_Shop_Complete_Moneys : public SystemPopup {
 
   bool _starting = false;
   engine::Handle<Box_Shop_Moneys> _box;
+  // The box's amount when the grant was asked: a paid grant arrives even if the shop closed.
+  int32_t _value = 0;
 };

@@ -21,6 +21,7 @@
 #include "shop/specialsale/Box_SpecialSale.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
+#include "state/StorableDataType.h"
 #include "state/records/Json_Client_PlayerInventory.h"
 
 void Popup_Purchase_Item::OnEnable() {
@@ -33,6 +34,7 @@ void Popup_Purchase_Item::Init(const Json_Model_PlayerInventory& item, bool isSa
   _model = item;
   _isSale = isSale;
   _boxSpecialSale = engine::Handle<Box_SpecialSale>(specialsale);
+  _row = specialsale ? specialsale->_data : nullptr;
   _salePrice = salePrice;
   if (_priceTMP) _priceTMP->SetText(TranslateHandler::GetPriceText(MoneyType::Diamond, engine::BigNumber(item.Price)));
   if (_saleObj) _saleObj->SetActive(isSale);
@@ -99,7 +101,12 @@ void Popup_Purchase_Item::PurchaseItem() {
 void Popup_Purchase_Item::PurchaseComplete_Sale() {
   _isPurchasing = false;
   Managers::Game().GainPlayerItem(_model.CodeName, "Purchase_Item", engine::BigNumber(1));
-  if (Box_SpecialSale* box = _boxSpecialSale.Get()) box->PurchaseComplete();
+  if (Box_SpecialSale* box = _boxSpecialSale.Get()) {
+    box->PurchaseComplete();
+  } else if (_row) {
+    _row->BuyLimit += 1;
+    Managers::Data().Save(StorableDataType::ShopSpecialSale, false);
+  }
   Hide();
 }
 

@@ -5,10 +5,12 @@
 // (reason "Shop_Item_Sale_" + discount in percent); the item is granted and the box marked sold
 // once the server accepts. While that call waits, the buy button takes no further tap.
 #include <cstdint>
+#include <memory>
 
 #include "account/popups/BootPopupLayout.h"
 #include "data/model/Json_Model_PlayerInventory.h"
 #include "engine/core/Object.h"
+#include "state/records/Json_Client_ShopSpecialSale.h"
 
 namespace engine::ui {
 class Image;
@@ -43,4 +45,6 @@ class Popup_Purchase_Item : public SystemPopup {
 
  private:
   bool _isPurchasing = false;
+  // The offer's row, marked bought even when the box is gone by the server's answer.
+  std::shared_ptr<Json_Client_ShopSpecialSale> _row;
 };

@@ -64,6 +64,21 @@ TEST_F(CurrencyShopTest, TheTwoHourCoinOfferIsChargedThenGrantsTwoHoursOfIncome)
   EXPECT_FALSE(Open("Shop_Complete_Moneys"));
 }
 
+TEST_F(CurrencyShopTest, APaidOfferIsGrantedEvenWhenTheShopClosedBeforeTheServerAnswered) {
+  Box_Shop_Moneys* box = Box("Panel_Moneys/Box_FishCoin_1");
+  ASSERT_NE(box, nullptr);
+  const double before = Managers::Game().FishCoin();
+  panel->_curBox = engine::Handle<Box_Shop_Moneys>(box);
+  panel->PurchaseComplete();
+  ShowFrames();
+  ASSERT_TRUE(Open("Shop_Complete_Moneys"));
+  // The grant is asked after 0.5 s; the shop goes at once after it, its boxes with it.
+  ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash < 500 || !ServerManager::AuditLines().empty(); }, 2));
+  shop->ForcedHide();
+  ASSERT_TRUE(RunUntil([&] { return Managers::Game().FishCoin() == before + 200; }, 5));
+  EXPECT_EQ(ServerBalance(), 480);
+}
+
 TEST_F(CurrencyShopTest, AdvertsPayThreeTimesADayAndTheDotsFollowTheSoldOutBoxes) {
   Box_Shop_Moneys* coin = Box("Panel_Moneys/Box_Coin_AD");
   Box_Shop_Moneys* fish = Box("Panel_Moneys/Box_FishCoin_AD");

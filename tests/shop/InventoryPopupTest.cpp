@@ -11,6 +11,8 @@
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shop/inventory/Box_InventoryItem.h"
 #include "shop/inventory/Popup_InvenInfo.h"
@@ -130,9 +132,11 @@ TEST_F(InventoryPopupTest, ItemDetailsReadTheirTextCodesFromTheRow) {
   EXPECT_FLOAT_EQ(item->_itemImage->transform().localScale().x, 1);
 }
 
-TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhileShown) {
+TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhileShownThenBouncesAndRests) {
   engine::GameObject* go = engine::GameObject::Create("UI_Inventory");
   go->AddComponent<engine::ui::RectTransform>();
+  auto* canvas = go->AddComponent<engine::ui::Canvas>();
+  canvas->sortingOrder = UI_Inventory::kRestingOrder;
   engine::GameObject* effectObject = engine::GameObject::Create("Effect_Gift_Yarn");
   auto* effect = effectObject->AddComponent<engine::ParticleSystem>();
   effect->burst = 1;
@@ -155,8 +159,19 @@ TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhile
   button->AttractedEffectShot("Gift_Yarn", nullptr);
   EXPECT_TRUE(effect->isPlaying());
   EXPECT_FLOAT_EQ(effect->duration, 0.15f);
+  EXPECT_EQ(canvas->sortingOrder, UI_Inventory::kAbsorbingOrder);
+  // The icon lands and bounces the button; a second after the bounce the button rests again and,
+  // with the main controls hidden, hides.
+  Managers::UI().IsMainUIActivated = false;
   RunFor(0.5);
   EXPECT_EQ(effect->arrivedCount(), 1);
+  EXPECT_TRUE(go->activeSelf());
+  RunFor(0.8);
+  EXPECT_TRUE(go->activeSelf()) << "the delayed hide waits a second after the bounce";
+  RunFor(0.6);
+  EXPECT_EQ(canvas->sortingOrder, UI_Inventory::kRestingOrder);
+  EXPECT_FALSE(go->activeSelf());
+  Managers::UI().IsMainUIActivated = true;
 }
 
 }  // namespace
