@@ -22,6 +22,7 @@
 #include "shop/specialsale/Popup_Purchase_Item.h"
 #include "state/GameManager.h"
 #include "state/StorableDataType.h"
+#include "state/records/Json_Client_Player.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ void PlaceY(engine::GameObject* go, float y) {
   if (auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr) rect->anchoredPosition = {0, y};
 }
 
-bool IsGerman() { return TranslateHandler::GetPlayerLanguageCode() == "German"; }
+bool IsGerman() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player && player->Language == "German";
+}
 
 }  // namespace
 

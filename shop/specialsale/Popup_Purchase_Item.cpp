@@ -22,6 +22,7 @@
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/StorableDataType.h"
+#include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_PlayerInventory.h"
 
 void Popup_Purchase_Item::OnEnable() {
@@ -57,7 +58,8 @@ void Popup_Purchase_Item::Init(const Json_Model_PlayerInventory& item, bool isSa
 }
 
 void Popup_Purchase_Item::SetSaleText(double sale) {
-  const bool german = TranslateHandler::GetPlayerLanguageCode() == "German";
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  const bool german = player && player->Language == "German";
   if (_saleTMP) _saleTMP->SetText(fmt::format(fmt::runtime(german ? "{0:.0f} %" : "{0:.0f}%"), sale * 100));
   const auto place = [](engine::GameObject* go, engine::Vector2 at) {
     if (auto* rect = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr) rect->anchoredPosition = at;

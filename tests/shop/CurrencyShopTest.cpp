@@ -170,4 +170,23 @@ TEST_F(CurrencyShopTest, TheShortagePopupMovesAnOpenShopToTheMatchingSubTab) {
   }
 }
 
+TEST_F(CurrencyShopTest, WithTheShopClosedTheMoveOpensItUnderTheTransitionOnTheDiamondSubTab) {
+  shop->ForcedHide();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  ASSERT_FALSE(Open("Shop"));
+  EXPECT_FALSE(Managers::Game().CheckMoney(MoneyType::Diamond, BigNumber(1e15), true));
+  ShowFrames();
+  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Shop_NotEnough_Moneys");
+  ASSERT_TRUE(go && Open("Shop_NotEnough_Moneys"));
+  go->GetComponent<Popup_Shop_NotEnough_Moneys>()->MoveCategoryMoneys();
+  ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Shop"); }, 5));
+  EXPECT_FALSE(Open("Shop_NotEnough_Moneys"));
+  auto* reopened = Managers::UI().Popups().Instance("Popup_Shop")->GetComponent<Popup_Shop>();
+  ASSERT_TRUE(RunUntil([&] {
+    auto* moneys = dynamic_cast<ShopMoneysPanel*>(reopened->MoneysPanel());
+    return moneys && moneys->CurrentCategory() == "Diamond";
+  }, 3));
+  EXPECT_EQ(*reopened->CurrentCategory(), "Currency");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "server/ServerTime.h"
 #include "shop/specialsale/Box_SpecialSale.h"
@@ -120,6 +121,27 @@ TEST_F(SpecialSaleTest, ThirtyPercentOffAHundredIsChargedAsSeventyThroughItsReas
   EXPECT_TRUE(Shown(box->_sold));
   EXPECT_FALSE(Shown(box->_buyBtn));
   EXPECT_FALSE(Open("Purchase_Item"));
+}
+
+TEST_F(SpecialSaleTest, TheDiscountReadsWithASpaceAndSwapsPlacesInGerman) {
+  ShopSpecialSalePanel* panel = OpenSale();
+  ASSERT_NE(panel, nullptr);
+  Offer(0, "Gift_Mouse", 0.7);
+  struct Case {
+    const char* language;
+    const char* text;
+    float badgeY;
+    float labelY;
+  };
+  for (const Case c : {Case{"German", "70 %", 76, 124}, Case{"English", "70%", 124, 76}}) {
+    Managers::Data().PlayerData()->Language = c.language;
+    panel->Init_Box();
+    Box_SpecialSale* box = panel->_boxList[0];
+    EXPECT_EQ(box->_saleTMP->text(), c.text) << c.language;
+    EXPECT_FLOAT_EQ(box->_sale->GetComponent<engine::ui::RectTransform>()->anchoredPosition.y, c.badgeY) << c.language;
+    EXPECT_FLOAT_EQ(box->_saleTMP->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition.y, c.labelY)
+        << c.language;
+  }
 }
 
 TEST_F(SpecialSaleTest, TheBoxChecksTheTruncatedPriceAndThePopupTheExactOne) {
