@@ -1,7 +1,8 @@
-// The currency tab played by the town runner on the sample account "currency" (2000 diamonds): the
+// The currency tab played by the town runner on the sample account "currency" (150 diamonds): the
 // two-hour coin offer is charged through "Shop_Money_Coin" and granted after the server's answer,
 // the coin and fish-coin adverts pay locally three times each, the diamond advert earns through
-// "Shop_AD_Diamond", and a package the store does not sell reports no purchase. The script's expect
+// "Shop_AD_Diamond", a package the store does not sell reports no purchase, and an offer too dear
+// opens the shortage popup without a charge. The script's expect
 // steps check the screen on the way; this test checks the run's report.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(ShopCurrencyPlayTest, OffersAreChargedByTheServerAndAdvertsPayUntilTheBoxes
   EXPECT_EQ(Count(text, "POST cash/earn?type=Shop_AD_Diamond&sub_id=0 -> 200"), 1u);
   EXPECT_EQ(Count(text, "POST cash/use"), 1u);
   EXPECT_EQ(text.find("Purchase_Diamond"), std::string::npos) << "nothing was bought from the store";
+  EXPECT_NE(text.find("popup     Popup_Shop_NotEnough_Moneys"), std::string::npos);
 }
 
 }  // namespace
