@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "restaurant/payment/Tip_Pocket.h"
 #include "shop/inventory/Box_InventoryItem.h"
 #include "shop/inventory/Popup_InvenInfo.h"
 #include "shop/inventory/Popup_Inventory.h"
@@ -172,6 +173,26 @@ TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhile
   EXPECT_EQ(canvas->sortingOrder, UI_Inventory::kRestingOrder);
   EXPECT_FALSE(go->activeSelf());
   Managers::UI().IsMainUIActivated = true;
+}
+
+TEST_F(InventoryPopupTest, ACollectedTipPouchFliesItsItemToTheBagButton) {
+  engine::GameObject* go = engine::GameObject::Create("UI_Inventory");
+  go->AddComponent<engine::ui::RectTransform>();
+  auto* effect = engine::GameObject::Create("Effect_RecipePiece_01")->AddComponent<engine::ParticleSystem>();
+  effect->burst = 1;
+  auto* button = go->AddComponent<UI_Inventory>();
+  button->_attractedEffectList = {engine::Handle<engine::ParticleSystem>(effect)};
+  button->Awake();
+  RunFrames(1);
+  ASSERT_EQ(Managers::UI().InventoryUI.Get(), button);
+  auto* pouch = engine::GameObject::Create("Tip_Pocket")->AddComponent<Tip_Pocket>();
+  pouch->Spawn(nullptr, "RecipePiece");  // level 1: the first recipe piece
+  ASSERT_EQ(pouch->PocketList().size(), 1u);
+  pouch->GainItem(false);  // the tip collector's pick-up: no icon
+  EXPECT_FALSE(effect->isPlaying());
+  pouch->GainItem(true);
+  EXPECT_TRUE(effect->isPlaying());
+  EXPECT_EQ(DataFinder::General().FindClientPlayerInventoryCodeNameBy("RecipePiece_01")->value, "2");
 }
 
 }  // namespace
