@@ -67,6 +67,10 @@
 #include "shop/ShopTypes.h"
 #include "shop/furniture/ShopFurnitureTypes.h"
 #include "shop/popup/ShopPopups.h"
+#include "shop/currency/CurrencyShopTypes.h"
+#include "shop/roullet/RoulletTypes.h"
+#include "shop/specialsale/SpecialSaleTypes.h"
+#include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
@@ -143,6 +147,10 @@ void GameStartup::OnProgramLoad() {
   RegisterShopTypes();
   RegisterShopFurnitureTypes();
   RegisterShopPopups();
+  RegisterCurrencyShopTypes();
+  RegisterRoulletTypes();
+  RegisterSpecialSaleTypes();
+  RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
   RegisterMissionScreenTypes();

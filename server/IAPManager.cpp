@@ -152,6 +152,12 @@ int32_t IAPManager::GetClientDataWithProductId(std::string_view product) {
 
 // ---- buying through the store
 
+std::string IAPManager::GetPackageLabel(const std::string& productId) {
+  const auto* product = engine::platform::Store::FindProduct(productId);
+  if (!product) return {};
+  return product->currencyCode + " " + engine::text::FormatGeneral(product->price);
+}
+
 bool IAPManager::ObtainPackage(const std::string& productId, std::function<void()> callback) {
   if (IsPurchasing()) {
     engine::Debug::LogWarning("[IAP] Purchase already waiting : " + purchasingProduct_);

@@ -42,6 +42,9 @@ class IAPManager {
   // another purchase waits for the store's answer.
   bool ObtainPackage(const std::string& productId, std::function<void()> callback);
   bool IsPurchasing() const { return !purchasingProduct_.empty(); }
+  // The store's price of productId as shown on a buy button ("USD 4.99"); empty when the store
+  // does not list it.
+  static std::string GetPackageLabel(const std::string& productId);
 
   // The package with this product id has been obtained: records, follow-up offer, completion,
   // benefits, revenue report.

@@ -1,8 +1,11 @@
 #include "restaurant/payment/Tip_Pocket.h"
 
 #include <algorithm>
+#include <any>
+#include <tuple>
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/BonusStatHandler.h"
@@ -85,11 +88,15 @@ void Tip_Pocket::AddToList() { AddTo(Managers::FoodMarket().TipPocketList, this)
 
 void Tip_Pocket::RemoveFromList() { RemoveFrom(Managers::FoodMarket().TipPocketList, this); }
 
-void Tip_Pocket::GainItem(bool) {
+void Tip_Pocket::GainItem(bool hasEffect) {
   engine::Handle<CookwarePaymentHandler> handler = _handler;
   const auto checkTip = [handler] {
     if (CookwarePaymentHandler* h = handler.Get()) h->CheckTip();
   };
-  for (const auto& [codeName, count] : _pocketList)
+  for (const auto& [codeName, count] : _pocketList) {
     Managers::Game().GainPlayerItem(codeName, "Tip_Pocket", engine::BigNumber(count), checkTip);
+    // The item's icon flies from the touch to the bag button.
+    if (engine::GameObject* bag = hasEffect ? Managers::UI().InventoryUI.gameObject() : nullptr)
+      bag->SendMessage("AttractedEffectShot", std::any(std::make_tuple(codeName, static_cast<engine::GameObject*>(nullptr))));
+  }
 }

@@ -21,7 +21,8 @@ class Tip_Pocket : public TipPickup {
   // dropType is "RecipePiece" or "Gift"; any other adds nothing.
   void Spawn(CookwarePaymentHandler* handler, const std::string& dropType);
   void AddPocket(const std::string& dropType);
-  // Gains every entry; hasEffect asks for the inventory button's flying icon, which is not shown.
+  // Gains every entry; with hasEffect each item's icon flies to the inventory button
+  // ("AttractedEffectShot" on UIManager::InventoryUI).
   void GainItem(bool hasEffect);
 
   // Item code names and counts, in the order first dropped.

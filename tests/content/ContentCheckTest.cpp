@@ -52,7 +52,7 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",      "DessertCafe", "EventAttend_Fullmoon25",
+    "Attendance", "DecoPoint",      "Delivery",      "DessertCafe", "EventAttend_Fullmoon25",
     "EventMission_Halloween25", "EventRelease", "IAPBuff", "IAPOpen", "IAPPurchase", "IAPSpecialPack",
     "InsideHousing", "Library",   "Map",            "Menu",          "OpenContent", "PlayX4",
     "Profile",    "SeasonPass",   "TokenEvent",
@@ -167,8 +167,6 @@ const std::vector<KnownFinding> kKnownFindings = {
      "Main.json has no focus overlay for the broken house"},
     {content_check::kLookup, "Main: UI_GuestLevel",
      "README: no resident takes the level badge yet; Main.json has no parent for it"},
-    {content_check::kLookup, "Main: UI_Inventory",
-     "README: the inventory button UI_Inventory is not built"},
     {content_check::kLookup, "Main: UI_MoneyText",
      "Main.json has no parent for the floating money texts"},
     {content_check::kLookup, "Main: UI_WaitingFoodCircle",

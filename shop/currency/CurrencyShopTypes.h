@@ -1,0 +1,3 @@
+#pragma once
+// Registers the currency shop's panel, boxes and popups.
+void RegisterCurrencyShopTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the roulette panel and the capsule popup.
+void RegisterRoulletTypes();

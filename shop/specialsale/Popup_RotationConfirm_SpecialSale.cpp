@@ -1,0 +1,117 @@
+#include "shop/specialsale/Popup_RotationConfirm_SpecialSale.h"
+
+#include <fmt/format.h>
+
+#include "core/AudioManager.h"
+#include "core/FontManager.h"
+#include "core/Managers.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataManager.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/FindInScenes.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "server/ServerManager.h"
+#include "shop/specialsale/ShopRotationController_SpecialSale.h"
+#include "shop/specialsale/ShopSpecialSalePanel.h"
+#include "state/GameManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/StorableDataType.h"
+#include "state/records/Json_Client_Player.h"
+
+void Popup_RotationConfirm_SpecialSale::OnEnable() {
+  SystemPopup::OnEnable();
+  _starting = true;
+}
+
+void Popup_RotationConfirm_SpecialSale::Update() {
+  if (!_starting) return;
+  _starting = false;
+  Init();
+}
+
+void Popup_RotationConfirm_SpecialSale::Init() {
+  _isHide = false;
+  _isPurchasing = false;
+  if (!_rotationContoller) {
+    if (engine::GameObject* panel = engine::FindNamedInLoadedScenes(ShopSpecialSalePanel::kObjectName))
+      if (auto* sale = panel->GetComponent<ShopSpecialSalePanel>())
+        _rotationContoller = engine::Handle<ShopRotationController_SpecialSale>(sale->_rotationController);
+  }
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  _rotCount = player ? player->ShopRotationSpecialSaleCount : 0;
+  SetCountText();
+  Managers::Font().InitFontsInPopup(transform(), "Container");
+}
+
+void Popup_RotationConfirm_SpecialSale::SetCountText() {
+  const int32_t left = kDailyRotations - _rotCount;
+  if (_rotCountTMP) _rotCountTMP->SetText(fmt::format(fmt::runtime(left <= 0 ? "<color=red>{0}/5</color>" : "{0}/5"), left));
+  if (_Btn_Dia) _Btn_Dia->SetActive(false);
+  if (_sold) _sold->SetActive(false);
+  if (left <= 0) {
+    if (_sold) _sold->SetActive(true);
+  } else if (_Btn_Dia) {
+    _Btn_Dia->SetActive(true);
+  }
+}
+
+void Popup_RotationConfirm_SpecialSale::Confirm() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  if (_isHide || !_Btn_Dia || !_Btn_Dia->activeSelf()) return;
+  // One tap, one charge: a call still waiting for the server takes no second tap.
+  if (_isPurchasing) {
+    engine::Debug::LogWarning("[Shop] Rotation still waiting for the server");
+    return;
+  }
+  GameManager& game = Managers::Game();
+  if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), true)) return;
+  RecordList<Json_Client_Player> copy =
+      ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList));
+  if (!copy.empty() && copy.front()) copy.front()->ShopRotationSpecialSaleCount += 1;
+  Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
+  engine::Handle<Popup_RotationConfirm_SpecialSale> self(this);
+  _isPurchasing = true;
+  const bool sent = game.UseDiamond(
+      "Shop_Rotation_SpecialSale", 0, kPrice, "ShopRotation_SpecialSale", std::move(dump),
+      [self] {
+        if (Popup_RotationConfirm_SpecialSale* popup = self.Get()) popup->Rotation();
+      },
+      [self] {
+        if (Popup_RotationConfirm_SpecialSale* popup = self.Get()) popup->_isPurchasing = false;
+      });
+  if (!sent) _isPurchasing = false;
+}
+
+void Popup_RotationConfirm_SpecialSale::Rotation() {
+  _isPurchasing = false;
+  _rotCount += 1;
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->ShopRotationSpecialSaleCount = _rotCount;
+  Managers::Data().Save(StorableDataType::Player, false);
+  SetCountText();
+  if (ShopRotationController_SpecialSale* controller = _rotationContoller.Get()) controller->ChangeRotation();
+  SystemPopup::Hide();
+}
+
+void Popup_RotationConfirm_SpecialSale::Register() {
+  engine::ComponentRegistry::Register<Popup_RotationConfirm_SpecialSale>("Popup_RotationConfirm_SpecialSale");
+  PopupFacility::RegisterFactory("Popup_RotationConfirm_SpecialSale", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("RotationConfirm_SpecialSale", {800, 600});
+    engine::GameObject* root = layout.root.get();
+    auto* popup = root->AddComponent<Popup_RotationConfirm_SpecialSale>();
+    engine::GameObject* c = layout.container;
+    AddCodeLabel(c, "Txt_Content", {0, 140}, {700, 120}, "Message_RotationConfirm");
+    popup->_rotCountTMP = AddLabel(c, "Txt_RotCount", {0, 20}, {300, 60});
+    engine::ui::Button* pay = AddButton(c, "Btn_Dia", {0, -160}, "", OnPopup(root, &Popup_RotationConfirm_SpecialSale::Confirm));
+    pay->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>()->SetText("<sprite=1>30");
+    popup->_Btn_Dia = pay->gameObject();
+    popup->_sold = AddPanel(c, "Sold", {0, -160}, {260, 90});
+    popup->_sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
+    popup->_sold->SetActive(false);
+    AddButton(c, "Btn_Close", {340, 240}, "", OnPopup(root, &Popup_RotationConfirm_SpecialSale::Hide));
+    return std::move(layout.root);
+  });
+}

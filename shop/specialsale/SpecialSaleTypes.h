@@ -1,0 +1,3 @@
+#pragma once
+// Registers the special sale's panel, boxes, rotation clock and popups.
+void RegisterSpecialSaleTypes();

@@ -1,0 +1,38 @@
+// The currency tab played by the town runner on the sample account "currency" (150 diamonds): the
+// two-hour coin offer is charged through "Shop_Money_Coin" and granted after the server's answer,
+// the coin and fish-coin adverts pay locally three times each, the diamond advert earns through
+// "Shop_AD_Diamond", a package the store does not sell reports no purchase, and an offer too dear
+// opens the shortage popup without a charge. The script's expect
+// steps check the screen on the way; this test checks the run's report.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(ShopCurrencyPlayTest, OffersAreChargedByTheServerAndAdvertsPayUntilTheBoxesAreSoldOut) {
+  const app_test::ScriptRun run = app_test::PlayScript("currency", "content/scripts/shop_currency.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  const auto charge = text.find("POST cash/use?type=Shop_Money_Coin&sub_id=22 -> 200");
+  const auto grant = text.find("(item_earn Coin, cause Purchase_Coin)");
+  ASSERT_NE(charge, std::string::npos) << text;
+  ASSERT_NE(grant, std::string::npos) << text;
+  EXPECT_LT(charge, grant) << "the coins follow the server's answer";
+  EXPECT_EQ(Count(text, "cause ADReward_ShopCoin)"), 3u);
+  EXPECT_EQ(Count(text, "(item_earn FishCoin, cause Purchase_FishCoin)"), 3u);
+  EXPECT_EQ(Count(text, "POST cash/earn?type=Shop_AD_Diamond&sub_id=0 -> 200"), 1u);
+  EXPECT_EQ(Count(text, "POST cash/use"), 1u);
+  EXPECT_EQ(text.find("Purchase_Diamond"), std::string::npos) << "nothing was bought from the store";
+  EXPECT_NE(text.find("popup     Popup_Shop_NotEnough_Moneys"), std::string::npos);
+}
+
+}  // namespace
