@@ -39,6 +39,44 @@ Json_Client_Player* PlayerRow() { return Managers::Data().PlayerData(); }
 
 DateTime NoonOf(DateTime day) { return day.Date() + TimeSpan::FromWholeSeconds(12 * 3600); }
 
+// A reset whose new moment has passed as well runs again. It loops in the running reset rather
+// than nesting, so a long absence (one reset per missed day) cannot overflow the stack.
+struct CatchUp {
+  bool running = false;
+  bool again = false;
+};
+CatchUp dailyCatchUp;
+CatchUp weeklyCatchUp;
+
+// A moment further behind than this many resets (a long absence, a stored date far in the past)
+// moves on to the last of them: only those resets run again.
+constexpr int kMaxDailyCatchUp = 7;
+constexpr int kMaxWeeklyCatchUp = 4;
+
+DateTime WithinCatchUp(DateTime moment, double periodDays, int maxResets) {
+  const double behind = std::floor((ServerTime::Now() - moment).TotalDays() / periodDays);
+  if (behind <= maxResets) return moment;
+  return moment.AddDays((behind - maxResets) * periodDays);
+}
+
+// Runs `reset` until it no longer asks for another round; a nested call only asks.
+template <class F>
+void RunCatchingUp(CatchUp& state, F reset) {
+  if (state.running) {
+    state.again = true;
+    return;
+  }
+  state.running = true;
+  struct Done {
+    CatchUp& s;
+    ~Done() { s.running = false; }
+  } done{state};
+  do {
+    state.again = false;
+    reset();
+  } while (state.again);
+}
+
 double SecondsUntil(DateTime moment) { return (moment - ServerTime::Now()).TotalSeconds(); }
 
 // Runs one step of a reset; a failure is logged and the reset goes on with the next step.
@@ -89,7 +127,7 @@ void TimeManager::Init_DailyTime() {
   if (player->NextDailyDate.empty()) {
     build(true);
   } else if (auto parsed = engine::text::ParseDateTime(player->NextDailyDate)) {
-    _nextDailyDate = *parsed;
+    _nextDailyDate = WithinCatchUp(*parsed, 1, kMaxDailyCatchUp);
   } else {
     build(false);
   }
@@ -112,7 +150,7 @@ void TimeManager::Init_WeeklyTime() {
     player->NextWeeklyDate = engine::text::FormatDateTime(_nextWeeklyDate);
     Managers::Data().Save(StorableDataType::Player, false);
   } else {
-    _nextWeeklyDate = *parsed;
+    _nextWeeklyDate = WithinCatchUp(*parsed, 7, kMaxWeeklyCatchUp);
   }
   _curWeeklyTime = SecondsUntil(_nextWeeklyDate);
   if (_curWeeklyTime < 0) UpdateWeekly();
@@ -129,6 +167,10 @@ std::string TimeManager::ConvertTimeText(int64_t seconds) {
 // ---- The daily reset
 
 void TimeManager::UpdateDaily() {
+  RunCatchingUp(dailyCatchUp, [this] { RunDailyReset(); });
+}
+
+void TimeManager::RunDailyReset() {
   ++dailyResets_;
   Json_Client_Player* player = PlayerRow();
   _nextDailyDate = _nextDailyDate.AddDays(1);
@@ -209,6 +251,10 @@ engine::Routine TimeManager::AttendanceOffer() {
 // ---- The weekly reset
 
 void TimeManager::UpdateWeekly() {
+  RunCatchingUp(weeklyCatchUp, [this] { RunWeeklyReset(); });
+}
+
+void TimeManager::RunWeeklyReset() {
   _nextWeeklyDate = _nextWeeklyDate.AddDays(7);
   if (Json_Client_Player* p = PlayerRow()) p->NextWeeklyDate = engine::text::FormatDateTime(_nextWeeklyDate);
   Managers::Data().Save(StorableDataType::Player, false);

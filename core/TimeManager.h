@@ -45,6 +45,8 @@ class TimeManager {
   void Init_DailyTime();
   void Init_WeeklyTime();
   void Check_UpdateDay();
+  void RunDailyReset();
+  void RunWeeklyReset();
   void StartAttendanceOffer();
   engine::Routine AutoSaveTime();
   engine::Routine AutoServerSaveTime();

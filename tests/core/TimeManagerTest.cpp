@@ -100,6 +100,30 @@ TEST_F(TimeManagerTest, MissedResetsRunOnceEachAtStart) {
   EXPECT_EQ(player()->NextWeeklyDate, Text(DateTime(2026, 1, 12, 12, 0, 0)));
 }
 
+TEST_F(TimeManagerTest, AMomentLongPastCatchesUpOverTheLastResetsOnly) {
+  struct Case {
+    const char* daily;
+    const char* weekly;
+  };
+  // Ten years away, and the calendar's first day (a stored date gone wrong).
+  const Case cases[] = {{"01/07/2016 12:00:00", "01/04/2016 12:00:00"},
+                        {"01/01/0001 12:00:00", "01/01/0001 12:00:00"}};
+  for (const Case& c : cases) {
+    SetClock(DateTime(2026, 1, 7, 9, 0, 0));
+    player()->NextDailyDate = c.daily;
+    player()->NextWeeklyDate = c.weekly;
+    int weekly = 0;
+    Managers::Observer().eUpdateWeekly.Add(this, [&] { ++weekly; });
+    const int before = time().DailyResetCount();
+    time().Init();
+    EXPECT_EQ(time().DailyResetCount() - before, 8) << c.daily;
+    EXPECT_EQ(player()->NextDailyDate, Text(DateTime(2026, 1, 7, 12, 0, 0))) << c.daily;
+    EXPECT_EQ(weekly, 5) << c.weekly;
+    EXPECT_EQ(player()->NextWeeklyDate, Text(DateTime(2026, 1, 12, 12, 0, 0))) << c.weekly;
+    Managers::Observer().eUpdateWeekly.Remove(this);
+  }
+}
+
 TEST_F(TimeManagerTest, AnUnreadableMomentIsRebuiltAndSaved) {
   SetClock(DateTime(2026, 1, 7, 9, 0, 0));
   player()->NextDailyDate = "not a date";
