@@ -4,6 +4,7 @@
 #include "missions/levelup/CheckLevelUpBonus.h"
 #include "missions/levelup/ExpController.h"
 #include "missions/levelup/UI_LevelUpMissionMessage.h"
+#include "missions/guide/UI_GuideMission.h"
 #include "missions/mentor/GameMentor.h"
 #include "missions/popups/Popup_DailyMission.h"
 #include "missions/popups/UI_ForcedArrow.h"
@@ -21,4 +22,6 @@ void RegisterMissionScreenTypes() {
   ComponentRegistry::Register<CheckLevelUpBonus>("CheckLevelUpBonus");
   ComponentRegistry::RegisterOperation<CheckLevelUpBonus>("GainLevelUpBonus", &CheckLevelUpBonus::GainLevelUpBonus);
   ComponentRegistry::Register<GameMentor>("GameMentor");
+  ComponentRegistry::Register<UI_GuideMission>("UI_GuideMission");
+  ComponentRegistry::RegisterOperation<UI_GuideMission>("Complete", &UI_GuideMission::Complete);
 }
