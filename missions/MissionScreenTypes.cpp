@@ -7,12 +7,14 @@
 #include "missions/guide/UI_GuideMission.h"
 #include "missions/mentor/GameMentor.h"
 #include "missions/popups/Popup_DailyMission.h"
+#include "missions/popups/Popup_OfflineReward.h"
 #include "missions/popups/UI_ForcedArrow.h"
 #include "missions/popups/UI_QuestMessage.h"
 
 void RegisterMissionScreenTypes() {
   using engine::ComponentRegistry;
   Popup_DailyMission::Register();
+  Popup_OfflineReward::Register();
   ComponentRegistry::Register<UI_ForcedArrow>("UI_ForcedArrow");
   ComponentRegistry::Register<UI_QuestMessage>("UI_QuestMessage");
   ComponentRegistry::Register<ExpController>("ExpController");
