@@ -1,6 +1,8 @@
 #include "missions/MissionScreenTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "missions/attendance/Popup_Attendance.h"
+#include "missions/attendance/Popup_OpenContent.h"
 #include "missions/levelup/CheckLevelUpBonus.h"
 #include "missions/levelup/ExpController.h"
 #include "missions/levelup/UI_LevelUpMissionMessage.h"
@@ -15,6 +17,8 @@ void RegisterMissionScreenTypes() {
   using engine::ComponentRegistry;
   Popup_DailyMission::Register();
   Popup_OfflineReward::Register();
+  Popup_Attendance::Register();
+  Popup_OpenContent::Register();
   ComponentRegistry::Register<UI_ForcedArrow>("UI_ForcedArrow");
   ComponentRegistry::Register<UI_QuestMessage>("UI_QuestMessage");
   ComponentRegistry::Register<ExpController>("ExpController");
