@@ -30,6 +30,7 @@
 #include "localserver/LocalServer.h"
 #include "server/BootSettings.h"
 #include "server/LoadingController.h"
+#include "server/ServerTime.h"
 #include "server/TitleController.h"
 #include "state/records/Json_Client_Player.h"
 
@@ -287,6 +288,14 @@ bool PlayRunner::RunScript() {
   };
   host.resume = [this] {
     host_->Pause();
+    host_->Resume();
+  };
+  host.away = [this](double seconds) {
+    host_->Pause();
+    engine::Engine::Get().clock.AdvanceSeconds(seconds);
+    ServerTime::State& clock = ServerTime::Clock();
+    clock.cachedTime = clock.cachedTime.AddSeconds(seconds);
+    if (clock.simulatedTime) clock.simulatedServerTime = clock.simulatedServerTime.AddSeconds(seconds);
     host_->Resume();
   };
   host.popupOpen = [](const std::string& name) { return Managers::Instance() && Managers::UI().IsPopupVisible(name); };

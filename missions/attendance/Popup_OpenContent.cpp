@@ -107,6 +107,7 @@ void Popup_OpenContent::Hide() {
     case 4: {
       NPC_Remodeling* npc = Managers::Character().RemodelingNPC.Get();
       CameraController* camera = Managers::Game().Camera.Get();
+      if (npc && !camera) npc->EnableWithEffect();
       if (npc && camera) {
         const engine::Handle<NPC_Remodeling> target(npc);
         camera->Focus(npc->transform().position(), 0.5f, 12, [target] {
@@ -125,7 +126,7 @@ void Popup_OpenContent::ForcedHide() { Managers::UI().HidePopup("OpenContent"); 
 
 void Popup_OpenContent::Register() {
   engine::ComponentRegistry::Register<Popup_OpenContent>("Popup_OpenContent");
-  engine::ComponentRegistry::RegisterOperation<Popup_OpenContent, int>("Init", &Popup_OpenContent::Init);
+  engine::ComponentRegistry::RegisterOperation<Popup_OpenContent, std::tuple<int>>("Init", &Popup_OpenContent::InitPacked);
   PopupFacility::RegisterFactory("Popup_OpenContent", [] {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("OpenContent", {800, 700});

@@ -3,6 +3,7 @@
 // 1 s shake, a grow and a shrink), after which a tap closes it and leads on: 1 the attendance, 2
 // and 3 the next tutorial step, 4 the remodeling character.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "account/popups/BootPopupLayout.h"
@@ -26,6 +27,8 @@ class Popup_OpenContent : public SystemPopup {
   void Awake() override;
   void OnDestroy() override;
   void Init(int num);
+  // Init as the popup opener sends it (SendPopupInit).
+  void InitPacked(std::tuple<int> args) { Init(std::get<0>(args)); }
   void UpdateUI();
   void PlayUnlockAnimation();
   void Unlocked();
