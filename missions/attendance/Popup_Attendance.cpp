@@ -24,6 +24,11 @@ bool AttendedToday() {
 
 }  // namespace
 
+void Popup_Attendance::OnEnable() {
+  SystemPopup::OnEnable();
+  Init();
+}
+
 void Popup_Attendance::Init() {
   SetTexts();
   CheckToday();
@@ -51,6 +56,7 @@ void Popup_Attendance::CheckToday() {
 }
 
 void Popup_Attendance::SetBox() {
+  for (Box_Attendance* box : _boxLists) box->gameObject()->SetActive(false);
   const auto& rows = Managers::Data().Model_AttendanceList;
   for (std::size_t i = 0; i < rows.size(); ++i) CreateBox()->Init(rows[i], static_cast<int>(i) + 1);
   if (_todayNum >= 0 && static_cast<std::size_t>(_todayNum) < _boxLists.size()) _boxLists[_todayNum]->SetToday();

@@ -1,7 +1,8 @@
 #pragma once
 // The daily attendance popup ("Attendance"): one box a day of the cycle, today's box claimable
 // until the player has attended today. Its button (and the back key) claims today's reward, or
-// closes the popup once it is claimed; closing goes on with the return popups.
+// closes the popup once it is claimed; closing goes on with the return popups. A day without a
+// player row, or no day to point at, offers nothing to claim.
 #include <vector>
 
 #include "account/popups/BootPopupLayout.h"
@@ -19,7 +20,8 @@ class Popup_Attendance : public SystemPopup {
   engine::ui::Text* _btnTMP = nullptr;
   engine::GameObject* _boxContent = nullptr;
 
-  void Start() override { Init(); }
+  // Drawn on every show (the popup object is kept between openings).
+  void OnEnable() override;
   void Init();
   void SetTexts();
   // Today's position: the last claimed day once attended today, else the first unclaimed day

@@ -41,6 +41,14 @@ void Popup_OpenContent::Awake() {
   if (_touchTMP) _touchTMP->gameObject()->SetActive(false);
 }
 
+void Popup_OpenContent::OnEnable() {
+  SystemPopup::OnEnable();
+  // A new showing starts locked.
+  _isHidable = false;
+  if (_touchTMP) _touchTMP->gameObject()->SetActive(false);
+  if (_lockedIcon) _lockedIcon->transform().SetLocalScale({1, 1, 1});
+}
+
 void Popup_OpenContent::OnDestroy() {
   if (_lockedIcon) engine::tween::Kill(_lockedIcon);
 }

@@ -25,6 +25,7 @@ class Popup_OpenContent : public SystemPopup {
   engine::GameObject* _lockedIcon = nullptr;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void Init(int num);
   // Init as the popup opener sends it (SendPopupInit).

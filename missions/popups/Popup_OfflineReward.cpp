@@ -24,6 +24,12 @@
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 
+void Popup_OfflineReward::OnEnable() {
+  SystemPopup::OnEnable();
+  _isClaimed = false;
+  Init();
+}
+
 void Popup_OfflineReward::Init() {
   Managers::Font().InitFontsInPopup(transform(), "Container");
   const OfflineRewardManager& offline = Managers::OfflineReward();

@@ -25,7 +25,8 @@ class Popup_OfflineReward : public SystemPopup {
   engine::GameObject* _CoinUpgrade = nullptr;
   engine::ui::Text* _addCoinTMP = nullptr;
 
-  void Start() override { Init(); }
+  // Drawn on every show (the popup object is kept between openings).
+  void OnEnable() override;
   void Init();
   void GetReward();
   void GetADReward();
