@@ -26,6 +26,8 @@ bool AttendedToday() {
 
 void Popup_Attendance::OnEnable() {
   SystemPopup::OnEnable();
+  // A new showing: a close of the previous one no longer guards it.
+  _isHide = false;
   Init();
 }
 

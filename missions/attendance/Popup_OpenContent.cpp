@@ -43,7 +43,8 @@ void Popup_OpenContent::Awake() {
 
 void Popup_OpenContent::OnEnable() {
   SystemPopup::OnEnable();
-  // A new showing starts locked.
+  // A new showing starts locked; a close of the previous one no longer guards it.
+  _isHide = false;
   _isHidable = false;
   if (_touchTMP) _touchTMP->gameObject()->SetActive(false);
   if (_lockedIcon) _lockedIcon->transform().SetLocalScale({1, 1, 1});

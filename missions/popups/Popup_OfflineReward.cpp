@@ -26,6 +26,8 @@
 
 void Popup_OfflineReward::OnEnable() {
   SystemPopup::OnEnable();
+  // A new showing: a close of the previous one no longer guards it.
+  _isHide = false;
   _isClaimed = false;
   Init();
 }
