@@ -150,6 +150,7 @@ void Popup_OpenContent::Register() {
     popup->_lockedIcon->AddComponent<engine::ui::Image>()->raycastTarget = false;
     popup->_contentTMP = AddLabel(layout.container, "Txt_Content", {0, -120}, {700, 100});
     popup->_touchTMP = AddCodeLabel(layout.container, "Txt_Touch", {0, -280}, {700, 60}, "TouchToClose");
+    popup->_touchTMP->gameObject()->SetActive(false);
     // The whole popup takes the tap.
     engine::GameObject* tap = AddPanel(layout.container, "Btn_Tap", {0, 0}, {800, 700});
     tap->AddComponent<engine::ui::Image>()->color = engine::Color(1, 1, 1, 0);
