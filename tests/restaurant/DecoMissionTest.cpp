@@ -1,15 +1,25 @@
-// A station's decoration ladder in the town: a waiting step ticks once a second until its target,
-// a level step reads the station's level, clearing steps unlocks the decoration groups in order
-// and reports them, and a ladder of ten steps completes past its tenth.
+// A station's missions in the town: a waiting step ticks once a second until its target, a level
+// step reads the station's level, clearing steps unlocks the decoration groups in order and reports
+// them, a ladder of ten steps completes past its tenth, and opening the brick oven offers the
+// starter packages.
 #include "restaurant/StationSceneFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "support/AccumulationProbe.h"
 
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
+#include "core/UIManager.h"
+#include "core/popups/StandInPopup.h"
+#include "data/handlers/ShopDataHandler.h"
 #include "missions/stations/DecoMission.h"
+#include "missions/stations/RecipeMission.h"
+#include "core/SceneManagerEx.h"
+#include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
+#include "state/records/Json_Client_ShopPackage.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/stations/CookwareDeco.h"
 #include "state/records/Json_Client_Cookware.h"
@@ -130,6 +140,78 @@ TEST_F(DecoMissionTest, TheArrowPointsAtTheGroupTheRunningStepUnlocks) {
   EXPECT_FALSE(groups[1][0]->IsSelected());
   Deco()->DisableArrow();
   EXPECT_FALSE(groups[2][0]->IsSelected());
+}
+
+TEST_F(DecoMissionTest, OpeningTheBrickOvenOffersTheStarterPackageThenTheDailyRecipePackage) {
+  SetFound({"Cookware_FishGrill"});
+  LoadTown();
+  RecipeMission* spot = Area("Cookware_BrickOven")->GetRecipeMission();
+  ASSERT_NE(spot, nullptr);
+  ASSERT_TRUE(spot->IsRunningMission()) << "the first closed station's opening runs";
+  spot->CompleteMission();
+  RunFrames(3);
+  EXPECT_TRUE(DataFinder::Cookware().FindClientCookwareBy("Cookware_BrickOven")->IsFound);
+  const auto& audit = ServerManager::AuditLines();
+  EXPECT_TRUE(std::any_of(audit.begin(), audit.end(), [](const auto& line) {
+    return line.type == "cookware_open" && line.value == "Cookware_BrickOven" && line.data.find("Open_Cookware") != std::string::npos;
+  }));
+  StandInPopup* offer = StandInPopup::Find("IAPOpen");
+  ASSERT_NE(offer, nullptr);
+  ASSERT_EQ(offer->initCalls.size(), 1u);
+  const auto [starter, whenClosed] = offer->InitArgs<int32_t, std::function<void()>>(0);
+  EXPECT_EQ(starter, 1001);
+  ASSERT_TRUE(whenClosed);
+  offer->Close();
+  RunFor(1);
+  whenClosed();
+  RunFrames(3);
+  ASSERT_EQ(offer->initCalls.size(), 2u);
+  EXPECT_EQ(std::get<0>((offer->InitArgs<int32_t, std::function<void()>>(1))), 2013);
+  EXPECT_FALSE(spot->IsActivated());
+}
+
+TEST_F(DecoMissionTest, TheStarterOfferShowsOnlyWhileItWasNeverShownAndCanBeBought) {
+  SetFound({"Cookware_FishGrill"});
+  DataFinder::Shop().FindClientShopPackageBy(1001)->State = 1;
+  LoadTown();
+  Area("Cookware_BrickOven")->GetRecipeMission()->CompleteMission();
+  RunFrames(3);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("IAPOpen"));
+  // Another station's opening offers nothing.
+  DataFinder::Shop().FindClientShopPackageBy(1001)->State = 0;
+  Area("Cookware_Kalguksu")->GetRecipeMission()->CompleteMission();
+  RunFrames(3);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("IAPOpen"));
+}
+
+TEST_F(DecoMissionTest, InAVisitedTownTheLadderShowsItsDecorationsAndCountsNothing) {
+  // The visited player's cauldron is open, its ladder waiting at step 4.
+  for (const auto& row : Managers::Data().Client_CookwareList) {
+    auto copy = std::make_shared<Json_Client_Cookware>(*row);
+    PlayerLogic::OtherPlayer_Cookware.push_back(copy);
+  }
+  for (const auto& row : Managers::Data().Client_CookwareDecoMissionList) {
+    auto copy = std::make_shared<Json_Client_CookwareDecoMission>(*row);
+    if (copy->Index == 1) {
+      copy->CurMission = "Mission_04";
+      copy->CurCount = 20;
+    }
+    PlayerLogic::OtherPlayer_CookwareDecoMission.push_back(copy);
+  }
+  Managers::Scene().CurrentSceneType = SceneType::OtherPlayer;
+  AccumulationProbe collected("Cookware_Deco_Cauldron", 9901);
+  LoadTown();
+  RunFor(5);
+  EXPECT_EQ(Reported("Wait_Time:1"), 0) << "no waiting ticks";
+  EXPECT_EQ(PlayerLogic::OtherPlayer_CookwareDecoMission[0]->CurCount, 20);
+  Managers::Mission().ReceiveReport("Wait_Time", 100);
+  EXPECT_EQ(PlayerLogic::OtherPlayer_CookwareDecoMission[0]->CurMission, "Mission_04");
+  EXPECT_EQ(collected.Last(), AccumulationProbe::kNothing);
+  EXPECT_EQ(Ladder()->CurMission, "Mission_01") << "the visitor's own ladder is untouched";
+  EXPECT_EQ(Unlocked(), (std::vector<bool>{true, true, true, false, false, false, false, false, false, false}));
+  PlayerLogic::OtherPlayer_Cookware.clear();
+  PlayerLogic::OtherPlayer_CookwareDecoMission.clear();
+  Managers::Scene().CurrentSceneType = SceneType::Main;
 }
 
 }  // namespace
