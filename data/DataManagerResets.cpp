@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/UI_DecoPoint.h"
+#include "missions/guide/UI_GuideMission.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
@@ -126,9 +127,10 @@ void DataManager::Check_DecoPoint() {
       total += DataFinder::Resident().FindModelResidentBy(resident->Index).DecoPoint;
   if (const Managers* registry = Managers::Instance(); registry && registry->IsDevServer) total += CheatDecoPoint;
   DecoPoint = total;
-  // The guide-mission panel (UI_GuideMission::UpdateUIText) does not exist to refresh.
-  if (Managers::Instance())
+  if (Managers::Instance()) {
+    if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->UpdateUIText();
     if (UI_DecoPoint* display = Managers::UI().DecoPointUI.Get()) display->SetDecoPoint();
+  }
 }
 
 // ---- repairs

@@ -20,6 +20,8 @@
 #include "missions/LevelUpMissionManager.h"
 #include "missions/MissionState.h"
 #include "missions/TutorialManager.h"
+#include "missions/guide/UI_GuideMission.h"
+#include "core/UIManager.h"
 #include "remodeling/RemodelingManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Achievement.h"
@@ -72,6 +74,7 @@ void MissionManager::ReceiveReport(std::string_view missionName, int64_t count, 
   }
   if (eMissionProgressReported.HasHandlers()) eMissionProgressReported.Invoke(std::string(missionName), value);
   if (eMissionReported.HasHandlers()) eMissionReported.Invoke();
+  if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->UpdateMissionCount(missionName, value);
   Managers::Game().GainTokenEvent(missionName, value);
   Managers::Remodeling().UpdateEventMission(missionName, value, false);
   Managers::EventDailyMission().UpdateMissionCount(missionName, value);
@@ -79,6 +82,8 @@ void MissionManager::ReceiveReport(std::string_view missionName, int64_t count, 
 
 void MissionManager::ReceiveReportAccumulation(std::string_view missionName, int32_t value, bool isDirectAssignment) {
   Managers::LevelUpMission().UpdateAccumulationMissionCount(missionName, value, isDirectAssignment);
+  if (UI_GuideMission* guide = Managers::UI().GuideMission.Get())
+    guide->UpdateAccumulationMissionCount(missionName, value, isDirectAssignment);
   DataFinder::Library().UpdateAccumulationCount(missionName, value);
   Managers::Remodeling().UpdateEventMission(missionName, value, isDirectAssignment);
   Managers::EventDailyMission().UpdateMissionCount(missionName, value);

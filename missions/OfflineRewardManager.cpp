@@ -1,12 +1,22 @@
 #include "missions/OfflineRewardManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "core/Managers.h"
+#include "core/DeferredCallHelper.h"
 #include "core/NotificationManager.h"
+#include "core/UIManager.h"
+#include "data/DataManager.h"
+#include "missions/TutorialManager.h"
+#include "remodeling/RemodelingManager.h"
+#include "server/IAPManager.h"
+#include "server/ServerManager.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "data/DataFinder.h"
 #include "data/handlers/BonusStatHandler.h"
 #include "data/handlers/CookwareDataHandler.h"
@@ -70,6 +80,97 @@ void OfflineRewardManager::SendNotification() {
                                 delay);
 }
 
-void OfflineRewardManager::Init() {}
+bool OfflineRewardManager::CheckGetableOffline() {
+  auto timer = DataFinder::General().FindSavedTimeBy(kSaveTimeName, true);
+  if (!timer || !timer->EndTime || timer->EndTime->empty()) return false;
+  const std::string& text = *timer->EndTime;
+  const std::optional<engine::DateTime> moment = engine::text::ParseDateTime(text);
+  if (!moment) {
+    engine::Debug::LogError("[OfflineReward] 시간 파싱 실패: " + text + " / 예외: not a MM/dd/yyyy HH:mm:ss time");
+    if (ServerManager* server = Managers::Server()) server->OnLog("OfflineReward", "TimeParse Fail", text, false);
+    return false;
+  }
+  CompareTime = ServerTime::Now() - *moment;
+  const double minutes = CompareTime.TotalMinutes();
+  const int32_t cap = MaxOfflineMinutes();
+  _offlineTime = minutes >= cap ? cap : minutes;
+  const bool rewardable = minutes >= 1;
+  const std::string shownMinutes = engine::text::FormatGeneral(minutes);
+  engine::Debug::Log(std::string("[OfflineReward] OffileRewardable : ") + (rewardable ? "True" : "False") +
+                     " / CompareTime : " + shownMinutes);
+  if (ServerManager* server = Managers::Server()) {
+    server->OnLog("OfflineReward", "OffileRewardable", rewardable ? "True" : "False", false);
+    server->OnLog("OfflineReward", "CompareTime", shownMinutes, false);
+  }
+  return rewardable;
+}
 
-void OfflineRewardManager::AfterOfflineCheck() {}
+void OfflineRewardManager::CalcularateOfflineReward() {
+  engine::BigNumber total(0);
+  for (const auto& handle : Managers::Cookware().EnabledCookwareList) {
+    const CookwareStation* station = handle.Get();
+    if (!station) continue;
+    const auto record = DataFinder::Cookware().FindClientCookwareBy(station->CodeName());
+    if (record && record->IsFound) total = total + station->FoodPrice();
+  }
+  total = total * engine::BigNumber(std::trunc(_offlineTime));
+  _offlineReward = total + total * engine::BigNumber(DataFinder::BonusStat().GetOfflineRewardBonusStats());
+}
+
+void OfflineRewardManager::Init() {
+  engine::Debug::Log("[Offline] OfflineReward Start");
+  if (Managers::IAP().IsPurchasing()) return;
+  if (Managers::Tutorial().IsTutorial) {
+    engine::Debug::Log("[Offline] OfflineReward Tutorial Return");
+    return;
+  }
+  if (firstOfflineReward) {
+    engine::Debug::Log("[Offline] First OfflineReward Return");
+    AfterOfflineCheck();
+    return;
+  }
+  if (CheckGetableOffline()) {
+    CalcularateOfflineReward();
+    DeferredCallHelper::SkipFrame([] { Managers::OfflineReward().ShowStep(); }, 2);
+  } else {
+    DeferredCallHelper::SkipFrame([] { Managers::OfflineReward().AfterOfflineCheck(); }, 2);
+  }
+}
+
+void OfflineRewardManager::ShowStep() {
+  ServerManager* server = Managers::Server();
+  const std::string shown = TranslateHandler::ConvertValue(_offlineReward);
+  if (!(_offlineReward > engine::BigNumber(0))) {
+    if (server) server->OnLog("OfflineReward", "DontPopup", shown, false);
+    AfterOfflineCheck();
+    return;
+  }
+  firstOfflineReward = true;
+  engine::Debug::Log("[Offline] First OfflineReward");
+  UIManager& ui = Managers::UI();
+  if (ui.IsPopupVisible("OfflineReward")) {
+    ui.SendToOpenPopup("OfflineReward", "Init");
+    if (server) server->OnLog("OfflineReward", "AlreadyPopup", shown, false);
+    return;
+  }
+  ui.ShowPopup("OfflineReward");
+  if (server) server->OnLog("OfflineReward", "ShowPopup", shown, false);
+}
+
+void OfflineRewardManager::AfterOfflineCheck() {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player) return;
+  if (!player->DailyNotice) {
+    DeferredCallHelper::SkipFrame([] { Managers::UI().ShowPopup("GameNotice"); }, 2);
+    return;
+  }
+  if (!player->IsAttendance && player->Level >= 2) {
+    Managers::UI().ShowPopup("Attendance");
+    return;
+  }
+  if (player->IsRemodelingReward) {
+    const auto line = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_28_Content_04");
+    if (!line || !line->Clear) Managers::Tutorial().AddKey(TutorialKey::Remodel);
+    Managers::Remodeling().TryRemodelingFever();
+  }
+}

@@ -30,6 +30,7 @@
 #include "localserver/LocalServer.h"
 #include "server/BootSettings.h"
 #include "server/LoadingController.h"
+#include "server/ServerTime.h"
 #include "server/TitleController.h"
 #include "state/records/Json_Client_Player.h"
 
@@ -108,6 +109,20 @@ bool PlayRunner::StartServer() {
     so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
     // The in-process server is the development server the settings above point at.
     so.development = true;
+    if (options_.clockAtMinute >= 0) {
+      // Today at the asked minute, by the system clock's UTC day.
+      constexpr int64_t kDayMs = 24 * 3600 * 1000;
+      const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+      awayMs_->store(now / kDayMs * kDayMs + int64_t{options_.clockDay} * kDayMs +
+                     int64_t{options_.clockAtMinute} * 60 * 1000 - now);
+    }
+    // The server's clock moves on with the script's away steps.
+    so.clock = [away = awayMs_] {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + away->load();
+    };
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
@@ -287,6 +302,15 @@ bool PlayRunner::RunScript() {
   };
   host.resume = [this] {
     host_->Pause();
+    host_->Resume();
+  };
+  host.away = [this](double seconds) {
+    host_->Pause();
+    awayMs_->fetch_add(static_cast<int64_t>(seconds * 1000));
+    engine::Engine::Get().clock.AdvanceSeconds(seconds);
+    ServerTime::State& clock = ServerTime::Clock();
+    clock.cachedTime = clock.cachedTime.AddSeconds(seconds);
+    if (clock.simulatedTime) clock.simulatedServerTime = clock.simulatedServerTime.AddSeconds(seconds);
     host_->Resume();
   };
   host.popupOpen = [](const std::string& name) { return Managers::Instance() && Managers::UI().IsPopupVisible(name); };

@@ -189,6 +189,10 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
   } else if (word == "resume") {
     step.kind = ScriptStep::Kind::Resume;
     if (!rest.empty()) return fail("resume takes nothing");
+  } else if (word == "away") {
+    step.kind = ScriptStep::Kind::Away;
+    if (!ReadSeconds(NextWord(rest), step.seconds) || !rest.empty())
+      return fail(fmt::format("away takes one number of seconds, from 0 to {}", kMaxScriptSeconds));
   } else if (word == "expect") {
     step.kind = ScriptStep::Kind::Expect;
     const std::size_t quote = rest.find('"');
@@ -362,6 +366,11 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
       }
       case ScriptStep::Kind::Resume:
         if (host.resume) host.resume();
+        host.frames(1);
+        break;
+      case ScriptStep::Kind::Away:
+        if (!host.away) return failAt(step, "the runner cannot leave the game");
+        host.away(step.seconds);
         host.frames(1);
         break;
       case ScriptStep::Kind::Dump: {

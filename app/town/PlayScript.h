@@ -11,6 +11,7 @@
 //   type TEXT PATH   types TEXT (one word) into the input field at PATH
 //   copy FROM -> TO  types the text of the label at FROM into the input field at TO
 //   resume        the application goes to the background and comes back
+//   away S        the same, with S seconds passing on the device's and the game's clocks meanwhile
 //   expect PATH   the control at PATH is shown (active in the hierarchy)
 //   expect PATH "TEXT"   and its label (or input field) reads TEXT exactly; \" \\ and \n as in dump
 //   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
@@ -29,11 +30,11 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, Drag, DragUI, Dump, Open, Type, Copy, Resume, Expect, ExpectPopup, ExpectNot };
+  enum class Kind { Wait, Press, Tap, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
-  double seconds = 0;    // Wait; Drag and DragUI: how long the finger moves
+  double seconds = 0;    // Wait, Away; Drag and DragUI: how long the finger moves
   std::string path;      // Press, DragUI, Expect, ExpectNot; Type and Copy: the input field
   std::string name;      // Open, ExpectPopup: the popup; Type: the text; Copy: the label's path;
                          // Expect: the label's text
@@ -59,6 +60,7 @@ struct ScriptHost {
   std::function<void(const std::string&)> note;  // prints a report line
   std::function<bool(const std::string&)> open;  // opens a popup by name; false when none has it
   std::function<void()> resume;                  // to the background and back
+  std::function<void(double seconds)> away;      // to the background, the clocks moved, and back
   std::function<bool(const std::string&)> popupOpen;          // whether the popup NAME is open
   std::function<std::vector<std::string>()> openPopups;       // the open popups' full names
   double frameDelta = 1.0 / 60.0;                // simulated seconds a frame

@@ -1,6 +1,7 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
-//             [--script FILE] [--verbose]
+//             [--script FILE] [--clock HH:MM [--day N]] [--verbose]
+//   (--clock starts the local server's clock at HH:MM UTC today, or N days later)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--verbose]\n");
+               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose]\n");
   return 2;
 }
 
@@ -64,13 +65,27 @@ int main(int argc, char** argv) {
       if (!v) return Usage();
       play.account = v;
       play.accountGiven = true;
+    } else if (a == "--clock" && command == "play") {
+      // HH:MM
+      const char* v = next();
+      int h = -1, m = -1;
+      char tail = 0;
+      if (!v || std::sscanf(v, "%d:%d%c", &h, &m, &tail) != 2 || h < 0 || h > 23 || m < 0 || m > 59) return Usage();
+      play.clockAtMinute = h * 60 + m;
+    } else if (a == "--day" && command == "play") {
+      const char* v = next();
+      char* end = nullptr;
+      const long day = v ? std::strtol(v, &end, 10) : -1;
+      if (!v || !end || *end || end == v || day < 0 || day > 3650) return Usage();
+      play.clockDay = static_cast<int>(day);
     } else if (a == "--verbose" && command == "play") {
       play.verbose = true;
     } else {
       return Usage();
     }
   }
-  if (command != "play" || (play.local && !play.serverUrl.empty()) || (play.accountGiven && !play.local))
+  if (command != "play" || (play.local && !play.serverUrl.empty()) || (play.accountGiven && !play.local) ||
+      (play.clockAtMinute >= 0 && !play.local) || (play.clockDay > 0 && play.clockAtMinute < 0))
     return Usage();
   return town::PlayRunner(play).Run();
 }

@@ -4,6 +4,9 @@
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "data/handlers/ShopDataHandler.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
@@ -62,7 +65,24 @@ void RecipeMission::CompleteMission() {
   }
   if (ServerManager* server = Managers::Server())
     server->OnLog("cookware_open", CookwareName, "false", "true", "true", "Open_Cookware", false);
+  if (CookwareName.find("BrickOven") != std::string::npos) OfferStarterPackages();
   Disable();
+}
+
+void RecipeMission::OfferStarterPackages() {
+  const auto starter = DataFinder::Shop().FindClientShopPackageBy(kStarterPackage);
+  if (!starter || starter->State != 0 || starter->Buy != 1) return;
+  // The follow-up offer: the daily recipe package, when the starter offer closes.
+  std::function<void()> followUp = [] {
+    const auto daily = DataFinder::Shop().FindClientShopPackageBy(kRecipePackage);
+    if (!daily || daily->Buy <= 0) return;
+    Managers::UI().ShowPopup("IAPOpen", [] {
+      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kRecipePackage, std::function<void()>());
+    });
+  };
+  Managers::UI().ShowPopup("IAPOpen", [followUp] {
+    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kStarterPackage, followUp);
+  });
 }
 
 void RecipeMission::Enable() {

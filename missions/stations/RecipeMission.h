@@ -2,7 +2,8 @@
 // The opening spot of a station that is not open yet: a tappable marker with a pointing arrow.
 // While its mission runs a tap opens the station-opening panel beside it; otherwise the
 // explanation popup "RecipeMission". The mission is clear once the station's record is found;
-// completing it marks the record found and saves it.
+// completing it marks the record found and saves it, writes the audit line "cookware_open" and, for
+// the brick oven, offers the starter packages.
 #include <memory>
 #include <string>
 
@@ -53,7 +54,13 @@ class RecipeMission : public Mission, public ITouchable {
   float GetYPos() override;
 
  private:
+  static constexpr int32_t kStarterPackage = 1001;
+  static constexpr int32_t kRecipePackage = 2013;
+
   void SetArrow(bool on);
+  // The brick oven's opening offers the starter package while its offer was never shown and one
+  // purchase is left, then the daily recipe package while it can be bought.
+  void OfferStarterPackages();
 
   Json_Model_Cookware _model_cookware;
   std::shared_ptr<Json_Client_Cookware> _client_cookware;

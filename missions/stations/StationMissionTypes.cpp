@@ -1,6 +1,7 @@
 #include "missions/stations/StationMissionTypes.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "missions/stations/CookwareMissionGuideHand.h"
 #include "missions/stations/DecoMission.h"
 #include "missions/stations/RecipeMission.h"
 
@@ -8,4 +9,9 @@ void RegisterStationMissionTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<RecipeMission>("RecipeMission");
   ComponentRegistry::Register<DecoMission>("DecoMission");
+  ComponentRegistry::Register<CookwareMissionGuideHand>("CookwareMissionGuideHand");
+  ComponentRegistry::RegisterOperation<CookwareMissionGuideHand>("ResetTimerAndEnable",
+                                                                 &CookwareMissionGuideHand::ResetTimerAndEnable);
+  ComponentRegistry::RegisterOperation<CookwareMissionGuideHand>("ResetTimerAndDisable",
+                                                                 &CookwareMissionGuideHand::ResetTimerAndDisable);
 }

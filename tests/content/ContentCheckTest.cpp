@@ -52,10 +52,10 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Attendance", "DecoPoint",      "Delivery",      "DessertCafe", "EventAttend_Fullmoon25",
-    "EventMission_Halloween25", "EventRelease", "IAPBuff", "IAPOpen", "IAPPurchase", "IAPSpecialPack",
-    "InsideHousing", "Library",   "Map",            "Menu",          "OpenContent", "PlayX4",
-    "Profile",    "SeasonPass",   "TokenEvent",
+    "DecoPoint",    "Delivery",      "DessertCafe", "EventAttend_Fullmoon25", "EventMission_Halloween25",
+    "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
+    "InsideHousing", "Library",      "Map",         "Menu",                   "PlayX4",
+    "Profile",      "SeasonPass",    "TokenEvent",
 };
 
 // The title first: the fixture has loaded it.

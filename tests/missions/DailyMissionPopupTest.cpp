@@ -250,16 +250,21 @@ TEST_F(DailyMissionPopupTest, EveryBoxMadeAfterTheOpeningShowsItsButtonTexts) {
 }
 
 TEST_F(DailyMissionPopupTest, GoingClosesThePopupAndAsksTheGuidanceAMomentLater) {
+  StandInPopup::Register("GoToShop");
   auto* mentor = engine::GameObject::Create("GameMentor")->AddComponent<GameMentor>();
   Popup_DailyMission* popup = Open();
   ASSERT_NE(popup, nullptr);
-  BoxOf(popup->_dailyMissionPanel, 102)->OnSelected();
+  // The weekly furniture-draw mission: its guidance opens "GoToShop".
+  popup->SelectCategory("Weekly");
+  RunFrames(2);
+  BoxOf(popup->_weeklyMissionPanel, 203)->OnSelected();
   EXPECT_TRUE(Managers::Game().IsTouchBlock());
   RunFor(0.1);
-  EXPECT_TRUE(mentor->Requests().empty());
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("GoToShop"));
   RunFor(0.2);
-  EXPECT_EQ(mentor->Requests(), std::vector<std::string>{"Get_Tip"});
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("GoToShop"));
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
+  EXPECT_TRUE(mentor->CanMentoring("Furniture_Gacha"));
   EXPECT_FALSE(mentor->CanMentoring("Get_Tip"));
   RunFor(1);
   EXPECT_FALSE(IsOpen());

@@ -2,6 +2,8 @@
 // the guidance, collecting the reward, and the refresh from the station-mission button.
 #include "restaurant/StationSceneFixture.h"
 
+#include <fmt/format.h>
+
 #include "support/AccumulationProbe.h"
 
 #include "core/popups/PopupFacility.h"
@@ -70,18 +72,25 @@ TEST_F(CookwareMissionPopupTest, ShowsTheProgressAndTheButtonForTheMissionsState
   EXPECT_TRUE(engine::Debug::Contains("SellFood"));
   EXPECT_EQ(popup->LoadedKind(), "Cauldron");
 
-  // A report refreshes the open popup.
+  // A report of the running key counts and refreshes the open popup.
+  Managers::Mission().ReceiveReport("SellFood", 1);
+  EXPECT_EQ(popup->_txtProgressCount->text(), "(<color=#FF8A8A>4</color>/5)");
+  // Any report refreshes it.
   deco->CurProgressCount = 5;
-  Managers::Mission().ReceiveReport("SellFood", 2);
+  Managers::Mission().ReceiveReport("Get_Tip", 2);
   EXPECT_EQ(popup->_txtProgressCount->text(), "<color=#FFFFFF>(5/5)</color>");
   EXPECT_EQ(popup->_txtButton->text(), "Collect");
   EXPECT_TRUE(Shown(popup->_btnComplete));
   EXPECT_FALSE(Shown(popup->_btnMoveTo));
 
-  // The move button hands the mission to the guidance and closes.
+  // The move button hands the mission's key to the guidance and closes (the furniture-draw key
+  // opens "GoToShop").
+  StandInPopup::Register("GoToShop");
   deco->CurProgressCount = 1;
+  deco->CurMissionName = "Furniture_Gacha";
   popup->OnStartMentoring();
-  EXPECT_EQ(mentor->Requests(), std::vector<std::string>{"SellFood"});
+  EXPECT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("GoToShop"); }, 1));
+  ASSERT_NE(mentor, nullptr);
   EXPECT_TRUE(RunUntil([] { return State(PopupFacility::State::Hidden); }, 2));
 
   // Reopened for another station, the popup reads that station's mission and skeleton.
@@ -109,15 +118,23 @@ TEST_F(CookwareMissionPopupTest, CollectingTheRewardMovesTheMissionOnReportsOnce
   EXPECT_EQ(record->CurMission, "Mission_02");
   EXPECT_EQ(record->CurCount, 0);
   EXPECT_EQ(deco->CurMissionName, "Cookware_Cauldron_Level");
-  EXPECT_TRUE(RunUntil([] { return State(PopupFacility::State::Hidden); }, 2)) << "closed by the completion";
-  EXPECT_FALSE(deco->eCompleted);
+  RunFrames(10);
+  EXPECT_TRUE(State(PopupFacility::State::Shown)) << "the ladder goes on: the popup shows the next step";
+  EXPECT_TRUE(deco->eCompleted);
 
   // The forced collect skips the completable check.
-  popup = Open();
   collected.Reset();
   popup->OnForcedNextMission();
   EXPECT_EQ(collected.Last(), 1);
   EXPECT_EQ(record->CurMission, "Mission_03");
+
+  // Collecting the last step completes the ladder, which closes the popup once.
+  record->CurMission = fmt::format("Mission_{:02}", record->GetTotalMissionCount());
+  deco->StartMission();
+  popup->OnForcedNextMission();
+  EXPECT_TRUE(record->IsFound);
+  EXPECT_TRUE(RunUntil([] { return State(PopupFacility::State::Hidden); }, 2)) << "closed by the completion";
+  EXPECT_FALSE(deco->eCompleted);
 }
 
 TEST_F(CookwareMissionPopupTest, TheStationMissionButtonRefreshesTheOpenPopup) {

@@ -161,13 +161,13 @@ TEST_F(FoodMarketManagementTest, TheSkinButtonPromptWaitsForTheOpeningThenPoints
   auto* popup = Instance("Management_FoodMarket")->GetComponent<Popup_Management_FoodMarket>();
   EXPECT_TRUE(popup->IsPlayingAnimation);
   EXPECT_FALSE(layer->isActive()) << "the prompt waits for the opening";
-  EXPECT_EQ(mentor->SkinButtonGuideRequests(), 0);
+  EXPECT_FALSE(mentor->IsTouchGuide());
   ASSERT_TRUE(RunUntil([&] { return layer->isActive(); }, 2));
   EXPECT_FALSE(popup->IsPlayingAnimation);
   EXPECT_EQ(popup->SelectedCategory(), "Cookware");
   ASSERT_FALSE(popup->BoxCookwareList().empty());
   EXPECT_NE(popup->BoxCookwareList().front()->gameObject()->Find(FoodMarketDeskTutorialHandler::kSkinButtonPath), nullptr);
-  EXPECT_EQ(mentor->SkinButtonGuideRequests(), 1);
+  EXPECT_TRUE(mentor->IsTouchGuide()) << "the next touch removes the pointer";
   EXPECT_EQ(announcements, 1);
   Managers::Observer().eFoodMarketDeskTutorialHandlerCreated.Remove(this);
 }

@@ -494,7 +494,7 @@ TEST_F(RecordMergeTest, CatalogServerLoadBindsOrKeepsTheList) {
   const std::string before = data().ListToJsonString(StorableDataType::GuideMission);
   EXPECT_THROW(info.successDumpLoad(data(), "GuideMission", "1", "not json"), RecordLoadError);
   EXPECT_EQ(data().ListToJsonString(StorableDataType::GuideMission), before);
-  info.successDumpLoad(data(), "GuideMission", "1", R"([{"Index":1,"CurrentCount":4,"State":1}])");
+  info.successDumpLoad(data(), "GuideMission", "1", R"([{"Index":101,"CurrentCount":4,"State":1}])");
   EXPECT_EQ(data().Client_GuideMissionList[0]->CurrentCount, 4);
 }
 

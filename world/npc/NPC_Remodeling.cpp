@@ -11,7 +11,6 @@
 #include "restaurant/CookwareManager.h"
 #include "state/GameManager.h"
 #include "world/CharacterManager.h"
-#include "world/camera/CameraController.h"
 
 namespace {
 bool OvenOpen() { return Managers::Cookware().CheckActive(CookwareType::Cookware_BrickOven); }
@@ -75,25 +74,14 @@ void NPC_Remodeling::StartWaitingForPopupClose() {
 }
 
 engine::Routine NPC_Remodeling::WaitForQuietScreen() {
-  engine::Handle<NPC_Remodeling> self(this);
   co_await engine::WaitFrames{2};
   while (DeferredCallHelper::IsDelaying() || Managers::UI().AnyPopupVisible()) co_await engine::WaitFrames{2};
   TutorialManager& tutorial = Managers::Tutorial();
   tutorial.HideNotice();
   tutorial.IsTutorialPopupable = true;
+  // Closing the announcement focuses on this character and shows it (Popup_OpenContent).
   Managers::UI().ShowPopup("OpenContent", [] {
     SendPopupInit(Managers::UI().Popups().Instance("Popup_OpenContent"), kOpenContent);
-  });
-  co_await engine::WaitUntil{[] { return !Managers::UI().IsPopupVisible("OpenContent"); }};
-  NPC_Remodeling* me = self.Get();
-  if (!me) co_return;
-  CameraController* camera = Managers::Game().Camera.Get();
-  if (!camera) {
-    me->EnableWithEffect();
-    co_return;
-  }
-  camera->Focus(me->transform().position(), 0.5f, 12, [self] {
-    if (NPC_Remodeling* npc = self.Get()) npc->EnableWithEffect();
   });
 }
 

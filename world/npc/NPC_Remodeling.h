@@ -1,8 +1,8 @@
 #pragma once
 // The remodeling host: present once the brick oven is open (the lock panel names the oven
 // meanwhile); its bubble shows while the stations' levels add up to 300 or more. When the oven
-// opens it waits for a quiet screen, shows the content-opening popup and, once that closes,
-// appears with a puff of dust.
+// opens it waits for a quiet screen and shows the content-opening popup, whose closing focuses on
+// the host and makes it appear with a puff of dust.
 #include "engine/core/HandleJson.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"

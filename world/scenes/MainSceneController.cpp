@@ -12,6 +12,7 @@
 #include "housing/HousingManager.h"
 #include "missions/MissionManager.h"
 #include "missions/OfflineRewardManager.h"
+#include "missions/guide/UI_GuideMission.h"
 #include "restaurant/BusStation.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/FairyManager.h"
@@ -72,6 +73,9 @@ void MainSceneController::OnStart() {
   Json_Client_Player* player = data.PlayerData();
   GameManager& game = Managers::Game();
   if (player) DataSingleLogic::DataSingleSet("PlayerLevel", std::to_string(player->Level));
+  game.AfterStartQueue_01.push_back([] {
+    if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->CheckMission();
+  });
   game.AfterStartQueue_02.push_back([] { MailLogic::MailList(); });
   game.AfterStartQueue_02.push_back([] {
     if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();

@@ -1,0 +1,43 @@
+#pragma once
+// The offline reward popup ("OfflineReward"): the coins the market earned while the player was
+// away, the time counted against its cap (and the cap's and the reward's bonuses). The claim (also
+// the back key) pays them ("Reward_Offline"); the advert claim pays three times as much
+// ("ADReward_Offline"). Either stamps "OfflineTime" anew, compares the saves with the server a
+// second later (touches blocked until then) and goes on with the return popups.
+#include "account/popups/BootPopupLayout.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}
+
+class Popup_OfflineReward : public SystemPopup {
+ public:
+  Popup_OfflineReward() : SystemPopup("OfflineReward") {}
+
+  engine::ui::Text* _offlineRewardTMP = nullptr;
+  engine::ui::Text* _offlineTimeTMP = nullptr;
+  engine::ui::Image* _timeFill = nullptr;
+  engine::ui::Text* _maxTimeTMP = nullptr;
+  engine::GameObject* _TimeUpgrade = nullptr;
+  engine::ui::Text* _addTimeTMP = nullptr;
+  engine::GameObject* _CoinUpgrade = nullptr;
+  engine::ui::Text* _addCoinTMP = nullptr;
+
+  // Drawn on every show (the popup object is kept between openings).
+  void OnEnable() override;
+  void Init();
+  void GetReward();
+  void GetADReward();
+  void CompleteAD();
+
+  static void Register();
+
+ protected:
+  void OnHide() override { GetReward(); }
+
+ private:
+  void SaveAndNextPopup();
+  bool _isClaimed = false;
+};
