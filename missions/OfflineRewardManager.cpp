@@ -1,5 +1,7 @@
 #include "missions/OfflineRewardManager.h"
 
+#include "events/AttendEventManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -172,5 +174,8 @@ void OfflineRewardManager::AfterOfflineCheck() {
     const auto line = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_28_Content_04");
     if (!line || !line->Clear) Managers::Tutorial().AddKey(TutorialKey::Remodel);
     Managers::Remodeling().TryRemodelingFever();
+    return;
   }
+  if (Managers::AttendEvent().ShouldOpenFullmoonAttend())
+    Managers::UI().ShowPopup(AttendEventManager::kFullmoonPopup);
 }

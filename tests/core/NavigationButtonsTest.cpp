@@ -55,6 +55,9 @@ class NavigationButtonsTest : public world_test::WorldTest {
   }
   void LoadTown(int level) {
     player().Level = level;
+    // Today's notices and attendance are behind the player: the town starts with no greeting popup.
+    player().DailyNotice = true;
+    player().IsAttendance = true;
     for (auto& line : data().Client_TutorialList) line->Clear = true;
     Managers::Scene().CurrentSceneType = SceneType::Main;
     LoadWorldScene("Main");

@@ -39,6 +39,9 @@ class ResidentTest : public world_test::WorldTest {
     WorldTest::SetUp();
     for (auto& line : data().Client_TutorialList) line->Clear = true;
     player().Level = 5;
+    // Today's notices and attendance are behind the player: the town starts with no greeting popup.
+    player().DailyNotice = true;
+    player().IsAttendance = true;
     engine::Engine::Get().templates.Register("Prefabs/UI/Guest/UI_GuestLevel", [] {
       auto go = engine::GameObject::CreateDetached("UI_GuestLevel");
       go->AddComponent<UI_GuestLevel>();
