@@ -15,7 +15,7 @@ class Box_FlatPaint;
 
 class FlatPaintBoxView : public engine::Component {
  public:
-  static constexpr float kViewLength = 1200.0f;
+  static constexpr float kViewLength = 1000.0f;
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
 

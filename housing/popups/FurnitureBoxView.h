@@ -183,7 +183,7 @@ class Box_Furniture : public engine::Component,
 class FurnitureBoxView : public engine::Component {
  public:
   // The list's viewport along its scroll axis, one cell's extent and its size.
-  static constexpr float kViewLength = 1600.0f;
+  static constexpr float kViewLength = 1000.0f;
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
 

@@ -72,4 +72,11 @@ void LayOutChildren(engine::GameObject* content, int columns, float pitch) {
   }
 }
 
+void Resize(engine::GameObject* control, engine::Vector2 size) {
+  if (!control) return;
+  if (auto* rect = control->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = size;
+  if (engine::GameObject* label = control->FindChild("Txt_Label"))
+    if (auto* rect = label->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = {size.x - 10, size.y - 10};
+}
+
 }  // namespace list_cells

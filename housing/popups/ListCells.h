@@ -41,5 +41,7 @@ void Place(engine::GameObject* cell, const Grid& grid, const engine::ui::Recycle
 // Puts the shown children of a plain (not recycled) list side by side in their sibling order: rows
 // of columns from the top left of content, pitch apart.
 void LayOutChildren(engine::GameObject* content, int columns, float pitch);
+// Gives a control (a tab, a tool button) a size of its own; its "Txt_Label" keeps a 10-pixel margin.
+void Resize(engine::GameObject* control, engine::Vector2 size);
 
 }  // namespace list_cells

@@ -228,27 +228,28 @@ void Popup_IntuitiveHousing::OnHideEffects() {
 void Popup_IntuitiveHousing::Register() {
   PopupFacility::RegisterFactory("Popup_IntuitiveHousing", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("IntuitiveHousing", {1200, 1000});
+    PopupLayout layout = MakePopup("IntuitiveHousing", {1080, 1200});
     auto* popup = layout.root->AddComponent<Popup_IntuitiveHousing>();
     engine::GameObject* root = layout.root.get();
-    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {0, 420}, {1100, 60});
-    float x = -490;
+    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {0, 420}, {1040, 80});
+    float x = -448;
     for (int number : kTabs) {
       const std::string name = HousingTypeName(number);
       auto* button = AddButton(tabs, "Tab_" + name, {x, 0}, "Tab_" + name,
                                [owner = engine::Handle<engine::GameObject>(root), name] {
                                  if (owner) owner->GetComponent<Popup_IntuitiveHousing>()->SelectCategory(name);
                                });
-      x += 140;
+      x += 128;
+      list_cells::Resize(button->gameObject(), {120, 80});
       auto* tab = button->gameObject()->AddComponent<IntuitiveHousingCategory>();
       tab->_categoryNum = number;
-      tab->_notice = AddPanel(button->gameObject(), "Notice", {50, 20}, {20, 20});
+      tab->_notice = AddPanel(button->gameObject(), "Notice", {48, 30}, {20, 20});
       popup->_categoryList.push_back(tab);
     }
-    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {0, -40}, {1100, 800});
+    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {0, -100}, {1000, 800});
     popup->_furnitureBoxView = list->AddComponent<IntuitiveFurnitureBoxView>();
     popup->_furnitureBoxView->_popup = popup;
-    AddButton(layout.container, "Btn_Close", {560, 460}, "Close", OnPopup(root, &Popup_IntuitiveHousing::OnClose));
+    AddButton(layout.container, "Btn_Close", {400, 530}, "Close", OnPopup(root, &Popup_IntuitiveHousing::OnClose));
     return std::move(layout.root);
   });
 }
