@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/paint/Btn_FlatPaintControl.h"
@@ -60,7 +61,12 @@ void Popup_FlatPaint::Register() {
     auto* popup = root->AddComponent<Popup_FlatPaint>();
     popup->_controller = root->AddComponent<FlatController>();
     engine::GameObject* list = AddPanel(layout.container, "FlatList", {0, -60}, {1000, 200});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {1000, 200})->GetComponent<engine::ui::RectTransform>();
+    view->vertical = false;
+    view->cellSize = {FlatPaintBoxView::kCellExtent, FlatPaintBoxView::kCellExtent};
     popup->_boxView = list->AddComponent<FlatPaintBoxView>();
+    popup->_boxView->_boxPrefab = FlatPaintBoxView::kCellTemplate;
     const struct {
       const char* name;
       HousingToolType type;
