@@ -32,6 +32,8 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<IntuitiveHousingCategory>("IntuitiveHousingCategory");
   ComponentRegistry::Register<IntuitiveFurnitureBoxView>("IntuitiveFurnitureBoxView");
   ComponentRegistry::Register<Box_IntuitiveHousing>("Box_IntuitiveHousing");
+  ComponentRegistry::RegisterOperation<Box_IntuitiveHousing, int>("ScrollCellIndex", &Box_IntuitiveHousing::ScrollCellIndex);
+  IntuitiveFurnitureBoxView::RegisterCellTemplate();
   Popup_IntuitiveHousing::Register();
   Popup_UseFurniture::Register();
 }
