@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/popups/Btn_HousingFilter.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
 #include "missions/MissionManager.h"
@@ -261,7 +262,12 @@ void Popup_Campfire::Register() {
     popup->_filterBtn = AddPanel(layout.container, "Btn_HousingFilter", {-330, 550}, {360, 60})->AddComponent<Btn_HousingFilter>();
     popup->_filterBtn->_isCampfire = true;
     engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {-130, 90}, {800, 800});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {800, 800})->GetComponent<engine::ui::RectTransform>();
+    view->cellSize = {CampfireFurnitureBoxView::kCellExtent, CampfireFurnitureBoxView::kCellExtent};
+    view->lines = CampfireFurnitureBoxView::kColumns;
     popup->_furnitureBoxView = list->AddComponent<CampfireFurnitureBoxView>();
+    popup->_furnitureBoxView->_boxPrefab = CampfireFurnitureBoxView::kCellTemplate;
     popup->_furnitureBoxView->_popup = popup;
     popup->_empty = AddCodeLabel(layout.container, "Txt_Empty", {-130, 90}, {700, 80}, "Campfire_Empty")->gameObject();
     popup->_normalObject = AddPanel(layout.container, "Normal", {400, 90}, {220, 890});
