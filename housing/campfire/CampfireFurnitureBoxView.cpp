@@ -105,13 +105,6 @@ void CampfireFurnitureBoxView::RegisterCellTemplate() {
   });
 }
 
-engine::GameObject* CampfireFurnitureBoxView::GetObject(int index) {
-  const std::size_t made = CurList().size();
-  engine::GameObject* cell = RecycleView_Campfire::GetObject(index);
-  if (cell && CurList().size() > made) cell->SetName("Box_CampfireFurniture_" + std::to_string(made));
-  return cell;
-}
-
 std::vector<std::shared_ptr<Json_Client_Furniture>> CampfireFurnitureBoxView::ListFor(int tab, int setKind, bool* anyHeld) {
   std::vector<std::shared_ptr<Json_Client_Furniture>> held, none;
   FurnitureBoxView::ForEachOwned([&](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
@@ -137,6 +130,7 @@ void CampfireFurnitureBoxView::SetCategory(int setKind) {
 
 void CampfireFurnitureBoxView::ScrollCellIndex(Box_CampfireFurniture* cell, int idx) {
   if (idx < 0 || idx >= static_cast<int>(BoxList.size())) return;
+  cell->gameObject()->SetName("Box_CampfireFurniture_" + std::to_string(idx));
   cell->Init(BoxList[static_cast<size_t>(idx)]);
 }
 

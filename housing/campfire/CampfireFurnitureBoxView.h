@@ -102,6 +102,7 @@ class CampfireFurnitureBoxView : public Demo::RecycleView_Campfire {
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind, bool* anyHeld = nullptr);
   // The view shows the tab's rows from the first.
   void SetCategory(int setKind);
+  // Fills a cell with row idx; the cell is named after its row ("Box_CampfireFurniture_0", ...).
   void ScrollCellIndex(Box_CampfireFurniture* cell, int idx);
   // Scrolls to the row of target (row 0 when absent) 0.1 s later, touches blocked meanwhile.
   void GotoBox(std::shared_ptr<Json_Client_Furniture> target) override;
@@ -109,8 +110,6 @@ class CampfireFurnitureBoxView : public Demo::RecycleView_Campfire {
   void CheckSelectedQuantity();
   // The shown cell of a furniture, or null.
   Box_CampfireFurniture* CellOf(const std::string& codeName) const;
-  // A cell is named by the order it was made in ("Box_CampfireFurniture_0", ...).
-  engine::GameObject* GetObject(int index) override;
 
   bool IsMovable = true;
   Popup_Campfire* _popup = nullptr;

@@ -19,6 +19,9 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<HousingCategory>("HousingCategory");
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
+  ComponentRegistry::RegisterOperation<Box_Furniture, int>("ScrollCellIndex", &Box_Furniture::ScrollCellIndex);
+  ComponentRegistry::RegisterOperation<Box_Furniture>("ScrollCellReturn", &Box_Furniture::ScrollCellReturn);
+  FurnitureBoxView::RegisterCellTemplate();
   Popup_Housing::Register();
   ComponentRegistry::Register<ResizeViewButton>("ResizeViewButton");
   ComponentRegistry::Register<HousingTutorialHandler>("HousingTutorialHandler");

@@ -20,6 +20,8 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/FindInScenes.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/HousingController.h"
@@ -85,22 +87,12 @@ void ResizeViewButton::Selected() {
 
 void ResizeViewButton::SetSingleLineLayout() {
   _panelHeight = _singleHeight;
-  if (_list) {
-    const int first = _list->Recycler().FirstRow();
-    _list->Recycler().SetLines(1);
-    _list->Recycler().ScrollTo(first);
-    _list->PlaceCells();
-  }
+  if (_list) _list->SetLines(1);
 }
 
 void ResizeViewButton::SetMultiLineLayout() {
   _panelHeight = _multiHeight;
-  if (_list) {
-    const int first = _list->Recycler().FirstRow();
-    _list->Recycler().SetLines(2);
-    _list->Recycler().ScrollTo(first);
-    _list->PlaceCells();
-  }
+  if (_list) _list->SetLines(2);
 }
 
 // ---- Tabs
@@ -545,7 +537,12 @@ void Popup_Housing::Register() {
       popup->_categoryList[i] = tab;
     }
     engine::GameObject* list = AddPanel(popup->_housingPanel, "FurnitureList", {0, -60}, {1000, 400});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {1000, 400})->GetComponent<engine::ui::RectTransform>();
+    view->vertical = false;
+    view->cellSize = {FurnitureBoxView::kCellExtent, FurnitureBoxView::kCellExtent};
     popup->_furnitureBoxView = list->AddComponent<FurnitureBoxView>();
+    popup->_furnitureBoxView->_boxPrefab = FurnitureBoxView::kCellTemplate;
     popup->_hideBtn = AddButton(layout.container, "Btn_Close", {400, 860}, "Close",
                                 OnPopup(root, &Popup_Housing::OnClose))
                           ->gameObject();

@@ -521,11 +521,12 @@ TEST_F(CampfireTest, GoingToAFurnitureScrollsItsRowIntoViewATenthOfASecondLater)
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
   EXPECT_EQ(view->View()->FirstShownIndex(), 12) << "the line of row 13 first";
   EXPECT_NE(view->CellOf(target->CodeName), nullptr);
-  // Four lines of four in view: the cells of the rows that scrolled out were taken again, and each
-  // keeps the name of the order it was made in.
+  // Four lines of four in view: the cells of the rows that scrolled out were taken again, each
+  // named after the row it shows now.
   EXPECT_EQ(view->View()->ShownIndices().size(), 16u);
-  ASSERT_EQ(view->CurList().size(), 16u);
-  EXPECT_EQ(view->CurList().back()->name(), "Box_CampfireFurniture_15");
+  EXPECT_EQ(view->CurList().size(), 16u);
+  ASSERT_NE(view->View()->CellOf(13), nullptr);
+  EXPECT_EQ(view->View()->CellOf(13)->name(), "Box_CampfireFurniture_13");
   view->GotoBox(nullptr);  // not in the list: the top
   RunFor(0.15);
   EXPECT_EQ(view->View()->FirstShownIndex(), 0);

@@ -48,7 +48,7 @@ class FlatPaintTest : public HousingToolTest {
     RunFrames(3);
     FurnitureBoxView* list = housingPopup->_furnitureBoxView;
     for (size_t i = 0; i < list->BoxList.size(); ++i)
-      if (list->BoxList[i]->CodeName == tile) list->Recycler().ScrollTo(static_cast<int>(i));
+      if (list->BoxList[i]->CodeName == tile) list->SetTarget(static_cast<int>(i));
     Box_Furniture* cell = list->CellOf(tile);
     ASSERT_NE(cell, nullptr) << tile;
     engine::ui::PointerEventData d;
