@@ -10,6 +10,7 @@
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "state/records/Json_Client_Furniture.h"
 
@@ -39,7 +40,9 @@ void BM_HousingAllTab(benchmark::State& state) {
   TitleHost host("cat-town-bench-housing-list");
   FillRecords(static_cast<int>(state.range(0)));
   engine::GameObject* list = engine::GameObject::Create("FurnitureList");
+  list->AddComponent<engine::ui::RecycleScrollView>()->vertical = false;
   FurnitureBoxView* view = list->AddComponent<FurnitureBoxView>();
+  view->_boxPrefab = FurnitureBoxView::kCellTemplate;
   host.host().RunFrames(1);
   for (auto _ : state) {
     view->SetCategory(-1);

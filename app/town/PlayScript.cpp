@@ -11,6 +11,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -88,6 +90,15 @@ bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancest
   return false;
 }
 
+// Where a tap on a scene object lands: the centre of its first enabled collider, else its position.
+engine::Vector2 TouchPointOf(const engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* collider = dynamic_cast<const engine::Collider2D*>(c.get()); collider && collider->enabled())
+      return collider->WorldCenter();
+  const engine::Vector3 p = object.transform().position();
+  return {p.x, p.y};
+}
+
 // The text an expect step reads at an object: its label's, else its input field's.
 bool ReadLabel(engine::GameObject& object, std::string& out) {
   if (auto* label = object.GetComponent<engine::ui::Text>()) {
@@ -135,6 +146,10 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
       return fail("tap takes a world point X Y");
     step.x = static_cast<float>(x);
     step.y = static_cast<float>(y);
+  } else if (word == "tap-object") {
+    step.kind = ScriptStep::Kind::TapObject;
+    if (rest.empty()) return fail("tap-object takes a scene object's path");
+    step.path = std::string(rest);
   } else if (word == "drag") {
     step.kind = ScriptStep::Kind::Drag;
     double n[5] = {0, 0, 0, 0, kDefaultDragSeconds};
@@ -320,6 +335,24 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         if (!engine::Camera::main()) return failAt(step, "no main camera to tap through");
         engine::TouchInjector::Tap(screenOf(step.x, step.y));
         // Down and up take a frame each; the tap's effects show in the frame after.
+        host.frames(3);
+        break;
+      }
+      case ScriptStep::Kind::TapObject: {
+        engine::GameObject* target = engine::ui::FindUIObject(step.path);
+        if (!target) return failAt(step, fmt::format("\"{}\" cannot be tapped: not found", step.path));
+        if (!target->activeInHierarchy())
+          return failAt(step, fmt::format("\"{}\" cannot be tapped: inactive: {}", step.path, target->Path()));
+        if (!engine::Camera::main()) return failAt(step, "no main camera to tap through");
+        const engine::Vector2 at = TouchPointOf(*target);
+        const engine::Vector2 screen = screenOf(at.x, at.y);
+        if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(engine::Screen::width()) ||
+            screen.y > static_cast<float>(engine::Screen::height()))
+          return failAt(step, fmt::format("\"{}\" cannot be tapped: at world ({}, {}) it is off the screen", step.path,
+                                          at.x, at.y));
+        if (engine::GameObject* over = engine::ui::EventSystem::TopmostAt(screen))
+          return failAt(step, fmt::format("\"{}\" cannot be tapped: blocked by {}", step.path, over->Path()));
+        engine::TouchInjector::Tap(screen);
         host.frames(3);
         break;
       }

@@ -6,6 +6,8 @@
 //   drag X1 Y1 X2 Y2 [S]   a finger goes down at the world point (X1, Y1), moves to (X2, Y2) over
 //                 S simulated seconds (0.5 unless given), one move a frame, and lifts there
 //   drag-ui PATH X2 Y2 [S] the same from the centre of the UI control at PATH (a list cell)
+//   tap-object PATH   touches the scene object at PATH where it stands: the centre of its
+//                 collider (its position when it has none), through the main camera
 //   dump          prints the visible UI tree
 //   open NAME     opens the popup NAME by name, as a screen control of the game would
 //   type TEXT PATH   types TEXT (one word) into the input field at PATH
@@ -30,12 +32,12 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot };
+  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
   double seconds = 0;    // Wait, Away; Drag and DragUI: how long the finger moves
-  std::string path;      // Press, DragUI, Expect, ExpectNot; Type and Copy: the input field
+  std::string path;      // Press, TapObject, DragUI, Expect, ExpectNot; Type and Copy: the input field
   std::string name;      // Open, ExpectPopup: the popup; Type: the text; Copy: the label's path;
                          // Expect: the label's text
   bool hasText = false;  // Expect: a text was given

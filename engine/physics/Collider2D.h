@@ -18,10 +18,10 @@ class Collider2D : public Component {
   virtual bool OverlapPoint(Vector2 point) const = 0;
   // The order of creation among all colliders (queries answer in this order).
   unsigned long long creationIndex() const { return creationIndex_; }
-
- protected:
   // The collider's centre in world space.
   Vector2 WorldCenter() const;
+
+ protected:
   Vector2 WorldScale() const;
 
  private:

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
 namespace {
@@ -131,6 +133,11 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
     const Canvas* canvas = g->canvas();
     out.push_back({go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth});
     break;  // one graphic per object
+  }
+  // A scroll view shows its content only inside its own rectangle: what lies outside takes no touch.
+  if (const auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+    const Rect view = ScreenRectOf(*go);
+    if (point.x < view.x || point.y < view.y || point.x > view.x + view.width || point.y > view.y + view.height) return;
   }
   for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, out);
 }

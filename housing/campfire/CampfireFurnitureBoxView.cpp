@@ -6,8 +6,12 @@
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingType.h"
 #include "housing/campfire/Popup_Campfire.h"
@@ -73,38 +77,32 @@ void Box_SelectedCampfire::DeselectFurniture() {
 
 // ---- List
 
-namespace {
+void Box_CampfireFurniture::ScrollCellIndex(int idx) {
+  for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
+    if (auto* view = g->GetComponent<CampfireFurnitureBoxView>()) {
+      _popup = view->_popup;
+      view->ScrollCellIndex(this, idx);
+      return;
+    }
+}
 
-const list_cells::Grid kGrid{list_cells::Axis::Vertical, CampfireFurnitureBoxView::kViewLength,
-                             CampfireFurnitureBoxView::kCellExtent, CampfireFurnitureBoxView::kCellExtent};
-
-}  // namespace
-
-void CampfireFurnitureBoxView::Awake() {
-  _recycler.makeCell = [this] {
-    const int slot = static_cast<int>(_cells.size());
-    engine::GameObject* object = list_cells::MakeCell(gameObject(), "Box_CampfireFurniture_" + std::to_string(slot),
-                                                      {kCellSize, kCellSize}, "Box_Furniture");
+void CampfireFurnitureBoxView::RegisterCellTemplate() {
+  engine::Engine::Get().templates.Register(kCellTemplate, [] {
+    auto root = engine::GameObject::CreateDetached("Box_CampfireFurniture");
+    engine::GameObject* object = root.get();
+    object->SetLayer(engine::ui::kUILayer);
+    object->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
+    object->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
     auto* cell = object->AddComponent<Box_CampfireFurniture>();
-    cell->_popup = _popup;
     cell->_icon = list_cells::AddImage(object, "Icon", {0, 10}, {kCellSize - 40, kCellSize - 40});
     cell->_quantityTMP = list_cells::AddText(object, "Txt_Quantity", {55, -65}, {60, 40});
     cell->_selectedQuantityTMP = list_cells::AddText(object, "Txt_Selected", {-55, 65}, {60, 40});
-    object->AddComponent<engine::ui::Button>()->onClick.Add(cell, [cell] { cell->Select(); });
-    _cells.push_back(cell);
-    return slot;
-  };
-  // A filled cell decides for itself whether it shows (none held: hidden).
-  _recycler.showCell = [this](int slot, bool shown) {
-    if (!shown) _cells[static_cast<size_t>(slot)]->gameObject()->SetActive(false);
-  };
-  _recycler.fillCell = [this](int slot, int row) {
-    Box_CampfireFurniture* cell = _cells[static_cast<size_t>(slot)];
-    cell->gameObject()->SetActive(true);
-    list_cells::Place(cell->gameObject(), kGrid, _recycler, row);
-    ScrollCellIndex(cell, row);
-  };
-  _recycler.SetViewport(kViewLength, kCellExtent, kColumns);
+    engine::Handle<Box_CampfireFurniture> tapped(cell);
+    object->AddComponent<engine::ui::Button>()->onClick.Add(cell, [tapped] {
+      if (Box_CampfireFurniture* box = tapped.Get()) box->Select();
+    });
+    return root;
+  });
 }
 
 std::vector<std::shared_ptr<Json_Client_Furniture>> CampfireFurnitureBoxView::ListFor(int tab, int setKind, bool* anyHeld) {
@@ -122,30 +120,38 @@ void CampfireFurnitureBoxView::SetCategory(int setKind) {
   if (tab == static_cast<int>(HousingType::None)) tab = -1;
   bool anyHeld = false;
   BoxList = ListFor(tab, setKind, &anyHeld);
-  _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
+  if (engine::ui::RecycleScrollView* view = View()) {
+    view->SetTotalCount(static_cast<int>(BoxList.size()));
+    if (!view->enabled()) view->SetEnabled(true);
+  }
   if (_popup) _popup->SetEmpty(!anyHeld);
   CheckSelectedQuantity();
 }
 
 void CampfireFurnitureBoxView::ScrollCellIndex(Box_CampfireFurniture* cell, int idx) {
   if (idx < 0 || idx >= static_cast<int>(BoxList.size())) return;
+  cell->gameObject()->SetName("Box_CampfireFurniture_" + std::to_string(idx));
   cell->Init(BoxList[static_cast<size_t>(idx)]);
 }
 
 void CampfireFurnitureBoxView::CheckSelectedQuantity() {
-  for (size_t s = 0; s < _cells.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0) _cells[s]->CheckSelectedQuantity();
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return;
+  for (int idx : view->ShownIndices())
+    if (engine::GameObject* cell = view->CellOf(idx))
+      if (auto* box = cell->GetComponent<Box_CampfireFurniture>()) box->CheckSelectedQuantity();
 }
 
 Box_CampfireFurniture* CampfireFurnitureBoxView::CellOf(const std::string& codeName) const {
-  for (size_t s = 0; s < _cells.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _cells[s]->gameObject()->activeSelf() &&
-        _cells[s]->CodeName() == codeName)
-      return _cells[s];
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return nullptr;
+  for (int idx : view->ShownIndices())
+    if (engine::GameObject* cell = view->CellOf(idx); cell && cell->activeSelf())
+      if (auto* box = cell->GetComponent<Box_CampfireFurniture>(); box && box->CodeName() == codeName) return box;
   return nullptr;
 }
 
-void CampfireFurnitureBoxView::GotoBox(const std::shared_ptr<Json_Client_Furniture>& target) {
+void CampfireFurnitureBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> target) {
   TargetFurniture = target;
   const auto at = std::find(BoxList.begin(), BoxList.end(), target);
   const int row = at == BoxList.end() ? 0 : static_cast<int>(at - BoxList.begin());
@@ -153,7 +159,11 @@ void CampfireFurnitureBoxView::GotoBox(const std::shared_ptr<Json_Client_Furnitu
   DeferredCallHelper::DelayCallBack(
       kGotoDelay,
       [self, row] {
-        if (CampfireFurnitureBoxView* view = self.Get()) view->_recycler.ScrollTo(row);
+        CampfireFurnitureBoxView* list = self.Get();
+        engine::ui::RecycleScrollView* view = list ? list->View() : nullptr;
+        if (!view) return;
+        view->ScrollToCell(row);
+        view->RefreshCells();
       },
       true);
 }

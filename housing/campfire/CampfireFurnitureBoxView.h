@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/recycle/RecycleView_Campfire.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecycleList.h"
 #include "engine/ui/Text.h"
 
 struct Json_Client_Furniture;
@@ -45,6 +45,9 @@ class Box_CampfireFurniture : public engine::Component {
   void CheckSelectedQuantity();
   // A tap: chooses one more copy while any is left.
   void Select();
+  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
+  // under, and its popup the cell's.
+  void ScrollCellIndex(int idx);
 
   const std::string& CodeName() const;
   int Quantity() const { return _quantity; }
@@ -81,37 +84,36 @@ class Box_SelectedCampfire : public engine::Component {
   std::string _codeName;
 };
 
-class CampfireFurnitureBoxView : public engine::Component {
+class CampfireFurnitureBoxView : public Demo::RecycleView_Campfire {
  public:
-  static constexpr float kViewLength = 800.0f;
+  static constexpr const char* kCellTemplate = "Prefabs/UI/Campfire/Box_CampfireFurniture";
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
   static constexpr int kColumns = 4;
   static constexpr float kGotoDelay = 0.1f;
 
   template <class V>
-  void Visit(V&) {}
-  void Awake() override;
+  void Visit(V& v) {
+    RecycleViewAdapter::Visit(v);
+  }
 
   // The rows of a tab (a HousingType number; -1 all but houses and floor tiles) and set (-1 all
   // sets): held furniture, then owned furniture with no copy held, each in record order.
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind, bool* anyHeld = nullptr);
+  // The view shows the tab's rows from the first.
   void SetCategory(int setKind);
+  // Fills a cell with row idx; the cell is named after its row ("Box_CampfireFurniture_0", ...).
   void ScrollCellIndex(Box_CampfireFurniture* cell, int idx);
   // Scrolls to the row of target (row 0 when absent) 0.1 s later, touches blocked meanwhile.
-  void GotoBox(const std::shared_ptr<Json_Client_Furniture>& target);
+  void GotoBox(std::shared_ptr<Json_Client_Furniture> target) override;
   // The shown cells recount their chosen copies.
   void CheckSelectedQuantity();
   // The shown cell of a furniture, or null.
   Box_CampfireFurniture* CellOf(const std::string& codeName) const;
 
-  std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
-  std::shared_ptr<Json_Client_Furniture> TargetFurniture;
   bool IsMovable = true;
   Popup_Campfire* _popup = nullptr;
-  const engine::ui::RecycleList& Recycler() const { return _recycler; }
 
- private:
-  engine::ui::RecycleList _recycler;
-  std::vector<Box_CampfireFurniture*> _cells;
+  // The cell template: the frame that takes the tap, the icon and the held and chosen counts.
+  static void RegisterCellTemplate();
 };

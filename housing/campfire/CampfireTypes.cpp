@@ -14,6 +14,8 @@ void RegisterCampfireTypes() {
   ComponentRegistry::Register<CampfireCategory>("CampfireCategory");
   ComponentRegistry::Register<CampfireFurnitureBoxView>("CampfireFurnitureBoxView");
   ComponentRegistry::Register<Box_CampfireFurniture>("Box_CampfireFurniture");
+  ComponentRegistry::RegisterOperation<Box_CampfireFurniture, int>("ScrollCellIndex", &Box_CampfireFurniture::ScrollCellIndex);
+  CampfireFurnitureBoxView::RegisterCellTemplate();
   ComponentRegistry::Register<Box_SelectedCampfire>("Box_SelectedCampfire");
   Popup_Campfire::Register();
   ComponentRegistry::Register<Popup_CampfireSkipTime>("Popup_CampfireSkipTime");

@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/popups/Btn_HousingFilter.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
 #include "missions/MissionManager.h"
@@ -241,38 +242,44 @@ void Popup_Campfire::OnHideEffects() {
 void Popup_Campfire::Register() {
   PopupFacility::RegisterFactory("Popup_Campfire", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("Campfire", {1400, 1000});
+    PopupLayout layout = MakePopup("Campfire", {1080, 1700});
     auto* popup = layout.root->AddComponent<Popup_Campfire>();
     engine::GameObject* root = layout.root.get();
-    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {-200, 440}, {1000, 60});
-    float x = -420;
+    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {0, 640}, {1040, 80});
+    float x = -448;
     for (HousingType type : kTabs) {
       const std::string name = HousingTypeName(static_cast<int>(type));
       auto* button = AddButton(tabs, "Tab_" + name, {x, 0}, "Tab_" + name,
                                [owner = engine::Handle<engine::GameObject>(root), name] {
                                  if (owner) owner->GetComponent<Popup_Campfire>()->OnSelectedCategory(name);
                                });
-      x += 120;
+      x += 128;
+      list_cells::Resize(button->gameObject(), {120, 80});
       auto* tab = button->gameObject()->AddComponent<CampfireCategory>();
       tab->_categoryNum = static_cast<int>(type);
       popup->_categoryList.push_back(tab);
     }
-    popup->_filterBtn = AddPanel(layout.container, "Btn_HousingFilter", {-450, 370}, {360, 60})->AddComponent<Btn_HousingFilter>();
+    popup->_filterBtn = AddPanel(layout.container, "Btn_HousingFilter", {-330, 550}, {360, 60})->AddComponent<Btn_HousingFilter>();
     popup->_filterBtn->_isCampfire = true;
-    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {-200, -40}, {900, 800});
+    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {-130, 90}, {800, 800});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {800, 800})->GetComponent<engine::ui::RectTransform>();
+    view->cellSize = {CampfireFurnitureBoxView::kCellExtent, CampfireFurnitureBoxView::kCellExtent};
+    view->lines = CampfireFurnitureBoxView::kColumns;
     popup->_furnitureBoxView = list->AddComponent<CampfireFurnitureBoxView>();
+    popup->_furnitureBoxView->_boxPrefab = CampfireFurnitureBoxView::kCellTemplate;
     popup->_furnitureBoxView->_popup = popup;
-    popup->_empty = AddCodeLabel(layout.container, "Txt_Empty", {-200, 0}, {700, 80}, "Campfire_Empty")->gameObject();
-    popup->_normalObject = AddPanel(layout.container, "Normal", {500, 0}, {220, 890});
-    popup->_iapObject = AddPanel(layout.container, "IAP", {500, 0}, {384, 890});
-    popup->_selectedBoxPanel = AddPanel(layout.container, "SelectedPanel", {500, 0}, {220, 890});
+    popup->_empty = AddCodeLabel(layout.container, "Txt_Empty", {-130, 90}, {700, 80}, "Campfire_Empty")->gameObject();
+    popup->_normalObject = AddPanel(layout.container, "Normal", {400, 90}, {220, 890});
+    popup->_iapObject = AddPanel(layout.container, "IAP", {360, 90}, {340, 890});
+    popup->_selectedBoxPanel = AddPanel(layout.container, "SelectedPanel", {400, 90}, {220, 890});
     popup->_selectedBoxView = AddPanel(popup->_selectedBoxPanel, "SelectedView", {0, 0}, {188, 818});
-    popup->_timer = AddPanel(layout.container, "Timer", {500, -460}, {300, 60});
+    popup->_timer = AddPanel(layout.container, "Timer", {360, -400}, {300, 60});
     popup->_timerTMP = AddLabel(popup->_timer, "Txt_Timer", {0, 0}, {300, 60});
-    popup->_confirmBtn = AddButton(layout.container, "Btn_Confirm", {500, -520}, "Confirm",
+    popup->_confirmBtn = AddButton(layout.container, "Btn_Confirm", {360, -500}, "Confirm",
                                    OnPopup(root, &Popup_Campfire::Confirm))
                              ->gameObject();
-    AddButton(layout.container, "Btn_Close", {660, 460}, "Close", OnPopup(root, &Popup_Campfire::OnClose));
+    AddButton(layout.container, "Btn_Close", {400, 760}, "Close", OnPopup(root, &Popup_Campfire::OnClose));
     return std::move(layout.root);
   });
 }

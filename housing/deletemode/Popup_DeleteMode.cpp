@@ -11,7 +11,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "housing/popups/ListCells.h"
 #include "housing/HousingManager.h"
 #include "housing/NavigationController.h"
 #include "housing/deletemode/Box_DeleteMode.h"
@@ -19,9 +18,17 @@
 #include "housing/deletemode/Btn_SelectALL.h"
 #include "housing/deletemode/DeleteModeController.h"
 #include "housing/furniture/Furniture.h"
+#include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
+
+namespace {
+
+// The tool, select-all, confirm and cancel buttons side by side across the bottom panel.
+constexpr engine::Vector2 kToolSize{200, 90};
+
+}  // namespace
 
 bool Popup_DeleteMode::IsMarked(const Furniture* furniture) const {
   return std::any_of(_seletedFurnitureDict.begin(), _seletedFurnitureDict.end(),
@@ -127,51 +134,55 @@ void Popup_DeleteMode::OnHideEffects() {
 void Popup_DeleteMode::Register() {
   PopupFacility::RegisterFactory("Popup_DeleteMode", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("DeleteMode", {1920, 320});
+    PopupLayout layout = MakePopup("DeleteMode", {1080, 440});
     engine::GameObject* root = layout.root.get();
     // The town above the bottom panel stays touchable.
     if (auto* backdrop = root->GetComponent<engine::ui::Image>()) {
       backdrop->raycastTarget = false;
       backdrop->color = engine::Color(0, 0, 0, 0);
     }
-    layout.container->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -380};
+    layout.container->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -740};
     auto* popup = root->AddComponent<Popup_DeleteMode>();
     auto* controller = root->AddComponent<DeleteModeController>();
     popup->_controller = controller;
-    popup->_content = AddPanel(layout.container, "Content", {-250, -30}, {1200, 200});
+    popup->_content = AddPanel(layout.container, "Content", {0, -60}, {1000, 280});
     engine::Handle<engine::GameObject> owner(root);
     const struct {
       const char* name;
       HousingToolType type;
       float x;
-    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, 480}, {"Btn_Eraser", HousingToolType::EraserTool, 600}};
+    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, -420}, {"Btn_Eraser", HousingToolType::EraserTool, -210}};
     const char* labels[] = {"Housing_ToolCamera", "Housing_ToolEraser"};
     for (size_t i = 0; i < 2; ++i) {
-      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 60}, labels[i], [owner, i] {
+      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 160}, labels[i], [owner, i] {
         if (!owner) return;
         if (auto* c = owner->GetComponent<DeleteModeController>(); c && c->_btns[i]) c->_btns[i]->OnSelected();
       });
+      list_cells::Resize(button->gameObject(), kToolSize);
       auto* tool = button->gameObject()->AddComponent<Btn_DeleteModeState>();
       tool->_type = tools[i].type;
       tool->_btnImage = button->gameObject()->GetComponent<engine::ui::Image>();
       controller->_btns[i] = tool;
     }
-    auto* selectAll = AddButton(layout.container, "Btn_SelectAll", {720, 60}, "Housing_SelectAll", [owner] {
+    auto* selectAll = AddButton(layout.container, "Btn_SelectAll", {0, 160}, "Housing_SelectAll", [owner] {
       if (!owner) return;
       if (auto* p = owner->GetComponent<Popup_DeleteMode>(); p && p->_selectAllBtn) p->_selectAllBtn->OnSelected();
     });
+    list_cells::Resize(selectAll->gameObject(), kToolSize);
     popup->_selectAllBtn = selectAll->gameObject()->AddComponent<Btn_SelectALL>();
     popup->_selectAllBtn->_deleteModePopup = popup;
     popup->_selectAllBtn->_checkIcon = AddPanel(selectAll->gameObject(), "Check", {0, 0}, {40, 40});
     popup->_selectAllBtn->_checkIcon->SetActive(false);
-    AddButton(layout.container, "Btn_Confirm", {860, 60}, "Confirm", [owner] {
+    auto* confirm = AddButton(layout.container, "Btn_Confirm", {210, 160}, "Confirm", [owner] {
       if (owner)
         if (auto* c = owner->GetComponent<DeleteModeController>()) c->OnConfirm();
     });
-    AddButton(layout.container, "Btn_Cancel", {860, -80}, "Cancel", [owner] {
+    list_cells::Resize(confirm->gameObject(), kToolSize);
+    auto* cancel = AddButton(layout.container, "Btn_Cancel", {420, 160}, "Cancel", [owner] {
       if (owner)
         if (auto* c = owner->GetComponent<DeleteModeController>()) c->OnCancle();
     });
+    list_cells::Resize(cancel->gameObject(), kToolSize);
     return std::move(layout.root);
   });
 }

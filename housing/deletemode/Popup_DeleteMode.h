@@ -16,7 +16,7 @@ class Furniture;
 class Popup_DeleteMode : public SystemPopup {
  public:
   // The marked furniture's cells in the list.
-  static constexpr int kBoxColumns = 8;
+  static constexpr int kBoxColumns = 7;
   static constexpr float kBoxPitch = 140.0f;
   using Marked = std::pair<engine::Handle<Furniture>, engine::Handle<Box_DeleteMode>>;
 

@@ -62,7 +62,7 @@ Box_HousingPage* Popup_HousingPage::GetBox() {
     using namespace boot_popups;
     const size_t n = _boxList.size();
     engine::GameObject* cell = AddPanel(_content ? _content : gameObject(), "Box_HousingPage_" + std::to_string(n),
-                                        {-540.0f + 360.0f * static_cast<float>(n % 4), 0}, {340, 600});
+                                        {-180.0f + 360.0f * static_cast<float>(n % 2), 310.0f - 620.0f * static_cast<float>(n / 2 % 2)}, {340, 600});
     auto* box = cell->AddComponent<Box_HousingPage>();
     box->_pageNameTMP = AddLabel(cell, "Txt_PageName", {0, 250}, {300, 60});
     box->_decoPointUI = AddPanel(cell, "DecoPoint", {0, 160}, {300, 60});
@@ -230,11 +230,11 @@ void Popup_HousingPage::ForcedHide() {
 void Popup_HousingPage::Register() {
   PopupFacility::RegisterFactory("Popup_HousingPage", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("HousingPage", {1500, 800});
+    PopupLayout layout = MakePopup("HousingPage", {1080, 1440});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPage>();
-    popup->_content = AddPanel(layout.container, "Content", {0, -20}, {1440, 640});
-    AddButton(layout.container, "Btn_Close", {700, 360}, "Close", OnPopup(root, &Popup_HousingPage::OnHide));
+    popup->_content = AddPanel(layout.container, "Content", {0, -40}, {1040, 1260});
+    AddButton(layout.container, "Btn_Close", {400, 660}, "Close", OnPopup(root, &Popup_HousingPage::OnHide));
     return std::move(layout.root);
   });
 }

@@ -5,7 +5,11 @@
 #include "core/DeferredCallHelper.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingType.h"
 #include "housing/paint/Box_FlatPaint.h"
@@ -14,11 +18,13 @@
 #include "housing/popups/ListCells.h"
 #include "state/records/Json_Client_Furniture.h"
 
-void FlatPaintBoxView::Awake() {
-  _recycler.makeCell = [this] {
-    const int slot = static_cast<int>(_curList.size());
-    engine::GameObject* object =
-        list_cells::MakeCell(gameObject(), "Box_FlatPaint_" + std::to_string(slot), {kCellSize, kCellSize}, "Box_Furniture");
+void FlatPaintBoxView::RegisterCellTemplate() {
+  engine::Engine::Get().templates.Register(kCellTemplate, [] {
+    auto root = engine::GameObject::CreateDetached("Box_FlatPaint");
+    engine::GameObject* object = root.get();
+    object->SetLayer(engine::ui::kUILayer);
+    object->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
+    object->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
     auto* box = object->AddComponent<Box_FlatPaint>();
     box->_icon = list_cells::AddImage(object, "Icon", {0, 0}, {kCellSize - 40, kCellSize - 40});
     box->_seletedObj = list_cells::AddImage(object, "Selected", {0, 0}, {kCellSize, kCellSize}, "Box_Selected")->gameObject();
@@ -27,21 +33,9 @@ void FlatPaintBoxView::Awake() {
     object->AddComponent<engine::ui::Button>()->onClick.Add(box, [tapped] {
       if (Box_FlatPaint* cell = tapped.Get()) cell->Select();
     });
-    auto* index = object->AddComponent<FlatPaintScrollIndex>();
-    index->_boxView = this;
-    index->_flatPaintBox = box;
-    _curList.push_back(box);
-    return slot;
-  };
-  _recycler.showCell = [this](int slot, bool shown) {
-    _curList[static_cast<size_t>(slot)]->gameObject()->SetActive(shown);
-  };
-  _recycler.fillCell = [this](int slot, int row) {
-    engine::GameObject* cell = _curList[static_cast<size_t>(slot)]->gameObject();
-    list_cells::Place(cell, {list_cells::Axis::Horizontal, kViewLength, kCellExtent, kCellExtent}, _recycler, row);
-    if (auto* index = cell->GetComponent<FlatPaintScrollIndex>()) index->ScrollCellIndex(row);
-  };
-  _recycler.SetViewport(kViewLength, kCellExtent, 1);
+    object->AddComponent<FlatPaintScrollIndex>()->_flatPaintBox = box;
+    return root;
+  });
 }
 
 void FlatPaintBoxView::OnEnable() { SetBox(); }
@@ -56,18 +50,36 @@ void FlatPaintBoxView::SetBox() {
       [this](const std::shared_ptr<Json_Client_Furniture>& record, const Json_Model_Furniture& row) {
         if (row.Category == static_cast<int>(HousingType::Flat)) BoxList.push_back(record);
       });
-  _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return;
+  view->SetTotalCount(static_cast<int>(BoxList.size()));
+  if (!view->enabled()) view->SetEnabled(true);
 }
 
 void FlatPaintBoxView::JumpTo(int idx) {
   IsMovable = true;
   _targetID = idx;
-  _recycler.ScrollTo(idx);
+  // The shown cells are filled again, so that the chosen tile's cell shows its mark.
+  if (engine::ui::RecycleScrollView* view = View()) {
+    view->ScrollToCell(idx);
+    view->RefreshCells();
+  }
+}
+
+std::vector<Box_FlatPaint*> FlatPaintBoxView::Cells() const {
+  std::vector<Box_FlatPaint*> cells;
+  for (const auto& handle : CurList())
+    if (engine::GameObject* cell = handle.Get())
+      if (auto* box = cell->GetComponent<Box_FlatPaint>()) cells.push_back(box);
+  return cells;
 }
 
 Box_FlatPaint* FlatPaintBoxView::CellOf(const std::string& flatName) const {
-  for (size_t s = 0; s < _curList.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _curList[s]->FurnitureName() == flatName) return _curList[s];
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return nullptr;
+  for (int idx : view->ShownIndices())
+    if (engine::GameObject* cell = view->CellOf(idx))
+      if (auto* box = cell->GetComponent<Box_FlatPaint>(); box && box->FurnitureName() == flatName) return box;
   return nullptr;
 }
 
@@ -95,6 +107,6 @@ void FlatPaintBoxView::GotoBox(const std::string& flatName) {
   _gotoRoutine = DeferredCallHelper::StartRoutine(GotoRoutine(engine::Handle<FlatPaintBoxView>(this), flatName));
 }
 
-void FlatPaintBoxView::GotoBox(const std::shared_ptr<Json_Client_Furniture>& target) {
+void FlatPaintBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> target) {
   if (target) GotoBox(target->CodeName);
 }

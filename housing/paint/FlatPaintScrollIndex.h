@@ -1,5 +1,6 @@
 #pragma once
-// Sits on a floor-tile cell: the list fills the cell with a row through it.
+// Sits on a floor-tile cell: the list fills the cell with a row through it ("ScrollCellIndex"). The
+// list is the floor-tile list the cell sits under.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

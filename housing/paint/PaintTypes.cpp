@@ -15,9 +15,11 @@ void RegisterPaintTypes() {
   ComponentRegistry::Register<Btn_FlatPaintControl>("Btn_FlatPaintControl");
   ComponentRegistry::Register<Box_FlatPaint>("Box_FlatPaint");
   ComponentRegistry::Register<FlatPaintScrollIndex>("FlatPaintScrollIndex");
+  ComponentRegistry::RegisterOperation<FlatPaintScrollIndex, int>("ScrollCellIndex", &FlatPaintScrollIndex::ScrollCellIndex);
   ComponentRegistry::Register<FlatPaintBoxView>("FlatPaintBoxView");
   ComponentRegistry::Register<Popup_FlatPaint>("Popup_FlatPaint");
   ComponentRegistry::Register<Popup_CancleConfirm>("Popup_CancleConfirm");
+  FlatPaintBoxView::RegisterCellTemplate();
   Popup_FlatPaint::Register();
   Popup_CancleConfirm::Register();
 }

@@ -5,11 +5,20 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/paint/Btn_FlatPaintControl.h"
 #include "housing/paint/FlatController.h"
 #include "housing/paint/FlatPaintBoxView.h"
+#include "housing/popups/ListCells.h"
+
+namespace {
+
+// The tool, confirm and cancel buttons side by side across the bottom panel.
+constexpr engine::Vector2 kToolSize{200, 90};
+
+}  // namespace
 
 void Popup_FlatPaint::OnEnable() {
   SystemPopup::OnEnable();
@@ -41,45 +50,53 @@ void Popup_FlatPaint::Register() {
                                                                                          &Popup_FlatPaint::InitPacked);
   PopupFacility::RegisterFactory("Popup_FlatPaint", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("FlatPaint", {1920, 320});
+    PopupLayout layout = MakePopup("FlatPaint", {1080, 440});
     engine::GameObject* root = layout.root.get();
     // The town above the bottom panel stays touchable.
     if (auto* backdrop = root->GetComponent<engine::ui::Image>()) {
       backdrop->raycastTarget = false;
       backdrop->color = engine::Color(0, 0, 0, 0);
     }
-    layout.container->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -380};
+    layout.container->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -740};
     auto* popup = root->AddComponent<Popup_FlatPaint>();
     popup->_controller = root->AddComponent<FlatController>();
-    engine::GameObject* list = AddPanel(layout.container, "FlatList", {-200, -30}, {1200, 200});
+    engine::GameObject* list = AddPanel(layout.container, "FlatList", {0, -60}, {1000, 200});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {1000, 200})->GetComponent<engine::ui::RectTransform>();
+    view->vertical = false;
+    view->cellSize = {FlatPaintBoxView::kCellExtent, FlatPaintBoxView::kCellExtent};
     popup->_boxView = list->AddComponent<FlatPaintBoxView>();
+    popup->_boxView->_boxPrefab = FlatPaintBoxView::kCellTemplate;
     const struct {
       const char* name;
       HousingToolType type;
       float x;
       const char* label;
-    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, 500, "Housing_ToolCamera"},
-                 {"Btn_Brush", HousingToolType::PaintBrush, 620, "Housing_ToolBrush"},
-                 {"Btn_Eraser", HousingToolType::EraserTool, 740, "Housing_ToolEraser"}};
+    } tools[] = {{"Btn_Camera", HousingToolType::CameraControl, -420, "Housing_ToolCamera"},
+                 {"Btn_Brush", HousingToolType::PaintBrush, -210, "Housing_ToolBrush"},
+                 {"Btn_Eraser", HousingToolType::EraserTool, 0, "Housing_ToolEraser"}};
     engine::Handle<engine::GameObject> owner(root);
     for (size_t i = 0; i < 3; ++i) {
-      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 40}, tools[i].label, [owner, i] {
+      auto* button = AddButton(layout.container, tools[i].name, {tools[i].x, 160}, tools[i].label, [owner, i] {
         if (!owner) return;
         if (auto* c = owner->GetComponent<FlatController>(); c && c->_btns[i]) c->_btns[i]->OnSelected();
       });
+      list_cells::Resize(button->gameObject(), kToolSize);
       auto* tool = button->gameObject()->AddComponent<Btn_FlatPaintControl>();
       tool->_type = tools[i].type;
       tool->_btnImage = button->gameObject()->GetComponent<engine::ui::Image>();
       popup->_controller->_btns[i] = tool;
     }
-    AddButton(layout.container, "Btn_Confirm", {860, 40}, "Confirm", [owner] {
+    auto* confirm = AddButton(layout.container, "Btn_Confirm", {210, 160}, "Confirm", [owner] {
       if (owner)
         if (auto* c = owner->GetComponent<FlatController>()) c->Confirm();
     });
-    AddButton(layout.container, "Btn_Cancel", {860, -80}, "Cancel", [owner] {
+    list_cells::Resize(confirm->gameObject(), kToolSize);
+    auto* cancel = AddButton(layout.container, "Btn_Cancel", {420, 160}, "Cancel", [owner] {
       if (owner)
         if (auto* c = owner->GetComponent<FlatController>()) c->TryCancle();
     });
+    list_cells::Resize(cancel->gameObject(), kToolSize);
     return std::move(layout.root);
   });
 }

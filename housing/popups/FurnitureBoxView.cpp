@@ -17,6 +17,10 @@
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/FindInScenes.h"
 #include "housing/HousingManager.h"
 #include "housing/popups/Popup_Housing.h"
@@ -175,8 +179,13 @@ Box_Furniture::Box_Furniture() {
   _listeners.push_back(std::make_unique<WallPaperBoxEventListener>());
 }
 
-void Box_Furniture::MakeParts(FurnitureBoxView* view) {
-  _view = view;
+void Box_Furniture::ScrollCellIndex(int idx) {
+  if (!_view)
+    for (engine::GameObject* g = gameObject()->parent(); g && !_view; g = g->parent()) _view = g->GetComponent<FurnitureBoxView>();
+  if (_view) _view->ScrollCellIndex(this, idx);
+}
+
+void Box_Furniture::MakeParts() {
   engine::GameObject* cell = gameObject();
   const float size = FurnitureBoxView::kCellSize;
   _icon = list_cells::AddImage(cell, "Icon", {0, 10}, {size - 40, size - 40});
@@ -326,41 +335,43 @@ void Box_Furniture::OnPointerClick(engine::ui::PointerEventData&) {
 
 // ---- List
 
-void FurnitureBoxView::Awake() {
-  _recycler.makeCell = [this] {
-    const int slot = static_cast<int>(_curList.size());
-    engine::GameObject* object =
-        list_cells::MakeCell(gameObject(), "Box_Furniture_" + std::to_string(slot), {kCellSize, kCellSize}, "Box_Furniture");
-    Box_Furniture* cell = object->AddComponent<Box_Furniture>();
-    cell->MakeParts(this);
-    _curList.push_back(cell);
-    return slot;
-  };
-  // A pooled cell is hidden as the cell hides itself, so that its next fill shows it again.
-  _recycler.showCell = [this](int slot, bool shown) {
-    if (!shown) _curList[static_cast<size_t>(slot)]->Disable();
-  };
-  _recycler.fillCell = [this](int slot, int row) {
-    Box_Furniture* cell = _curList[static_cast<size_t>(slot)];
-    list_cells::Place(cell->gameObject(), Grid(), _recycler, row);
-    ScrollCellIndex(cell, row);
-  };
-  _recycler.SetViewport(kViewLength, kCellExtent, 1);
+void FurnitureBoxView::RegisterCellTemplate() {
+  engine::Engine::Get().templates.Register(kCellTemplate, [] {
+    auto root = engine::GameObject::CreateDetached("Box_Furniture");
+    root->SetLayer(engine::ui::kUILayer);
+    root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
+    root->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
+    root->AddComponent<Box_Furniture>()->MakeParts();
+    return root;
+  });
 }
-
-list_cells::Grid FurnitureBoxView::Grid() { return {list_cells::Axis::Horizontal, kViewLength, kCellExtent, kCellExtent}; }
 
 void FurnitureBoxView::ScrollBy(float pixels) {
-  if (ScrollLocked || pixels == 0) return;
-  _recycler.SetScroll(_recycler.Scroll() + pixels);
-  PlaceCells();
+  engine::ui::RecycleScrollView* view = View();
+  if (ScrollLocked || pixels == 0 || !view) return;
+  view->SetScrollPosition(view->scrollPosition() + pixels);
 }
 
-void FurnitureBoxView::PlaceCells() {
-  for (size_t s = 0; s < _curList.size(); ++s) {
-    const int row = _recycler.RowOfSlot(static_cast<int>(s));
-    if (row >= 0) list_cells::Place(_curList[s]->gameObject(), Grid(), _recycler, row);
+void FurnitureBoxView::SetLines(int lines) {
+  if (engine::ui::RecycleScrollView* view = View()) view->SetLines(lines);
+}
+
+void FurnitureBoxView::SetTarget(int idx) {
+  IsMovable = true;
+  _targetID = idx;
+  // The shown cells are filled again, so that the target's cell bounces.
+  if (engine::ui::RecycleScrollView* view = View()) {
+    view->ScrollToCell(idx);
+    view->RefreshCells();
   }
+}
+
+std::vector<Box_Furniture*> FurnitureBoxView::Cells() const {
+  std::vector<Box_Furniture*> cells;
+  for (const auto& handle : CurList())
+    if (engine::GameObject* cell = handle.Get())
+      if (auto* box = cell->GetComponent<Box_Furniture>()) cells.push_back(box);
+  return cells;
 }
 
 void FurnitureBoxView::OnDisable() {
@@ -397,22 +408,20 @@ std::vector<std::shared_ptr<Json_Client_Furniture>> FurnitureBoxView::ListFor(in
 }
 
 void FurnitureBoxView::SetCategory(int setKind) {
-  const Popup_Housing* popup = HousingPopup();
+  const Popup_Housing* popup = ::HousingPopup();
   int tab = popup ? static_cast<int>(popup->CurrentCategoryType) : -1;
   if (tab == static_cast<int>(HousingType::None)) tab = -1;
   BoxList = ListFor(tab, setKind, Managers::Scene().IsActiveScene(SceneType::Main));
   _scrollEnabled = true;
-  _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
-  for (Box_Furniture* cell : _curList)
-    if (cell->ClientFurniture()) cell->CheckOwned();
-  // Pooled cells stay hidden.
-  for (size_t s = 0; s < _curList.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) < 0) _curList[s]->Disable();
-  PlaceCells();
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return;
+  view->SetTotalCount(static_cast<int>(BoxList.size()));
+  if (!view->enabled()) view->SetEnabled(true);
 }
 
 void FurnitureBoxView::ScrollCellIndex(Box_Furniture* cell, int idx) {
   if (idx < 0 || idx >= static_cast<int>(BoxList.size())) return;
+  cell->gameObject()->SetName("Box_Furniture_" + std::to_string(idx));
   cell->Init(BoxList[static_cast<size_t>(idx)]);
   cell->CheckOwned();
   if (IsMovable && idx == _targetID) {
@@ -449,21 +458,20 @@ void FurnitureBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> clientData
 }
 
 void FurnitureBoxView::CheckQuantity(const std::string& furnitureName) {
-  for (auto it = _curList.rbegin(); it != _curList.rend(); ++it)
-    if ((*it)->FurnitureName() == furnitureName) {
-      (*it)->CheckQuantity();
-      return;
-    }
+  if (Box_Furniture* cell = CellOf(furnitureName)) cell->CheckQuantity();
 }
 
 Box_Furniture* FurnitureBoxView::CellOfRow(int idx) const {
-  const int slot = _recycler.SlotOfRow(idx);
-  return slot < 0 ? nullptr : _curList[static_cast<size_t>(slot)];
+  engine::ui::RecycleScrollView* view = View();
+  engine::GameObject* cell = view ? view->CellOf(idx) : nullptr;
+  return cell ? cell->GetComponent<Box_Furniture>() : nullptr;
 }
 
 Box_Furniture* FurnitureBoxView::CellOf(const std::string& furnitureName) const {
-  for (size_t s = 0; s < _curList.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _curList[s]->FurnitureName() == furnitureName) return _curList[s];
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return nullptr;
+  for (int idx : view->ShownIndices())
+    if (Box_Furniture* cell = CellOfRow(idx); cell && cell->FurnitureName() == furnitureName) return cell;
   return nullptr;
 }
 

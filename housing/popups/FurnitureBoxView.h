@@ -1,18 +1,19 @@
 #pragma once
-// The housing popup's furniture list: one cell (Box_Furniture) per furniture kind the player owns,
-// with its held count, new mark and, for houses, the in-use mark; recycled cells through a
-// RecycleList. Each cell carries five touch listeners and enables the one of its category.
+// The housing popup's furniture list: one cell (Box_Furniture, from the cell template
+// kCellTemplate) per furniture kind the player owns, with its held count, new mark and, for houses,
+// the in-use mark; recycled cells through the list's RecycleScrollView. Each cell carries five touch
+// listeners and enables the one of its category.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/TouchEvtType.h"
+#include "core/widgets/recycle/RecycleView.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/RecycleList.h"
 #include "housing/HousingController.h"
 #include "housing/HousingType.h"
 #include "housing/popups/ListCells.h"
@@ -101,7 +102,11 @@ class Box_Furniture : public engine::Component,
   void Visit(V&) {}
 
   // Builds the cell's parts (icon, count badge, marks) on its object.
-  void MakeParts(FurnitureBoxView* view);
+  void MakeParts();
+  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
+  // under. Given back to the list's pool ("ScrollCellReturn"), the cell hides.
+  void ScrollCellIndex(int idx);
+  void ScrollCellReturn() { Disable(); }
   // The icon is the icon-atlas sprite of the furniture's code name.
   void Init(std::shared_ptr<Json_Client_Furniture> data);
   void CheckOwned();
@@ -180,17 +185,18 @@ class Box_Furniture : public engine::Component,
   bool _punched = false;
 };
 
-class FurnitureBoxView : public engine::Component {
+class FurnitureBoxView : public Demo::RecycleView {
  public:
-  // The list's viewport along its scroll axis, one cell's extent and its size.
-  static constexpr float kViewLength = 1600.0f;
+  static constexpr const char* kCellTemplate = "Prefabs/UI/Housing/Box_Furniture";
+  // One cell's extent along the list and its size.
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
 
   template <class V>
-  void Visit(V&) {}
+  void Visit(V& v) {
+    RecycleViewAdapter::Visit(v);
+  }
 
-  void Awake() override;
   void OnDisable() override;
 
   // The rows of a tab (a HousingType number) and set (-1 all sets) in a scene: held rows first,
@@ -202,37 +208,28 @@ class FurnitureBoxView : public engine::Component {
   // The set rule (-1 keeps every set) and the tab rule (All leaves out floor tiles and houses).
   static bool KeptBySetAndTab(const Json_Model_Furniture& row, int setKind, int tab);
 
-  // Rebuilds for the popup's current tab and a set.
+  // Rebuilds for the popup's current tab and a set; the view shows the rows from the first.
   void SetCategory(int setKind);
   // Waits (one check a frame) until the list holds the furniture, then scrolls to it; the next
   // cell filled bounces.
-  void GotoBox(std::shared_ptr<Json_Client_Furniture> clientData);
+  void GotoBox(std::shared_ptr<Json_Client_Furniture> clientData) override;
   void CheckQuantity(const std::string& furnitureName);
   void Enable();
   void Disable();
   static bool IsIndoorFurniture(int category) { return category == 5 || category == 7; }
   static bool IsOutdoorFurniture(int category) { return category == 0; }
 
-  // Fills a made cell with row idx.
+  // Fills a cell with row idx; the cell is named after its row ("Box_Furniture_0", ...).
   void ScrollCellIndex(Box_Furniture* cell, int idx);
   // A sideways drag on a cell: the list scrolls by the pointer's move (not while locked).
   void ScrollBy(float pixels);
-  // Puts every shown cell at its row's place.
-  void PlaceCells();
+  // Layout lines across the list (1 or 2), keeping the first row shown.
+  void SetLines(int lines);
 
-  std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
-  bool IsMovable = false;
-  int TargetID() const { return _targetID; }
   // Jumps to a row; the cell filled with it next bounces.
-  void SetTarget(int idx) {
-    IsMovable = true;
-    _targetID = idx;
-    _recycler.ScrollTo(idx);
-    PlaceCells();
-  }
-  engine::ui::RecycleList& Recycler() { return _recycler; }
-  // Every cell made so far.
-  const std::vector<Box_Furniture*>& Cells() const { return _curList; }
+  void SetTarget(int idx);
+  // Every cell made so far, shown or pooled.
+  std::vector<Box_Furniture*> Cells() const;
   // The cell showing row idx, or null.
   Box_Furniture* CellOfRow(int idx) const;
   // The shown cell of a furniture, or null.
@@ -240,12 +237,10 @@ class FurnitureBoxView : public engine::Component {
   bool ScrollEnabled() const { return _scrollEnabled; }
   bool ScrollLocked = false;
 
- private:
-  static list_cells::Grid Grid();
+  // The cell template: the frame that takes touches, the icon, the count badge and the marks.
+  static void RegisterCellTemplate();
 
-  engine::ui::RecycleList _recycler;
-  std::vector<Box_Furniture*> _curList;
-  int _targetID = 0;
+ private:
   bool _scrollEnabled = false;
   engine::RoutineHandle _gotoRoutine;
 };

@@ -19,6 +19,9 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<HousingCategory>("HousingCategory");
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
+  ComponentRegistry::RegisterOperation<Box_Furniture, int>("ScrollCellIndex", &Box_Furniture::ScrollCellIndex);
+  ComponentRegistry::RegisterOperation<Box_Furniture>("ScrollCellReturn", &Box_Furniture::ScrollCellReturn);
+  FurnitureBoxView::RegisterCellTemplate();
   Popup_Housing::Register();
   ComponentRegistry::Register<ResizeViewButton>("ResizeViewButton");
   ComponentRegistry::Register<HousingTutorialHandler>("HousingTutorialHandler");
@@ -32,6 +35,8 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<IntuitiveHousingCategory>("IntuitiveHousingCategory");
   ComponentRegistry::Register<IntuitiveFurnitureBoxView>("IntuitiveFurnitureBoxView");
   ComponentRegistry::Register<Box_IntuitiveHousing>("Box_IntuitiveHousing");
+  ComponentRegistry::RegisterOperation<Box_IntuitiveHousing, int>("ScrollCellIndex", &Box_IntuitiveHousing::ScrollCellIndex);
+  IntuitiveFurnitureBoxView::RegisterCellTemplate();
   Popup_IntuitiveHousing::Register();
   Popup_UseFurniture::Register();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RecycleList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -42,20 +41,6 @@ engine::ui::Text* AddText(engine::GameObject* parent, std::string name, engine::
   return text;
 }
 
-engine::Vector2 RowPosition(const Grid& grid, const engine::ui::RecycleList& list, int row) {
-  const int lines = list.Lines();
-  const float line = static_cast<float>(row / lines);
-  const float side = static_cast<float>(row % lines) - static_cast<float>(lines - 1) / 2;
-  const float along = -grid.viewLength / 2 + grid.extent / 2 + line * grid.extent - list.Scroll();
-  if (grid.axis == Axis::Horizontal) return {along, -side * grid.across};
-  return {side * grid.across, -along};
-}
-
-void Place(engine::GameObject* cell, const Grid& grid, const engine::ui::RecycleList& list, int row) {
-  if (!cell) return;
-  if (auto* rect = cell->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = RowPosition(grid, list, row);
-}
-
 void LayOutChildren(engine::GameObject* content, int columns, float pitch) {
   if (!content || columns < 1) return;
   const auto* area = content->GetComponent<engine::ui::RectTransform>();
@@ -70,6 +55,13 @@ void LayOutChildren(engine::GameObject* content, int columns, float pitch) {
                               top - pitch * static_cast<float>(placed / columns)};
     ++placed;
   }
+}
+
+void Resize(engine::GameObject* control, engine::Vector2 size) {
+  if (!control) return;
+  if (auto* rect = control->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = size;
+  if (engine::GameObject* label = control->FindChild("Txt_Label"))
+    if (auto* rect = label->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = {size.x - 10, size.y - 10};
 }
 
 }  // namespace list_cells

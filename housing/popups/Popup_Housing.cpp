@@ -20,6 +20,8 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/FindInScenes.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/HousingController.h"
@@ -28,6 +30,7 @@
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/HousingTutorialHandler.h"
+#include "housing/popups/ListCells.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "server/ServerManager.h"
@@ -84,22 +87,12 @@ void ResizeViewButton::Selected() {
 
 void ResizeViewButton::SetSingleLineLayout() {
   _panelHeight = _singleHeight;
-  if (_list) {
-    const int first = _list->Recycler().FirstRow();
-    _list->Recycler().SetLines(1);
-    _list->Recycler().ScrollTo(first);
-    _list->PlaceCells();
-  }
+  if (_list) _list->SetLines(1);
 }
 
 void ResizeViewButton::SetMultiLineLayout() {
   _panelHeight = _multiHeight;
-  if (_list) {
-    const int first = _list->Recycler().FirstRow();
-    _list->Recycler().SetLines(2);
-    _list->Recycler().ScrollTo(first);
-    _list->PlaceCells();
-  }
+  if (_list) _list->SetLines(2);
 }
 
 // ---- Tabs
@@ -522,40 +515,46 @@ void Popup_Housing::OnHideEffects() {
 void Popup_Housing::Register() {
   PopupFacility::RegisterFactory("Popup_MainHousing", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("MainHousing", {1920, 1080});
+    PopupLayout layout = MakePopup("MainHousing", {1080, 1920});
     // The town behind the popup takes housing touches: neither the backdrop nor the full-screen
     // frame blocks them.
     for (engine::GameObject* layer : {layout.root.get(), layout.container})
       if (auto* image = layer->GetComponent<engine::ui::Image>()) image->raycastTarget = false;
     auto* popup = layout.root->AddComponent<Popup_Housing>();
     engine::GameObject* root = layout.root.get();
-    popup->_housingPanel = AddPanel(layout.container, "HousingPanel", {0, -400}, {1920, 280});
-    engine::GameObject* tabs = AddPanel(popup->_housingPanel, "Tabs", {0, 110}, {1800, 60});
+    popup->_housingPanel = AddPanel(layout.container, "HousingPanel", {0, -700}, {1080, 520});
+    engine::GameObject* tabs = AddPanel(popup->_housingPanel, "Tabs", {0, 200}, {1080, 80});
     for (size_t i = 0; i < kTabOrder.size(); ++i) {
       const std::string name = HousingTypeName(static_cast<int>(kTabOrder[i]));
-      auto* button = AddButton(tabs, "Tab_" + name, {-800.0f + 200.0f * static_cast<float>(i), 0}, "Tab_" + name,
+      auto* button = AddButton(tabs, "Tab_" + name, {-472.0f + 118.0f * static_cast<float>(i), 0}, "Tab_" + name,
                                [owner = engine::Handle<engine::GameObject>(root), name] {
                                  if (owner) owner->GetComponent<Popup_Housing>()->OnSelectedCategory(name);
                                });
+      list_cells::Resize(button->gameObject(), {112, 80});
       auto* tab = button->gameObject()->AddComponent<HousingCategory>();
       tab->_categoryNum = static_cast<int>(kTabOrder[i]);
-      tab->_notice = AddPanel(button->gameObject(), "Notice", {60, 20}, {20, 20});
+      tab->_notice = AddPanel(button->gameObject(), "Notice", {45, 30}, {20, 20});
       popup->_categoryList[i] = tab;
     }
-    engine::GameObject* list = AddPanel(popup->_housingPanel, "FurnitureList", {0, -30}, {1800, 200});
+    engine::GameObject* list = AddPanel(popup->_housingPanel, "FurnitureList", {0, -60}, {1000, 400});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {1000, 400})->GetComponent<engine::ui::RectTransform>();
+    view->vertical = false;
+    view->cellSize = {FurnitureBoxView::kCellExtent, FurnitureBoxView::kCellExtent};
     popup->_furnitureBoxView = list->AddComponent<FurnitureBoxView>();
-    popup->_hideBtn = AddButton(layout.container, "Btn_Close", {860, 460}, "Close",
+    popup->_furnitureBoxView->_boxPrefab = FurnitureBoxView::kCellTemplate;
+    popup->_hideBtn = AddButton(layout.container, "Btn_Close", {400, 860}, "Close",
                                 OnPopup(root, &Popup_Housing::OnClose))
                           ->gameObject();
-    popup->_intuitiveBtn = AddButton(layout.container, "Btn_Intuitive", {860, -150}, "Intuitive",
+    popup->_intuitiveBtn = AddButton(layout.container, "Btn_Intuitive", {405, -370}, "Intuitive",
                                      OnPopup(root, &Popup_Housing::ShowIntuitiveHousing))
                                ->gameObject();
-    popup->_deleteModeBtn = AddButton(layout.container, "Btn_DeleteMode", {700, -150}, "DeleteMode",
+    popup->_deleteModeBtn = AddButton(layout.container, "Btn_DeleteMode", {135, -370}, "DeleteMode",
                                       OnPopup(root, &Popup_Housing::OpenDeleteMode))
                                 ->gameObject();
-    popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-300, 170}, {360, 60})
+    popup->_filterBtn = AddPanel(popup->_housingPanel, "Btn_HousingFilter", {-300, 120}, {360, 60})
                             ->AddComponent<Btn_HousingFilter>();
-    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {880, 170}, "Housing_ResizeView",
+    auto* resize = AddButton(popup->_housingPanel, "Btn_ResizeView", {405, 120}, "Housing_ResizeView",
                              [owner = engine::Handle<engine::GameObject>(root)] {
                                if (owner) owner->GetComponent<Popup_Housing>()->_resizeViewBtn->OnSelected();
                              });
@@ -566,7 +565,7 @@ void Popup_Housing::Register() {
     popup->_tutorialHandler->_hideBtn = popup->_hideBtn;
     popup->_tutorialHandler->_furnitureBoxContent = list;
     popup->_tutorialHandler->_residentHousingCategory = popup->_categoryList[8]->gameObject();
-    AddButton(layout.container, "Btn_HousingPage", {540, -150}, "HousingPage",
+    AddButton(layout.container, "Btn_HousingPage", {-135, -370}, "HousingPage",
               OnPopup(root, &Popup_Housing::OpenHousingPage));
     return std::move(layout.root);
   });

@@ -9,14 +9,18 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
-#include "engine/core/GameObject.h"
 #include "core/ResourceManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "housing/popups/ListCells.h"
 #include "housing/HousingManager.h"
+#include "housing/popups/ListCells.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -45,9 +49,6 @@ void IntuitiveHousingCategory::CheckCondition() {
 }
 
 // ---- Cells
-
-const list_cells::Grid kGrid{list_cells::Axis::Vertical, IntuitiveFurnitureBoxView::kViewLength,
-                             IntuitiveFurnitureBoxView::kCellExtent, IntuitiveFurnitureBoxView::kCellExtent};
 
 void Box_IntuitiveHousing::MakeParts() {
   engine::GameObject* cell = gameObject();
@@ -113,31 +114,24 @@ void Box_IntuitiveHousing::MoveToHousingPopup() {
 
 // ---- List
 
-void IntuitiveFurnitureBoxView::Awake() {
-  _recycler.makeCell = [this] {
-    const int slot = static_cast<int>(_cells.size());
-    engine::GameObject* object = list_cells::MakeCell(gameObject(), "Box_IntuitiveHousing_" + std::to_string(slot),
-                                                      {kCellSize, kCellSize}, "Box_Furniture");
-    auto* cell = object->AddComponent<Box_IntuitiveHousing>();
-    cell->_popup = _popup;
-    cell->MakeParts();
-    _cells.push_back(cell);
-    return slot;
-  };
-  _recycler.showCell = [this](int slot, bool shown) { _cells[static_cast<size_t>(slot)]->gameObject()->SetActive(shown); };
-  _recycler.fillCell = [this](int slot, int row) {
-    Box_IntuitiveHousing* cell = _cells[static_cast<size_t>(slot)];
-    list_cells::Place(cell->gameObject(), kGrid, _recycler, row);
-    ScrollCellIndex(cell, row);
-  };
-  _recycler.SetViewport(kViewLength, kCellExtent, kColumns);
+void Box_IntuitiveHousing::ScrollCellIndex(int idx) {
+  for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
+    if (auto* view = g->GetComponent<IntuitiveFurnitureBoxView>()) {
+      _popup = view->_popup;
+      view->ScrollCellIndex(this, idx);
+      return;
+    }
 }
 
-void IntuitiveFurnitureBoxView::PlaceCells() {
-  for (size_t s = 0; s < _cells.size(); ++s) {
-    const int row = _recycler.RowOfSlot(static_cast<int>(s));
-    if (row >= 0) list_cells::Place(_cells[s]->gameObject(), kGrid, _recycler, row);
-  }
+void IntuitiveFurnitureBoxView::RegisterCellTemplate() {
+  engine::Engine::Get().templates.Register(kCellTemplate, [] {
+    auto root = engine::GameObject::CreateDetached("Box_IntuitiveHousing");
+    root->SetLayer(engine::ui::kUILayer);
+    root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
+    root->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
+    root->AddComponent<Box_IntuitiveHousing>()->MakeParts();
+    return root;
+  });
 }
 
 std::vector<std::shared_ptr<Json_Client_Furniture>> IntuitiveFurnitureBoxView::ListFor(int tab, int setKind) {
@@ -152,7 +146,10 @@ void IntuitiveFurnitureBoxView::SetCategory(int setKind) {
   int tab = _popup ? static_cast<int>(_popup->CurCategoryType) : -1;
   if (tab == static_cast<int>(HousingType::None)) tab = -1;
   BoxList = ListFor(tab, setKind);
-  _recycler.SetTotalCount(static_cast<int>(BoxList.size()));
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return;
+  view->SetTotalCount(static_cast<int>(BoxList.size()));
+  if (!view->enabled()) view->SetEnabled(true);
 }
 
 void IntuitiveFurnitureBoxView::ScrollCellIndex(Box_IntuitiveHousing* cell, int idx) {
@@ -162,9 +159,20 @@ void IntuitiveFurnitureBoxView::ScrollCellIndex(Box_IntuitiveHousing* cell, int 
 }
 
 Box_IntuitiveHousing* IntuitiveFurnitureBoxView::CellOf(const std::string& furnitureName) const {
-  for (size_t s = 0; s < _cells.size(); ++s)
-    if (_recycler.RowOfSlot(static_cast<int>(s)) >= 0 && _cells[s]->FurnitureName() == furnitureName) return _cells[s];
+  engine::ui::RecycleScrollView* view = View();
+  if (!view) return nullptr;
+  for (int idx : view->ShownIndices())
+    if (engine::GameObject* cell = view->CellOf(idx))
+      if (auto* box = cell->GetComponent<Box_IntuitiveHousing>(); box && box->FurnitureName() == furnitureName) return box;
   return nullptr;
+}
+
+std::vector<Box_IntuitiveHousing*> IntuitiveFurnitureBoxView::Cells() const {
+  std::vector<Box_IntuitiveHousing*> cells;
+  for (const auto& handle : CurList())
+    if (engine::GameObject* cell = handle.Get())
+      if (auto* box = cell->GetComponent<Box_IntuitiveHousing>()) cells.push_back(box);
+  return cells;
 }
 
 // ---- Popup
@@ -228,27 +236,33 @@ void Popup_IntuitiveHousing::OnHideEffects() {
 void Popup_IntuitiveHousing::Register() {
   PopupFacility::RegisterFactory("Popup_IntuitiveHousing", [] {
     using namespace boot_popups;
-    PopupLayout layout = MakePopup("IntuitiveHousing", {1200, 1000});
+    PopupLayout layout = MakePopup("IntuitiveHousing", {1080, 1200});
     auto* popup = layout.root->AddComponent<Popup_IntuitiveHousing>();
     engine::GameObject* root = layout.root.get();
-    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {0, 420}, {1100, 60});
-    float x = -490;
+    engine::GameObject* tabs = AddPanel(layout.container, "Tabs", {0, 420}, {1040, 80});
+    float x = -448;
     for (int number : kTabs) {
       const std::string name = HousingTypeName(number);
       auto* button = AddButton(tabs, "Tab_" + name, {x, 0}, "Tab_" + name,
                                [owner = engine::Handle<engine::GameObject>(root), name] {
                                  if (owner) owner->GetComponent<Popup_IntuitiveHousing>()->SelectCategory(name);
                                });
-      x += 140;
+      x += 128;
+      list_cells::Resize(button->gameObject(), {120, 80});
       auto* tab = button->gameObject()->AddComponent<IntuitiveHousingCategory>();
       tab->_categoryNum = number;
-      tab->_notice = AddPanel(button->gameObject(), "Notice", {50, 20}, {20, 20});
+      tab->_notice = AddPanel(button->gameObject(), "Notice", {48, 30}, {20, 20});
       popup->_categoryList.push_back(tab);
     }
-    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {0, -40}, {1100, 800});
+    engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {0, -100}, {1000, 800});
+    auto* view = list->AddComponent<engine::ui::RecycleScrollView>();
+    view->content = AddPanel(list, "Content", {0, 0}, {1000, 800})->GetComponent<engine::ui::RectTransform>();
+    view->cellSize = {IntuitiveFurnitureBoxView::kCellExtent, IntuitiveFurnitureBoxView::kCellExtent};
+    view->lines = IntuitiveFurnitureBoxView::kColumns;
     popup->_furnitureBoxView = list->AddComponent<IntuitiveFurnitureBoxView>();
+    popup->_furnitureBoxView->_boxPrefab = IntuitiveFurnitureBoxView::kCellTemplate;
     popup->_furnitureBoxView->_popup = popup;
-    AddButton(layout.container, "Btn_Close", {560, 460}, "Close", OnPopup(root, &Popup_IntuitiveHousing::OnClose));
+    AddButton(layout.container, "Btn_Close", {400, 530}, "Close", OnPopup(root, &Popup_IntuitiveHousing::OnClose));
     return std::move(layout.root);
   });
 }

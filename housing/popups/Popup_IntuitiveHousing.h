@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/popups/BootPopupLayout.h"
+#include "core/widgets/recycle/RecycleView_IntuitiveHousing.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/RecycleList.h"
 #include "housing/HousingType.h"
 #include "housing/popups/Popup_Housing.h"
 
@@ -32,6 +32,9 @@ class Box_IntuitiveHousing : public engine::Component {
   void Visit(V&) {}
   // Builds the cell's icon, count and selection mark on its object.
   void MakeParts();
+  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
+  // under, and its popup the cell's.
+  void ScrollCellIndex(int idx);
   void Init(const std::shared_ptr<Json_Client_Furniture>& clientData);
   void CheckOwned();
   // A tap: selects, or on the selected cell goes to the housing popup.
@@ -58,33 +61,33 @@ class Box_IntuitiveHousing : public engine::Component {
   bool _isSelected = false;
 };
 
-class IntuitiveFurnitureBoxView : public engine::Component {
+class IntuitiveFurnitureBoxView : public Demo::RecycleView_IntuitiveHousing {
  public:
-  static constexpr float kViewLength = 800.0f;
+  static constexpr const char* kCellTemplate = "Prefabs/UI/Housing/Box_IntuitiveHousing";
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
   static constexpr int kColumns = 5;
 
   template <class V>
-  void Visit(V&) {}
-  void Awake() override;
+  void Visit(V& v) {
+    RecycleViewAdapter::Visit(v);
+  }
 
   // The rows of a tab (a HousingType number) and set (-1 all sets): every owned furniture in
-  // record order, whatever its held count; rows without a static row are left out.
+  // record order, whatever its held count; rows without a static row are left out. The view shows
+  // them from the first.
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind);
   void SetCategory(int setKind);
   void ScrollCellIndex(Box_IntuitiveHousing* cell, int idx);
+  // The shown cell of a furniture, or null.
   Box_IntuitiveHousing* CellOf(const std::string& furnitureName) const;
-  // Puts every shown cell at its row's place.
-  void PlaceCells();
+  // Every cell made for the list, shown or pooled.
+  std::vector<Box_IntuitiveHousing*> Cells() const;
 
-  std::vector<std::shared_ptr<Json_Client_Furniture>> BoxList;
   Popup_IntuitiveHousing* _popup = nullptr;
-  const std::vector<Box_IntuitiveHousing*>& Cells() const { return _cells; }
 
- private:
-  engine::ui::RecycleList _recycler;
-  std::vector<Box_IntuitiveHousing*> _cells;
+  // The cell template: the frame that takes the tap, the icon, the count and the selection mark.
+  static void RegisterCellTemplate();
 };
 
 class Popup_IntuitiveHousing : public SystemPopup {

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "restaurant/management/InformationCategory.h"
 
@@ -16,12 +18,31 @@ namespace management_tabs {
 
 inline constexpr float kBoxSpacing = 170;
 
+// A tab's panel under container: a vertical scroll view of the tab's size whose "Content" starts at
+// its top (the cells run down from there and scroll into view).
+inline engine::GameObject* AddScrollPanel(engine::GameObject* container, const char* name, engine::Vector2 position,
+                                          engine::Vector2 size, engine::GameObject*& content) {
+  engine::GameObject* panel = boot_popups::AddPanel(container, name, position, size);
+  content = boot_popups::AddPanel(panel, "Content", {0, 0}, {size.x - 20, size.y});
+  auto* rect = content->GetComponent<engine::ui::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.5f, 1};
+  rect->pivot = {0.5f, 1};
+  auto* scroll = panel->AddComponent<engine::ui::ScrollRect>();
+  scroll->content = engine::Handle<engine::ui::RectTransform>(rect);
+  scroll->horizontal = false;
+  return panel;
+}
+
 // One cell per row under content, made by make(content, name, position), its button labels read
-// and initialised with its row; nothing when the list already holds cells.
+// and initialised with its row; nothing when the list already holds cells. The cells run down from
+// the content's top; content grows to hold them all.
 template <class Box, class Rows, class Make, class Name>
 void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows& rows, Make make, Name name) {
   if (!list.empty()) return;
-  float y = (static_cast<float>(rows.size()) - 1) * kBoxSpacing / 2;
+  auto* area = content->GetComponent<engine::ui::RectTransform>();
+  const float needed = static_cast<float>(rows.size()) * kBoxSpacing;
+  if (area && area->sizeDelta.y < needed) area->sizeDelta.y = needed;
+  float y = (area ? area->sizeDelta.y : needed) / 2 - kBoxSpacing / 2;
   for (const auto& row : rows) {
     Box* box = make(content, name(row), engine::Vector2{0, y});
     y -= kBoxSpacing;

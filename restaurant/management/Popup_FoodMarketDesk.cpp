@@ -73,8 +73,7 @@ void Popup_FoodMarketDesk::Register() {
     popup->_catnipDisplay = AddPanel(layout.container, "UI_Catnip", {100, 620}, {200, 60});
     popup->_churDisplay = AddPanel(layout.container, "UI_Chur", {300, 620}, {200, 60});
     const auto tabPanel = [&](const char* name, engine::GameObject*& panel, engine::GameObject*& content) {
-      panel = AddPanel(layout.container, name, {0, -80}, {900, 1300});
-      content = AddPanel(panel, "Content", {0, 0}, {880, 1300});
+      panel = management_tabs::AddScrollPanel(layout.container, name, {0, -80}, {900, 1300}, content);
     };
     tabPanel("Panel_Cookware", popup->_cookwarePanel, popup->_cookwareContent);
     tabPanel("Panel_InfoUpgrade", popup->_infoPanel, popup->_infoContent);

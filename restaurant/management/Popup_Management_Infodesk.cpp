@@ -113,11 +113,11 @@ void Popup_Management_Infodesk::Register() {
     popup->_diamondDisplay = AddPanel(layout.container, "UI_Diamond", {-100, 620}, {200, 60});
     popup->_catnipDisplay = AddPanel(layout.container, "UI_Catnip", {100, 620}, {200, 60});
     popup->_churDisplay = AddPanel(layout.container, "UI_Chur", {300, 620}, {200, 60});
-    popup->_catnipPanel = AddPanel(layout.container, "Panel_Catnip", {0, -80}, {900, 1300});
-    popup->_catnipContent = AddPanel(popup->_catnipPanel, "Content", {0, 0}, {880, 1300});
+    popup->_catnipPanel =
+        management_tabs::AddScrollPanel(layout.container, "Panel_Catnip", {0, -80}, {900, 1300}, popup->_catnipContent);
     popup->_specialDecoPanel = AddPanel(layout.container, "Panel_SpecialDeco", {0, -80}, {900, 1300});
-    engine::GameObject* list = AddPanel(popup->_specialDecoPanel, "List", {0, 0}, {900, 1300});
-    popup->_specialDecoContent = AddPanel(list, "Content", {0, 0}, {880, 1300});
+    engine::GameObject* list =
+        management_tabs::AddScrollPanel(popup->_specialDecoPanel, "List", {0, 0}, {900, 1300}, popup->_specialDecoContent);
     popup->_lockedText = AddCodeLabel(list, "Txt_Locked", {0, 0}, {700, 80}, "SpecialDeco_Locked")->gameObject();
     popup->_specialDecoSwitch = popup->_specialDecoPanel->AddComponent<Panel_Management_SpecialDeco>();
     popup->_specialDecoSwitch->_defaultPanel = list;

@@ -335,7 +335,7 @@ void ShopFurnitureSetPanel::Register() {
     panel->_panel_House = subPanel("Panel_House", "Content", panel->_furnitureHouseContent);
     panel->_panel_Landmark = subPanel("Panel_Landmark", "Content", panel->_furnitureLandmarkContent);
     panel->_panel_PackageSet = subPanel("Panel_PackageSet", "Content", panel->_packageContent);
-    AddButton(r, "Btn_TotalAbility", {600, -420}, "Shop_TotalAbility", [owner] {
+    AddButton(r, "Btn_TotalAbility", {380, -490}, "Shop_TotalAbility", [owner] {
       if (owner)
         if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->ShowTotalFurnitureAbility();
     });

@@ -191,7 +191,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
     popup->_gachaLevelUI = AddPanel(c, "Obj_GachaLevel", {380, 60}, {260, 60});
     popup->_modeSprites[0] = "Icon_Mode_Info";
     popup->_modeSprites[1] = "Icon_Mode_Purchase";
-    engine::GameObject* mode = AddPanel(c, "Btn_Mode", {400, 880}, {200, 90});
+    engine::GameObject* mode = AddPanel(c, "Btn_Mode", {-400, 880}, {200, 90});
     mode->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
     mode->AddComponent<engine::ui::Button>()->onClick.Add(popup, OnPopup(root, &Popup_Shop_FurnitureSetLearnMore::ChangeMode));
     popup->_modeIcon = AddPanel(mode, "Img_ModeIcon", {-60, 0}, {60, 60})->AddComponent<engine::ui::Image>();

@@ -93,4 +93,14 @@ TEST(HousingPlayTest, AResidentsHouseIsEnteredFromHerPlotAndItsFinishedMissionPa
       << run.text;
 }
 
+TEST(HousingPlayTest, AResidentTappedInTheTownTakesAPresentFromHerGreeting) {
+  const app_test::ScriptRun run = app_test::PlayScript("residents", "content/scripts/presents.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("item_use Gift_Yarn, cause Present_Gift"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("popups shown: 3 Popup_TermsofUse Popup_Present Popup_ResidentReward"), std::string::npos)
+      << run.text;
+  EXPECT_NE(run.text.find("POST cash/earn?type=ResidentReward_Lv_2&sub_id=1 -> 200"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("fish coins 0 -> 20, diamonds 0 -> 20"), std::string::npos) << run.text;
+}
+
 }  // namespace

@@ -48,6 +48,16 @@ TEST(HudPlayTest, TheHudButtonsOpenTheirPopups) {
   }
   for (const char* control : {"UI_Menu [Image, Button, UI_Menu]", "Txt_DecoPoint [Text]"})
     EXPECT_NE(text.find(control), std::string::npos) << control << "\n" << text;
+  // The weather icon steps through its pictures at each tap: cloudy, snowy, then sunny again.
+  const std::string icon = "UI_Weather [Image, Button, UI_Weater] sprite=";
+  std::size_t weather = text.find(icon + "Icon_Weather_Sunny");
+  ASSERT_NE(weather, std::string::npos) << text;
+  for (const char* next : {"Icon_Weather_Cloudy", "Icon_Weather_Snowy"}) {
+    const std::size_t shown = text.find(icon + next, weather);
+    EXPECT_NE(shown, std::string::npos) << next << "\n" << text;
+    weather = shown == std::string::npos ? weather : shown;
+  }
+  EXPECT_NE(text.find(icon + "Icon_Weather_Sunny", weather), std::string::npos) << "back to the first: " << text;
   const auto shopPress = text.find("press Canvas - Main/UI_Shop");
   EXPECT_LT(text.find("ShopUIButtonNotice"), shopPress) << "the badge shows before the press";
   EXPECT_EQ(text.find("ShopUIButtonNotice", shopPress), std::string::npos) << "and is off after it";

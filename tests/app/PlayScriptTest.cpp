@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Graphic.h"
@@ -75,6 +76,8 @@ TEST(PlayScriptLineTest, ReadsStepsAndRefusesWhatIsNoStep) {
       {"drag 0 0 3 4 -1", false, false, ScriptStep::Kind::Wait},
       {"drag 0 0 3 4 90000", false, false, ScriptStep::Kind::Wait},
       {"drag 0 0 3 4 nan", false, false, ScriptStep::Kind::Wait},
+      {"tap-object Fairy Parent/Fairy_001(Clone)", true, true, ScriptStep::Kind::TapObject},
+      {"tap-object", false, false, ScriptStep::Kind::Wait},
       {"drag-ui Popup_Housing/Box_Furniture_0 3 4", true, true, ScriptStep::Kind::DragUI},
       {"drag-ui Popup_Housing/Box 0 3 4 0.25", true, true, ScriptStep::Kind::DragUI},
       {"drag-ui 3 4", false, false, ScriptStep::Kind::Wait},
@@ -257,6 +260,61 @@ TEST_F(PlayScriptTest, TapTouchesTheWorldPointThroughTheMainCamera) {
   const engine::Vector3 expected = engine::Camera::main()->WorldToScreenPoint({2, -1, 0});
   EXPECT_FLOAT_EQ(touchedAt.x, expected.x);
   EXPECT_FLOAT_EQ(touchedAt.y, expected.y);
+}
+
+TEST_F(PlayScriptTest, TapObjectTouchesTheObjectsColliderCentreOrItsPosition) {
+  engine::GameObject* npc = engine::GameObject::Create("NPC Host");
+  npc->transform().SetPosition({2, -1, 0});
+  npc->AddComponent<engine::BoxCollider2D>()->offset = {0, 1.5f};
+  engine::GameObject* bare = engine::GameObject::Create("Marker", npc);
+  bare->transform().SetLocalPosition({-3, 0, 0});
+  RunFrames(1);
+  PlayScript script;
+  std::string error;
+  engine::Camera* camera = engine::Camera::main();
+  const struct {
+    const char* line;
+    engine::Vector3 world;
+  } taps[] = {{"tap-object NPC Host", {2, 0.5f, 0}}, {"tap-object NPC Host/Marker", {-1, -1, 0}}};
+  for (const auto& tap : taps) {
+    touchedAt = {-1, -1};
+    ASSERT_TRUE(script.LoadText(tap.line, error));
+    ASSERT_TRUE(script.Run(host, error)) << error;
+    const engine::Vector3 expected = camera->WorldToScreenPoint(tap.world);
+    EXPECT_FLOAT_EQ(touchedAt.x, expected.x) << tap.line;
+    EXPECT_FLOAT_EQ(touchedAt.y, expected.y) << tap.line;
+  }
+
+  // A missing, an inactive, an off-screen and a covered object cannot be tapped, and nothing touches.
+  engine::GameObject* far = engine::GameObject::Create("Far Away");
+  far->transform().SetPosition({5000, 0, 0});
+  engine::GameObject* asleep = engine::GameObject::Create("Asleep");
+  asleep->SetActive(false);
+  engine::GameObject* cover = engine::GameObject::Create("Cover", engine::GameObject::FindGlobal("Canvas"));
+  cover->SetLayer(engine::ui::kUILayer);
+  cover->AddComponent<engine::ui::RectTransform>()->sizeDelta = {4000, 4000};
+  cover->AddComponent<engine::ui::Image>();
+  cover->SetActive(false);
+  RunFrames(1);
+  const struct {
+    const char* line;
+    const char* message;
+    bool covered;
+  } refused[] = {
+      {"tap-object Nobody", "\"Nobody\" cannot be tapped: not found", false},
+      {"tap-object Asleep", "\"Asleep\" cannot be tapped: inactive: Asleep", false},
+      {"tap-object Far Away", "\"Far Away\" cannot be tapped: at world (5000, 0) it is off the screen", false},
+      {"tap-object NPC Host", "\"NPC Host\" cannot be tapped: blocked by Canvas/Cover", true},
+  };
+  for (const auto& c : refused) {
+    cover->SetActive(c.covered);
+    RunFrames(1);
+    touches.clear();
+    ASSERT_TRUE(script.LoadText(c.line, error));
+    EXPECT_FALSE(script.Run(host, error)) << c.line;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_TRUE(touches.empty()) << c.line;
+  }
 }
 
 TEST_F(PlayScriptTest, DragMovesOneFingerFromPointToPointInFrameSteps) {

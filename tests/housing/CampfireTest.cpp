@@ -516,14 +516,21 @@ TEST_F(CampfireTest, GoingToAFurnitureScrollsItsRowIntoViewATenthOfASecondLater)
   const auto target = view->BoxList[13];
   view->GotoBox(target);
   EXPECT_TRUE(Managers::Game().IsTouchBlock()) << "touches wait for the scroll";
-  EXPECT_EQ(view->Recycler().FirstRow(), 0);
+  EXPECT_EQ(view->View()->FirstShownIndex(), 0);
   RunFor(0.15);
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
-  EXPECT_EQ(view->Recycler().FirstRow(), 12) << "the line of row 13 first";
+  EXPECT_EQ(view->View()->FirstShownIndex(), 12) << "the line of row 13 first";
   EXPECT_NE(view->CellOf(target->CodeName), nullptr);
+  // Four lines of four in view: the cells of the rows that scrolled out were taken again, each
+  // named after the row it shows now.
+  EXPECT_EQ(view->View()->ShownIndices().size(), 16u);
+  EXPECT_EQ(view->CurList().size(), 16u);
+  ASSERT_NE(view->View()->CellOf(13), nullptr);
+  EXPECT_EQ(view->View()->CellOf(13)->name(), "Box_CampfireFurniture_13");
   view->GotoBox(nullptr);  // not in the list: the top
   RunFor(0.15);
-  EXPECT_EQ(view->Recycler().FirstRow(), 0);
+  EXPECT_EQ(view->View()->FirstShownIndex(), 0);
+  EXPECT_EQ(view->CurList().size(), 16u);
 }
 
 }  // namespace

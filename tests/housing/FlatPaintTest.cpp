@@ -15,6 +15,7 @@
 #include "housing/paint/Box_FlatPaint.h"
 #include "housing/paint/Btn_FlatPaintControl.h"
 #include "housing/paint/FlatController.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/paint/FlatPaintBoxView.h"
 #include "housing/paint/Popup_CancleConfirm.h"
 #include "housing/paint/Popup_FlatPaint.h"
@@ -47,7 +48,7 @@ class FlatPaintTest : public HousingToolTest {
     RunFrames(3);
     FurnitureBoxView* list = housingPopup->_furnitureBoxView;
     for (size_t i = 0; i < list->BoxList.size(); ++i)
-      if (list->BoxList[i]->CodeName == tile) list->Recycler().ScrollTo(static_cast<int>(i));
+      if (list->BoxList[i]->CodeName == tile) list->SetTarget(static_cast<int>(i));
     Box_Furniture* cell = list->CellOf(tile);
     ASSERT_NE(cell, nullptr) << tile;
     engine::ui::PointerEventData d;
@@ -107,11 +108,21 @@ TEST_F(FlatPaintTest, OpeningOnATileScrollsTheListToItAndChoosesTheBrush) {
   int marked = 0;
   for (Box_FlatPaint* c : list->Cells()) marked += c->gameObject()->activeSelf() && c->IsSelectedShown();
   EXPECT_EQ(marked, 1);
+  // The list view holds cells only for the five tiles in its view: the cells of the tiles that
+  // scrolled out were given back and taken again for the tiles coming in.
+  engine::ui::RecycleScrollView* view = list->View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ShownIndices(), (std::vector<int>{10, 11, 12, 13, 14}));
+  EXPECT_EQ(list->CurList().size(), 5u) << "five made at the opening, reused for the jump";
+  EXPECT_EQ(list->PooledCount(), 0u);
   // The adapter's furniture-row form goes to the row's cell; no row does nothing.
   list->GotoBox(std::shared_ptr<Json_Client_Furniture>());
   list->GotoBox(data().Client_FurnitureList.front());
   RunFrames(2);
   EXPECT_EQ(list->TargetID(), 0);
+  EXPECT_EQ(view->ShownIndices(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(list->CurList().size(), 5u) << "and reused again on the way back";
+  ASSERT_NE(list->CellOf("Tile_Wood"), nullptr);
 }
 
 TEST_F(FlatPaintTest, ToolButtonsSwitchTheToolTheCameraAndTheSprites) {

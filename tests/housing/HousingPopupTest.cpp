@@ -14,6 +14,7 @@
 #include "core/popups/StandInPopup.h"
 #include "engine/log/Debug.h"
 #include "housing/HousingFixture.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Player.h"
@@ -151,20 +152,20 @@ TEST_F(HousingPopupTest, TheResidentTabForcesOneLineAndTheNextTapGivesTwo) {
   Popup_Housing* popup = Open();
   ResizeViewButton* resize = popup->_resizeViewBtn;
   ASSERT_NE(resize, nullptr);
-  const int oneLineCells = popup->_furnitureBoxView->Recycler().CellsMade();
+  const int oneLineCells = static_cast<int>(popup->_furnitureBoxView->CurList().size());
   resize->OnSelected();
-  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 2);
+  EXPECT_EQ(popup->_furnitureBoxView->View()->lines, 2);
   EXPECT_FLOAT_EQ(resize->PanelHeight(), resize->_multiHeight);
-  EXPECT_GT(popup->_furnitureBoxView->Recycler().CellsMade(), oneLineCells);
+  EXPECT_GT(static_cast<int>(popup->_furnitureBoxView->CurList().size()), oneLineCells);
   popup->SelectCategory("ResidentHousing", false);
-  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 1);
+  EXPECT_EQ(popup->_furnitureBoxView->View()->lines, 1);
   EXPECT_FALSE(resize->gameObject()->activeSelf());
   popup->SelectCategory("All", false);
   RunFrames(3);
   EXPECT_TRUE(resize->gameObject()->activeSelf());
-  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 1);
+  EXPECT_EQ(popup->_furnitureBoxView->View()->lines, 1);
   resize->OnSelected();
-  EXPECT_EQ(popup->_furnitureBoxView->Recycler().Lines(), 2);
+  EXPECT_EQ(popup->_furnitureBoxView->View()->lines, 2);
 }
 
 TEST_F(HousingPopupTest, TabsShownByLevelInTheTown) {
@@ -299,10 +300,12 @@ TEST_F(HousingPopupTest, CellsShowAgainWhenARebuiltListFillsThemAgain) {
   OwnRow("Lamp", 3, 1, 2, true, 5);
   Popup_Housing* popup = Open();
   FurnitureBoxView* view = popup->_furnitureBoxView;
+  // The shown cells in row order.
   const auto shownNames = [&] {
     std::vector<std::string> names;
-    for (Box_Furniture* cell : view->Cells())
-      if (cell->gameObject()->activeInHierarchy()) names.push_back(cell->FurnitureName());
+    for (int row = 0; row < static_cast<int>(view->BoxList.size()); ++row)
+      if (Box_Furniture* cell = view->CellOfRow(row); cell && cell->gameObject()->activeInHierarchy())
+        names.push_back(cell->FurnitureName());
     return names;
   };
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Chair", "Table", "Lamp"}));
@@ -312,6 +315,10 @@ TEST_F(HousingPopupTest, CellsShowAgainWhenARebuiltListFillsThemAgain) {
   popup->SetFilter(-1);
   RunFrames(3);
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Chair", "Table", "Lamp"}));
+  // The pooled cells came back in another order; each is named after the row it shows now.
+  EXPECT_EQ(view->CurList().size(), 3u);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(view->CellOfRow(row)->gameObject()->name(), "Box_Furniture_" + std::to_string(row));
 }
 
 TEST_F(HousingPopupTest, ListsRebuildTwoFramesAfterATabChange) {

@@ -5,6 +5,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "engine/ui/RecycleScrollView.h"
 #include "housing/HousingFixture.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
@@ -44,6 +45,26 @@ class QuickHousingTest : public HousingTest {
     return names;
   }
 };
+
+TEST_F(QuickHousingTest, TheListViewMakesCellsOnlyForTheRowsInViewAndReusesThemWhenScrolled) {
+  for (int i = 0; i < 40; ++i) OwnRow("Extra_" + std::to_string(i), 3, 1);
+  Popup_IntuitiveHousing* quick = Open();
+  ASSERT_NE(quick, nullptr);
+  IntuitiveFurnitureBoxView* list = quick->_furnitureBoxView;
+  ASSERT_EQ(list->BoxList.size(), 45u);
+  engine::ui::RecycleScrollView* view = list->View();
+  ASSERT_NE(view, nullptr);
+  // Four lines of five in the 800-tall view.
+  EXPECT_EQ(view->ShownIndices().size(), 20u);
+  EXPECT_EQ(list->Cells().size(), 20u);
+  ASSERT_NE(list->CellOf("Chair"), nullptr);
+  EXPECT_EQ(list->CellOf("Extra_39"), nullptr);
+  view->SetScrollPosition(view->MaxScroll());
+  RunFrames(1);
+  ASSERT_NE(list->CellOf("Extra_39"), nullptr) << "the last row scrolled in";
+  EXPECT_EQ(list->CellOf("Chair"), nullptr);
+  EXPECT_EQ(list->Cells().size(), 20u) << "the cells of the rows that left were taken again";
+}
 
 TEST_F(QuickHousingTest, ListsEveryOwnedFurnitureOfTheTabInRecordOrder) {
   Popup_IntuitiveHousing* quick = Open();

@@ -55,7 +55,9 @@ class PaymentSceneTest : public GuestSceneTest {
     engine::ComponentRegistry::RegisterOperation<PaymentToastProbe, std::string>("ShowMessage",
                                                                                  &PaymentToastProbe::ShowMessage);
     toast = testing_support::CreateStandInObject("UI_GameMessage")->AddComponent<PaymentToastProbe>();
-    texts = engine::GameObject::Create("UI_MoneyText");
+    // The town scene holds the money texts' parent.
+    texts = engine::GameObject::FindGlobal("UI_MoneyText");
+    ASSERT_NE(texts, nullptr);
     cauldron = Station("Cookware_Cauldron");
     ASSERT_NE(cauldron, nullptr);
     pay = cauldron->PaymentHandler();

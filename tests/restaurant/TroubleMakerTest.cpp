@@ -210,7 +210,8 @@ TEST_F(TroubleMakerTest, ADefeatCountsInTheEncyclopediaFloatsItsDropsAndFliesThe
   DataManager& data = Managers::Data();
   LoadTable("Collect_Friend", data.Model_CollectFriendList);
   LoadRecords("Collect_Friend", data.Client_FriendEncycList);
-  engine::GameObject* texts = engine::GameObject::Create("UI_MoneyText");
+  engine::GameObject* texts = engine::GameObject::FindGlobal("UI_MoneyText");
+  ASSERT_NE(texts, nullptr) << "the town scene holds the money texts' parent";
   auto shownTexts = [texts] {
     std::vector<const MoneyTextUI*> out;
     for (std::size_t i = 0; i < texts->transform().childCount(); ++i)

@@ -125,6 +125,25 @@ TEST_F(UIControlsTest, HitsAreOrderedByCanvasThenDrawingOrder) {
   EXPECT_TRUE(ui::EventSystem::RaycastAll({10, 10}).empty());
 }
 
+TEST_F(UIControlsTest, AScrollViewsContentTakesTouchesOnlyInsideTheView) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* tab = MakeButton("Tab", canvas, {200, 100}, {0, 400});
+  auto* view = MakeRect("View", canvas, {400, 400});
+  view->gameObject()->AddComponent<ui::ScrollRect>()->content =
+      engine::Handle<ui::RectTransform>(MakeRect("Content", view->gameObject(), {400, 1200}));
+  engine::GameObject* content = view->gameObject()->FindChild("Content");
+  // A cell scrolled above the view, under the tab, and one inside the view.
+  auto* above = MakeButton("Above", content, {300, 100}, {0, 400});
+  auto* inside = MakeButton("Inside", content, {300, 100}, {0, 0});
+  const Vector2 tabCentre = ui::ScreenRectOf(*tab->gameObject()).center();
+  EXPECT_EQ(ui::EventSystem::TopmostAt(tabCentre), tab->gameObject()) << "the cell outside the view is clipped";
+  EXPECT_EQ(ui::EventSystem::TopmostAt(ui::ScreenRectOf(*inside->gameObject()).center()), inside->gameObject());
+  EXPECT_EQ(ui::EventSystem::TopmostAt(ui::ScreenRectOf(*above->gameObject()).center()), tab->gameObject());
+  // Without the scroll view nothing clips.
+  view->gameObject()->GetComponent<ui::ScrollRect>()->SetEnabled(false);
+  EXPECT_EQ(ui::EventSystem::TopmostAt(tabCentre), above->gameObject());
+}
+
 TEST_F(UIControlsTest, PressByPathRunsTheHandlerUnlessSomethingIsInTheWay) {
   GameObject* canvas = MakeCanvas("Canvas - Popup", 100);
   auto* popup = MakeRect("Popup_Test", canvas, {800, 600});
@@ -212,7 +231,6 @@ TEST_F(UIControlsTest, TouchesPressAndDragControls) {
   auto* content = MakeRect("Content", view->gameObject(), {400, 1200});
   content->anchorMin = content->anchorMax = {0.5f, 1};
   content->pivot = {0.5f, 1};
-  content->anchoredPosition = {0, 200};
   scroll->content = engine::Handle<ui::RectTransform>(content);
   scroll->horizontal = false;
   auto* item = MakeButton("Item", content->gameObject(), {300, 100}, {0, -50});

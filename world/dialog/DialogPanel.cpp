@@ -62,7 +62,7 @@ void DialogPanel::BuildLayout() {
     SpeakerObjects[static_cast<std::size_t>(i)] = place;
   }
 
-  engine::GameObject* buttons = AddPanel(root, "Buttons", {600, 0}, {300, 1000});
+  engine::GameObject* buttons = AddPanel(root, "Buttons", {380, 0}, {300, 1000});
   static const std::array<std::function<void()> (*)(DialogPanel*), kButtonCount> kTaps = {
       &Tap<&DialogPanel::OnGossip>,     nullptr,
       &Tap<&DialogPanel::OnPresent>,    &Tap<&DialogPanel::OnDelivery>,
@@ -89,6 +89,8 @@ void DialogPanel::BuildLayout() {
 
 void DialogPanel::Awake() {
   if (!gameObject()->FindChild("Touch Panel")) BuildLayout();
+  // The choice buttons read their labels' texts.
+  boot_popups::RefreshLabels(gameObject()->FindChild("Buttons"));
   if (Managers::Instance()) Managers::Dialog().Panel = this;
   engine::ui::Image* backdrop = gameObject()->GetComponent<engine::ui::Image>();
   if (!backdrop) {

@@ -257,8 +257,12 @@ class ScrollControllerTest : public WidgetTest {
     list->AddComponent<ui::Image>();
     ui::RectTransform* content = Rect(list, "Content", {400, 1200});
     content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
-    for (int i = 0; i < 12; ++i)
-      Rect(content->gameObject(), "Entry" + std::to_string(i), {400, 100}, {0, -50.0f - 100.0f * static_cast<float>(i)});
+    // The entries run down from the content's top.
+    for (int i = 0; i < 12; ++i) {
+      ui::RectTransform* entry =
+          Rect(content->gameObject(), "Entry" + std::to_string(i), {400, 100}, {0, -50.0f - 100.0f * static_cast<float>(i)});
+      entry->anchorMin = entry->anchorMax = {0.5f, 1};
+    }
     scroll = list->AddComponent<ui::ScrollRect>();
     scroll->content = content;
     scroll->horizontal = false;
