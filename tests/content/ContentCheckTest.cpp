@@ -52,9 +52,9 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",      "DessertCafe", "EventNotice",
+    "Attendance", "CapsuleGacha", "DecoPoint",      "Delivery",      "EventNotice",
     "EventRelease", "GameNotice", "IAPBuff",        "IAPOpen",       "IAPPurchase", "IAPSpecialPack",
-    "InsideHousing", "Library",   "Map",            "Menu",          "OpenContent", "PlayX4",
+    "InsideHousing", "InvenInfo", "ItemInfo", "Library",   "Map",            "Menu",          "OpenContent", "PlayX4",
     "Profile",    "SeasonPass",
 };
 
