@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +73,7 @@ void Popup_MergeShop::Init(MergeBoard* board, const std::string& currencyStr, co
     }
     box->gameObject()->SetActive(true);
     box->gameObject()->transform().SetSiblingIndex(used++);
+    box->gameObject()->SetName("Box_MergeShop_" + engine::text::FormatInt(offer.Index));
     box->Init(offer, currencyStr, board, levelIcon);
   }
   Layout();

@@ -6,6 +6,7 @@
 #include "core/ObserverManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "merge/MergeEventData.h"
@@ -84,6 +85,7 @@ MergeMission* MergeMissionView::CreateMissionBox() {
   if (!content) return nullptr;
   MergeMission* card = MergeMission::Make(content, _mergeBoard.Get());
   _missionList.push_back(card);
+  card->gameObject()->SetName("MergeMission_" + engine::text::FormatInt(static_cast<int64_t>(_missionList.size())));
   return card;
 }
 

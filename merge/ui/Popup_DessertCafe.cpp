@@ -269,6 +269,8 @@ void Popup_DessertCafe::BuildScreen() {
   if (engine::GameObject* first = root->transform().Find("Container") ? root->transform().Find("Container")->gameObject() : nullptr)
     first->SetName("Container_Frame");
   engine::GameObject* screen = AddPanel(root, "Container", {0, 0}, {1080, 1920});
+  // Its parts wake together once every link is set.
+  screen->SetActive(false);
   _screen = screen;
   _pattern = AddImage(screen, "Pattern", {0, 0}, {1080, 1920}, "");
 
@@ -361,6 +363,7 @@ void Popup_DessertCafe::BuildScreen() {
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});
+  screen->SetActive(true);
   RefreshLabels(screen);
 }
 
