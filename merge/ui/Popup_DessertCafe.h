@@ -57,6 +57,8 @@ class Popup_DessertCafe : public SystemPopup {
   void CheckEvent();
   void OnShowMergeShop();
   void OnShowPossibleMerges();
+  // The close button; the back key reaches it too.
+  void OnHide() override;
   void Hide() override;
   void ForcedHide() override;
   void HandlePopupHide();
@@ -70,9 +72,6 @@ class Popup_DessertCafe : public SystemPopup {
   static Popup_DessertCafe* Current();
 
   static void Register();
-
- protected:
-  void OnHide() override;
 
  private:
   void BuildScreen();
