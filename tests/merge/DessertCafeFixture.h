@@ -2,6 +2,7 @@
 // A cafe test: the town loaded against the local server (500 diamonds), the cafe screen opened as
 // its openers open it (by name, then ChangePanel with a board code) and its board loaded; the
 // normal board's rows set by the test before opening.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/Popup_DessertCafe.h"
 #include "restaurant/CookwareManager.h"
+#include "engine/json/Json.h"
 #include "server/EventLogic.h"
+#include "server/OxtelService.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_Tutorial.h"
@@ -46,10 +49,17 @@ class DessertCafeTest : public SignedInServerTest {
     EventLogic::EventList = std::vector<EventData>{};
     LoadTownWithBalance();
     SetBoard({});
+    // The shipped English texts.
+    auto texts = engine::Engine::Get().resources.LoadText("locale/English.json");
+    ASSERT_TRUE(texts);
+    std::map<std::string, std::string> dict;
+    ASSERT_TRUE(engine::json::FromJson(*texts, dict));
+    for (auto& [code, text] : dict) OxtelService::codeDict[code] = text;
   }
   void TearDown() override {
     Managers::Cookware().EnabledCookwareList.clear();
     EventLogic::EventList.reset();
+    OxtelService::codeDict.clear();
     SignedInServerTest::TearDown();
   }
 

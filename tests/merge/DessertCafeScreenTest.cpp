@@ -27,11 +27,9 @@ TEST_F(DessertCafeTest, OpeningOnTheNormalBoardShowsTheBeansAndLoadsTheBoardTwoF
 }
 
 TEST_F(DessertCafeTest, TheChangeBoardButtonShowsInsideTheEventWindowBothEndsIncluded) {
-  // The clock stands on a whole second while the screen opens.
-  engine::Engine::Get().clock.SetFollowsFrames(false);
-  const int64_t now = ServerTime::Now().ToUnixSeconds() + 1;
-  engine::Engine::Get().clock.AdvanceSeconds(static_cast<double>(now) - ServerTime::Now().ToUnixMilliseconds() / 1000.0);
-  ASSERT_EQ(ServerTime::Now().ToUnixMilliseconds(), now * 1000);
+  // The game clock stands on a whole second while the screen opens.
+  const int64_t now = ServerTime::Now().ToUnixSeconds();
+  ServerTime::SetSimulatedTime(engine::DateTime::FromUnixSeconds(now));
   struct Case {
     int64_t start, end;
     bool shown;
