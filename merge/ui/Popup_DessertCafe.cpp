@@ -376,7 +376,7 @@ void Popup_DessertCafe::Register() {
     popup->_levelIconSprites = {{normal, "Merge_Level_Normal"}, {xmas, "Merge_Level_Xmas25"}};
     popup->_eventPatterns = {{normal, "Merge_Pattern_Normal"}, {xmas, "Merge_Pattern_Xmas25"}};
     popup->_infoPanelColors = {{normal, "#FFF1DC"}, {xmas, "#DDEEFF"}};
-    popup->_rewardIconKey = {{normal, "<sprite=6>"}, {xmas, "<sprite=10>"}};
+    popup->_rewardIconKey = {{normal, "<sprite=12>"}, {xmas, "<sprite=20>"}};
     popup->_boardIconSprites = {{"Normal", "Merge_Board_Event"}, {"Event", "Merge_Board_Normal"}};
     popup->_boardLockSprites = {{normal, "Merge_Lock"}, {xmas, "Merge_Lock_Xmas25"}};
     popup->_shopPanelSprites = {{normal, "Merge_ShopPanel_Normal"}, {xmas, "Merge_ShopPanel_Xmas25"}};

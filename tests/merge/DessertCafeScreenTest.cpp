@@ -16,7 +16,7 @@ using testing_support::DessertCafeTest;
 TEST_F(DessertCafeTest, OpeningOnTheNormalBoardShowsTheBeansAndLoadsTheBoardTwoFramesLater) {
   SetBoard({{10, "Brown_03"}});
   Managers::UI().ShowPopup("DessertCafe", [] { Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", std::string("Normal")); });
-  ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->_mergeBoard && Cafe()->_mergeBoard->Board()->RewardIconKey() == "<sprite=6>"; }, 5));
+  ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->_mergeBoard && Cafe()->_mergeBoard->Board()->RewardIconKey() == "<sprite=12>"; }, 5));
   EXPECT_EQ(ItemAt(10), MergeItemType::Brown_03);
   EXPECT_TRUE(Cafe()->_uiCoffeeBeans->activeSelf());
   EXPECT_FALSE(Cafe()->_uiEventCurrency->gameObject()->activeSelf());
