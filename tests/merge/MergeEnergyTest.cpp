@@ -49,7 +49,9 @@ TEST_F(DessertCafeTest, OpeningCreditsTheTimeAwayAndShowsTheTimeToTheNextPoint) 
     EXPECT_EQ(Energy()._timeKeeper->HasBind(), c.bound) << c.energy;
     EXPECT_EQ(Energy()._energyText->text(), std::to_string(c.energyAfter) + "/100");
     EXPECT_EQ(Energy()._timeTMP->gameObject()->activeSelf(), c.timeText != nullptr) << c.energy;
-    if (c.timeText) EXPECT_EQ(Energy()._timeTMP->text(), c.timeText) << c.energy;
+    if (c.timeText) {
+      EXPECT_EQ(Energy()._timeTMP->text(), c.timeText) << c.energy;
+    }
     Close();
   }
 }

@@ -79,7 +79,9 @@ TEST_F(DessertCafeTest, ADiamondItemAsksTheServerWithAnEmptiedBoardAndLeavesOnly
   const auto stored = server->store().LoadDumps(account, {"MergeBoard"});
   ASSERT_EQ(stored.size(), 1u);
   for (const auto& row : ParseRecordRows<Json_Client_MergeBoard>(stored[0].data))
-    if (row->Index == 12) EXPECT_EQ(row->State, "Empty");
+    if (row->Index == 12) {
+      EXPECT_EQ(row->State, "Empty");
+    }
   EXPECT_EQ(Managers::Data().Client_MergeBoard[12]->State, "Empty");
 }
 
