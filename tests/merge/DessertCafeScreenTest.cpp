@@ -4,6 +4,7 @@
 
 #include "merge/DessertCafeFixture.h"
 
+#include "engine/io/FileSystem.h"
 #include "engine/ui/Graphic.h"
 #include "merge/ui/UI_EventCurrency.h"
 #include "missions/TutorialManager.h"
@@ -82,6 +83,39 @@ TEST_F(DessertCafeTest, ClosingClearsTheMergeEventsRestartsTheTownCounterAndAsks
   Open();
   Close();
   EXPECT_EQ(tutorial.NextTutorialCount(), asked + 1) << "the season-pass lesson is asked for";
+}
+
+TEST_F(DessertCafeTest, ClosingSavesTheOrdersTheBoardAndTheItemLogEvenWhenNothingChanged) {
+  Open();
+  engine::FileSystem& files = engine::Engine::Get().files;
+  const std::string dump = Managers::Data().DumpPath;
+  const std::vector<std::string> kinds = {"MergeMission", "MergeBoard", "MergeItemLog"};
+  for (const std::string& kind : kinds) files.DeleteFile(dump + "/Json_Dump_" + kind + ".json");
+  Close();
+  for (const std::string& kind : kinds) EXPECT_TRUE(files.Exists(dump + "/Json_Dump_" + kind + ".json")) << kind;
+}
+
+TEST_F(DessertCafeTest, AFingerDragsAnItemOntoItsTwinToMergeAndOutsideTheBoardBack) {
+  SetBoard({{27, "Brown_01"}, {28, "Brown_01"}, {20, "Green_02"}});
+  Open();
+  MergeBoardView& view = *Cafe()->_mergeBoard.Get();
+  view.BeginDrag(27, view.SlotCentre(27));
+  EXPECT_EQ(ItemAt(27), MergeItemType::None) << "the item is lifted out of its slot";
+  view.Drag(view.SlotCentre(28));
+  view.EndDrag(view.SlotCentre(28));
+  RunFor(0.5);
+  EXPECT_EQ(ItemAt(28), MergeItemType::Brown_02);
+  EXPECT_EQ(ItemAt(27), MergeItemType::None);
+  EXPECT_EQ(view.SlotViews()[28].item->sprite, "Brown_02");
+  EXPECT_EQ(Managers::Data().Client_MergeBoard[28]->OwnedItem, "Brown_02") << "the merge is saved";
+
+  const engine::Vector2 outside = view.SlotCentre(0) + engine::Vector2{0, 400};
+  ASSERT_EQ(view.SlotAtScreen(outside), -1);
+  view.BeginDrag(20, view.SlotCentre(20));
+  view.EndDrag(outside);
+  RunFor(0.5);
+  EXPECT_EQ(ItemAt(20), MergeItemType::Green_02) << "a drop outside every slot sends it back";
+  EXPECT_TRUE(view.SlotViews()[20].item->gameObject()->activeSelf());
 }
 
 TEST_F(DessertCafeTest, EveryOpeningBuildsTheScreenAfresh) {

@@ -6,6 +6,8 @@
 #include "merge/DessertCafeFixture.h"
 
 #include "merge/popups/Box_MergeShop.h"
+#include "merge/popups/MergeShopTutorialHandler.h"
+#include "missions/TutorialManager.h"
 #include "merge/popups/Panel_MergeShopItem.h"
 #include "merge/popups/Popup_MergeShop.h"
 #include "merge/popups/Popup_MergeShopConfirm.h"
@@ -159,6 +161,33 @@ TEST_F(MergeShopTest, TheDiamondOfferSendsOneRequestAndCountsOnlyOnTheServersAcc
   EXPECT_TRUE(diamonds->_sold->activeSelf());
   const auto stored = server->store().LoadDumps(account, {"MergeShop"});
   ASSERT_EQ(stored.size(), 1u);
+}
+
+TEST_F(MergeShopTest, TheShopLessonMovesOnWhenTheShopOpensAndAdmitsOnlyTheThirdOffer) {
+  Beans(100);
+  Open();
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::MergeShop);
+  const int asked = tutorial.NextTutorialCount();
+  OpenShop();
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::MergeShop));
+  EXPECT_EQ(tutorial.NextTutorialCount(), asked + 1);
+  tutorial.IsTutorial = true;
+  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_MergeShop");
+  shop->GetComponent<MergeShopTutorialHandler>()->StartMergeTutorial_PurchaseItem();
+  RunFor(0.4);
+  ASSERT_TRUE(tutorial.ContainsKey(TutorialKey::MergeShopPurchase));
+  EXPECT_FALSE(Popup_MergeShop::Current()->_scrollable);
+  Offer(100)->OnTryPurchase();
+  RunFrames(10);
+  EXPECT_EQ(Confirm(), nullptr) << "during the lesson only the offer 102 is bought";
+  Offer(102)->OnTryPurchase();
+  ASSERT_TRUE(ConfirmShown());
+  EXPECT_FALSE(Confirm()->_sliderPanel->SliderEnabled()) << "the lesson holds the slider";
+  Confirm()->_sliderPanel->OnPurchase();
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::MergeShopPurchase));
+  EXPECT_EQ(Offer(102)->Client()->BuyCount, 4);
 }
 
 }  // namespace
