@@ -55,6 +55,7 @@ void Popup_MergeEnergy::OnPurchase() {
       "Charge_MergeEnergy", 0, kDiamondPrice, "Charge_MergeEnergy", ServerManager::CreateDump("Player", RecordRowsToJson(copy)),
       [self] {
         if (Popup_MergeEnergy* popup = self.Get()) popup->PurchaseComplete();
+        else KeepBoughtEnergy();
       },
       [self] {
         if (Popup_MergeEnergy* popup = self.Get()) popup->_isPurchasing = false;
@@ -84,8 +85,20 @@ void Popup_MergeEnergy::CompleteAD() {
 }
 
 void Popup_MergeEnergy::GainEnergy() {
-  if (MergeEnergyForPopup* counter = _mergeEnergy.Get()) counter->AddEnergy(kEnergyValue);
+  if (MergeEnergyForPopup* counter = _mergeEnergy.Get()) {
+    counter->AddEnergy(kEnergyValue);
+  } else {
+    KeepBoughtEnergy();
+  }
   Hide();
+}
+
+void Popup_MergeEnergy::KeepBoughtEnergy() {
+  // The screen went while the answer was awaited: the energy is the player's all the same.
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+    player->MergeEnergy += kEnergyValue;
+    Managers::Data().Save(StorableDataType::Player, false);
+  }
 }
 
 void Popup_MergeEnergy::OnHide() {

@@ -2,7 +2,8 @@
 // "MergeEnergy": 30 energy for 30 diamonds through the server ("Charge_MergeEnergy", the player
 // dump already holding the energy), or for a rewarded advert ("MergeEnergy") while adverts are left
 // today. One purchase at a time: while the diamond request waits for its answer, further taps on
-// the diamond button are refused; a refused or failed request allows a new one.
+// the diamond button are refused; a refused or failed request allows a new one. Energy bought
+// while the screen went away still reaches the player record.
 #include <array>
 #include <string>
 
@@ -40,6 +41,8 @@ class Popup_MergeEnergy : public SystemPopup {
   void PurchaseComplete();
   void CompleteAD();
   void GainEnergy();
+  // Bought energy with no screen counter to take it: straight into the player record.
+  static void KeepBoughtEnergy();
   bool IsPurchasing() const { return _isPurchasing; }
 
   static void Register();

@@ -170,3 +170,19 @@ TEST_F(DessertCafeTest, TheTownCounterTakesOverTheTimerWhenTheScreenCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DessertCafeTest, EnergyBoughtWhileTheScreenCloseIsKept) {
+  player().MergeEnergy = 0;
+  Open();
+  Energy().OnSelected();
+  ASSERT_TRUE(RunUntil([] { return EnergyPopup() && EnergyPopup()->_mergeEnergy; }, 2));
+  EnergyPopup()->OnPurchase();
+  Managers::UI().ForcedHideAllPopup();  // the screens go before the answer comes
+  ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 470; }, 5));
+  RunFrames(5);
+  EXPECT_EQ(player().MergeEnergy, 30);
+}
+
+}  // namespace
