@@ -52,7 +52,7 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "DecoPoint",    "Delivery",      "DessertCafe", "EventAttend_Fullmoon25", "EventMission_Halloween25",
+    "DecoPoint",    "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
     "InsideHousing", "Library",      "Map",         "Menu",                   "PlayX4",
     "Profile",      "SeasonPass",    "TokenEvent",

@@ -138,7 +138,7 @@ TEST_F(MergeLinesTest, TheContentsLevelTableLetsNineteenReachTwentyAndEndsThere)
 TEST_F(MergeLinesTest, RecordAndTableLookupsByIndexAndName) {
   EXPECT_EQ(merge().FindClientMergeSlotBy(3)->OwnedItem, "Red_02");
   EXPECT_EQ(merge().FindClientMergeSlotBy(35), nullptr);
-  EXPECT_EQ(merge().FindModelMergeCurrencyBy("Coin_03").Reward, 1500);
+  EXPECT_EQ(merge().FindModelMergeCurrencyBy("Coin_03").Reward, 3) << "minutes of income";
   EXPECT_EQ(merge().FindModelMergeCurrencyBy("Coin_06").Reward, 0);
   EXPECT_EQ(merge().FindModelMergeInventoryBy(99).Price, 0);
   EXPECT_EQ(merge().FindClientMergeInventoryEmpty()->Index, 1);
@@ -147,9 +147,9 @@ TEST_F(MergeLinesTest, RecordAndTableLookupsByIndexAndName) {
   data().Client_MergeInventoryList[1]->ItemName = "Brown_01";
   EXPECT_EQ(merge().FindClientMergeInventoryEmpty(), nullptr) << "the others are not bought";
   EXPECT_EQ(merge().FindModelMergeCreateItemBy(1).Green_01, 30);
-  EXPECT_EQ(merge().FindModelMergeShopBy(2).Price, 20);
-  EXPECT_NE(merge().FindClientMergeShopBy(2), nullptr);
-  EXPECT_NE(merge().FindClientMergeMissionBy(0), nullptr);
+  EXPECT_EQ(merge().FindModelMergeShopBy(102).Price, 20);
+  EXPECT_NE(merge().FindClientMergeShopBy(102), nullptr);
+  EXPECT_NE(merge().FindClientMergeMissionBy(1), nullptr);
 }
 
 }  // namespace

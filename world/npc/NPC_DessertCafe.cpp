@@ -76,3 +76,11 @@ void NPC_DessertCafe::Selected() {
 void NPC_DessertCafe::Deselected() {
   if (!Managers::Tutorial().IsTutorial) SendToCafeButton("DisableButton");
 }
+
+void NPC_DessertCafe::StartEnergyTextUpdate() {
+  if (engine::GameObject* field = _energyField.Get()) field->SendMessage("Initialize");
+}
+
+void NPC_DessertCafe::StopEnergyTextUpdate() {
+  if (engine::GameObject* field = _energyField.Get()) field->SendMessage("StopTimeKeeper");
+}

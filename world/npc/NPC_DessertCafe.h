@@ -1,6 +1,8 @@
 #pragma once
 // The dessert-cafe host: closed below its level (a tap names its own level with "LvOpen"), open
-// from it (a tap shows the HUD's cafe button). It stops listening to level-ups once open.
+// from it (a tap shows the HUD's cafe button). It stops listening to level-ups once open. Its
+// energy display (the object _energyField, which takes "Initialize" and "StopTimeKeeper") counts
+// the merge energy while the cafe screen is closed.
 #include "engine/core/HandleJson.h"
 #include "world/npc/NPC.h"
 
@@ -10,6 +12,7 @@ class NPC_DessertCafe : public NPC {
 
   engine::Handle<engine::GameObject> _enablePanel;
   engine::Handle<engine::GameObject> _disablePanel;
+  engine::Handle<engine::GameObject> _energyField;
   bool _isLock = false;
 
   template <class V>
@@ -17,6 +20,7 @@ class NPC_DessertCafe : public NPC {
     NPC::Visit(v);
     v("_enablePanel", _enablePanel);
     v("_disablePanel", _disablePanel);
+    v("_energyField", _energyField);
   }
 
   void Awake() override;
@@ -30,4 +34,7 @@ class NPC_DessertCafe : public NPC {
   void SetTutorial();
   // After 2 s: dust, open, and the tutorial moves on.
   void PlayUnlockAnimation();
+  // The energy display's counter runs again (the cafe screen closed) or stops (it opened).
+  void StartEnergyTextUpdate();
+  void StopEnergyTextUpdate();
 };
