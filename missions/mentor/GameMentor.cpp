@@ -1,5 +1,7 @@
 #include "missions/mentor/GameMentor.h"
 
+#include "merge/ui/Popup_DessertCafe.h"
+
 #include <array>
 
 #include "core/Managers.h"
@@ -284,10 +286,22 @@ void GameMentor::SalesmanTouchGuide() {
 void GameMentor::DessertCafeGuide() {
   if (PlayerLevel() >= 3) {
     if (UI_DessertCafe* cafe = Managers::UI().DessertCafeBtn.Get()) cafe->ShowDessertCafePopup();
+    if (_orderWait.IsRunning()) StopRoutine(_orderWait);
+    _orderWait = StartRoutine(WaitForOrders());
     return;
   }
   if (const engine::Component* cafe = Managers::Character().DessertCafe.Get())
     MoveCamera(cafe->transform().position().xy(), kMoveSeconds, kKeepZoom);
+}
+
+engine::Routine GameMentor::WaitForOrders() {
+  engine::GameObject* card = nullptr;
+  while (!card) {
+    co_await engine::WaitSeconds{0.5};
+    if (const Popup_DessertCafe* cafe = Popup_DessertCafe::Current()) card = cafe->FirstOrderCard();
+  }
+  _isTouchGuide = true;
+  Managers::Tutorial().ShowTouchGuide(card, 1, 1.5f, 0, 0, "", false, true, false, TouchGuideDir::Right);
 }
 
 void GameMentor::StartCookwareOpenGuide(std::string_view station) {

@@ -56,9 +56,12 @@ class GameMentor : public engine::Component {
   void OpenShopOn(std::string tab);
   engine::Routine SetTouchGuideAfterFrames();
   engine::Routine WaitForSkinHandler();
+  // Every half second until the cafe shows an order card, then a guide on the first one.
+  engine::Routine WaitForOrders();
 
   std::vector<std::string> _mentoringList;
   bool _isTouchGuide = false;
   engine::RoutineHandle _skinWait;
+  engine::RoutineHandle _orderWait;
   engine::Handle<FoodMarketDeskTutorialHandler> _skinHandler;
 };

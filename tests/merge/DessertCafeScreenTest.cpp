@@ -8,6 +8,10 @@
 #include "engine/ui/Graphic.h"
 #include "merge/ui/UI_EventCurrency.h"
 #include "missions/TutorialManager.h"
+#include "missions/guides/GuideHand.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_TouchGuide.h"
+#include "missions/mentor/GameMentor.h"
 #include "server/ServerTime.h"
 
 namespace {
@@ -130,12 +134,23 @@ TEST_F(DessertCafeTest, EveryOpeningBuildsTheScreenAfresh) {
   EXPECT_TRUE(Info().IsActivated()) << "the new board's parts listen again";
 }
 
-TEST_F(DessertCafeTest, TheFirstOrderCardIsThereForTheGuidance) {
-  Open();
+TEST_F(DessertCafeTest, TheOrderGuidanceOpensTheCafeAndPointsAtTheFirstOrderWithoutAHand) {
+  player().Level = 3;
+  GameMentor* mentor = Managers::Game().Mentor.Get();
+  ASSERT_NE(mentor, nullptr);
+  mentor->StartMentoring("Merge_Mission_Clear");
+  ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->FirstOrderCard(); }, 5)) << "the cafe opened with its orders";
   engine::GameObject* card = Cafe()->FirstOrderCard();
-  ASSERT_NE(card, nullptr);
   EXPECT_EQ(card, Orders().ActiveMissions().front()->gameObject());
-  EXPECT_TRUE(card->activeInHierarchy());
+  ASSERT_TRUE(RunUntil([mentor] { return mentor->IsTouchGuide(); }, 2)) << "half a second on, the first order is pointed at";
+  engine::GameObject* layer = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  UI_TouchGuide* guides = layer ? layer->GetComponent<UI_TouchGuide>() : nullptr;
+  ASSERT_TRUE(guides && guides->isActive());
+  ASSERT_FALSE(guides->Guides().empty());
+  const TouchGuide* guide = guides->Guides().front().Get();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->IsCamLock());
+  EXPECT_FALSE(guide->_hand && guide->_hand->gameObject()->activeSelf()) << "no hand on the order";
 }
 
 }  // namespace
