@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/library/LibraryTypes.h"
 #include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
@@ -48,6 +49,7 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "missions/decopoint/DecoPointTypes.h"
 #include "missions/stations/StationMissionTypes.h"
 #include "merge/popups/MergePopups.h"
 #include "merge/ui/MergeWidgets.h"
@@ -120,6 +122,8 @@ void GameStartup::OnProgramLoad() {
   RegisterPageTypes();
   RegisterCustomizePopups();
   RegisterMailboxPopups();
+  RegisterLibraryTypes();
+  RegisterDecoPointTypes();
   RegisterHousingTypes();
   RegisterCampfireTypes();
   RegisterExpansionTypes();
