@@ -25,6 +25,13 @@ engine::GameObject* MakeView(engine::GameObject* panel, std::string name, engine
                              engine::Vector2 size, engine::Vector2 cellSize, int columns);
 // A hidden detail box "Box_Detail_{number}" of the grid cell's size under parent.
 engine::GameObject* MakeDetailObject(engine::GameObject* parent, int number, engine::Vector2 size = {160, 160});
+// A vertical scroll view "name" under parent whose child "Content" hangs from the view's top and
+// lays its shown children out in a grid (columns to a row); returns the content.
+engine::GameObject* MakeScrollList(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                                   engine::Vector2 viewSize, engine::Vector2 cellSize, engine::Vector2 spacing,
+                                   int columns);
+// Makes a scroll list's content as tall as the rows of its shown children.
+void FitScrollContent(engine::GameObject* content);
 // An image child that takes no touches.
 engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
                             engine::Vector2 size, std::string sprite = {});

@@ -3,17 +3,13 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "account/library/EncycLayout.h"
 #include "missions/achievements/Box_Achievement.h"
 
 AchievementPanel* AchievementPanel::Make(engine::GameObject* book) {
   engine::GameObject* go = boot_popups::AddPanel(book, "AchievementPanel", {0, -80}, {960, 1250});
   auto* panel = go->AddComponent<AchievementPanel>();
-  panel->_content = boot_popups::AddPanel(go, "Content", {0, 0}, {960, 1250});
-  auto* grid = panel->_content->AddComponent<engine::ui::GridLayoutGroup>();
-  grid->cellSize = {900, 200};
-  grid->spacing = {0, 10};
-  grid->constraintCount = 1;
+  panel->_content = encyc_layout::MakeScrollList(go, "Rows", {0, 0}, {960, 1250}, {900, 200}, {0, 10}, 1);
   return panel;
 }
 
@@ -26,6 +22,7 @@ void AchievementPanel::Init() {
     _boxList.emplace_back(box);
   }
   SortBox();
+  encyc_layout::FitScrollContent(_content);
 }
 
 void AchievementPanel::SortBox() {

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "account/library/EncycLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/decopoint/Box_DecoPoint_Reward.h"
@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kRowHeight = 110;
 constexpr float kRowGap = 8;
-constexpr float kListTop = 560;
 
 }  // namespace
 
@@ -53,12 +52,7 @@ void Popup_DecoPoint::SetBox() {
     box->gameObject()->SetActive(true);
     box->Init(row);
   }
-  // The list starts at the top of its area and runs down.
-  const float height = static_cast<float>(rows.size()) * (kRowHeight + kRowGap);
-  if (auto* rect = _boxContent->GetComponent<engine::ui::RectTransform>()) {
-    rect->sizeDelta = {900, height};
-    rect->anchoredPosition = {0, kListTop - height / 2};
-  }
+  encyc_layout::FitScrollContent(_boxContent);
 }
 
 Box_DecoPoint_Reward* Popup_DecoPoint::CreateBox() {
@@ -76,11 +70,8 @@ void Popup_DecoPoint::Register() {
     auto* popup = root->AddComponent<Popup_DecoPoint>();
     popup->_decopointTMP = AddLabel(layout.container, "Txt_DecoPoint", {-100, 720}, {600, 60});
     popup->_firstTMP = AddLabel(layout.container, "Txt_First", {-300, 640}, {300, 50});
-    popup->_boxContent = AddPanel(layout.container, "Content", {0, 0}, {900, 1200});
-    auto* grid = popup->_boxContent->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->cellSize = {900, kRowHeight};
-    grid->spacing = {0, kRowGap};
-    grid->constraintCount = 1;
+    popup->_boxContent = encyc_layout::MakeScrollList(layout.container, "Ratings", {0, -40}, {900, 1300},
+                                                      {900, kRowHeight}, {0, kRowGap}, 1);
     AddButton(layout.container, "Btn_Close", {400, 720}, "Close", OnPopup(root, &Popup_DecoPoint::OnHide))
         ->gameObject()
         ->GetComponent<engine::ui::RectTransform>()
