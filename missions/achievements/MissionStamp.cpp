@@ -169,7 +169,8 @@ void MissionStamp::OnGainReward() {
     Managers::Game().SetIsTouchBlock(false);
     MissionStamp* s = self.Get();
     if (!s) return;
-    if (s->OnStampApplied) s->OnStampApplied(s->_isNonCurrencyStampReward);
-    if (MissionStamp* again = self.Get()) again->_stamp->SetActive(false);
+    s->_stamp->SetActive(false);
+    // A copy: the row may set the stamp's callback again while it runs.
+    if (const std::function<void(bool)> applied = s->OnStampApplied) applied(s->_isNonCurrencyStampReward);
   });
 }
