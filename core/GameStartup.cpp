@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "account/library/LibraryTypes.h"
 #include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
@@ -49,6 +50,7 @@
 #include "server/SocialSDKObject.h"
 #include "server/ServerManager.h"
 #include "server/TitleController.h"
+#include "missions/decopoint/DecoPointTypes.h"
 #include "missions/stations/StationMissionTypes.h"
 #include "merge/popups/MergePopups.h"
 #include "merge/ui/MergeWidgets.h"
@@ -125,6 +127,8 @@ void GameStartup::OnProgramLoad() {
   RegisterPageTypes();
   RegisterCustomizePopups();
   RegisterMailboxPopups();
+  RegisterLibraryTypes();
+  RegisterDecoPointTypes();
   RegisterHousingTypes();
   RegisterCampfireTypes();
   RegisterExpansionTypes();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/DeferredCallHelper.h"
+#include "account/library/FriendIllustView.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
@@ -303,10 +304,12 @@ std::string PreProcess(const std::string& key, std::string rawData) {
   }
 }
 
-// The action after a handed-back record has been applied. The friend-illustration view refreshes
-// itself when it opens.
+// The action after a handed-back record has been applied.
 void PostAction(const std::string& key) {
   if (key == "DailyMission") Managers::Mission().Load();
+  else if (key == "Collect_Friend") {
+    if (auto* view = engine::FindInLoadedScenes<FriendIllustView>(false)) view->SetIllust();
+  }
   else if (key == "Delivery") Managers::Data().UpdateDeliverySlotData();
   else if (key == "ResidentSlot") {
     if (auto* view = engine::FindInLoadedScenes<ResidentApplicantsView>(false)) view->UpdateState();

@@ -24,6 +24,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumber.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -255,6 +256,11 @@ void Popup_MailReward::Register() {
     popup->_panel->SetActive(false);
     AddCodeLabel(popup->_panel, "Txt_Title", {0, 380}, {700, 80}, "MailReward_Title");
     popup->_content = AddPanel(popup->_panel, "Content", {0, 0}, {860, 600});
+    // The cells side by side, four to a row.
+    auto* grid = popup->_content->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->cellSize = {160, 180};
+    grid->spacing = {40, 30};
+    grid->constraintCount = 4;
     engine::ui::Button* touch = AddButton(layout.container, "Btn_Touch", {0, -400}, "TouchToClose",
                                           OnPopup(root, &Popup_MailReward::Hide));
     popup->_touchObj = touch->gameObject();

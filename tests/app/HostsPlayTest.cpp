@@ -23,13 +23,13 @@ TEST(HostsPlayTest, EachHostAnswersItsTapWhereItStands) {
   ASSERT_TRUE(run.exitedWithZero) << text;
   // The gossip's close and the bubble's tap each ask for the event popup.
   EXPECT_EQ(Count(text, "Popup_EventPlay_Halloween25 is not found popup name."), 2u) << text;
-  for (const char* line : {"Popup_Library is not found popup name.", "NPC_FoodMarket : Selected.",
+  for (const char* line : {"popup     Popup_Library", "NPC_FoodMarket : Selected.",
                            "popup     Popup_Management_Infodesk"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   // The library opens only after the librarian's tap, the desk after the clerk's.
   const auto libraryTap = text.find("script line 22: tap 1.5 -12");
   ASSERT_NE(libraryTap, std::string::npos) << text;
-  EXPECT_GT(text.find("Popup_Library is not found popup name."), libraryTap);
+  EXPECT_GT(text.find("popup     Popup_Library"), libraryTap);
 }
 
 }  // namespace

@@ -52,9 +52,9 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "DecoPoint",    "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
+    "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "Library",      "Map",         "Menu",                   "PlayX4",
+    "InsideHousing", "Map",         "Menu",                   "PlayX4",
     "Profile",      "SeasonPass",    "TokenEvent",
 };
 
@@ -130,6 +130,7 @@ const std::pair<const char*, const char*> kTransientLookups[] = {
     {"LevelPassPanel", "a buy screen, refreshed when open"},
     {"PreviewFurnitureController", "the shop's preview, refreshed when open"},
     {"ShopGachaController", "the set popup's draw machine, told when open"},
+    {"Tap_Friend", "the library's friend tab, its total refreshed after a friend's reward when open"},
     {"UI Camera", "the cheat that hides the UI"},
     {"Hide UI (TEST)", "the cheat that hides the UI"},
 };

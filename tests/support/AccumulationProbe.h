@@ -1,6 +1,7 @@
 #pragma once
 // Watches the accumulation reports of one mission key: an achievement row of that key takes the
-// last value reported (an accumulation sets the achievement's count).
+// last value reported (an accumulation sets the achievement's count). Its row comes first, so it is
+// the one found even where the tables have an achievement of that key.
 #include <memory>
 #include <string>
 
@@ -18,11 +19,11 @@ class AccumulationProbe {
     Json_Model_Achievement row;
     row.Index = index;
     row.AchieveName = key;
-    data.Model_AchievementList.push_back(row);
+    data.Model_AchievementList.insert(data.Model_AchievementList.begin(), row);
     record_ = std::make_shared<Json_Client_Achievement>();
     record_->Index = index;
     record_->CurrentCount = kNothing;
-    data.Client_AchievementList.push_back(record_);
+    data.Client_AchievementList.insert(data.Client_AchievementList.begin(), record_);
   }
   static constexpr int32_t kNothing = -99999;
   // The last value reported, kNothing before any.

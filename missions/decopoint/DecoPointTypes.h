@@ -1,0 +1,3 @@
+#pragma once
+// Registers the decoration-point popups.
+void RegisterDecoPointTypes();
