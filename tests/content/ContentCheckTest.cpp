@@ -207,8 +207,10 @@ class ContentCheckTest : public testing_support::GameTest {
     // The sprite atlases, as the boot's loading step reads them.
     Managers::Resource().Load();
     RunFor(2);
-    ASSERT_TRUE(content_check::ReadTexts(ReadFile("content/locale/English.json"), english));
+    std::vector<std::string> repeated;
+    ASSERT_TRUE(content_check::ReadTexts(ReadFile("content/locale/English.json"), english, &repeated));
     ASSERT_FALSE(english.empty());
+    EXPECT_TRUE(repeated.empty()) << "text codes written twice in English.json: " << testing::PrintToString(repeated);
     OxtelService::codeDict = english;
     ASSERT_TRUE(content_check::ReadAtlases(ReadFile("content/manifests/atlases.json"), atlases));
   }

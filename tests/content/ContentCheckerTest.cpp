@@ -81,6 +81,10 @@ TEST(LayoutScanTest, AtlasesAndTextsAnswerByNameAndByAtlasPath) {
   ASSERT_TRUE(content_check::ReadTexts(R"({"Shop": "Shop", "Buy": "Buy now"})", texts));
   EXPECT_EQ(texts.at("Buy"), "Buy now");
   EXPECT_FALSE(content_check::ReadTexts("[]", texts));
+  std::vector<std::string> repeated;
+  ASSERT_TRUE(content_check::ReadTexts(R"({"Shop": "Shop", "Buy": "Buy", "Shop": "Store"})", texts, &repeated));
+  EXPECT_EQ(repeated, std::vector<std::string>{"Shop"});
+  EXPECT_EQ(texts.at("Shop"), "Store") << "the later text wins, as the game reads it";
 }
 
 TEST(SourceScanTest, ReadsTheLiteralsTheCodeAsksFor) {

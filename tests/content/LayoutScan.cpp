@@ -1,5 +1,8 @@
 #include "content/LayoutScan.h"
 
+#include <cctype>
+#include <set>
+
 #include "engine/json/Json.h"
 
 namespace content_check {
@@ -109,11 +112,44 @@ bool HasSprite(const Atlases& atlases, std::string_view sprite, std::string_view
   return false;
 }
 
-bool ReadTexts(std::string_view text, std::map<std::string, std::string>& out) {
+namespace {
+
+// The keys of the outermost object as written, repeats kept (a parsed document keeps one of each).
+std::vector<std::string> WrittenTopKeys(std::string_view text) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == '"') {
+      std::string value;
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) ++i;
+        value += text[i];
+      }
+      std::size_t next = i + 1;
+      while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+      if (depth == 1 && next < text.size() && text[next] == ':') keys.push_back(std::move(value));
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+bool ReadTexts(std::string_view text, std::map<std::string, std::string>& out, std::vector<std::string>* repeated) {
   std::optional<engine::json::Document> doc = engine::json::Document::Parse(text);
   if (!doc || !doc->Root().IsObject()) return false;
   engine::json::In root = doc->Root();
   for (std::size_t i = 0; i < root.Size(); ++i) out[std::string(root.KeyAt(i))] = std::string(root.ValueAt(i).StringView());
+  if (repeated) {
+    std::set<std::string> seen;
+    for (std::string& code : WrittenTopKeys(text))
+      if (!seen.insert(code).second) repeated->push_back(std::move(code));
+  }
   return true;
 }
 

@@ -32,7 +32,9 @@ bool ReadAtlases(std::string_view text, Atlases& out);
 // Whether an atlas holds the sprite: "<atlas path>/<name>" in that atlas, a plain name in any.
 bool HasSprite(const Atlases& atlases, std::string_view sprite, std::string_view atlas = {});
 
-// Texts by code, from the text of a locale file.
-bool ReadTexts(std::string_view text, std::map<std::string, std::string>& out);
+// Texts by code, from the text of a locale file; a code written twice (the later text wins when the
+// game reads it) is added to `repeated` when given.
+bool ReadTexts(std::string_view text, std::map<std::string, std::string>& out,
+               std::vector<std::string>* repeated = nullptr);
 
 }  // namespace content_check
