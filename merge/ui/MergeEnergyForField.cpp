@@ -40,21 +40,14 @@ void MergeEnergyForField::ApplyElapsedTimeToEnergy() {
   TimeKeeper* keeper = _timeKeeper.Get();
   Json_Client_Player* player = Managers::Data().PlayerData();
   if (!keeper || !player) return;
-  const MergeEnergyCatchUp next =
-      ApplyMergeEnergyTime(player->MergeEnergy, keeper->ElapsedTime(), kMaxEnergy, kRechargeInterval);
-  player->MergeEnergy = next.energy;
-  keeper->SetElapsedTime(next.savedTime);
+  CatchUpMergeEnergy(*keeper, player->MergeEnergy, kMaxEnergy, kRechargeInterval);
   UpdateEnergyDisplay();
 }
 
 void MergeEnergyForField::TimeCompleted() {
   AddEnergy(1);
   Json_Client_Player* player = Managers::Data().PlayerData();
-  TimeKeeper* keeper = _timeKeeper.Get();
-  if (player && keeper && player->MergeEnergy < kMaxEnergy) {
-    keeper->SetElapsedTime(0);
-    keeper->Bind();
-  }
+  if (TimeKeeper* keeper = _timeKeeper.Get(); player && keeper) RestartMergeRecharge(*keeper, player->MergeEnergy, kMaxEnergy);
 }
 
 void MergeEnergyForField::AddEnergy(int32_t value) {

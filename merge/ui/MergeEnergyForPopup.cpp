@@ -69,10 +69,7 @@ void MergeEnergyForPopup::ApplyElapsedTimeToEnergy() {
   TimeKeeper* keeper = _timeKeeper.Get();
   Json_Client_Player* player = Player();
   if (!keeper || !player) return;
-  const MergeEnergyCatchUp next =
-      ApplyMergeEnergyTime(player->MergeEnergy, keeper->ElapsedTime(), kMaxEnergy, kRechargeInterval);
-  player->MergeEnergy = next.energy;
-  keeper->SetElapsedTime(next.savedTime);
+  CatchUpMergeEnergy(*keeper, player->MergeEnergy, kMaxEnergy, kRechargeInterval);
   UpdateEnergyDisplay();
 }
 
@@ -96,11 +93,7 @@ void MergeEnergyForPopup::UpdateTimeDisplay() {
 void MergeEnergyForPopup::TimeCompleted() {
   AddEnergy(1);
   Json_Client_Player* player = Player();
-  TimeKeeper* keeper = _timeKeeper.Get();
-  if (player && keeper && player->MergeEnergy < kMaxEnergy) {
-    keeper->SetElapsedTime(0);
-    keeper->Bind();
-  }
+  if (TimeKeeper* keeper = _timeKeeper.Get(); player && keeper) RestartMergeRecharge(*keeper, player->MergeEnergy, kMaxEnergy);
 }
 
 void MergeEnergyForPopup::AddEnergy(int32_t value) {
