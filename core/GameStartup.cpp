@@ -70,6 +70,7 @@
 #include "shop/currency/CurrencyShopTypes.h"
 #include "shop/roullet/RoulletTypes.h"
 #include "shop/specialsale/SpecialSaleTypes.h"
+#include "shop/skin/SkinDrawTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -150,6 +151,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCurrencyShopTypes();
   RegisterRoulletTypes();
   RegisterSpecialSaleTypes();
+  RegisterSkinDrawTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
