@@ -37,6 +37,8 @@ std::size_t ShopCookwareSkinPanel::DrawableSkins() {
   return n;
 }
 
+void ShopCookwareSkinPanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+
 void ShopCookwareSkinPanel::SelectCategory(const std::string& categoryName) {
   if (categoryName == _curCategoryName) return;
   if (_curCategory) _curCategory->Deseleted();

@@ -24,6 +24,7 @@ class ShopCookwareSkinPanel : public ShopPanel {
   engine::GameObject* _nomalPanel = nullptr;
   CookwareSkinGachaBonusBar* _bonusBar = nullptr;
 
+  void Awake() override;
   void SelectCategory(const std::string& categoryName);
   void OnSeletedCategory(const std::string& categoryName);
   void DrawOne();

@@ -1,0 +1,27 @@
+// The station-skin draw played by the town runner on the sample account "draws": two draws spend
+// their gold scoops once each, the 50-draw bonus is claimed once from the server, and the draw
+// without scoops opens the shortage. The script's expect steps check the screens; this test
+// checks the reports.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(SkinDrawPlayTest, TwoDrawsSpendTheirScoopsOnceAndTheBonusIsClaimedOnce) {
+  const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_skindraw.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_EQ(Count(run.text, "(item_use GoldScoop, cause Gacha_CookwareSkin)"), 2u) << run.text;
+  EXPECT_EQ(Count(run.text, "POST cash/earn?type=CookwareSkinDraw_Bonus&sub_id=0 -> 200"), 1u);
+  EXPECT_NE(run.text.find("popup     Popup_NotEnoughGoldScoop"), std::string::npos);
+}
+
+}  // namespace
