@@ -71,6 +71,7 @@
 #include "shop/roullet/RoulletTypes.h"
 #include "shop/specialsale/SpecialSaleTypes.h"
 #include "shop/skin/SkinDrawTypes.h"
+#include "shop/furnituredraw/FurnitureDrawTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -152,6 +153,7 @@ void GameStartup::OnProgramLoad() {
   RegisterRoulletTypes();
   RegisterSpecialSaleTypes();
   RegisterSkinDrawTypes();
+  RegisterFurnitureDrawTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();

@@ -48,7 +48,21 @@ Box_CookwareSkinGacha* Popup_CookwareSkinGacha::NewBox(engine::GameObject* paren
   return box;
 }
 
+void Popup_CookwareSkinGacha::Begin() {
+  // The popup object is kept between openings: every draw starts from an empty reveal.
+  for (const tw::TweenPtr& call : _calls)
+    if (call) call->Kill();
+  _calls.clear();
+  for (const auto& handle : _boxes)
+    if (Box_CookwareSkinGacha* box = handle.Get()) engine::Destroy(box->gameObject());
+  _boxes.clear();
+  _isSkip = false;
+  for (engine::GameObject* go : {_oneDrawPanel, _namePanel, _tenDrawPanel, _blackPanel, _confirmBtn})
+    if (go) go->SetActive(false);
+}
+
 void Popup_CookwareSkinGacha::StartDrawOne() {
+  Begin();
   _skipBtn->SetActive(true);
   _pending = 1;
   engine::Handle<Popup_CookwareSkinGacha> self(this);
@@ -59,6 +73,7 @@ void Popup_CookwareSkinGacha::StartDrawOne() {
 }
 
 void Popup_CookwareSkinGacha::StartDrawFive() {
+  Begin();
   _skipBtn->SetActive(true);
   _pending = 5;
   engine::Handle<Popup_CookwareSkinGacha> self(this);

@@ -54,6 +54,7 @@ class Popup_CookwareSkinGacha : public SystemPopup {
   static void Register();
 
  private:
+  void Begin();
   void GrantIfPending();
   void ApplyAll();
   void Closed();
