@@ -1,7 +1,7 @@
 // The draws played by the town runner on the sample account "draws": the station-skin draw (two
 // draws spend their gold scoops once each, the 50-draw bonus is claimed once from the server, the
-// draw without scoops opens the shortage) and the furniture draw of the first set (a single draw,
-// a five-draw and an advert's free draw). The scripts' expect steps check the screens; these
+// draw without scoops opens the shortage), the furniture tab's free furniture and the furniture
+// draw of the first set (a single draw, a five-draw and an advert's free draw). The scripts' expect steps check the screens; these
 // tests check the reports.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@ TEST(FurnitureDrawPlayTest, TheSetsDrawsSpendOnceEachAndTheFreeDrawWatchesOneAdv
   EXPECT_EQ(Count(run.text, "(furniture_gacha draw5)"), 1u);
   EXPECT_EQ(Count(run.text, "(Collect_FurnitureSet 1)"), 1u);
   EXPECT_EQ(Count(run.text, "(RewardAD ShopDrawFurniture)"), 1u);
+  EXPECT_EQ(Count(run.text, "cause Shop_FurnitureAD)"), 1u) << "the tab's free furniture, claimed once";
 }
 
 }  // namespace
