@@ -72,6 +72,7 @@
 #include "shop/specialsale/SpecialSaleTypes.h"
 #include "shop/skin/SkinDrawTypes.h"
 #include "shop/furnituredraw/FurnitureDrawTypes.h"
+#include "shop/costume/CostumeShopTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -154,6 +155,7 @@ void GameStartup::OnProgramLoad() {
   RegisterSpecialSaleTypes();
   RegisterSkinDrawTypes();
   RegisterFurnitureDrawTypes();
+  RegisterCostumeShopTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
