@@ -84,6 +84,8 @@ void ShopCostumePanel::SetBox() {
       box->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {-480.0f + 320.0f * col, 200.0f - 400.0f * row};
       _boxList_Customize.push_back(box);
     }
+    for (Box_Shop_Customize* box : _boxList_Customize)
+      if (box) boot_popups::RefreshLabels(box->gameObject());
   }
   const auto& slots = Slots();
   bool any = false;

@@ -1,7 +1,8 @@
 // The draws played by the town runner on the sample account "draws": the station-skin draw (two
 // draws spend their gold scoops once each, the 50-draw bonus is claimed once from the server, the
 // draw without scoops opens the shortage), the furniture tab's free furniture and the furniture
-// draw of the first set (a single draw, a five-draw and an advert's free draw). The scripts' expect steps check the screens; these
+// draw of the first set (a single draw, a five-draw and an advert's free draw), and the costume
+// shop (a bought slot, the advert slot, a free rotation). The scripts' expect steps check the screens; these
 // tests check the reports.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,14 @@ TEST(FurnitureDrawPlayTest, TheSetsDrawsSpendOnceEachAndTheFreeDrawWatchesOneAdv
   EXPECT_EQ(Count(run.text, "(Collect_FurnitureSet 1)"), 1u);
   EXPECT_EQ(Count(run.text, "(RewardAD ShopDrawFurniture)"), 1u);
   EXPECT_EQ(Count(run.text, "cause Shop_FurnitureAD)"), 1u) << "the tab's free furniture, claimed once";
+}
+
+TEST(CostumeShopPlayTest, TheBoughtSlotIsChargedOnceAndTheAdvertSlotGivesItsCostume) {
+  const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_costume.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_EQ(Count(run.text, "POST cash/use?type=Shop_Buy_Customize&sub_id="), 1u) << run.text;
+  EXPECT_EQ(Count(run.text, "(RewardAD ShopCustomize)"), 1u);
+  EXPECT_EQ(Count(run.text, "cause Purchase_Customize)"), 3u) << "the diamonds' audit and two costumes";
 }
 
 }  // namespace
