@@ -8,10 +8,30 @@
 #include "engine/ui/Text.h"
 #include "shop/furnituredraw/Popup_ShopGacha.h"
 #include "shop/furnituredraw/ShopGachaController.h"
+#include "shop/furnituredraw/UI_GachaLevel.h"
+#include "engine/core/ComponentRegistry.h"
 
 void RegisterFurnitureDrawTypes() {
   ShopGachaController::Register();
   Popup_ShopGacha::Register();
+  engine::ComponentRegistry::Register<UI_GachaLevel>("UI_GachaLevel");
+}
+
+void BuildGachaLevel(engine::GameObject* holder) {
+  using namespace boot_popups;
+  holder->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
+  auto* level = holder->AddComponent<UI_GachaLevel>();
+  level->_levelTMP = AddLabel(holder, "Txt_Level", {-70, 0}, {110, 50});
+  engine::GameObject* bar = AddPanel(holder, "ProgressBar", {60, 0}, {140, 30});
+  bar->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Bar";
+  level->_progressFill = AddPanel(bar, "Img_Fill", {0, 0}, {140, 30})->AddComponent<engine::ui::Image>();
+  level->_progressFill->sprite = "SkinDraw_BarFill";
+  level->_expTMP = AddLabel(bar, "Txt_Exp", {0, 0}, {140, 30});
+  engine::Handle<engine::GameObject> owner(holder);
+  holder->AddComponent<engine::ui::Button>()->onClick.Add(holder, [owner] {
+    if (owner)
+      if (auto* l = owner->GetComponent<UI_GachaLevel>()) l->OnSeletected();
+  });
 }
 
 engine::GameObject* BuildShopGachaController(engine::GameObject* machine) {

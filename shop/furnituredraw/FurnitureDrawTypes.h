@@ -8,3 +8,5 @@ void RegisterFurnitureDrawTypes();
 // Builds the draw machine on the set details popup's "ShopGachaController" object: its buttons,
 // price labels, free-draw timer and count; returns the five-draw button.
 engine::GameObject* BuildShopGachaController(engine::GameObject* machine);
+// Builds the gacha level widget on the set details popup's "Obj_GachaLevel" object.
+void BuildGachaLevel(engine::GameObject* holder);

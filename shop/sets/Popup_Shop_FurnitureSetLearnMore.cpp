@@ -190,6 +190,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
     popup->_abilityPanel = FurnitureSetAbilityPanel::Make(c, "FurnitureSetAbilityPanel");
     popup->_abilityPanel->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -10};
     popup->_gachaLevelUI = AddPanel(c, "Obj_GachaLevel", {380, 60}, {260, 60});
+    BuildGachaLevel(popup->_gachaLevelUI);
     popup->_modeSprites[0] = "Icon_Mode_Info";
     popup->_modeSprites[1] = "Icon_Mode_Purchase";
     engine::GameObject* mode = AddPanel(c, "Btn_Mode", {400, 880}, {200, 90});

@@ -17,6 +17,9 @@
 #include "shop/furnituredraw/Box_ShopGacha.h"
 #include "shop/furnituredraw/Popup_ShopGacha.h"
 #include "shop/furnituredraw/ShopGachaController.h"
+#include "shop/furnituredraw/UI_GachaLevel.h"
+#include "data/handlers/ShopDataHandler.h"
+#include <fmt/format.h>
 #include "state/GameManager.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
 
@@ -178,6 +181,26 @@ TEST_F(FurnitureDrawTest, WhatADrawMayGiveFollowsTheCategoryAndTheGachaLevel) {
   machine->OnDrawFurnitureTenTimes();
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000);
   EXPECT_EQ(Reveal(), nullptr);
+}
+
+TEST_F(FurnitureDrawTest, TheGachaLevelShowsTheExperienceTowardTheNextLevelAndFollowsADraw) {
+  Player().GachaExp = 0;
+  SetGachaLevel(10);
+  Popup_Shop_FurnitureSetLearnMore* popup = OpenSet(Slot(kSunflowerSet));
+  ASSERT_NE(popup, nullptr);
+  auto* level = popup->_gachaLevelUI->GetComponent<UI_GachaLevel>();
+  ASSERT_NE(level, nullptr);
+  const int next = DataFinder::Shop().FindGachaLevelBy(11).Exp;
+  ASSERT_GT(next, 150);
+  EXPECT_EQ(level->_levelTMP->text(), "Lv.10");
+  EXPECT_EQ(level->_expTMP->text(), fmt::format("0/{0}", next));
+  popup->transform().Find("Container/ShopGachaController")->gameObject()->GetComponent<ShopGachaController>()->OnDrawFurniture();
+  EXPECT_EQ(level->_expTMP->text(), fmt::format("150/{0}", next)) << "redrawn at the gain";
+  EXPECT_FLOAT_EQ(level->_progressFill->fillAmount, 150.0f / static_cast<float>(next));
+  SetGachaLevel(static_cast<int>(Managers::Data().Model_GachaLevelList.size()) + 1);
+  level->UpdateLevelUI();
+  EXPECT_EQ(level->_expTMP->text(), "MAX");
+  EXPECT_FLOAT_EQ(level->_progressFill->fillAmount, 1);
 }
 
 }  // namespace
