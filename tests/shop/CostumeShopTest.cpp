@@ -84,6 +84,26 @@ TEST_F(CostumeShopTest, NineSlotsOfUnownedCostumesAndABoughtSlotIsChargedOnceAnd
   EXPECT_EQ(ServerBalance(), kStartBalance - price);
 }
 
+TEST_F(CostumeShopTest, ARefusedPurchaseGrantsNothingAndTheSlotStaysForSale) {
+  OpenTown();
+  ShopCostumePanel* panel = OpenTab();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Ledger().SetBalance(account, 10));  // the wallet still says 500
+  Box_Shop_Customize* box = panel->Boxes()[2];
+  const std::string code = box->Data->CodeName;
+  box->Select();
+  ShowFrames();
+  auto* buy = Instance<Popup_Shop_Buy_Customize>("Shop_Buy_Customize");
+  ASSERT_NE(buy, nullptr);
+  buy->Puchase_Customize();
+  RunFor(5);
+  EXPECT_FALSE(Open("Gacha"));
+  EXPECT_FALSE(Owned(code));
+  EXPECT_TRUE(box->_crystalBtn->activeSelf());
+  EXPECT_FALSE(box->_soldObj->activeSelf());
+  EXPECT_EQ(ServerBalance(), 10);
+}
+
 TEST_F(CostumeShopTest, TheAdvertSlotGivesItsCostumeOncePerRotation) {
   OpenTown();
   ShopCostumePanel* panel = OpenTab();
