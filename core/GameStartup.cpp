@@ -72,6 +72,9 @@
 #include "shop/currency/CurrencyShopTypes.h"
 #include "shop/roullet/RoulletTypes.h"
 #include "shop/specialsale/SpecialSaleTypes.h"
+#include "shop/skin/SkinDrawTypes.h"
+#include "shop/furnituredraw/FurnitureDrawTypes.h"
+#include "shop/costume/CostumeShopTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -154,6 +157,9 @@ void GameStartup::OnProgramLoad() {
   RegisterCurrencyShopTypes();
   RegisterRoulletTypes();
   RegisterSpecialSaleTypes();
+  RegisterSkinDrawTypes();
+  RegisterFurnitureDrawTypes();
+  RegisterCostumeShopTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();

@@ -1,18 +1,52 @@
 #pragma once
-// The gift box of a reward reveal: StartOpen plays its opening (a 0.5 s squash of the box), then
-// runs the callback.
+// The gift box every draw screen opens before it shows what was drawn. StartOpen(cb): after
+// 0.2 s a dust puff and the box swells back to its laid-out scale (0.5 s), the skeleton plays
+// "Open" for 2 s, the firecrackers go off, and after 0.5 s more the box sinks and shrinks away
+// and cb runs at the end: 3.7 s in all. SkipAnimation stops the entrance and the exit, hides the box and
+// runs a waiting cb at once; cb runs exactly once either way, and a later opened step finds it
+// gone. With no cb the box opens without firecrackers.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+
+namespace engine {
+class ParticleSystem;
+class SkeletonGraphic;
+}  // namespace engine
 
 class GachaBox : public engine::Component {
  public:
-  static constexpr float kOpenSeconds = 0.5f;
+  static constexpr float kEnterDelay = 0.2f;
+  static constexpr float kOpenSeconds = 2.0f;
+  static constexpr float kExitDelay = 0.5f;
 
-  void StartOpen(std::function<void()> callback);
+  engine::SkeletonGraphic* _spineAnimation = nullptr;
+  engine::ParticleSystem* _dustEffect = nullptr;
+  std::vector<engine::ParticleSystem*> _firecrackerEffects;
+  std::function<void()> eOpend;
+
+  void Awake() override;
   void OnDestroy() override;
 
+  void StartOpen(std::function<void()> callback);
+  void Open();
+  void Opend();
+  void SkipAnimation();
+
+  // True from StartOpen until the callback has run.
+  bool IsOpening() const { return static_cast<bool>(eOpend) || static_cast<bool>(_exitCallback); }
+
  private:
-  engine::tween::TweenPtr _openTween;
+  void KillAll();
+  void RunExitCallback();
+
+  engine::Vector3 _layoutScale{1, 1, 1};
+  engine::Vector2 _layoutPosition{};
+  std::function<void()> _exitCallback;
+  engine::tween::SequencePtr _enableBoxSeq;
+  engine::tween::SequencePtr _disableBoxSeq;
+  engine::tween::SequencePtr _openSeq;
 };

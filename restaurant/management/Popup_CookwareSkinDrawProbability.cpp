@@ -49,7 +49,8 @@ void Popup_CookwareSkinDrawProbability::Init() {
 void Popup_CookwareSkinDrawProbability::CreateBox() {
   for (Box_CookwareSkinDrawProbability* box : _boxList) engine::Destroy(box->gameObject());
   _boxList.clear();
-  const int32_t total = DrawnCount(0, true);
+  // Each box shows 100 over every skin row, the default skins counted too.
+  const auto rows = static_cast<double>(Managers::Data().Model_CookwareSkinList.size());
   std::array<float, kGrades> x{};
   for (const auto& row : Managers::Data().Model_CookwareSkinList) {
     if (!Drawn(row)) continue;
@@ -58,7 +59,7 @@ void Popup_CookwareSkinDrawProbability::CreateBox() {
     float& at = x[known ? static_cast<std::size_t>(row.Grade) : 0];
     Box_CookwareSkinDrawProbability* box = Box_CookwareSkinDrawProbability::Make(parent, "Box_" + row.CodeName, {at, 0});
     if (known) at += kBoxSpacing;
-    box->Init(row, 100.0 / total);
+    box->Init(row, 100.0 / rows);
     _boxList.push_back(box);
   }
 }

@@ -25,6 +25,7 @@
 #include "engine/ui/Selectable.h"
 #include "missions/TutorialManager.h"
 #include "shop/PackageHouses.h"
+#include "shop/furniture/Box_Shop_Furniture_AD.h"
 #include "shop/furniture/Box_Shop_FurnitureHouse.h"
 #include "shop/furniture/Box_Shop_FurnitureLandmark.h"
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
@@ -85,7 +86,11 @@ std::vector<std::shared_ptr<Json_Model_Furniture>> OffersOf(int category) {
 
 Json_Model_ShopFurnitureSlot ShopFurnitureSetPanel::SelectedFurnitureSet;
 
-void ShopFurnitureSetPanel::Awake() { gameObject()->SetName(kObjectName); }
+void ShopFurnitureSetPanel::Awake() {
+  gameObject()->SetName(kObjectName);
+  // The panel is made after the shop opened: its labels read their texts here.
+  boot_popups::RefreshLabels(gameObject());
+}
 
 void ShopFurnitureSetPanel::Start() {
   engine::Handle<engine::GameObject> self(gameObject());
@@ -200,6 +205,11 @@ void ShopFurnitureSetPanel::DisablePackageNotice() {
   if (_packageNotice) _packageNotice->Disable();
 }
 
+void ShopFurnitureSetPanel::Complete_ViewAd_Furniture(Box_Shop_Furniture_AD* box) {
+  _curBox_Furniture_AD = box;
+  if (box) box->View_AD_Complete();
+}
+
 void ShopFurnitureSetPanel::ShowTotalFurnitureAbility() {
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::None)) return;
@@ -278,6 +288,7 @@ void ShopFurnitureSetPanel::Register() {
   ComponentRegistry::Register<Box_Shop_FurniturePackageSet>("Box_Shop_FurniturePackageSet");
   ComponentRegistry::Register<Box_Shop_FurnitureHouse>("Box_Shop_FurnitureHouse");
   ComponentRegistry::Register<Box_Shop_FurnitureLandmark>("Box_Shop_FurnitureLandmark");
+  ComponentRegistry::Register<Box_Shop_Furniture_AD>("Box_Shop_Furniture_AD");
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Enable", &ShopFurnitureSetPanel::Enable);
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Disable", &ShopFurnitureSetPanel::Disable);
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("CheckCategory", &ShopFurnitureSetPanel::CheckCategory);
@@ -335,6 +346,19 @@ void ShopFurnitureSetPanel::Register() {
     panel->_panel_House = subPanel("Panel_House", "Content", panel->_furnitureHouseContent);
     panel->_panel_Landmark = subPanel("Panel_Landmark", "Content", panel->_furnitureLandmarkContent);
     panel->_panel_PackageSet = subPanel("Panel_PackageSet", "Content", panel->_packageContent);
+    // The free furniture, below the lists.
+    engine::GameObject* free = AddPanel(r, "Box_Shop_Furniture_AD", {-350, -490}, {300, 110});
+    free->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
+    engine::Handle<engine::GameObject> freeOwner(free);
+    free->AddComponent<engine::ui::Button>()->onClick.Add(free, [freeOwner] {
+      if (freeOwner)
+        if (auto* box = freeOwner->GetComponent<Box_Shop_Furniture_AD>()) box->View_AD();
+    });
+    auto* freeBox = free->AddComponent<Box_Shop_Furniture_AD>();
+    freeBox->_textTMP = AddCodeLabel(free, "Txt_Ready", {0, 0}, {280, 70}, "Shop_FreeFurniture")->gameObject();
+    freeBox->_countTMP = AddLabel(free, "Txt_Count", {0, 0}, {280, 70});
+    freeBox->_countTMP->gameObject()->SetActive(false);
+    panel->_furnitureAD = freeBox;
     AddButton(r, "Btn_TotalAbility", {380, -490}, "Shop_TotalAbility", [owner] {
       if (owner)
         if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->ShowTotalFurnitureAbility();

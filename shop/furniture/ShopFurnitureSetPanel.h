@@ -21,6 +21,7 @@ class Box_Shop_FurnitureSet;
 class Box_Shop_FurniturePackageSet;
 class Box_Shop_FurnitureHouse;
 class Box_Shop_FurnitureLandmark;
+class Box_Shop_Furniture_AD;
 
 class ShopFurnitureSetPanel : public engine::Component {
  public:
@@ -52,6 +53,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   static bool CheckInShopList(int kind);
   void DisablePackageNotice();
   void ShowTotalFurnitureAbility();
+  // The free-furniture box's claim: the box is remembered and grants its furniture.
+  void Complete_ViewAd_Furniture(Box_Shop_Furniture_AD* box);
 
   // The set whose popup opens next; the set popups read it when they start.
   static Json_Model_ShopFurnitureSlot SelectedFurnitureSet;
@@ -73,6 +76,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   // The "Package" sub-tab's red dot: shown while the special-package flag is set.
   FurnitureSetNotice* _packageNotice = nullptr;
   engine::ui::ScrollRect* _furnitureScroll = nullptr;
+  Box_Shop_Furniture_AD* _furnitureAD = nullptr;
+  Box_Shop_Furniture_AD* _curBox_Furniture_AD = nullptr;
 
   std::vector<Box_Shop_FurnitureSet*> _boxList_FurnitureSet;
   std::vector<Box_Shop_FurnitureSet*> _boxList_ResidentSet;

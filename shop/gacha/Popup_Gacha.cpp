@@ -38,6 +38,8 @@
 #include "server/ServerManager.h"
 #include "shop/GachaDrawer.h"
 #include "shop/SalesmanManager.h"
+#include "shop/costume/Box_Shop_Customize.h"
+#include "shop/costume/ShopCostumePanel.h"
 #include "shop/gacha/GachaAnimations.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Campfire.h"
@@ -187,10 +189,20 @@ void Popup_Gacha::RunSource() {
     case GachaType::Shop_Furniture:
       furnitureDraw(drawer ? drawer->DrawFromADFurniture() : std::nullopt, "Shop_FurnitureAD", true);
       break;
-    case GachaType::Shop_Customize:
-      // The costume shop's current box names the costume; that shop is not in the game yet.
-      LogEmpty("Shop_Customize");
+    case GachaType::Shop_Customize: {
+      // The costume of the costume shop's chosen box.
+      ShopCostumePanel* panel = ShopCostumePanel::Current();
+      Box_Shop_Customize* box = panel ? panel->curBox_Customize() : nullptr;
+      if (!box || !box->Data) {
+        LogEmpty("Shop_Customize");
+        break;
+      }
+      _drawCustomize = *box->Data;
+      ShowCostume(_drawCustomize);
+      game.GainCustomize(_drawCustomize.CodeName, "Purchase_Customize");
+      panel->OnCheckInPossession_Customize();
       break;
+    }
     case GachaType::AdvertisingBalloon: {
       if (!drawer) break;
       if (drawer->DrawFromBalloonType() == "Furniture") {

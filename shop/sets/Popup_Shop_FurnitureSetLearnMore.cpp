@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
+#include "shop/furnituredraw/FurnitureDrawTypes.h"
 #include "shop/preview/PreviewFurniture.h"
 #include "shop/preview/PreviewFurnitureController.h"
 #include "shop/preview/PreviewFurnitureSpeech.h"
@@ -189,6 +190,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
     popup->_abilityPanel = FurnitureSetAbilityPanel::Make(c, "FurnitureSetAbilityPanel");
     popup->_abilityPanel->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition = {0, -10};
     popup->_gachaLevelUI = AddPanel(c, "Obj_GachaLevel", {380, 60}, {260, 60});
+    BuildGachaLevel(popup->_gachaLevelUI);
     popup->_modeSprites[0] = "Icon_Mode_Info";
     popup->_modeSprites[1] = "Icon_Mode_Purchase";
     engine::GameObject* mode = AddPanel(c, "Btn_Mode", {-400, 880}, {200, 90});
@@ -199,8 +201,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
     popup->_modeTMP = AddLabel(mode, "Txt_Mode", {30, 0}, {130, 70});
     popup->_content = AddPanel(c, "Content", {0, -330}, {1000, 560});
     popup->_gachaController = AddPanel(c, "ShopGachaController", {0, -760}, {1000, 200});
-    popup->_btnTenDraw = AddPanel(popup->_gachaController, "Btn_TenDraw", {250, 0}, {300, 110});
-    popup->_btnTenDraw->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
+    popup->_btnTenDraw = BuildShopGachaController(popup->_gachaController);
     popup->_guideTransform = AddPanel(c, "Obj_GuideAnchor", {0, -560}, {10, 10});
     AddButton(c, "Btn_Close", {440, 900}, "Close", OnPopup(root, &Popup_Shop_FurnitureSetLearnMore::OnHide));
     return std::move(layout.root);

@@ -218,8 +218,9 @@ TEST_F(CookwareSkinDrawProbabilityTest, SharesCountOnlyTheSkinsADrawCanGive) {
     const char* texts[3];
     const char* boxChance;
   } cases[] = {
-      {14, 5, 1, {"Chance 70%", "Chance 25%", "Chance 5%"}, "5.000%"},
-      {1, 1, 1, {"Chance 33.333%", "Chance 33.333%", "Chance 33.333%"}, "33.333%"},
+      // A box's odds divide by every row, the two default skins included.
+      {14, 5, 1, {"Chance 70%", "Chance 25%", "Chance 5%"}, "4.545%"},
+      {1, 1, 1, {"Chance 33.333%", "Chance 33.333%", "Chance 33.333%"}, "20.000%"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.common);

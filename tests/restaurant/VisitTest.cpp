@@ -97,7 +97,7 @@ TEST_F(VisitTest, LeavingAfterTodaysRewardGoesHomeAndTheFirstLeaveDrawsTheReward
     popup->GetComponent<PopupHide>()->Hide();
     EXPECT_TRUE(Shown("OtherPlayer_Reward"));
   }
-  ASSERT_TRUE(RunUntil([reward] { return reward->_isConfirm; }, 2));
+  ASSERT_TRUE(RunUntil([reward] { return reward->_isConfirm; }, 4.5));
   EXPECT_TRUE(row().IsVisitOtherPlayer);
   EXPECT_FALSE(reward->_itemNameTMP->text().empty());
   EXPECT_TRUE(reward->_namePanel->activeSelf());

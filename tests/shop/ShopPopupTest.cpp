@@ -176,10 +176,12 @@ TEST_F(ShopPopupTest, RedDotsFollowTheFreeDailyPackageAndTheCostumeAdvertSlot) {
   package->Index = 2000;
   package->Buy = 1;
   data().Client_ShopPackageList.push_back(package);
-  auto slot = std::make_shared<Json_Client_ShopCustomizeSlot>();
-  slot->Index = 1000;
+  // The advert slot's row (the first row of the defaults).
+  std::shared_ptr<Json_Client_ShopCustomizeSlot> slot;
+  for (const auto& row : data().Client_ShopCustomizeSlotList)
+    if (row && row->Index == 1000) slot = row;
+  ASSERT_NE(slot, nullptr);
   slot->SlotAD = true;
-  data().Client_ShopCustomizeSlotList.push_back(slot);
   Popup_Shop* shop = Open();
   ASSERT_NE(shop, nullptr);
   ShopCategory* normal = shop->_categoryDic.at("NormalPackage");

@@ -1,0 +1,4 @@
+#pragma once
+
+// The station-skin draw: the shop tab, its reveal popup and their boxes.
+void RegisterSkinDrawTypes();
