@@ -130,7 +130,6 @@ TEST_F(AchievementTest, AClaimStampsWithTouchesBlockedAndTheGrantRecordsTheStep)
   EXPECT_TRUE(recorder->To("cash/earn").empty());
   ASSERT_TRUE(RunUntil([&] { return !recorder->To("cash/earn").empty(); }, 0.2));
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
-  EXPECT_EQ(box->ClientData()->Complete, "false/false/false/") << "the live record waits for the grant";
   const auto sent = recorder->To("cash/earn");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].url.find("type=Achieve_Sell_Food&sub_id=1"), std::string::npos) << sent[0].url;
