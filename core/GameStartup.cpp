@@ -26,6 +26,7 @@
 #include "engine/host/Engine.h"
 #include "events/EventTypes.h"
 #include "events/pass/PassTypes.h"
+#include "shop/banner/BannerTypes.h"
 #include "housing/HousingTypes.h"
 #include "housing/campfire/CampfireTypes.h"
 #include "housing/expansion/ExpansionTypes.h"
@@ -169,6 +170,7 @@ void GameStartup::OnProgramLoad() {
   RegisterBadgeTypes();
   RegisterEventTypes();
   RegisterPassTypes();
+  RegisterBannerTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);
