@@ -14,6 +14,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/PassDataHandler.h"
 #include "engine/net/MemoryTransport.h"
+#include "engine/platform/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -217,6 +218,32 @@ TEST_F(SeasonPassScreenTest, ThePaidPassIsBuyableOnlyWhenTheServerAnswersTrue) {
     popup->ForcedHide();
     RunFor(0.5);
   }
+}
+
+TEST_F(SeasonPassScreenTest, OnlyACompletedStorePurchaseOpensThePaidTrack) {
+  using engine::platform::PurchaseOutcome;
+  using engine::platform::Store;
+  Store::SetProducts({{"morvantle.pass.seasonmanco", 9.99, "USD", "Season pass"}});
+  mem->Reply("shop/product_check", 200, R"({"response":{"available":"True"}})");
+  Popup_SeasonPass* popup = Open("SeasonPass_Manco", 10000);
+  RunFrames(5);
+  ASSERT_TRUE(popup->_purchaseBtn->interactable);
+  for (PurchaseOutcome outcome : {PurchaseOutcome::Failed, PurchaseOutcome::Cancelled}) {
+    Store::SetOutcome(outcome);
+    popup->OnPurchase();
+    RunFrames(5);
+    EXPECT_FALSE(Row(10000).PassPurchase) << engine::platform::PurchaseOutcomeName(outcome);
+    EXPECT_TRUE(popup->_lockContent->activeSelf());
+    EXPECT_FALSE(popup->_payList[0]->Rewardable);
+  }
+  Store::SetOutcome(PurchaseOutcome::Complete);
+  popup->OnPurchase();
+  RunFrames(5);
+  EXPECT_TRUE(Row(10000).PassPurchase);
+  EXPECT_FALSE(popup->_lockContent->activeSelf());
+  EXPECT_FALSE(popup->_purchaseBtn->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->_payList[0]->Rewardable) << "the reached paid cell can be claimed now";
+  Store::Clear();
 }
 
 TEST_F(SeasonPassScreenTest, OnlyTheFirstCloseOfTheRemodelPassOpensTheStepPackOffer) {
