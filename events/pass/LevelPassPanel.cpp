@@ -91,8 +91,12 @@ void LevelPassPanel::SetPassData() {
   _levelPassData = nullptr;
   for (const auto& row : Managers::Data().Client_Level_PassList)
     if (row && row->Index == _passIdx) _levelPassData = row;
-  _levelPassDataList.clear();
-  if (!_levelPassData) return;
+  _levelPassDataList = ReadSteps();
+}
+
+std::vector<LevelPassData> LevelPassPanel::ReadSteps() const {
+  std::vector<LevelPassData> list;
+  if (!_levelPassData) return list;
   const auto freeOwned = engine::text::Split(_levelPassData->FreeOwned, '/');
   const auto payOwned = engine::text::Split(_levelPassData->PayOwned, '/');
   const auto freeNotice = engine::text::Split(_levelPassData->FreeNotice, '/');
@@ -109,8 +113,9 @@ void LevelPassPanel::SetPassData() {
     d.PayNotice = pass_lookups::Flag(at(payNotice, i));
     d.FreeRewardValue = engine::text::ParseDouble(at(free, i)).value_or(0);
     d.PayRewardValue = engine::text::ParseDouble(at(pay, i)).value_or(0);
-    _levelPassDataList.push_back(d);
+    list.push_back(d);
   }
+  return list;
 }
 
 float LevelPassPanel::FillFor(int level) {
@@ -185,10 +190,7 @@ LevelPassTexts LevelPassPanel::Texts(const std::vector<LevelPassData>& list) {
 }
 
 void LevelPassPanel::SetSaveData(int32_t index, bool isFree, bool isPay) {
-  const std::vector<LevelPassData> live = _levelPassDataList;
-  SetPassData();
-  std::vector<LevelPassData> fresh = _levelPassDataList;
-  _levelPassDataList = live;
+  std::vector<LevelPassData> fresh = ReadSteps();
   for (LevelPassData& d : fresh) {
     if (d.Index != index) continue;
     if (isFree) d.FreeOwned = true;

@@ -118,6 +118,8 @@ class LevelPassPanel : public engine::Component {
   void OnPurchase();
 
   static float FillFor(int level);
+  // The steps as the live row holds them.
+  std::vector<LevelPassData> ReadSteps() const;
   // The four texts of a list of steps.
   static LevelPassTexts Texts(const std::vector<LevelPassData>& list);
 };
