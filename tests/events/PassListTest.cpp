@@ -251,6 +251,27 @@ TEST_F(PassListTest, WithTheLevelPassLockedATapClaimsOnlyTheFreeReward) {
   EXPECT_EQ(LevelRow().PayOwned.substr(0, 6), "false/");
 }
 
+TEST_F(PassListTest, TheLevelPassBuyButtonWaitsForTheServersTrueAndAnUnknownPassLeavesThePopupEmpty) {
+  const struct {
+    const char* reply;
+    bool enabled;
+  } cases[] = {{R"({"response":{"available":"True"}})", true}, {R"({"response":{"available":"true"}})", false},
+               {R"({"response":{}})", false}};
+  for (const auto& c : cases) {
+    mem->Reply("shop/product_check", 200, c.reply);
+    OpenPass("LevelPass", 11000);
+    RunFrames(5);
+    auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_purchaseBtn->interactable, c.enabled) << c.reply;
+    Managers::UI().Popups().Instance("Popup_Pass")->GetComponent<Popup_Pass>()->ForcedHide();
+    RunFor(0.5);
+  }
+  OpenPass("SeasonPass", 11000);
+  RunFrames(2);
+  EXPECT_EQ(Managers::UI().Popups().Instance("Popup_Pass")->Find("Container/PanelContainer")->childCount(), 0u);
+}
+
 TEST_F(PassListTest, ACookwareClaimOpensTheNextBoxAtOnceAndItsDumpHasOneMoreClaim) {
   for (const auto& station : data().Client_CookwareList)
     if (station && station->Index <= 4) station->IsFound = true;
