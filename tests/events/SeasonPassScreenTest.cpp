@@ -22,16 +22,22 @@
 #include "events/pass/Box_Pass_Mission.h"
 #include "events/pass/Box_Pass_Reward.h"
 #include "events/pass/Panel_SeasonPass.h"
+#include "events/pass/PassLookups.h"
 #include "events/pass/PassTypes.h"
 #include "events/pass/Popup_SeasonPass.h"
 #include "events/pass/Popup_SeasonPass_Mission.h"
 #include "events/pass/Popup_SeasonPass_PurchaseLv.h"
+#include "missions/TutorialManager.h"
+#include "missions/guides/GuideLayout.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_TouchGuide.h"
 #include "server/EventLogic.h"
 #include "server/PlayerLogic.h"
 #include "server/http/HttpManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SeasonPass.h"
+#include "support/StandInObject.h"
 
 namespace {
 
@@ -244,6 +250,36 @@ TEST_F(SeasonPassScreenTest, OnlyACompletedStorePurchaseOpensThePaidTrack) {
   EXPECT_FALSE(popup->_purchaseBtn->gameObject()->activeSelf());
   EXPECT_TRUE(popup->_payList[0]->Rewardable) << "the reached paid cell can be claimed now";
   Store::Clear();
+}
+
+TEST_F(SeasonPassScreenTest, TheLessonsHandPointsAtTheRemodelPassesLevelAreaAndElsewhereAtTheMissions) {
+  engine::GameObject* layer = testing_support::CreateStandInObject("UI_TouchGuide");
+  auto* layerRect = layer->AddComponent<engine::ui::RectTransform>();
+  auto* guides = layer->AddComponent<UI_TouchGuide>();
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::SeasonPass);
+  const struct {
+    const char* code;
+    int32_t id;
+    const char* target;
+  } cases[] = {{"Event_Remodel", 10001, "LevelProgress"}, {"SeasonPass_Manco", 10000, "Btn_Mission"}};
+  for (const auto& c : cases) {
+    Popup_SeasonPass* popup = Open(c.code, c.id);
+    ASSERT_FALSE(guides->Guides().empty()) << c.code;
+    TouchGuide* guide = guides->Guides().back().Get();
+    ASSERT_NE(guide, nullptr);
+    engine::GameObject* target = pass_lookups::FindDescendant(popup->gameObject(), c.target);
+    ASSERT_NE(target, nullptr);
+    const engine::Vector2 expected = guide_layout::LocalPointOf(target, layerRect);
+    const engine::Vector3 ring = guide->_circleRect->gameObject()->transform().localPosition();
+    EXPECT_FLOAT_EQ(ring.x, expected.x) << c.code;
+    EXPECT_FLOAT_EQ(ring.y, expected.y) << c.code;
+    popup->ForcedHide();
+    RunFor(0.5);
+    guides->Disable(false);
+  }
+  tutorial.IsTutorial = false;
 }
 
 TEST_F(SeasonPassScreenTest, OnlyTheFirstCloseOfTheRemodelPassOpensTheStepPackOffer) {
