@@ -25,6 +25,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "events/EventTypes.h"
+#include "events/pass/PassTypes.h"
+#include "shop/banner/BannerTypes.h"
 #include "housing/HousingTypes.h"
 #include "housing/campfire/CampfireTypes.h"
 #include "housing/expansion/ExpansionTypes.h"
@@ -173,6 +175,8 @@ void GameStartup::OnProgramLoad() {
   RegisterScreenWidgetTypes();
   RegisterBadgeTypes();
   RegisterEventTypes();
+  RegisterPassTypes();
+  RegisterBannerTypes();
   std::vector<std::string> scenes;
   for (auto name : kSceneNames) scenes.emplace_back(name);
   engine::Engine::Get().scenes.SetBuildScenes(scenes);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
+#include "engine/core/GameObject.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -219,6 +221,12 @@ void PassManager::SavePassData(int32_t idx) {
   Managers::Data().Save(StorableDataType::SeasonPass, false);
   UpdateMissionNotice();
   UpdateRewardNotice(std::nullopt);
+  UIManager& ui = Managers::UI();
+  if (engine::GameObject* button = ui.Pass.gameObject()) button->SendMessage("CheckNotice");
+  ui.SendToOpenPopup("SeasonPass", "UpdateText");
+  ui.SendToOpenPopup("SeasonPass", "UpdateRewardList");
+  ui.SendToOpenPopup("SeasonPass", "CheckMissionNotice");
+  ui.SendToOpenPopup("SeasonPass_Mission", "UpdateBox");
 }
 
 void PassManager::ResetMission() {

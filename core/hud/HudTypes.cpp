@@ -38,6 +38,7 @@ void RegisterHudTypes() {
   RegisterCounter<UI_Catnip>("UI_Catnip");
   RegisterCounter<UI_CatJelly>("UI_CatJelly");
   RegisterCounter<UI_Pass>("UI_Pass");
+  ComponentRegistry::RegisterOperation<UI_Pass>("CheckNotice", &UI_Pass::CheckNotice);
   ComponentRegistry::RegisterOperation<UI_Currency>("Shot", &UI_Currency::ShotMessage);
   ComponentRegistry::RegisterOperation<UI_Currency>("Attracted", &UI_Currency::Attracted);
   ComponentRegistry::RegisterOperation<UI_Currency>("AttractedWithDisable", &UI_Currency::AttractedWithDisable);

@@ -6,6 +6,11 @@
 #include "core/ResourceManager.h"
 #include "core/Sound.h"
 #include "core/UIManager.h"
+#include "data/DataFinder.h"
+#include "data/handlers/RemodelingDataHandler.h"
+#include "events/AttendEventManager.h"
+#include "events/PassManager.h"
+#include "events/TokenEventManager.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,6 +34,26 @@ void UI_Pass::Awake() {
 void UI_Pass::Start() {
   UI_Button::Start();
   if (PlayerLevel() < kMinLevel) Disable();
+  else CheckNotice();
+}
+
+void UI_Pass::CheckNotice() {
+  engine::GameObject* notice = _notice.Get();
+  if (notice) notice->SetActive(false);
+  PassManager& passes = Managers::Pass();
+  TokenEventManager& tokens = Managers::TokenEvent();
+  // Every test runs, in this order.
+  const bool tests[] = {passes.CheckLevelPassRewardNotice(),
+                        passes.CheckCookwarePassRewardNotice(),
+                        passes.PassMissionNotice,
+                        passes.PassRewardNotice,
+                        tokens.CheckBonusRewardNotice(std::nullopt),
+                        tokens.CheckAdNotice(std::nullopt),
+                        Managers::AttendEvent().CheckNotice(std::nullopt),
+                        DataFinder::Remodeling().IsRemodelingEventMissionRewardable()};
+  bool any = false;
+  for (bool t : tests) any = any || t;
+  if (any && notice) notice->SetActive(true);
 }
 
 void UI_Pass::Enable() {
@@ -37,6 +62,7 @@ void UI_Pass::Enable() {
   if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::SeasonPass)) return;
   _isActivated = true;
   gameObject()->SetActive(true);
+  CheckNotice();
 }
 
 void UI_Pass::Disable() {

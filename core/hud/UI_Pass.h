@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/hud/UI_Currency.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HandleJson.h"
 
 class UI_Pass : public UI_Currency {
  public:
@@ -17,6 +19,17 @@ class UI_Pass : public UI_Currency {
   void Disable() override;
   void UpdateText(MoneyType) override {}
   void TryShowPopup() override;
+  // The red dot: the level and cookware passes' rewards, the season passes' missions and rewards,
+  // the token events' bonuses and adverts, the attendance events and the remodel event's missions.
+  void CheckNotice();
+
+  engine::Handle<engine::GameObject> _notice;
+
+  template <class V>
+  void Visit(V& v) {
+    UI_Currency::Visit(v);
+    v("_notice", _notice);
+  }
 
   // The icon sprite "EventCurrency_" + eventCode without "Event_", then a shot of value from the
   // touch position.

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PageSnapView.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -134,8 +135,11 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
     out.push_back({go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth});
     break;  // one graphic per object
   }
-  // A scroll view shows its content only inside its own rectangle: what lies outside takes no touch.
-  if (const auto* scroll = go->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+  // A scroll view or a paged view shows its content only inside its own rectangle: what lies
+  // outside (the pages beside the current one) takes no touch.
+  const auto* scroll = go->GetComponent<ScrollRect>();
+  const auto* paged = go->GetComponent<PageSnapView>();
+  if ((scroll && scroll->enabled()) || (paged && paged->enabled())) {
     const Rect view = ScreenRectOf(*go);
     if (point.x < view.x || point.y < view.y || point.x > view.x + view.width || point.y > view.y + view.height) return;
   }

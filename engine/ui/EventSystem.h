@@ -6,7 +6,8 @@
 // hierarchy is drawn later, so on top). Only the topmost hit receives the pointer: its first
 // handler on itself or a parent takes the event, so a full-screen raycast image above a control
 // (a touch block, a popup's backdrop) swallows presses meant for it. A scroll view (ScrollRect)
-// clips: what lies below it takes a touch only inside the view's own rectangle.
+// and a paged view (PageSnapView) clip: what lies below them takes a touch only inside the view's
+// own rectangle.
 //
 // Per touch: Began calls OnPointerDown; a move beyond the drag threshold begins a drag on the
 // first drag handler (which then takes OnDrag, OnEndDrag) and cancels the click; Ended calls

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/PageSnapView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,22 @@ TEST_F(UIControlsTest, AScrollViewsContentTakesTouchesOnlyInsideTheView) {
   // Without the scroll view nothing clips.
   view->gameObject()->GetComponent<ui::ScrollRect>()->SetEnabled(false);
   EXPECT_EQ(ui::EventSystem::TopmostAt(tabCentre), above->gameObject());
+}
+
+TEST_F(UIControlsTest, APagedViewsNeighbourPagesTakeNoTouchBesideTheView) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* side = MakeButton("Side", canvas, {200, 100}, {400, 0});
+  auto* view = MakeRect("Pages", canvas, {400, 160});
+  auto* content = MakeRect("Content", view->gameObject(), {400, 160});
+  // The second page lies one view width to the right, over the side button.
+  MakeButton("Page1", content->gameObject(), {400, 160}, {0, 0});
+  MakeButton("Page2", content->gameObject(), {400, 160}, {400, 0});
+  auto* paged = view->gameObject()->AddComponent<ui::PageSnapView>();
+  paged->content = engine::Handle<ui::RectTransform>(content);
+  const Vector2 sideCentre = ui::ScreenRectOf(*side->gameObject()).center();
+  EXPECT_EQ(ui::EventSystem::TopmostAt(sideCentre), side->gameObject());
+  paged->SetEnabled(false);
+  EXPECT_EQ(ui::EventSystem::TopmostAt(sideCentre)->name(), "Page2");
 }
 
 TEST_F(UIControlsTest, PressByPathRunsTheHandlerUnlessSomethingIsInTheWay) {

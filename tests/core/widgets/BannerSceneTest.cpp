@@ -13,6 +13,7 @@
 #include "engine/ui/PageSnapView.h"
 #include "engine/ui/UITree.h"
 #include "server/AdvertFixture.h"
+#include "shop/banner/Box_CustomizeBanner.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST_F(BannerSceneTest, TheHoldersDotsFollowItsShownEntriesAndItsPagingView) {
   holder->SetActive(true);
   engine::GameObject* entry = holder->Find("Scroll/Content/Box_CustomizeBanner");
   ASSERT_NE(entry, nullptr);
+  // Its level is reached.
+  entry->GetComponent<Box_CustomizeBanner>()->_lvCondition = 0;
   entry->SetActive(true);
   holder->Find("Indicator")->SendMessage("UpdateState");
   RunFrames(1);

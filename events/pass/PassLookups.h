@@ -1,0 +1,21 @@
+#pragma once
+// What the pass screens read of the player on every check: the level, a tutorial line's state, the
+// button sound, a child found by name anywhere below an object.
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace pass_lookups {
+
+// The player row's level (0 before the records load).
+int PlayerLevel();
+bool LineCleared(std::string_view code);
+void ButtonSound();
+// The first object named name below root (depth first), or null.
+engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name);
+// Whether a record flag reads as set ("true" in any case).
+bool Flag(std::string_view text);
+
+}  // namespace pass_lookups

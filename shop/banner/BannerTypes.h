@@ -1,0 +1,3 @@
+#pragma once
+// Registers the main screen's shop banner pages.
+void RegisterBannerTypes();

@@ -1,0 +1,193 @@
+#include "shop/banner/Box_CustomizeBanner.h"
+
+#include "core/AudioManager.h"
+#include "core/DeferredCallHelper.h"
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/UpdateManager.h"
+#include "core/popups/IPopup.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "events/notice/EventWindow.h"
+#include "missions/MissionManager.h"
+#include "missions/TutorialManager.h"
+#include "missions/mentor/GameMentor.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_Tutorial.h"
+
+namespace {
+
+int PlayerLevel() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player ? player->Level : 0;
+}
+
+bool LineCleared(const char* code) {
+  const auto line = DataFinder::General().FindClientTutorialCodeNameBy(code);
+  return line && line->Clear;
+}
+
+void ShopSound() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Shop);
+}
+
+// The special-package panel of the open shop, told its sub-tab.
+void SelectSpecialPackageTab(const std::string& category) {
+  if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
+    for (engine::GameObject* go : shop->ActiveDescendants())
+      if (go->name() == "ShopSpecialPackagePanel") {
+        go->SendMessage("SelectCategory", category);
+        return;
+      }
+}
+
+void CloseCustomize() {
+  UIManager& ui = Managers::UI();
+  if (!ui.IsPopupVisible("Customize")) return;
+  if (engine::GameObject* customize = ui.Popups().Instance("Popup_Customize"))
+    if (auto* popup = customize->GetComponent<IPopup>()) popup->ForcedHide();
+}
+
+}  // namespace
+
+const std::string& Box_CustomizeBanner::EventName() const {
+  static const std::string kNone;
+  return _eventName ? *_eventName : kNone;
+}
+
+void Box_CustomizeBanner::CheckLevelCondition() {
+  if (PlayerLevel() < _lvCondition) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  gameObject()->SetActive(true);
+  if (_timerPanel) Managers::Updater().RegisterCustomUpdate(this);
+  CheckEvent();
+}
+
+void Box_CustomizeBanner::CheckEvent() {
+  if (!_eventName) return;
+  if (!event_window::IsListed(*_eventName)) {
+    engine::Debug::Log(kNoEvent);
+    gameObject()->SetActive(false);
+    return;
+  }
+  const std::optional<double> left = event_window::SecondsLeft(*_eventName);
+  if (!left) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  _curTime = *left;
+  gameObject()->SetActive(true);
+  Managers::Updater().RegisterCustomUpdate(this);
+  CustomUpdate();
+}
+
+void Box_CustomizeBanner::OnDisable() {
+  if (Managers::Instance()) Managers::Updater().RemoveCustomUpdate(this);
+}
+
+void Box_CustomizeBanner::CustomUpdate() {
+  _curTime -= engine::Time::deltaTime();
+  if (engine::ui::Text* label = _timerTMP.Get())
+    label->SetText(TranslateHandler::ConvertTimeText(engine::TimeSpan::FromSeconds(_curTime)));
+}
+
+void Box_CustomizeBanner::OnSelect() {
+  if (Managers::Tutorial().IsTutorial) return;
+  UIManager& ui = Managers::UI();
+  const std::string name = EventName();
+  switch (_shopType) {
+    case 0: MoveShop(); break;
+    case 1: MoveShop_SpecialPackage("Customize"); break;
+    case 2: MoveShop_SpecialPackage("Furniture"); break;
+    case 3:
+      if (engine::GameObject* popup = ui.GetPopup("TokenEvent", false)) {
+        ui.HideCameraUI();
+        Managers::Game().SetIsTouchBlock(true);
+        popup->SendMessage("Init", name);
+      }
+      break;
+    case 4: ui.ShowPopup("EventAttend_Fullmoon25"); break;
+    case 5:
+      if (GameMentor* mentor = Managers::Game().Mentor.Get()) mentor->StartMentoring("EventPlay_Halloween25");
+      break;
+    case 6: ui.ShowPopup("EventMission_Halloween25"); break;
+    case 7:
+      Managers::Mission().ReceiveReport("Open_Dessert_Store", 1, false);
+      ui.PlayTransition(
+          TransitionType::Ink,
+          [name] {
+            if (!Managers::Instance()) return;
+            Managers::UI().ShowPopup("DessertCafe", [name] {
+              if (!Managers::Instance()) return;
+              const std::string board = LineCleared("Tutorial_30_Content_00") ? name : std::string("Normal");
+              Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", board);
+            });
+          },
+          InkSprite::Pattern_26);
+      break;
+    case -1:
+      ui.ShowPopup("GameNotice", [name] {
+        DeferredCallHelper::SkipFrame(
+            [name] {
+              if (!Managers::Instance()) return;
+              DeferredCallHelper::SkipFrame(
+                  [name] {
+                    if (Managers::Instance()) Managers::UI().SendToOpenPopup("GameNotice", "SetEventPage", name);
+                  },
+                  2);
+            },
+            2);
+      });
+      break;
+    default: break;
+  }
+}
+
+void Box_CustomizeBanner::MoveShop() {
+  ShopSound();
+  Managers::UI().PlayTransition(
+      TransitionType::Ink,
+      [] {
+        if (!Managers::Instance()) return;
+        CloseCustomize();
+        Managers::UI().ShowPopup("Shop");
+        DeferredCallHelper::SkipFrame(
+            [] {
+              if (Managers::Instance()) Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("Customize"));
+            },
+            2);
+      },
+      InkSprite::Pattern_27);
+}
+
+void Box_CustomizeBanner::MoveShop_SpecialPackage(const std::string& category) {
+  ShopSound();
+  Managers::UI().PlayTransition(
+      TransitionType::Ink,
+      [category] {
+        if (!Managers::Instance()) return;
+        CloseCustomize();
+        Managers::UI().ShowPopup("Shop");
+        DeferredCallHelper::SkipFrame(
+            [category] {
+              if (!Managers::Instance()) return;
+              Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("SpecialPackage"));
+              DeferredCallHelper::SkipFrame(
+                  [category] {
+                    if (Managers::Instance()) SelectSpecialPackageTab(category);
+                  },
+                  2);
+            },
+            2);
+      },
+      InkSprite::Pattern_27);
+}
