@@ -9,6 +9,16 @@
 #include "events/popups/Popup_EventNotice.h"
 #include "events/popups/Popup_GameNotice.h"
 #include "events/popups/Popup_GameNotice_Content.h"
+#include "events/popups/token/Box_TokenEventAcquisition.h"
+#include "events/popups/token/Box_TokenEventBonusList.h"
+#include "events/popups/token/Box_TokenEventShop.h"
+#include "events/popups/token/Panel_TokenEventAcquisition.h"
+#include "events/popups/token/Panel_TokenEventShop.h"
+#include "events/popups/token/Panel_TokenEventShopItem.h"
+#include "events/popups/token/Popup_TokenEvent.h"
+#include "events/popups/token/Popup_TokenEventBonusList.h"
+#include "events/popups/token/Popup_TokenEventShop.h"
+#include "events/popups/token/Popup_TokenEventShopConfirm.h"
 
 void RegisterEventTypes() {
   using engine::ComponentRegistry;
@@ -24,4 +34,16 @@ void RegisterEventTypes() {
   ComponentRegistry::RegisterOperation<Popup_GameNotice>("SetEventPage", &Popup_GameNotice::SetEventPage);
   Popup_GameNotice_Content::Register();
   Popup_EventNotice::Register();
+  ComponentRegistry::Register<Panel_TokenEventShop>("Panel_TokenEventShop");
+  ComponentRegistry::Register<TokenEventShopView>("TokenEventShopView");
+  ComponentRegistry::Register<Box_TokenEventShop>("Box_TokenEventShop");
+  ComponentRegistry::RegisterOperation<Box_TokenEventShop>("DumpUpdate", &Box_TokenEventShop::DumpUpdate);
+  ComponentRegistry::Register<Panel_TokenEventShopItem>("Panel_TokenEventShopItem");
+  ComponentRegistry::Register<Panel_TokenEventAcquisition>("Panel_TokenEventAcquisition");
+  ComponentRegistry::Register<Box_TokenEventAcquisition>("Box_TokenEventAcquisition");
+  ComponentRegistry::Register<Box_TokenEventBonusList>("Box_TokenEventBonusList");
+  Popup_TokenEvent::Register();
+  Popup_TokenEventBonusList::Register();
+  Popup_TokenEventShop::Register();
+  Popup_TokenEventShopConfirm::Register();
 }

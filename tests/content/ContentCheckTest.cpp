@@ -55,7 +55,7 @@ const char* const kNotBuiltPopups[] = {
     "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
     "InsideHousing", "Map",         "Menu",                   "PlayX4",
-    "Profile",      "SeasonPass",    "TokenEvent",
+    "Profile",      "SeasonPass",    "TokenEventPackage",
 };
 
 // The title first: the fixture has loaded it.

@@ -1,0 +1,19 @@
+// The event screens' scripts played by the town runner from where a player starts: the notice
+// board's banners, the return chain and the Halloween host.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+TEST(EventScreensPlayTest, TheHopiBannerOpensTheTokenPopupWhoseShopPaysIncomeMinutes) {
+  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/tokenevent.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("popup     Popup_TokenEventShopConfirm\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
+}  // namespace
