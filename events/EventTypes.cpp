@@ -9,6 +9,10 @@
 #include "events/popups/Popup_EventNotice.h"
 #include "events/popups/Popup_GameNotice.h"
 #include "events/popups/Popup_GameNotice_Content.h"
+#include "events/popups/quest/Box_EventDailyMission.h"
+#include "events/popups/quest/Btn_EventDailyMission.h"
+#include "events/popups/quest/Panel_EventDailyMission.h"
+#include "events/popups/quest/Popup_EventMission_Halloween25.h"
 #include "events/popups/token/Box_TokenEventAcquisition.h"
 #include "events/popups/token/Box_TokenEventBonusList.h"
 #include "events/popups/token/Box_TokenEventShop.h"
@@ -46,4 +50,8 @@ void RegisterEventTypes() {
   Popup_TokenEventBonusList::Register();
   Popup_TokenEventShop::Register();
   Popup_TokenEventShopConfirm::Register();
+  ComponentRegistry::Register<Btn_EventDailyMission>("Btn_EventDailyMission");
+  ComponentRegistry::Register<Panel_EventDailyMission>("Panel_EventDailyMission");
+  ComponentRegistry::Register<Box_EventDailyMission>("Box_EventDailyMission");
+  Popup_EventMission_Halloween25::Register();
 }

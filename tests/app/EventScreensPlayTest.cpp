@@ -16,4 +16,12 @@ TEST(EventScreensPlayTest, TheHopiBannerOpensTheTokenPopupWhoseShopPaysIncomeMin
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(EventScreensPlayTest, TheHalloweenBannerOpensTheQuestsWhoseCoinQuestPaysOnceFoodIsSold) {
+  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/eventmission.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("popup     Popup_EventMission_Halloween25\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace
