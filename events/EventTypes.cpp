@@ -9,6 +9,12 @@
 #include "events/popups/Popup_EventNotice.h"
 #include "events/popups/Popup_GameNotice.h"
 #include "events/popups/Popup_GameNotice_Content.h"
+#include "events/popups/attend/Box_EventAttend_Normal_Fullmoon25.h"
+#include "events/popups/attend/Popup_EventAttend_Fullmoon25.h"
+#include "events/popups/halloween/Box_EventPlay_Halloween25_Door.h"
+#include "events/popups/halloween/Panel_EventPlay_Halloween25.h"
+#include "events/popups/halloween/Panel_Play_Halloween25.h"
+#include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
 #include "events/popups/quest/Box_EventDailyMission.h"
 #include "events/popups/quest/Btn_EventDailyMission.h"
 #include "events/popups/quest/Panel_EventDailyMission.h"
@@ -54,4 +60,12 @@ void RegisterEventTypes() {
   ComponentRegistry::Register<Panel_EventDailyMission>("Panel_EventDailyMission");
   ComponentRegistry::Register<Box_EventDailyMission>("Box_EventDailyMission");
   Popup_EventMission_Halloween25::Register();
+  ComponentRegistry::Register<Box_EventAttend_Normal_Fullmoon25>("Box_EventAttend_Normal_Fullmoon25");
+  ComponentRegistry::Register<Box_EventAttend_Special_Fullmoon25>("Box_EventAttend_Special_Fullmoon25");
+  Popup_EventAttend_Fullmoon25::Register();
+  ComponentRegistry::Register<Box_EventPlay_Halloween25_Door>("Box_EventPlay_Halloween25_Door");
+  ComponentRegistry::Register<Panel_Play_Halloween25>("Panel_Play_Halloween25");
+  ComponentRegistry::Register<Panel_Ghost_Halloween25>("Panel_Ghost_Halloween25");
+  ComponentRegistry::Register<Panel_Reward_Halloween25>("Panel_Reward_Halloween25");
+  Popup_EventPlay_Halloween25::Register();
 }

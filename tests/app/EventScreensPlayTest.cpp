@@ -24,4 +24,12 @@ TEST(EventScreensPlayTest, TheHalloweenBannerOpensTheQuestsWhoseCoinQuestPaysOnc
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(EventScreensPlayTest, TheReturnChainOpensTheFullMoonWhoseFirstDayPaysAfterItsStamp) {
+  const app_test::ScriptRun run = app_test::PlayScript("returning", "content/scripts/fullmoon.txt", "--clock 13:00");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("analytics Fullmoon25_day01"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace
