@@ -32,4 +32,12 @@ TEST(EventScreensPlayTest, TheReturnChainOpensTheFullMoonWhoseFirstDayPaysAfterI
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(EventScreensPlayTest, TheHalloweenHostOpensTheDoorGameWhoseFirstTreatIsTaken) {
+  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/doorgame.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("popup     Popup_EventPlay_Halloween25\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace
