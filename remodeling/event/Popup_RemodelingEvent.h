@@ -22,6 +22,7 @@ class Popup_RemodelingEvent : public SystemPopup {
   bool IsPlayingAnimation = true;
 
   void Start() override;
+  void OnEnable() override;
   void SelectCategory(const std::string& category);
   void OnSelectCategory(const std::string& category);
   void CheckNotice();

@@ -16,7 +16,8 @@ class RemodelingEventAttendPanel : public engine::Component {
   std::string _eventCode = "Event_Remodel_Attend";
   engine::GameObject* _content = nullptr;
 
-  void Start() override;
+  // Each showing binds the days again (the day to claim moves with the daily reset).
+  void OnEnable() override;
   void SetBox();
   Box_EventAttend* CreateBox();
 

@@ -34,8 +34,9 @@ void RemodelingCategory::CheckNotice() {
 
 // ---- attendance tab
 
-void RemodelingEventAttendPanel::Start() {
+void RemodelingEventAttendPanel::OnEnable() {
   _attendEventData = Managers::AttendEvent().FindEvent(_eventCode);
+  for (Box_EventAttend* box : _boxList) box->gameObject()->SetActive(false);
   SetBox();
 }
 
@@ -83,6 +84,11 @@ void RemodelingEventMissionPanel::OnEnable() {
 void Popup_RemodelingEvent::Start() {
   SelectCategory(kAttendTab);
   CheckNotice();
+}
+
+void Popup_RemodelingEvent::OnEnable() {
+  SystemPopup::OnEnable();
+  if (!_currentCategory.empty()) CheckNotice();
 }
 
 void Popup_RemodelingEvent::OnShowFinished() {

@@ -130,6 +130,13 @@ TEST_F(TokenEventPopupTest, TheStartStepsRunInOrderAndThePopupShowsAtTheLastOne)
 }
 
 TEST_F(TokenEventPopupTest, AnEventWithoutBonusesReportsItsStepAndTheLaterStepsRun) {
+  // Opened for Hopi first: the kept popup shows the circus's own products the next time.
+  Open("Event_Hopi");
+  RunFor(0.5);
+  Managers::UI().Popups().Instance("Popup_TokenEvent")->GetComponent<Popup_TokenEvent>()->Hide();
+  RunFor(1);
+  engine::Debug::ClearLines();
+  ServerManager::ClearAuditLines();
   Popup_TokenEvent* popup = Open("Event_Circus");
   ASSERT_NE(popup, nullptr);
   RunFor(0.5);
@@ -141,6 +148,10 @@ TEST_F(TokenEventPopupTest, AnEventWithoutBonusesReportsItsStepAndTheLaterStepsR
     audited = audited || (line.type == "TokenEvent_Init" && line.value == "SettingBonusReward");
   EXPECT_TRUE(audited);
   EXPECT_TRUE(Shown("Popup_TokenEvent"));
+  std::vector<std::string> products;
+  for (Box_TokenEventShop* box : popup->_shopPanel->Boxes())
+    if (box->gameObject()->activeSelf()) products.push_back(box->Product()->Products_Index);
+  EXPECT_EQ(products, (std::vector<std::string>{"100", "200", "Hat_0004"}));
 }
 
 TEST_F(TokenEventPopupTest, ThreeCoinBuysAtOncePayNinetyMinutesAndSpendThreePrices) {

@@ -20,6 +20,11 @@ Panel_TokenEventAcquisition* Panel_TokenEventAcquisition::Make(engine::GameObjec
 }
 
 void Panel_TokenEventAcquisition::Init(const std::string& eventCode) {
+  // The popup is kept between openings: another event's ways are filled anew in the same boxes.
+  if (_isInit && eventCode != _eventCode) {
+    for (Box_TokenEventAcquisition* box : _boxList) box->gameObject()->SetActive(false);
+    _isInit = false;
+  }
   if (_isInit) return;
   _isInit = true;
   _eventCode = eventCode;

@@ -20,6 +20,11 @@ Panel_TokenEventShop* Panel_TokenEventShop::Make(engine::GameObject* parent, std
 }
 
 void Panel_TokenEventShop::Init(const std::string& eventCode) {
+  // The popup is kept between openings: another event's list is filled anew in the same boxes.
+  if (_isInit && eventCode != _eventCode) {
+    for (Box_TokenEventShop* box : _boxList) box->gameObject()->SetActive(false);
+    _isInit = false;
+  }
   _eventCode = eventCode;
   if (_isInit) {
     UpdateList();

@@ -13,6 +13,7 @@
 void Popup_TokenEventBonusList::Init(TokenEventData* eventData, std::optional<std::array<int, 4>> outline) {
   _eventData = eventData;
   if (outline && _outline) _outline->color = token_theme::ToColor(*outline);
+  for (Box_TokenEventBonusList* box : _boxList) box->gameObject()->SetActive(false);
   if (!_eventData) return;
   for (const TokenEvent_Bonus& bonus : _eventData->TokenEventBonusList) {
     Box_TokenEventBonusList* box = nullptr;
