@@ -82,6 +82,7 @@
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 #include "remodeling/fever/RemodelingFeverTypes.h"
 #include "remodeling/deco/RemodelingDecoTypes.h"
+#include "remodeling/event/RemodelingEventTypes.h"
 #include "remodeling/objects/RemodelingObjectTypes.h"
 #include "core/hud/HudTypes.h"
 #include "core/hud/badges/BadgeTypes.h"
@@ -170,6 +171,7 @@ void GameStartup::OnProgramLoad() {
   RegisterRemodelingFeverTypes();
   RegisterRemodelingObjectTypes();
   RegisterRemodelingDecoTypes();
+  RegisterRemodelingEventTypes();
   RegisterHudTypes();
   RegisterHudButtonTypes();
   RegisterScreenWidgetTypes();

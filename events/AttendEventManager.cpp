@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/EventDataHandler.h"
@@ -101,6 +102,7 @@ void AttendEventManager::ProcessSaving(int32_t idx) {
     row->Owned = OwnedText(event);
     row->IsAttend = event.IsAttend;
     Managers::Data().Save(StorableDataType::EventAttend, false);
+    Managers::UI().SendToOpenPopup("RemodelingEvent", "CheckNotice");
     return;
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Managers.h"
+#include "core/UIManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/EventDataHandler.h"
@@ -139,6 +140,10 @@ void EventDailyMissionManager::SaveEventDailyMissionData(int32_t idx) {
   const auto row = RowOf(idx, event->EventCode);
   for (int day = 1; day <= EventDailyMissionData::kDays; ++day) StateDay(*row, day) = DayStateText(*event->Day(day));
   Managers::Data().Save(StorableDataType::EventDailyMission, false);
+  // The open quest popup follows the save.
+  UIManager& ui = Managers::UI();
+  for (const char* operation : {"UpdateCount", "CheckCompleteReward", "CheckNotice"})
+    ui.SendToOpenPopup("EventMission_Halloween25", operation);
 }
 
 std::vector<std::shared_ptr<Json_Client_EventDailyMission>> EventDailyMissionManager::GetUpdateDumpData(

@@ -9,6 +9,26 @@
 #include "events/popups/Popup_EventNotice.h"
 #include "events/popups/Popup_GameNotice.h"
 #include "events/popups/Popup_GameNotice_Content.h"
+#include "events/popups/attend/Box_EventAttend_Normal_Fullmoon25.h"
+#include "events/popups/attend/Popup_EventAttend_Fullmoon25.h"
+#include "events/popups/halloween/Box_EventPlay_Halloween25_Door.h"
+#include "events/popups/halloween/Panel_EventPlay_Halloween25.h"
+#include "events/popups/halloween/Panel_Play_Halloween25.h"
+#include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
+#include "events/popups/quest/Box_EventDailyMission.h"
+#include "events/popups/quest/Btn_EventDailyMission.h"
+#include "events/popups/quest/Panel_EventDailyMission.h"
+#include "events/popups/quest/Popup_EventMission_Halloween25.h"
+#include "events/popups/token/Box_TokenEventAcquisition.h"
+#include "events/popups/token/Box_TokenEventBonusList.h"
+#include "events/popups/token/Box_TokenEventShop.h"
+#include "events/popups/token/Panel_TokenEventAcquisition.h"
+#include "events/popups/token/Panel_TokenEventShop.h"
+#include "events/popups/token/Panel_TokenEventShopItem.h"
+#include "events/popups/token/Popup_TokenEvent.h"
+#include "events/popups/token/Popup_TokenEventBonusList.h"
+#include "events/popups/token/Popup_TokenEventShop.h"
+#include "events/popups/token/Popup_TokenEventShopConfirm.h"
 
 void RegisterEventTypes() {
   using engine::ComponentRegistry;
@@ -24,4 +44,28 @@ void RegisterEventTypes() {
   ComponentRegistry::RegisterOperation<Popup_GameNotice>("SetEventPage", &Popup_GameNotice::SetEventPage);
   Popup_GameNotice_Content::Register();
   Popup_EventNotice::Register();
+  ComponentRegistry::Register<Panel_TokenEventShop>("Panel_TokenEventShop");
+  ComponentRegistry::Register<TokenEventShopView>("TokenEventShopView");
+  ComponentRegistry::Register<Box_TokenEventShop>("Box_TokenEventShop");
+  ComponentRegistry::RegisterOperation<Box_TokenEventShop>("DumpUpdate", &Box_TokenEventShop::DumpUpdate);
+  ComponentRegistry::Register<Panel_TokenEventShopItem>("Panel_TokenEventShopItem");
+  ComponentRegistry::Register<Panel_TokenEventAcquisition>("Panel_TokenEventAcquisition");
+  ComponentRegistry::Register<Box_TokenEventAcquisition>("Box_TokenEventAcquisition");
+  ComponentRegistry::Register<Box_TokenEventBonusList>("Box_TokenEventBonusList");
+  Popup_TokenEvent::Register();
+  Popup_TokenEventBonusList::Register();
+  Popup_TokenEventShop::Register();
+  Popup_TokenEventShopConfirm::Register();
+  ComponentRegistry::Register<Btn_EventDailyMission>("Btn_EventDailyMission");
+  ComponentRegistry::Register<Panel_EventDailyMission>("Panel_EventDailyMission");
+  ComponentRegistry::Register<Box_EventDailyMission>("Box_EventDailyMission");
+  Popup_EventMission_Halloween25::Register();
+  ComponentRegistry::Register<Box_EventAttend_Normal_Fullmoon25>("Box_EventAttend_Normal_Fullmoon25");
+  ComponentRegistry::Register<Box_EventAttend_Special_Fullmoon25>("Box_EventAttend_Special_Fullmoon25");
+  Popup_EventAttend_Fullmoon25::Register();
+  ComponentRegistry::Register<Box_EventPlay_Halloween25_Door>("Box_EventPlay_Halloween25_Door");
+  ComponentRegistry::Register<Panel_Play_Halloween25>("Panel_Play_Halloween25");
+  ComponentRegistry::Register<Panel_Ghost_Halloween25>("Panel_Ghost_Halloween25");
+  ComponentRegistry::Register<Panel_Reward_Halloween25>("Panel_Reward_Halloween25");
+  Popup_EventPlay_Halloween25::Register();
 }

@@ -61,7 +61,11 @@ void Box_EventNotice::OnMove() {
   const std::string& code = _eventCode;
   const std::string& name = gameObject()->name();
   if (code == "Event_Hopi" || code == "Event_Circus") {
-    if (engine::GameObject* popup = ui.GetPopup("TokenEvent", false)) popup->SendMessage("Init", code);
+    if (engine::GameObject* popup = ui.GetPopup("TokenEvent", false)) {
+      // The popup lifts the block once it shows itself.
+      Managers::Game().SetIsTouchBlock(true);
+      popup->SendMessage("Init", code);
+    }
   } else if (code == "Event_Fullmoon25") {
     ui.ShowPopup("EventAttend_Fullmoon25");
   } else if (code == "Event_Halloween25" && name.find("Trick") != std::string::npos) {

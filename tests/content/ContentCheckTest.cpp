@@ -29,6 +29,9 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "events/AttendEventManager.h"
+#include "server/EventLogic.h"
+#include "server/ServerTime.h"
 #include "data/DataManager.h"
 #include "data/ModelCatalog.h"
 #include "data/handlers/TranslateHandler.h"
@@ -52,10 +55,10 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
+    "Delivery",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
     "InsideHousing", "Map",         "Menu",                   "PlayX4",
-    "Profile",      "RemodelingEvent", "TokenEvent",
+    "Profile",      "TokenEventPackage",
 };
 
 // The title first: the fixture has loaded it.
@@ -336,6 +339,14 @@ class ContentCheckTest : public testing_support::GameTest {
     engine::Debug::ClearLines();
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(30);
+    // The full-moon popup closes itself outside its event: the shipped attendance event runs.
+    EventData fullmoon;
+    fullmoon.payload = AttendEventManager::kFullmoonCode;
+    const engine::DateTime now = ServerTime::Now();
+    fullmoon.start_at = now.AddDays(-1).ToUnixSeconds();
+    fullmoon.end_at = now.AddDays(1).ToUnixSeconds();
+    EventLogic::EventList = std::vector<EventData>{fullmoon};
+    Managers::AttendEvent().Init();
     for (const std::string& name : popups) {
       ASSERT_TRUE(PopupFacility::Exists("Popup_" + name)) << name;
       Managers::UI().ForcedHideAllPopup();
@@ -453,6 +464,7 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoDanglingNamesAndEveryShownButtonT
   CheckSourceNames();
   CheckScenes();
   CheckPopups();
+  EventLogic::EventList.reset();
   if (HasFatalFailure()) return;
 
   // The lists stay true: every look-up of the code is listed, every stand-in is named by README's

@@ -53,8 +53,8 @@ class EventStartupTest : public BootTest {
 TEST_F(EventStartupTest, TheSampleEventListListsExactlyTheAnnouncedEvents) {
   BootPastTheEvents();
   EXPECT_EQ(Passes(), (std::vector<std::string>{"SeasonPass_Manco", "Event_Remodel"}));
-  // Hopi's bonus ladder is "null"; the circus's window has ended, which the listing does not look at.
-  EXPECT_EQ(Tokens(), (std::vector<std::string>{"Event_Circus", "Event_Halloween25"}));
+  // The circus's window has ended, which the listing does not look at.
+  EXPECT_EQ(Tokens(), (std::vector<std::string>{"Event_Hopi", "Event_Circus", "Event_Halloween25"}));
   EXPECT_EQ(Quests(), (std::vector<std::string>{"Event_Halloween25"}));
   EXPECT_EQ(Attendances(), (std::vector<std::string>{"Event_Fullmoon25", "Event_Remodel_Attend"}));
   EXPECT_FALSE(LogContains("[AttendEvent] Null AttendEvent Code"));

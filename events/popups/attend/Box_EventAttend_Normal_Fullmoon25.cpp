@@ -1,0 +1,172 @@
+#include "events/popups/attend/Box_EventAttend_Normal_Fullmoon25.h"
+
+#include <fmt/format.h>
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/Managers.h"
+#include "data/DataManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "events/AttendEventManager.h"
+#include "events/EventText.h"
+#include "events/popups/token/TokenRewardIcon.h"
+#include "restaurant/CookwareManager.h"
+#include "server/SDKManager.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/MoneyType.h"
+#include "state/records/Json_Client_EventAttend.h"
+
+namespace tw = engine::tween;
+
+Box_EventAttend_Normal_Fullmoon25* MakeFullmoonBox(engine::GameObject* parent, std::string name, bool special) {
+  using namespace boot_popups;
+  const engine::Vector2 size = special ? engine::Vector2{300, 360} : engine::Vector2{170, 190};
+  engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, size);
+  Box_EventAttend_Normal_Fullmoon25* box = special ? root->AddComponent<Box_EventAttend_Special_Fullmoon25>()
+                                                   : root->AddComponent<Box_EventAttend_Normal_Fullmoon25>();
+  box->_boxImg = root->AddComponent<engine::ui::Image>();
+  box->_boxImg->sprite = special ? "EventAttend_Fullmoon_Special" : "EventAttend_Fullmoon_Box";
+  engine::Handle<engine::GameObject> owner(root);
+  root->AddComponent<engine::ui::Button>()->onClick.Add(root, [owner] {
+    if (owner)
+      if (auto* b = owner->GetComponent<Box_EventAttend_Normal_Fullmoon25>()) b->OnReward();
+  });
+  box->_dailyTMP = AddLabel(root, "Txt_Daily", {0, size.y / 2 - 25}, {160, 40});
+  box->_rewardIcon = AddPanel(root, "Icon_Reward", {0, 5}, {100, 100})->AddComponent<engine::ui::Image>();
+  box->_valueTMP = AddLabel(root, "Txt_Value", {0, -size.y / 2 + 25}, {160, 40});
+  box->_rewardStamp = AddPanel(root, "Stamp", {0, 0}, {120, 120});
+  box->_rewardStamp->AddComponent<engine::ui::Image>()->sprite = "EventAttend_Stamp";
+  box->_notice = AddPanel(root, "Notice", {size.x / 2 - 15, size.y / 2 - 15}, {30, 30});
+  box->_notice->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
+  box->_clearStamp = AddPanel(root, "ClearStamp", {0, 0}, {120, 120});
+  box->_clearStamp->AddComponent<engine::ui::Image>()->sprite = "EventAttend_Stamp";
+  box->_clearEffect = AddPanel(root, "ClearEffect", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
+  for (engine::GameObject* part : {box->_rewardStamp, box->_notice, box->_clearStamp}) part->SetActive(false);
+  return box;
+}
+
+void Box_EventAttend_Normal_Fullmoon25::UpdateText() {
+  Box_EventAttend::UpdateText();
+  if (_valueTMP && _rewardData) _valueTMP->SetText(_rewardData->RewardValue);
+}
+
+void Box_EventAttend_Normal_Fullmoon25::UpdateReward() {
+  if (!_rewardData || !_rewardIcon) return;
+  token_reward::SetIcon(_rewardIcon, GetRewardCode(_rewardData->RewardType, _rewardData->RewardId));
+  SetRewardIconSize(_rewardData->RewardType);
+}
+
+float Box_EventAttend_Normal_Fullmoon25::IconScale(std::string_view type) const {
+  if (type == "Set_Effect") return 1.5f;
+  if (type == "Gift" || type == "Currency" || type == "Dia" || type == "Diamond") return 1.2f;
+  if (type == "IAP") return 1.0f;
+  if (type == "Customize" || type == "Furniture" || type == "ProfileImage") return 0.7f;
+  return -1;
+}
+
+float Box_EventAttend_Special_Fullmoon25::IconScale(std::string_view type) const {
+  if (type == "Customize" || type == "Furniture") return 1.0f;
+  return Box_EventAttend_Normal_Fullmoon25::IconScale(type);
+}
+
+void Box_EventAttend_Normal_Fullmoon25::SetRewardIconSize(std::string_view type) {
+  if (!_rewardIcon) return;
+  const float scale = IconScale(type);
+  if (scale < 0) return;
+  engine::GameObject* icon = _rewardIcon->gameObject();
+  icon->transform().SetLocalScale({scale, scale, 1});
+  if (type == "Set_Effect") icon->transform().SetLocalPosition({0, 0, 0});
+}
+
+void Box_EventAttend_Normal_Fullmoon25::UpdateBoxImage() {
+  const bool claimed = _rewardData && event_text::ParseTruth(_rewardData->RewardOwned).value_or(false);
+  if (_rewardStamp) _rewardStamp->SetActive(claimed);
+}
+
+void Box_EventAttend_Normal_Fullmoon25::OnReward() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  const AttendEventData* event = Managers::AttendEvent().FindEvent(_eventCode);
+  if (!event || event->IsAttend || !_rewardable || _isAnim) return;
+  _isAnim = true;
+  CompleteAnim();
+}
+
+void Box_EventAttend_Normal_Fullmoon25::CompleteAnim() {
+  if (!_clearStamp) {
+    GetReward();
+    return;
+  }
+  _clearStamp->SetActive(true);
+  engine::Transform& t = _clearStamp->transform();
+  tw::Kill(&t);
+  t.SetLocalPosition({80, 160, 0});
+  engine::Handle<engine::GameObject> owner(gameObject());
+  auto seq = tw::MakeSequence();
+  seq->Append(tw::LocalMove(t, {0, 0, 0}, 0.3f)->SetEase(tw::Ease::InBack));
+  seq->AppendCallback([owner] {
+    if (owner)
+      if (auto* b = owner->GetComponent<Box_EventAttend_Normal_Fullmoon25>()) b->StampSeal();
+  });
+  seq->Append(tw::PunchPosition(t, {3, 3, 3}, 0.5f, 25, 1)->SetEase(tw::Ease::OutBack));
+  seq->Append(tw::LocalMove(t, {20, 40, 0}, 0.3f));
+  seq->OnComplete([owner] {
+    if (owner)
+      if (auto* b = owner->GetComponent<Box_EventAttend_Normal_Fullmoon25>()) b->GetReward();
+  });
+}
+
+void Box_EventAttend_Normal_Fullmoon25::StampSeal() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Stamp);
+  if (_clearEffect) _clearEffect->Play();
+}
+
+void Box_EventAttend_Normal_Fullmoon25::GetReward() {
+  if (_clearStamp) _clearStamp->SetActive(false);
+  if (!_rewardData) return;
+  const std::string& type = _rewardData->RewardType;
+  const std::string& id = _rewardData->RewardId;
+  const auto value = engine::text::ParseInt(_rewardData->RewardValue);
+  if (!value) return;
+  GameManager& game = Managers::Game();
+  if (type == "Currency" && id == "100") {
+    const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
+    _rewardValue = coins.ToString();
+    game.GainMoney(MoneyType::Coin, coins, kCause);
+  } else if (type == "Currency" && id == "101") {
+    _rewardValue = _rewardData->RewardValue;
+    const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
+    Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
+    engine::Handle<engine::GameObject> owner(gameObject());
+    (void)game.EarnDiamond(
+        kDiamondType, _dailyNum, static_cast<double>(*value), kDiamondType, std::move(dump),
+        [owner] {
+          if (owner)
+            if (auto* b = owner->GetComponent<Box_EventAttend_Normal_Fullmoon25>()) b->EarnComplete();
+        },
+        true, gameObject());
+    return;
+  } else if (type == "Currency") {
+    _rewardValue = _rewardData->RewardValue;
+    game.GainPlayerItem(token_reward::InventoryCodeName(id), kCause, engine::BigNumber(*value));
+  } else if (type == "Furniture") {
+    _rewardValue = _rewardData->RewardValue;
+    game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);
+  } else if (type == "Customize") {
+    _rewardValue = _rewardData->RewardValue;
+    game.GainCustomize(id, kCause);
+  } else {
+    return;
+  }
+  EarnComplete();
+}
+
+void Box_EventAttend_Normal_Fullmoon25::EarnComplete() {
+  Box_EventAttend::EarnComplete();
+  if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent(fmt::format("Fullmoon25_day{:02}", _dailyNum), true, true);
+}

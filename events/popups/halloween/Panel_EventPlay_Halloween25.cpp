@@ -1,0 +1,114 @@
+#include "events/popups/halloween/Panel_EventPlay_Halloween25.h"
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Text.h"
+#include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
+#include "server/AdvertisingManager.h"
+
+namespace {
+
+void ButtonSound() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+}
+
+}  // namespace
+
+Popup_EventPlay_Halloween25* Panel_EventPlay_Halloween25::Popup() const {
+  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventPlay_Halloween25");
+  return go ? go->GetComponent<Popup_EventPlay_Halloween25>() : nullptr;
+}
+
+void Panel_EventPlay_Halloween25::MakeAmounts(engine::GameObject* parent, float y) {
+  using namespace boot_popups;
+  for (int i = 0; i < 4; ++i)
+    _rewardValueTMPList[i] = AddLabel(parent, std::string("Txt_") + trick_or_treat::kAmountCodes[i],
+                                      {-300.0f + 200.0f * i, y}, {180, 50});
+}
+
+void Panel_EventPlay_Halloween25::Init(const std::vector<TrickOrTraet25>& getList) {
+  _getList = getList;
+  UpdateRewardText();
+}
+
+void Panel_EventPlay_Halloween25::UpdateRewardText() {
+  for (int i = 0; i < 4; ++i) {
+    std::string amount = "0";
+    for (const TrickOrTraet25& entry : _getList)
+      if (entry.rewardCode == trick_or_treat::kAmountCodes[i]) amount = entry.rewardValue;
+    if (_rewardValueTMPList[i]) _rewardValueTMPList[i]->SetText(amount);
+  }
+}
+
+// ---- ghost panel
+
+Panel_Ghost_Halloween25* Panel_Ghost_Halloween25::Make(engine::GameObject* parent) {
+  using namespace boot_popups;
+  engine::GameObject* root = AddPanel(parent, "Panel_Ghost", {0, -100}, {860, 900});
+  auto* panel = root->AddComponent<Panel_Ghost_Halloween25>();
+  AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_Ghost");
+  panel->MakeAmounts(root, 100);
+  AddButton(root, "Btn_Stop", {-160, -250}, "TrickOrTreat_Stop", OnPopup(root, &Panel_Ghost_Halloween25::OnStop));
+  AddButton(root, "Btn_AD", {160, -250}, "TrickOrTreat_Replay", OnPopup(root, &Panel_Ghost_Halloween25::ViewAD));
+  root->SetActive(false);
+  return panel;
+}
+
+void Panel_Ghost_Halloween25::OnStop() {
+  ButtonSound();
+  if (Popup_EventPlay_Halloween25* popup = Popup()) popup->InitLobby();
+}
+
+void Panel_Ghost_Halloween25::ViewAD() {
+  ButtonSound();
+  engine::Handle<engine::GameObject> owner(gameObject());
+  Managers::Ads().ShowAds(
+      [owner] {
+        if (owner)
+          if (auto* p = owner->GetComponent<Panel_Ghost_Halloween25>()) p->CompleteAD();
+      },
+      "TrickOrTreat25_Replay", engine::BigNumber(1));
+}
+
+void Panel_Ghost_Halloween25::CompleteAD() {
+  if (Popup_EventPlay_Halloween25* popup = Popup()) popup->CompleteAD_Ghost();
+}
+
+// ---- reward panel
+
+Panel_Reward_Halloween25* Panel_Reward_Halloween25::Make(engine::GameObject* parent) {
+  using namespace boot_popups;
+  engine::GameObject* root = AddPanel(parent, "Panel_Reward", {0, -100}, {860, 900});
+  auto* panel = root->AddComponent<Panel_Reward_Halloween25>();
+  AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_AllFound");
+  panel->MakeAmounts(root, 100);
+  AddButton(root, "Btn_Reward", {-160, -250}, "Button_Reward", OnPopup(root, &Panel_Reward_Halloween25::OnReward));
+  AddButton(root, "Btn_AD", {160, -250}, "TrickOrTreat_Triple", OnPopup(root, &Panel_Reward_Halloween25::ViewAD));
+  root->SetActive(false);
+  return panel;
+}
+
+void Panel_Reward_Halloween25::OnReward() {
+  ButtonSound();
+  if (Popup_EventPlay_Halloween25* popup = Popup()) popup->GetReward(_getList);
+}
+
+void Panel_Reward_Halloween25::ViewAD() {
+  ButtonSound();
+  if (Popup_EventPlay_Halloween25* popup = Popup(); popup && popup->IsPaying()) return;
+  engine::Handle<engine::GameObject> owner(gameObject());
+  Managers::Ads().ShowAds(
+      [owner] {
+        if (owner)
+          if (auto* p = owner->GetComponent<Panel_Reward_Halloween25>()) p->CompleteAD();
+      },
+      "TrickOrTreat25_Reward", engine::BigNumber(1));
+}
+
+void Panel_Reward_Halloween25::CompleteAD() {
+  if (Popup_EventPlay_Halloween25* popup = Popup()) popup->CompleteAD_Reward(_getList);
+}

@@ -1,0 +1,70 @@
+#include "events/popups/token/TokenRewardIcon.h"
+
+#include "core/AtlasType.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "data/DataFinder.h"
+#include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/GuestDataHandler.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+
+namespace token_reward {
+
+namespace {
+
+void Scale(engine::ui::Image* icon, float scale) {
+  if (icon) icon->gameObject()->transform().SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace
+
+void SetIcon(engine::ui::Image* image, std::string_view code) {
+  if (!image) return;
+  if (code.empty()) {
+    image->sprite.clear();
+    return;
+  }
+  image->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, code));
+}
+
+std::string InventoryCodeName(std::string_view index) {
+  const auto idx = engine::text::ParseInt(index);
+  if (!idx) return {};
+  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*idx));
+  return row ? row->CodeName : std::string();
+}
+
+std::string GetRewardCode(engine::ui::Image* icon, std::string_view type, std::string_view name) {
+  if (icon) icon->gameObject()->transform().SetLocalPosition({0, 0, 0});
+  if (type == "Currency") {
+    Scale(icon, 1.2f);
+    return InventoryCodeName(name);
+  }
+  if (type == "Furniture") {
+    Scale(icon, 0.5f);
+    const auto row = DataFinder::Furniture().FindServerFurnitureBy(name);
+    return row ? row->CodeName : std::string();
+  }
+  if (type == "Customize") {
+    Scale(icon, 0.7f);
+    const auto row = DataFinder::Customize().FindServerCustomizeBy(name);
+    return row ? row->CodeName : std::string();
+  }
+  if (type == "Profile" || type == "ProfileImage") {
+    Scale(icon, 0.7f);
+    return DataFinder::General().FindModelProfileImageBy(name).CodeName;
+  }
+  if (type == "Celeb") {
+    Scale(icon, 0.5f);
+    if (icon) icon->gameObject()->transform().SetLocalPosition({-14, 68, 0});
+    const auto idx = engine::text::ParseInt(name);
+    if (!idx) return {};
+    return DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*idx)).CodeName;
+  }
+  return {};
+}
+
+}  // namespace token_reward

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the remodel event's popup and its scene components.
+void RegisterRemodelingEventTypes();
