@@ -1,5 +1,5 @@
 // The event screens' scripts played by the town runner from where a player starts: the notice
-// board's banners, the return chain and the Halloween host.
+// board's banners, the return chain, the Halloween host and the pass list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +37,14 @@ TEST(EventScreensPlayTest, TheHalloweenHostOpensTheDoorGameWhoseFirstTreatIsTake
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   EXPECT_NE(text.find("popup     Popup_EventPlay_Halloween25\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
+TEST(EventScreensPlayTest, ThePassListLeadsToTheRemodelFestivalWhoseFirstDayIsClaimed) {
+  const app_test::ScriptRun run = app_test::PlayScript("passes", "content/scripts/remodel_event.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("popup     Popup_RemodelingEvent\n"), std::string::npos) << text;
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
