@@ -7,6 +7,7 @@
 #include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
+#include "account/profile/ProfileLayouts.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -128,6 +129,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCustomizePopups();
   RegisterMailboxPopups();
   RegisterLibraryTypes();
+  RegisterProfileTypes();
   RegisterDecoPointTypes();
   RegisterHousingTypes();
   RegisterCampfireTypes();

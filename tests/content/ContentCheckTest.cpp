@@ -54,8 +54,8 @@ using content_check::NamedAt;
 const char* const kNotBuiltPopups[] = {
     "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "Map",         "Menu",                   "PlayX4",
-    "Profile",      "SeasonPass",    "TokenEvent",
+    "InsideHousing", "LevelUpBonus", "Map",         "Menu",                   "PlayX4",       "ProfileImage",
+    "SeasonPass",    "TokenEvent",
 };
 
 // The title first: the fixture has loaded it.
@@ -124,7 +124,6 @@ const std::pair<const char*, const char*> kTransientLookups[] = {
     {"Popup_Campfire", "a popup: the owner its furniture list looks for when the list is made"},
     {"Popup_IntuitiveHousing", "a popup: the owner its furniture list looks for when the list is made"},
     {"Popup_ProfileImage", "a popup (not built): the owner its frame and picture lists look for"},
-    {"Profile_Main", "the profile popup's page, refreshed when open"},
     {"ShopMoneysPanel", "a shop panel, refreshed when open"},
     {"ShopRoulletPanel", "a shop panel, refreshed when open"},
     {"LevelPassPanel", "a buy screen, refreshed when open"},
