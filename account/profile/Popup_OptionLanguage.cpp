@@ -6,7 +6,11 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 
-void Popup_OptionLanguage::Start() {
+void Popup_OptionLanguage::OnEnable() {
+  SystemPopup::OnEnable();
+  for (const auto& button : _btns)
+    if (engine::GameObject* b = button.Get()) b->SetActive(false);
+  if (engine::GameObject* panel = _panel.Get()) panel->SetActive(false);
   if (engine::GameObject* profile = Managers::UI().Popups().Instance("Popup_Profile")) {
     const auto options = profile->GetComponentsInChildren<Profile_Option>();
     if (!options.empty()) _option = engine::Handle<Profile_Option>(options.front());

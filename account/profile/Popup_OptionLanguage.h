@@ -12,18 +12,18 @@
 
 class Profile_Option;
 
-class Popup_OptionLanguage : public PopupBase {
+class Popup_OptionLanguage : public SystemPopup {
  public:
   static constexpr const char* kButtons[] = {"KR",     "EN",     "JP",         "CN",      "TW",
                                              "German", "French", "Portuguese", "Spanish", "Thai"};
 
-  Popup_OptionLanguage() : PopupBase("OptionLanguage") {}
+  Popup_OptionLanguage() : SystemPopup("OptionLanguage") {}
 
   engine::Handle<Profile_Option> _option;
   engine::Handle<engine::GameObject> _panel;
   std::vector<engine::Handle<engine::GameObject>> _btns;
 
-  void Start() override;
+  void OnEnable() override;
   using PopupBase::OnHide;
   void SelecctLanguage(const std::string& language);
   engine::Routine ButtonActiveDelay();

@@ -30,7 +30,9 @@ void PointAt(engine::GameObject* target, int guideText, engine::Vector3 textAt) 
 
 }  // namespace
 
-void Popup_Profile::Start() {
+void Popup_Profile::OnEnable() {
+  SystemPopup::OnEnable();
+  _packageCallback = nullptr;
   SelectPanel(0);
   StartRoutine(DelayedTutorialCheck());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The profile popup ("Profile"): tabs for the profile page and the options, and on the
 // development server the cheat and server-test panels. Each panel is made from its template
-// "UI/Profile/" + name on first use and kept while the popup lives. Opening selects the profile
-// tab; 0.55 s later (touches blocked meanwhile) a running tutorial points at the first mission.
+// "UI/Profile/" + name on first use and kept while the popup lives. Every opening selects the
+// profile tab; 0.55 s later (touches blocked meanwhile) a running tutorial points at the first mission.
 //
 // Closing (OnHide: close button, back key) is ignored while a stamp shows. Hide closes once and then
 // runs _packageCallback (left by a stamped mission) once; ForcedHide only closes.
@@ -33,7 +33,7 @@ class Popup_Profile : public SystemPopup {
   int _curCategoryNum = -1;
   std::function<void()> _packageCallback;
 
-  void Start() override;
+  void OnEnable() override;
 
   void SelectPanel(int category);
   void OnSelectPanel(int category);
