@@ -10,6 +10,7 @@
 #include "account/profile/ProfileCategory.h"
 #include "account/profile/Profile_Main.h"
 #include "account/profile/Profile_Option.h"
+#include "account/profile/images/ProfileImageLayouts.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "engine/core/ComponentRegistry.h"
@@ -342,4 +343,5 @@ void RegisterProfileTypes() {
   engine::Engine::Get().templates.Register("Prefabs/UI/Profile/00_Profile", MakeProfilePage);
   engine::Engine::Get().templates.Register("Prefabs/UI/Profile/01_Option", MakeOptionPage);
   engine::Engine::Get().templates.Register(std::string("Prefabs/") + kBoxTemplate, MakeMissionBox);
+  RegisterProfileImageTypes();
 }

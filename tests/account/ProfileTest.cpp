@@ -12,6 +12,16 @@
 #include "account/profile/Popup_Profile.h"
 #include "account/profile/Profile_Main.h"
 #include "account/profile/Profile_Option.h"
+#include "account/profile/images/BoxView_ProfileFrame.h"
+#include "account/profile/images/Box_ProfileFrame.h"
+#include "account/profile/images/Box_ProfileImage.h"
+#include "account/profile/images/Popup_ProfileImage.h"
+#include "account/profile/images/Popup_RequireProfileImage.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/ResidentDataHandler.h"
+#include "engine/ui/RecycleScrollView.h"
+#include "state/records/Json_Client_ProfileImage.h"
+#include "state/records/Json_Client_Resident.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManagerEx.h"
@@ -260,6 +270,88 @@ TEST_F(ProfileTest, PerMissionEventsAreSentOnlyAtTheFirstFourLevels) {
   Player().Level = 5;
   box->CheckSendEvent();
   EXPECT_EQ(engine::platform::Analytics::Sent().size(), before);
+}
+
+// ---- portraits
+
+class ProfileImageTest : public ProfileTest {
+ protected:
+  static std::shared_ptr<Json_Client_ProfileImage> Row(int index) {
+    return DataFinder::General().FindClientProfileImageBy(index);
+  }
+  Popup_ProfileImage* OpenChooser() {
+    Managers::UI().ShowPopup("ProfileImage");
+    RunFrames(PopupFacility::kShowFrames + 6);
+    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_ProfileImage");
+    return go ? go->GetComponent<Popup_ProfileImage>() : nullptr;
+  }
+  template <class Box>
+  static Box* Cell(engine::GameObject* list, int idx) {
+    auto* view = list->GetComponent<engine::ui::RecycleScrollView>();
+    engine::GameObject* cell = view ? view->CellOf(idx) : nullptr;
+    return cell ? cell->GetComponent<Box>() : nullptr;
+  }
+  static std::vector<int> InUse() {
+    std::vector<int> out;
+    for (const auto& row : Managers::Data().Client_ProfileImageList)
+      if (row->Using) out.push_back(row->Index);
+    return out;
+  }
+};
+
+TEST_F(ProfileImageTest, ConfirmingOnlyAFrameKeepsThePictureAndClosingMarksNewRowsSeen) {
+  Row(102)->Owned = true;
+  Row(102)->Notice = 1;
+  Row(201)->Owned = true;
+  Row(201)->Notice = 1;
+  EXPECT_EQ(InUse(), (std::vector<int>{100, 200})) << "one picture and one frame in use by default";
+  Popup_ProfileImage* chooser = OpenChooser();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(chooser->_noticeIcon->activeSelf());
+  EXPECT_TRUE(chooser->_noticeFrame->activeSelf());
+  // A locked picture's cell is grey and opens its condition instead of being chosen.
+  auto* locked = Cell<Box_ProfileImage>(chooser->_itemBoxView->gameObject(), 3);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_FLOAT_EQ(locked->_icon->color.r, 0.5f);
+  chooser->SelectCategory(1);
+  RunFrames(6);
+  auto* gold = Cell<Box_ProfileFrame>(chooser->_frameBoxView->gameObject(), 1);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(gold->_notice->activeSelf());
+  gold->OnSeleted();
+  chooser->ConfirmPorifleImage();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  EXPECT_EQ(InUse(), (std::vector<int>{100, 201})) << "the picture in use stays";
+  EXPECT_EQ(Row(102)->Notice, 2);
+  EXPECT_EQ(Row(201)->Notice, 2);
+  EXPECT_FALSE(IsOpen("ProfileImage"));
+}
+
+TEST_F(ProfileImageTest, TheRequirementReadsEachKindOfCondition) {
+  auto resident = DataFinder::Resident().FindClientResidentBy("Resident_001");
+  ASSERT_TRUE(resident);
+  resident->Level = 2;
+  Player().Level = 7;
+  Row(112)->CurrentCount = 6;
+  struct Case {
+    int index;
+    const char* content;
+    const char* count;  // null: hidden
+  };
+  for (const Case c : {Case{102, "Raise this resident's friendship level.", "( 2 / 3 )"},
+                       Case{111, "Reach the player level.", "( 7 / 10 )"},
+                       Case{112, "Catch fairies in the town.", "( 6 / 10 )"},
+                       Case{202, "Chase trouble-makers out of the town.", "( 0 / 20 )"},
+                       Case{113, "Join the Halloween festival to get it.", nullptr}}) {
+    auto* require = Managers::UI().ShowPopup<Popup_RequireProfileImage>("RequireProfileImage");
+    ASSERT_NE(require, nullptr);
+    require->Init(DataFinder::General().FindModelProfileImageBy(c.index));
+    EXPECT_EQ(require->_content->text(), c.content) << c.index;
+    EXPECT_EQ(require->_countTMP->gameObject()->activeSelf(), c.count != nullptr) << c.index;
+    if (c.count) EXPECT_EQ(require->_countTMP->text(), c.count) << c.index;
+    require->ForcedHide();
+    RunFrames(PopupFacility::kHideFrames + 2);
+  }
 }
 
 // ---- options

@@ -54,7 +54,7 @@ using content_check::NamedAt;
 const char* const kNotBuiltPopups[] = {
     "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "LevelUpBonus", "Map",         "Menu",                   "PlayX4",       "ProfileImage",
+    "InsideHousing", "LevelUpBonus", "Map",         "Menu",                   "PlayX4",
     "SeasonPass",    "TokenEvent",
 };
 
@@ -123,7 +123,7 @@ const std::pair<const char*, const char*> kTransientLookups[] = {
     {"Popup_Profile", "a popup: switched off when open"},
     {"Popup_Campfire", "a popup: the owner its furniture list looks for when the list is made"},
     {"Popup_IntuitiveHousing", "a popup: the owner its furniture list looks for when the list is made"},
-    {"Popup_ProfileImage", "a popup (not built): the owner its frame and picture lists look for"},
+    {"Popup_ProfileImage", "a popup: the owner its frame and picture lists look for"},
     {"ShopMoneysPanel", "a shop panel, refreshed when open"},
     {"ShopRoulletPanel", "a shop panel, refreshed when open"},
     {"LevelPassPanel", "a buy screen, refreshed when open"},
