@@ -8,6 +8,7 @@
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
 #include "account/profile/ProfileLayouts.h"
+#include "devtools/DevtoolsTypes.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -130,6 +131,7 @@ void GameStartup::OnProgramLoad() {
   RegisterMailboxPopups();
   RegisterLibraryTypes();
   RegisterProfileTypes();
+  RegisterDevtoolsTypes();
   RegisterDecoPointTypes();
   RegisterHousingTypes();
   RegisterCampfireTypes();

@@ -54,7 +54,7 @@ using content_check::NamedAt;
 const char* const kNotBuiltPopups[] = {
     "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "LevelUpBonus", "Map",         "Menu",                   "PlayX4",
+    "InsideHousing", "LevelUpBonus", "Map",         "Menu",
     "SeasonPass",    "TokenEvent",
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+// The developers' test-scene components (GameCheet, TestController, Test_Complete), registered by
+// name for the test scenes. Each does nothing on any server but the development server.
+void RegisterTestScriptTypes();
