@@ -119,6 +119,16 @@ std::unique_ptr<engine::GameObject> MakeCheatPopup() {
   grid.Add("Review", Call(root, &P::Review));
   grid.Add("Package_1004", Call(root, &P::_TestPackage, 1004));
   grid.Add("Popup_Mailbox", Call(root, &P::_OnShowPopup, std::string("Mailbox")));
+  grid.Add("EventDailyMission", Call(root, &P::_OnEventDailyMissionUpdate));
+  grid.Add("EventNotice", Call(root, &P::_OnEventNotice));
+  grid.Add("RemodelingFever", Call(root, &P::_OnRemodeling_Fever));
+  grid.Add("Error_500", Call(root, &P::_OnError, 500));
+  grid.Add("PostProcess", Call(root, &P::Change_PostProcess));
+  grid.Add("OxtelReward", Call(root, &P::OnOxtelReward));
+  grid.Add("WebShop", Call(root, &P::OnWebShop));
+  grid.Add("OtherPlayer", Call(root, &P::OtherPlayer));
+  grid.Add("RecomUpdate", Call(root, &P::_RecomUpdate));
+  grid.Add("ForcedUpdate", Call(root, &P::_ForcedUpdate));
   grid.Add("UI_ON_OFF", Call(root, &P::UI_ON_OFF));
   grid.Add("Reboot", Call(root, &P::Reboot));
   AddButton(layout.container, "Btn_Close", {0, -740}, "Close", OnPopup(root, &Popup_Cheat::OnHide));

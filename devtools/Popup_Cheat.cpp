@@ -12,7 +12,14 @@
 #include "engine/math/BigNumber.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/EventDailyMissionManager.h"
 #include "events/TokenEventManager.h"
+#include "engine/text/Format.h"
+#include "server/InAppLogic.h"
+#include "server/OxtelReward.h"
+#include "server/OxtelService.h"
+#include "state/records/Json_Client_EventDailyMission.h"
+#include "world/camera/CameraController.h"
 #include "missions/LevelUpMissionManager.h"
 #include "missions/guide/UI_GuideMission.h"
 #include "missions/levelup/ExpController.h"
@@ -351,3 +358,54 @@ void Popup_Cheat::_TestPackage(int idx) {
     SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), idx, std::function<void()>());
   });
 }
+
+void Popup_Cheat::_OnEventDailyMissionUpdate() {
+  if (!devtools::IsDevServer()) return;
+  for (const auto& row : Data().Client_EventDailyMissionList) {
+    if (!row || !row->AccessDate || row->AccessDate->empty() || *row->AccessDate == "Null") continue;
+    const auto date = engine::text::ParseDateTime(*row->AccessDate);
+    if (date) row->AccessDate = engine::text::FormatDateTime(date->AddDays(-1));
+  }
+  Save(StorableDataType::EventDailyMission);
+  Managers::EventDailyMission().Init();
+}
+
+void Popup_Cheat::_OnEventNotice() { _OnShowPopup("GameNotice"); }
+
+void Popup_Cheat::_OnRemodeling_Fever() { _OnShowPopup("Remodeling_Fever"); }
+
+void Popup_Cheat::_OnError(int status) {
+  if (devtools::IsDevServer()) OxtelService::CheckError(status);
+}
+
+void Popup_Cheat::Change_PostProcess() {
+  if (!devtools::IsDevServer()) return;
+  if (CameraController* camera = Managers::Game().Camera.Get()) camera->Change_PostProcess();
+}
+
+void Popup_Cheat::OnOxtelReward() {
+  if (devtools::IsDevServer()) OxtelReward::GetToken();
+}
+
+void Popup_Cheat::OnWebShop() {
+  if (devtools::IsDevServer()) InAppLogic::GetTokenToWebShop();
+}
+
+void Popup_Cheat::OtherPlayer() {
+  if (devtools::IsDevServer()) PlayerLogic::GetRandomPlayerList();
+}
+
+namespace {
+void OpenUpdate(int type) {
+  if (!devtools::IsDevServer()) return;
+  Managers::UI().ShowPopup("RequireUpdate", [type] {
+    if (!Managers::Instance()) return;
+    SendPopupInit(Managers::UI().Popups().Instance("Popup_RequireUpdate"), type,
+                  OxtelService::ServiceData.provider.update_url);
+  });
+}
+}  // namespace
+
+void Popup_Cheat::_RecomUpdate() { OpenUpdate(1); }
+
+void Popup_Cheat::_ForcedUpdate() { OpenUpdate(0); }

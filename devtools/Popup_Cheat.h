@@ -59,6 +59,17 @@ class Popup_Cheat : public SystemPopup {
   void Review();
   void ResetOtherPlayer();
   void _TestPackage(int idx);
+  void _OnEventDailyMissionUpdate();
+  void _OnEventNotice();
+  void _OnRemodeling_Fever();
+  void _OnError(int status);
+  void GachaForceComplete() {}
+  void Change_PostProcess();
+  void OnOxtelReward();
+  void OnWebShop();
+  void OtherPlayer();
+  void _RecomUpdate();
+  void _ForcedUpdate();
 
   // The costumes the half grant takes: the first row count / 2 rows.
   static int HalfCount(int rows) { return rows / 2; }

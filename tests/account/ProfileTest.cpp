@@ -9,6 +9,8 @@
 
 #include "account/profile/Box_ProfileMission.h"
 #include "account/profile/OptionSelect.h"
+#include "account/profile/Popup_OptionLanguage.h"
+#include "server/OxtelService.h"
 #include "account/profile/Popup_Profile.h"
 #include "account/profile/Profile_Main.h"
 #include "account/profile/Profile_Option.h"
@@ -33,6 +35,7 @@
 #include "data/handlers/ShopDataHandler.h"
 #include "engine/host/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/text/CaseFolding.h"
 #include "engine/platform/Analytics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -423,6 +426,58 @@ TEST_F(OptionsTest, TheSwitchesInvertTheStoredFlagsAndTheLanguageLabelFallsBackT
     options->ChangeLanguage();
     EXPECT_EQ(options->_languageTMP->text(), label) << name;
   }
+}
+
+TEST_F(OptionsTest, TheCouponAndWebShopButtonsShowOnlyBelowTheCouponVersion) {
+  OxtelService::cleint_version = "1.0.0";
+  struct Case {
+    const char* couponVersion;  // null: none in the service data
+    bool shown;
+  };
+  for (const Case c : {Case{"1.0.1", true}, Case{"1.0.0", false}, Case{"0.9.9", false}, Case{nullptr, false}}) {
+    if (c.couponVersion)
+      OxtelService::ServiceData.value["coupon_version"] = c.couponVersion;
+    else
+      OxtelService::ServiceData.value.erase("coupon_version");
+    Profile_Option* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->_btnCoupon->activeSelf(), c.shown) << (c.couponVersion ? c.couponVersion : "none");
+    EXPECT_EQ(options->_btnWebshop->activeSelf(), c.shown);
+    Managers::UI().ForcedHideAllPopup();
+    RunFrames(PopupFacility::kHideFrames + 2);
+  }
+}
+
+TEST_F(OptionsTest, TheSaveToastShowsAtOnceAndTheLanguageButtonsSwitchOnlyKnownNames) {
+  Profile_Option* options = OpenOptions();
+  ASSERT_NE(options, nullptr);
+  options->OnSave();
+  engine::GameObject* line = engine::GameObject::FindGlobal("UI_GameMessage");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->FindChild("Txt_Message")->GetComponent<engine::ui::Text>()->text(), "Your town is saved")
+      << "before any reply";
+
+  Setting::language = "English";
+  options->OpenSelectLanguage();
+  RunFrames(PopupFacility::kShowFrames + 2);
+  auto* chooser = Managers::UI().Popups().Instance("Popup_OptionLanguage")->GetComponent<Popup_OptionLanguage>();
+  ASSERT_NE(chooser, nullptr);
+  RunFor(0.1);
+  for (const auto& button : chooser->_btns) EXPECT_TRUE(button->activeSelf());
+  EXPECT_TRUE(chooser->_panel->activeSelf());
+  chooser->SelecctLanguage("Klingon");
+  RunFrames(PopupFacility::kHideFrames + 2);
+  EXPECT_EQ(Setting::language, "English") << "an unknown name changes nothing";
+  EXPECT_FALSE(IsOpen("OptionLanguage"));
+  for (const auto& [button, number] : std::vector<std::pair<std::string, int>>{
+           {"KR", 0}, {"TW", 4}, {"German", 5}, {"Thai", 9}, {"Russian", -1}})
+    EXPECT_EQ(Popup_OptionLanguage::LanguageNumber(button), number) << button;
+  options->OpenSelectLanguage();
+  RunFrames(PopupFacility::kShowFrames + 2);
+  chooser->SelecctLanguage("German");
+  EXPECT_EQ(engine::text::ToLowerAscii(Setting::language), "german");
+  EXPECT_EQ(Player().Language, "German");
+  EXPECT_EQ(options->_languageTMP->text(), "Deutsch");
 }
 
 }  // namespace
