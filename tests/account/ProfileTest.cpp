@@ -258,6 +258,37 @@ TEST_F(ProfileTest, DecorationPointsAndExpansionsShowTheirOwnCountsAndLockedBoxe
   EXPECT_TRUE(Page(popup)->_btnAttendance->activeSelf());
 }
 
+TEST_F(ProfileTest, TheLevelUpLessonPointsAtTheFirstMissionThenAtTheCloseButtonWhichMovesItOn) {
+  AtLevel2("30/3/0/", "False/True/True/");
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::LevelUp);
+  auto guideText = [] {
+    engine::GameObject* box = engine::GameObject::FindGlobal("UI_TutorialGuideText");
+    auto texts = box ? box->GetComponentsInChildren<engine::ui::Text>() : std::vector<engine::ui::Text*>{};
+    return texts.empty() ? std::string() : texts.front()->text();
+  };
+  Popup_Profile* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->OnSelectPanel(1);
+  EXPECT_EQ(popup->_curCategoryNum, 0) << "no tab change during a lesson";
+  popup->OnHide();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  EXPECT_TRUE(IsOpen("Profile")) << "the lesson does not admit the close yet";
+  RunFor(0.6);
+  EXPECT_EQ(guideText(), "This mission is done: stamp it!");
+  Box(popup, 0)->OnComplete();
+  RunFor(1.3);
+  EXPECT_TRUE(tutorial.ContainsKey(TutorialKey::HidePopup));
+  EXPECT_EQ(guideText(), "All stamped? Close your profile to go on.");
+  const int before = tutorial.NextTutorialCount();
+  popup->OnHide();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  EXPECT_FALSE(IsOpen("Profile"));
+  EXPECT_EQ(tutorial.NextTutorialCount(), before + 1);
+  tutorial.IsTutorial = false;
+}
+
 TEST_F(ProfileTest, PerMissionEventsAreSentOnlyAtTheFirstFourLevels) {
   AtLevel2("0/0/0/", "False/False/False/");
   Popup_Profile* popup = Open();
