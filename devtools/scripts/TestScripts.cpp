@@ -1,6 +1,8 @@
 #include "devtools/scripts/TestScripts.h"
 
 #include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/HTTPTest.h"
+#include "devtools/scripts/JsonTest.h"
 #include "devtools/scripts/TestController.h"
 #include "devtools/scripts/Test_Complete.h"
 #include "engine/core/ComponentRegistry.h"
@@ -17,4 +19,6 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::RegisterOperation<TestController>("UIToggle", &TestController::UIToggle);
   ComponentRegistry::RegisterOperation<TestController>("OpenSelectLanguage", &TestController::OpenSelectLanguage);
   ComponentRegistry::Register<Test_Complete>("Test_Complete");
+  ComponentRegistry::Register<HTTPTest>("HTTPTest");
+  ComponentRegistry::Register<JsonTest>("JsonTest");
 }

@@ -24,6 +24,8 @@
 #include "devtools/TestControl.h"
 #include "devtools/UI_Cheat.h"
 #include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/HTTPTest.h"
+#include "engine/log/Debug.h"
 #include "devtools/scripts/Test_Complete.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderStats.h"
@@ -243,6 +245,25 @@ TEST_F(DevtoolsTest, TheLoadFlagsFollowTheirKeys) {
   complete->ChangeLoadComplete("PlaceFurniture");
   EXPECT_TRUE(complete->Flag("LoadComplete_PlacementFurniture"));
   EXPECT_FALSE(complete->Flag("LoadComplete_PlaceFurniture"));
+}
+
+TEST_F(DevtoolsTest, TheHttpTestPostsToTheTestServerOnlyOnTheDevelopmentServerAndLogsTheOutcome) {
+  auto logged = [](const std::string& part) {
+    for (const auto& line : engine::Debug::Lines())
+      if (line.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const bool dev : {false, true}) {
+    SetDev(dev);
+    engine::Debug::ClearLines();
+    engine::GameObject* go = engine::GameObject::Create("HTTPTest");
+    go->AddComponent<HTTPTest>()->_serverAddress = server->BaseUrl();
+    RunUntil([&] { return logged("Server sent an error") || logged("Upload finished"); }, 3);
+    // The local server has no "game/auth/login": it answers 404.
+    EXPECT_EQ(logged("Server sent an error: 404-"), dev) << dev;
+    engine::Destroy(go);
+    RunFrames(1);
+  }
 }
 
 }  // namespace
