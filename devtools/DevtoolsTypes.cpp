@@ -129,6 +129,7 @@ std::unique_ptr<engine::GameObject> MakeCheatPopup() {
   grid.Add("OtherPlayer", Call(root, &P::OtherPlayer));
   grid.Add("RecomUpdate", Call(root, &P::_RecomUpdate));
   grid.Add("ForcedUpdate", Call(root, &P::_ForcedUpdate));
+  grid.Add("GachaLvUp", Call(root, &P::OnGachaLvUp));
   grid.Add("UI_ON_OFF", Call(root, &P::UI_ON_OFF));
   grid.Add("Reboot", Call(root, &P::Reboot));
   AddButton(layout.container, "Btn_Close", {0, -740}, "Close", OnPopup(root, &Popup_Cheat::OnHide));

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataManager.h"
@@ -409,3 +410,18 @@ void OpenUpdate(int type) {
 void Popup_Cheat::_RecomUpdate() { OpenUpdate(1); }
 
 void Popup_Cheat::_ForcedUpdate() { OpenUpdate(0); }
+
+void Popup_Cheat::OnGachaLvUp() {
+  if (!devtools::IsDevServer()) return;
+  Json_Client_Player* player = Data().PlayerData();
+  if (!player) return;
+  if (player->GachaLevel > kMaxGachaLevel) {
+    Managers::Game().SendMessage("Current Player Max Gacha Level !!!");
+    return;
+  }
+  player->GachaLevel += 1;
+  ObserverManager& hub = Managers::Observer();
+  ObserverManager::Raise(hub.eGainGachaExp);
+  Managers::UI().ShowPopup("GachaLevelUp", nullptr);
+  ObserverManager::Raise(hub.eGachaLevelUp);
+}

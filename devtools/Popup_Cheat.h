@@ -15,6 +15,7 @@ class InputField;
 class Popup_Cheat : public SystemPopup {
  public:
   static constexpr int kMaxLevel = 20;
+  static constexpr int kMaxGachaLevel = 20;
   static constexpr float kDefaultBusSeconds = 15;
 
   Popup_Cheat() : SystemPopup("Cheat") {}
@@ -68,6 +69,7 @@ class Popup_Cheat : public SystemPopup {
   void OnOxtelReward();
   void OnWebShop();
   void OtherPlayer();
+  void OnGachaLvUp();
   void _RecomUpdate();
   void _ForcedUpdate();
 

@@ -25,6 +25,8 @@
 #include "devtools/UI_Cheat.h"
 #include "devtools/scripts/GameCheet.h"
 #include "devtools/scripts/HTTPTest.h"
+#include "devtools/scripts/MurkhollowTextTest.h"
+#include "devtools/scripts/TestSort.h"
 #include "engine/log/Debug.h"
 #include "devtools/scripts/Test_Complete.h"
 #include "engine/core/GameObject.h"
@@ -264,6 +266,47 @@ TEST_F(DevtoolsTest, TheHttpTestPostsToTheTestServerOnlyOnTheDevelopmentServerAn
     engine::Destroy(go);
     RunFrames(1);
   }
+}
+
+TEST_F(DevtoolsTest, TheSortLaysTheQueueInRowsOfSixAndTheTextTestReadsItsDigits) {
+  SetDev(true);
+  engine::GameObject* go = engine::GameObject::Create("Sort");
+  auto* sort = go->AddComponent<TestSort>();
+  std::vector<engine::GameObject*> queued;
+  for (int i = 0; i < 8; ++i) {
+    queued.push_back(engine::GameObject::Create("Guest_" + std::to_string(i)));
+    sort->queue.emplace_back(queued.back());
+  }
+  sort->SortingWaitingGuest();
+  struct Case {
+    int n;
+    float x, y;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{5, 5, 5}, Case{6, 1, 0}, Case{7, 2, 1}}) {
+    EXPECT_FLOAT_EQ(queued[c.n]->transform().position().x, c.x) << c.n;
+    EXPECT_FLOAT_EQ(queued[c.n]->transform().position().y, c.y) << c.n;
+  }
+  auto* text = go->AddComponent<MurkhollowTextTest>();
+  engine::Debug::ClearLines();
+  text->TEST01("Area3-7");
+  text->TEST02(185.9);
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[0].text, "3 , 7");
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "3");
+}
+
+TEST_F(DevtoolsTest, TheGachaLevelCheatStopsAboveTwenty) {
+  SetDev(true);
+  StandInPopup::Register("GachaLevelUp");
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  Player().GachaLevel = 20;
+  cheat->OnGachaLvUp();
+  EXPECT_EQ(Player().GachaLevel, 21);
+  cheat->OnGachaLvUp();
+  RunFrames(2);
+  EXPECT_EQ(Player().GachaLevel, 21);
+  EXPECT_EQ(Toast(), "Current Player Max Gacha Level !!!");
 }
 
 }  // namespace
