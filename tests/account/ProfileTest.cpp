@@ -382,7 +382,9 @@ TEST_F(ProfileImageTest, TheRequirementReadsEachKindOfCondition) {
     require->Init(DataFinder::General().FindModelProfileImageBy(c.index));
     EXPECT_EQ(require->_content->text(), c.content) << c.index;
     EXPECT_EQ(require->_countTMP->gameObject()->activeSelf(), c.count != nullptr) << c.index;
-    if (c.count) EXPECT_EQ(require->_countTMP->text(), c.count) << c.index;
+    if (c.count) {
+      EXPECT_EQ(require->_countTMP->text(), c.count) << c.index;
+    }
     require->ForcedHide();
     RunFrames(PopupFacility::kHideFrames + 2);
   }
