@@ -6,6 +6,7 @@
 #include "devtools/scripts/TestMission.h"
 #include "devtools/scripts/TestSceneController.h"
 #include "devtools/scripts/TestSort.h"
+#include "devtools/scripts/TreeSetter.h"
 #include "devtools/scripts/HTTPTest.h"
 #include "devtools/scripts/JsonTest.h"
 #include "devtools/scripts/TestController.h"
@@ -29,6 +30,8 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::Register<HTTPTest>("HTTPTest");
   ComponentRegistry::Register<JsonTest>("JsonTest");
   ComponentRegistry::Register<TestSort>("TestSort");
+  ComponentRegistry::Register<TreeSetter>("TreeSetter");
+  ComponentRegistry::RegisterOperation<TreeSetter>("Set", &TreeSetter::Set);
   ComponentRegistry::RegisterOperation<TestSort>("SortingWaitingGuest", &TestSort::SortingWaitingGuest);
   ComponentRegistry::Register<TestSceneController>("TestSceneController");
   ComponentRegistry::RegisterOperation<TestSceneController, std::string>("OnShowPopup", &TestSceneController::OnShowPopup);

@@ -27,6 +27,8 @@
 #include "devtools/scripts/HTTPTest.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestSort.h"
+#include "devtools/scripts/TreeSetter.h"
+#include "engine/random/Random.h"
 #include "engine/log/Debug.h"
 #include "devtools/scripts/Test_Complete.h"
 #include "engine/core/GameObject.h"
@@ -307,6 +309,30 @@ TEST_F(DevtoolsTest, TheGachaLevelCheatStopsAboveTwenty) {
   RunFrames(2);
   EXPECT_EQ(Player().GachaLevel, 21);
   EXPECT_EQ(Toast(), "Current Player Max Gacha Level !!!");
+}
+
+TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTiles) {
+  SetDev(true);
+  engine::GameObject* go = engine::GameObject::Create("Trees");
+  auto* map = go->AddComponent<engine::Tilemap>();
+  auto grass = std::make_shared<engine::TileBase>(engine::TileBase{"Grass_01", "Prefabs/Tile/Grass_01"});
+  auto oak = std::make_shared<engine::TileBase>(engine::TileBase{"Tree_Oak", "Prefabs/Tile/Tree_Oak"});
+  map->SetTile({0, 0, 0}, grass);
+  map->SetTile({2, -1, 0}, grass);
+  auto* setter = go->AddComponent<TreeSetter>();
+  setter->_tileMap = engine::Handle<engine::Tilemap>(map);
+  engine::Debug::ClearLines();
+  setter->Set();
+  ASSERT_EQ(engine::Debug::Lines().size(), 1u);
+  EXPECT_EQ(engine::Debug::Lines()[0].text, "No tiles assigned in _testTile array.");
+  EXPECT_EQ(map->GetTile({0, 0, 0}), grass);
+  setter->_testTile = {oak};
+  engine::Debug::ClearLines();
+  setter->Set();
+  EXPECT_EQ(map->tileCount(), 2u) << "no empty cell gains a tile";
+  EXPECT_EQ(map->GetTile({2, -1, 0}), oak);
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "Replaced tile at (2, -1, 0) with Tree_Oak");
 }
 
 }  // namespace
