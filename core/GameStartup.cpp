@@ -7,6 +7,8 @@
 #include "account/mail/MailboxPopups.h"
 #include "account/popups/BootPopups.h"
 #include "account/support/SupportPopups.h"
+#include "account/profile/ProfileLayouts.h"
+#include "devtools/DevtoolsTypes.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -134,6 +136,8 @@ void GameStartup::OnProgramLoad() {
   RegisterCustomizePopups();
   RegisterMailboxPopups();
   RegisterLibraryTypes();
+  RegisterProfileTypes();
+  RegisterDevtoolsTypes();
   RegisterDecoPointTypes();
   RegisterHousingTypes();
   RegisterCampfireTypes();

@@ -296,6 +296,10 @@ void LevelUpMissionManager::UpdateGUI() {
     profile->SendMessage("CheckProgressMission");
     profile->SendMessage("CheckNotice");
   }
+  if (engine::GameObject* page = Profile_LevelUp.gameObject()) {
+    page->SendMessage("UpdateMissionProgress");
+    page->SendMessage("CheckLevelupable");
+  }
 }
 
 // ---- Toasts

@@ -19,6 +19,7 @@
 #include "core/widgets/WidgetRef.h"
 
 class UI_LevelUpMissionMessage;
+class Profile_Main;
 
 // How a mission counts: plain reports of the next level, or running totals of every level.
 enum class LevelUpMissionType : int32_t { Instant = 0, Accumulation = 1 };
@@ -52,6 +53,8 @@ class LevelUpMissionManager {
   std::deque<::LevelUpMissionMessage> LevelUpMissionMessageQueue;
   // The toast widget; it registers itself when created.
   WidgetRef<UI_LevelUpMissionMessage> LevelUpMissionMessage;
+  // The profile page while it is shown; UpdateGUI refreshes its missions too.
+  WidgetRef<Profile_Main> Profile_LevelUp;
   // No table row exists for the next level.
   bool IsMaxLevel = false;
 
@@ -70,7 +73,8 @@ class LevelUpMissionManager {
   // "Deploy_Furniture") has reached the target; 0 when there are none.
   float GetCompleteableFill() const;
   std::vector<int32_t> GetMissionMessageStep() const;
-  // Refreshes the level display's ready effect, in the scenes that show level-up progress.
+  // Refreshes the level display's ready effect, the profile card and the profile page, in the
+  // scenes that show level-up progress.
   void UpdateGUI();
 
   void AddLevelUpMissionMessage(const LevelUpMissionData& data);

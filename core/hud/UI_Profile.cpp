@@ -80,7 +80,8 @@ void UI_Profile::CheckNotice() {
   const LevelUpMissionManager& missions = Managers::LevelUpMission();
   const bool notice = CheckProfileImages() || missions.CheckMissionCompletable() || missions.CheckLevelUpable();
   if (engine::GameObject* badge = _profileNotice.Get()) badge->SetActive(notice);
-  if (engine::GameObject* page = engine::GameObject::FindGlobal("Profile_Main")) page->SendMessage("CheckNoticeProfileImage");
+  if (engine::GameObject* page = Managers::LevelUpMission().Profile_LevelUp.gameObject())
+    page->SendMessage("CheckNoticeProfileImage");
 }
 
 bool UI_Profile::CheckProfileImages() const {

@@ -57,8 +57,8 @@ using content_check::NamedAt;
 const char* const kNotBuiltPopups[] = {
     "Delivery",
     "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "Map",         "Menu",                   "PlayX4",
-    "Profile",      "TokenEventPackage",
+    "InsideHousing", "LevelUpBonus", "Map",         "Menu",
+    "TokenEventPackage",
 };
 
 // The title first: the fixture has loaded it.
@@ -126,8 +126,7 @@ const std::pair<const char*, const char*> kTransientLookups[] = {
     {"Popup_Profile", "a popup: switched off when open"},
     {"Popup_Campfire", "a popup: the owner its furniture list looks for when the list is made"},
     {"Popup_IntuitiveHousing", "a popup: the owner its furniture list looks for when the list is made"},
-    {"Popup_ProfileImage", "a popup (not built): the owner its frame and picture lists look for"},
-    {"Profile_Main", "the profile popup's page, refreshed when open"},
+    {"Popup_ProfileImage", "a popup: the owner its frame and picture lists look for"},
     {"ShopMoneysPanel", "a shop panel, refreshed when open"},
     {"ShopRoulletPanel", "a shop panel, refreshed when open"},
     {"LevelPassPanel", "a buy screen, refreshed when open"},

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/UI_CapsuleGacha.h"
 #include "core/widgets/UI_Button.h"
@@ -34,6 +35,19 @@ void UI_TutorialSkip::Start() { _controller = engine::FindInLoadedScenes<Tutoria
 
 void UI_TutorialSkip::OnSkip() {
   if (TutorialController* controller = _controller.Get()) controller->StartTutorialSkip();
+}
+
+void UI_PlayX4::Awake() {
+  if (!Managers::Instance()) return;
+  ObserverManager& hub = Managers::Observer();
+  hub.eEnableCameraUI.Add(this, [this] { Enable(); });
+  hub.eDisableCameraUI.Add(this, [this] { Disable(); });
+}
+
+void UI_PlayX4::OnDestroy() {
+  if (!Managers::Instance()) return;
+  Managers::Observer().eEnableCameraUI.Remove(this);
+  Managers::Observer().eDisableCameraUI.Remove(this);
 }
 
 void UI_PlayX4::Start() {

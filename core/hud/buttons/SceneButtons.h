@@ -40,9 +40,12 @@ class UI_TutorialSkip : public engine::Component {
 };
 
 // The four-times-speed offer: its first frame shows it with the main-screen controls and hides it
-// again; Enable shows it once "Tutorial_06_Content_01" is clear; OpenPlayX4 opens "PlayX4".
+// again; Enable shows it once "Tutorial_06_Content_01" is clear; OpenPlayX4 opens "PlayX4". It
+// shows and hides with the main-screen controls (the hub's eEnableCameraUI and eDisableCameraUI).
 class UI_PlayX4 : public engine::Component {
  public:
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Enable();
   void Disable();

@@ -1,0 +1,24 @@
+#pragma once
+// When it starts: a form POST to the development game server's login path "game/auth/login" with
+// the query "device_uid=test_uid" and two test fields; the outcome is logged. The server's address
+// is a field of the test object.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine::net {
+struct HttpResponse;
+}
+
+class HTTPTest : public engine::Component {
+ public:
+  std::string _serverAddress;
+
+  template <class V>
+  void Visit(V& v) {
+    v("_serverAddress", _serverAddress);
+  }
+
+  void Start() override;
+  static void OnRequestFinished(const engine::net::HttpResponse& response);
+};

@@ -1,0 +1,9 @@
+#include "devtools/scripts/HideUI.h"
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "devtools/DevServer.h"
+
+void HideUI::UI_ON_OFF() {
+  if (devtools::IsDevServer()) Managers::UI().SetIsHideUIFromCheat(false);
+}

@@ -1,0 +1,46 @@
+#include "devtools/scripts/TestScripts.h"
+
+#include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/HideUI.h"
+#include "devtools/scripts/MurkhollowTextTest.h"
+#include "devtools/scripts/TestMission.h"
+#include "devtools/scripts/TestSceneController.h"
+#include "devtools/scripts/TestSort.h"
+#include "devtools/scripts/TreeSetter.h"
+#include "devtools/scripts/HTTPTest.h"
+#include "devtools/scripts/JsonTest.h"
+#include "devtools/scripts/TestController.h"
+#include "devtools/scripts/Test_Complete.h"
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+
+void RegisterTestScriptTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<GameCheet>("GameCheet");
+  ComponentRegistry::RegisterOperation<GameCheet>("Touched", &GameCheet::Touched);
+  ComponentRegistry::RegisterOperation<GameCheet>("SetDefaultGameSpeed", &GameCheet::SetDefaultGameSpeed);
+  ComponentRegistry::RegisterOperation<GameCheet>("SetFastGameSpeed", &GameCheet::SetFastGameSpeed);
+  ComponentRegistry::Register<TestController>("TestController");
+  ComponentRegistry::RegisterOperation<TestController>("Init", &TestController::Init);
+  ComponentRegistry::RegisterOperation<TestController>("ChangeLevel", &TestController::ChangeLevel);
+  ComponentRegistry::RegisterOperation<TestController>("UIToggle", &TestController::UIToggle);
+  ComponentRegistry::RegisterOperation<TestController>("OpenSelectLanguage", &TestController::OpenSelectLanguage);
+  ComponentRegistry::Register<Test_Complete>("Test_Complete");
+  ComponentRegistry::Register<HTTPTest>("HTTPTest");
+  ComponentRegistry::Register<JsonTest>("JsonTest");
+  ComponentRegistry::Register<TestSort>("TestSort");
+  ComponentRegistry::Register<TreeSetter>("TreeSetter");
+  ComponentRegistry::RegisterOperation<TreeSetter>("Set", &TreeSetter::Set);
+  ComponentRegistry::RegisterOperation<TestSort>("SortingWaitingGuest", &TestSort::SortingWaitingGuest);
+  ComponentRegistry::Register<TestSceneController>("TestSceneController");
+  ComponentRegistry::RegisterOperation<TestSceneController, std::string>("OnShowPopup", &TestSceneController::OnShowPopup);
+  ComponentRegistry::Register<TestMission>("TestMission");
+  ComponentRegistry::RegisterOperation<TestMission>("LoadMission", &TestMission::LoadMission);
+  ComponentRegistry::RegisterOperation<TestMission>("DrawDailyMission", &TestMission::DrawDailyMission);
+  ComponentRegistry::RegisterOperation<TestMission>("DrawWeeklyMission", &TestMission::DrawWeeklyMission);
+  ComponentRegistry::Register<HideUI>("HideUI");
+  ComponentRegistry::RegisterOperation<HideUI>("UI_ON_OFF", &HideUI::UI_ON_OFF);
+  ComponentRegistry::Register<MurkhollowTextTest>("MurkhollowTextTest");
+  ComponentRegistry::RegisterOperation<MurkhollowTextTest, std::string>("TEST01", &MurkhollowTextTest::TEST01);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The developers' test-scene components (GameCheet, TestController, Test_Complete,
+// HTTPTest, JsonTest, TestSort, TreeSetter, TestSceneController, TestMission, HideUI, MurkhollowTextTest), registered by
+// name for the test scenes. Each does nothing on any server but the development server.
+void RegisterTestScriptTypes();

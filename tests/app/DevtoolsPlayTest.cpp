@@ -1,0 +1,26 @@
+// The cheat script played by the town runner against the local server with its development
+// setting: the HUD's cheat button opens the panel, whose diamonds come from the server's
+// "Cheat_Diamond" grant, and the test mode reloads the town.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+TEST(DevtoolsPlayTest, TheHudCheatButtonOpensThePanelWhoseGrantsReachTheWallet) {
+  const app_test::ScriptRun run = app_test::PlayScript("profile", "content/scripts/cheat.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+  const auto grant = text.find("cash/earn?type=Cheat_Diamond&sub_id=0 -> 200");
+  ASSERT_NE(grant, std::string::npos) << text;
+  EXPECT_EQ(text.find("cash/earn?type=Cheat_Diamond", grant + 1), std::string::npos) << "one grant";
+  // The test mode loads the town a second time.
+  const auto first = text.find("scene     Main");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(text.find("scene     Main", first + 1), std::string::npos) << text;
+}
+
+}  // namespace

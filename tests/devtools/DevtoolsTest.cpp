@@ -1,0 +1,338 @@
+// The developer tools: each of them does nothing on a live server (the development flag off); with
+// the flag on the cheat panel's grants and limits (the diamonds only from a development server), the demo set-up's single use, the frame counter
+// and the test scenes' load flags.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/profile/Popup_Profile.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataManager.h"
+#include "data/model/Json_Model_Customize.h"
+#include "devtools/CreateEditor.h"
+#include "devtools/FrameCheck.h"
+#include "devtools/Popup_Cheat.h"
+#include "devtools/Popup_PlayX4.h"
+#include "devtools/Popup_ServerTest.h"
+#include "devtools/TestControl.h"
+#include "devtools/UI_Cheat.h"
+#include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/HTTPTest.h"
+#include "devtools/scripts/MurkhollowTextTest.h"
+#include "devtools/scripts/TestSort.h"
+#include "devtools/scripts/TreeSetter.h"
+#include "engine/random/Random.h"
+#include "engine/log/Debug.h"
+#include "devtools/scripts/Test_Complete.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderStats.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "missions/TutorialManager.h"
+#include "restaurant/BusStation.h"
+#include "restaurant/PurchaserManager.h"
+#include "server/ServerManager.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Customize.h"
+#include "state/records/Json_Client_Player.h"
+#include "support/ShippedTexts.h"
+#include "support/SignedInServerFixture.h"
+
+namespace {
+
+class DevtoolsTest : public testing_support::SignedInServerTest {
+ protected:
+  void SetUp() override {
+    SignedInServerTest::SetUp();
+    if (HasFatalFailure()) return;
+    LoadTownWithBalance();
+    ASSERT_TRUE(testing_support::LoadEnglishTexts());
+    Managers::Resource().Load();
+    RunFor(3);
+    Managers::Tutorial().IsTutorial = false;
+    Managers::Scene().CurrentSceneType = SceneType::Main;
+    StandInPopup::Register("LevelUpBonus");
+  }
+  static Json_Client_Player& Player() { return *Managers::Data().PlayerData(); }
+  void SetDev(bool on) { registry().IsDevServer = on; }
+  template <class P>
+  P* Show(const std::string& name) {
+    Managers::UI().ShowPopup(name);
+    RunFrames(PopupFacility::kShowFrames + 2);
+    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_" + name);
+    return go ? go->GetComponent<P>() : nullptr;
+  }
+  static std::string Toast() {
+    engine::GameObject* line = engine::GameObject::FindGlobal("UI_GameMessage");
+    engine::GameObject* text = line ? line->FindChild("Txt_Message") : nullptr;
+    auto* label = text ? text->GetComponent<engine::ui::Text>() : nullptr;
+    return label ? label->text() : std::string();
+  }
+};
+
+TEST_F(DevtoolsTest, OnALiveServerTheHudButtonRemovesItselfAndNoToolChangesAnything) {
+  SetDev(false);
+  engine::GameObject* holder = engine::GameObject::Create("Holder");
+  holder->AddComponent<CreateEditor>();
+  engine::GameObject* button = engine::GameObject::Create("UI_Cheat");
+  button->AddComponent<UI_Cheat>();
+  engine::Handle<engine::GameObject> buttonHandle(button);
+  RunFrames(2);
+  EXPECT_FALSE(buttonHandle) << "the button destroys itself";
+  EXPECT_EQ(holder->transform().childCount(), 0u) << "CreateEditor adds nothing";
+
+  Player().Level = 5;
+  const double balance = Managers::Game().PlayerCash;
+  const auto coins = Managers::Game().Coin();
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  cheat->ShowMeTheMoney();
+  cheat->GainMaxEXP();
+  cheat->_OnLevelDown();
+  cheat->SetupTestMode();
+  cheat->TutorialClear();
+  cheat->_OnShowPopup("Mailbox");
+  RunFor(2);
+  EXPECT_EQ(Player().Level, 5);
+  EXPECT_EQ(Managers::Game().Coin(), coins);
+  EXPECT_EQ(Ledger().Balance(account), static_cast<int64_t>(balance)) << "no diamonds asked of the server";
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("Mailbox"));
+  EXPECT_EQ(Managers::Scene().CurrentSceneType, SceneType::Main);
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+
+  // The profile's developer tabs make no panel.
+  auto* profile = Show<Popup_Profile>("Profile");
+  ASSERT_NE(profile, nullptr);
+  profile->PerformCheat();
+  profile->PerformServer();
+  EXPECT_FALSE(profile->_cheatPanel);
+  EXPECT_FALSE(profile->_serverPanel);
+
+  // The server test panels and the test scripts.
+  engine::GameObject* panels = engine::GameObject::Create("Panels");
+  auto* serverTest = panels->AddComponent<Popup_ServerTest>();
+  auto* control = panels->AddComponent<TestControl>();
+  auto* cheet = panels->AddComponent<GameCheet>();
+  auto* complete = panels->AddComponent<Test_Complete>();
+  const std::size_t dumpsBefore = ServerManager::AuditLines().size();
+  serverTest->OnClickDumpList();
+  serverTest->AllSave();
+  serverTest->SendMail();
+  control->OnClickDumpSave();
+  control->OnClickLogClient();
+  cheet->SetFastGameSpeed();
+  for (int i = 0; i < 6; ++i) cheet->Touched();
+  complete->ChangeLoadComplete("Player");
+  RunFor(1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Managers::Scene().CurrentSceneType, SceneType::Main) << "no reboot";
+  EXPECT_FALSE(complete->Flag("LoadComplete_Player"));
+  EXPECT_EQ(ServerManager::AuditLines().size(), dumpsBefore);
+}
+
+TEST_F(DevtoolsTest, TheCheatGrantsItsAmountsAndKeepsItsLimits) {
+  SetDev(true);
+  Player().Level = 4;
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  const auto coins = Managers::Game().Coin();
+  const double fish = Managers::Game().FishCoin();
+  cheat->ShowMeTheMoney();
+  RunFor(2);
+  // This local server runs without its development setting: it refuses the diamonds.
+  EXPECT_EQ(Ledger().Balance(account), static_cast<int64_t>(kStartBalance));
+  EXPECT_DOUBLE_EQ(Managers::Game().PlayerCash, kStartBalance);
+  EXPECT_EQ(Managers::Game().Coin(), coins + engine::BigNumber(100000000));
+  EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), fish + 10000000);
+  EXPECT_DOUBLE_EQ(Managers::Game().CoffeeBeans(), 10000);
+
+  cheat->GainMaxEXP();
+  RunFrames(3);
+  EXPECT_EQ(Player().Level, 5);
+  Player().Level = 20;
+  cheat->GainMaxEXP();
+  RunFrames(2);
+  EXPECT_EQ(Player().Level, 20);
+  EXPECT_EQ(Toast(), "Current Player Max Level !!!");
+
+  // Half of seven costume rows is three.
+  DataManager& data = Managers::Data();
+  data.Model_CustomizeList.resize(7);
+  data.Client_CustomizeList.clear();
+  for (int i = 0; i < 7; ++i) {
+    auto row = std::make_shared<Json_Model_Customize>();
+    row->Index = i + 1;
+    row->CodeName = "Costume_Test_" + std::to_string(i);
+    data.Model_CustomizeList[static_cast<std::size_t>(i)] = row;
+    auto record = std::make_shared<Json_Client_Customize>();
+    record->Index = i + 1;
+    record->CodeName = row->CodeName;
+    data.Client_CustomizeList.push_back(record);
+  }
+  cheat->_HalfGainCostume();
+  int owned = 0;
+  for (const auto& record : data.Client_CustomizeList) owned += record->Owned ? 1 : 0;
+  EXPECT_EQ(owned, 3);
+  EXPECT_TRUE(data.Client_CustomizeList[2]->Owned);
+  EXPECT_FALSE(data.Client_CustomizeList[3]->Owned);
+}
+
+TEST_F(DevtoolsTest, TheBusTimeTakesTheTypedSecondsFifteenWhenEmptyAndIgnoresOtherText) {
+  SetDev(true);
+  BusStation* bus = Managers::Purchaser().BusStation.Get();
+  ASSERT_NE(bus, nullptr) << "the town's bus stop";
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  for (const auto& [typed, seconds] : std::vector<std::pair<std::string, float>>{{"42", 42}, {"abc", 42}, {"", 15}}) {
+    cheat->_bustimeTMP->SetText(typed);
+    cheat->ChangeBusTime();
+    EXPECT_FLOAT_EQ(bus->_busincomingMaxTime, seconds) << "'" << typed << "'";
+  }
+}
+
+TEST_F(DevtoolsTest, TheDemoSetUpWorksOnceAndNotAfterTheClose) {
+  SetDev(false);
+  Player().Level = 3;
+  auto* demo = Show<Popup_PlayX4>("PlayX4");
+  ASSERT_NE(demo, nullptr);
+  demo->Continue();
+  demo->SetupPlayX4();
+  RunFrames(2);
+  EXPECT_EQ(Player().Level, 3) << "after the close the set-up does nothing";
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  demo = Show<Popup_PlayX4>("PlayX4");
+  demo->SetupPlayX4();
+  EXPECT_EQ(Player().Level, 20) << "the demo needs no development flag";
+  Player().Level = 7;
+  demo->SetupPlayX4();
+  EXPECT_EQ(Player().Level, 7) << "once";
+}
+
+TEST_F(DevtoolsTest, TheFrameCounterCapsAtSixtyAndShowsTheDrawCalls) {
+  struct Case {
+    double seconds;
+    int shown;
+  };
+  for (const Case c : {Case{1.0 / 120, 60}, Case{1.0 / 30, 30}, Case{0.05, 20}, Case{0.3, 3}})
+    EXPECT_EQ(FrameCheck::FrameRate(c.seconds), c.shown) << c.seconds;
+  engine::GameObject* go = engine::GameObject::Create("FrameCheck");
+  auto* label = go->AddComponent<engine::ui::Text>();
+  go->AddComponent<FrameCheck>();
+  engine::RenderStats::SetDrawCalls(7);
+  RunFrames(2);
+  EXPECT_NE(label->text().find("\nDraw Calls : 7"), std::string::npos) << label->text();
+  engine::RenderStats::SetDrawCalls(0);
+}
+
+TEST_F(DevtoolsTest, TheLoadFlagsFollowTheirKeys) {
+  SetDev(true);
+  for (const auto& [key, flag] : std::vector<std::pair<std::string, std::string>>{
+           {"RHMission", "LoadComplete_ResidentHouseMission"},
+           {"WearingCostume", "LoadComplete_CustomizeData"},
+           {"Guest_Celeb", "LoadComplete_GuestCeleb"},
+           {"Player", "LoadComplete_Player"},
+           {"ShopSpecialSale", "LoadComplete_ShopSpecialSale"},
+           {"Nothing", ""}})
+    EXPECT_EQ(Test_Complete::FlagFor(key), flag) << key;
+  engine::GameObject* go = engine::GameObject::Create("Complete");
+  auto* complete = go->AddComponent<Test_Complete>();
+  complete->ChangeLoadComplete("PlaceFurniture");
+  EXPECT_TRUE(complete->Flag("LoadComplete_PlacementFurniture"));
+  EXPECT_FALSE(complete->Flag("LoadComplete_PlaceFurniture"));
+}
+
+TEST_F(DevtoolsTest, TheHttpTestPostsToTheTestServerOnlyOnTheDevelopmentServerAndLogsTheOutcome) {
+  auto logged = [](const std::string& part) {
+    for (const auto& line : engine::Debug::Lines())
+      if (line.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const bool dev : {false, true}) {
+    SetDev(dev);
+    engine::Debug::ClearLines();
+    engine::GameObject* go = engine::GameObject::Create("HTTPTest");
+    go->AddComponent<HTTPTest>()->_serverAddress = server->BaseUrl();
+    RunUntil([&] { return logged("Server sent an error") || logged("Upload finished"); }, 3);
+    // The local server has no "game/auth/login": it answers 404.
+    EXPECT_EQ(logged("Server sent an error: 404-"), dev) << dev;
+    engine::Destroy(go);
+    RunFrames(1);
+  }
+}
+
+TEST_F(DevtoolsTest, TheSortLaysTheQueueInRowsOfSixAndTheTextTestReadsItsDigits) {
+  SetDev(true);
+  engine::GameObject* go = engine::GameObject::Create("Sort");
+  auto* sort = go->AddComponent<TestSort>();
+  std::vector<engine::GameObject*> queued;
+  for (int i = 0; i < 8; ++i) {
+    queued.push_back(engine::GameObject::Create("Guest_" + std::to_string(i)));
+    sort->queue.emplace_back(queued.back());
+  }
+  sort->SortingWaitingGuest();
+  struct Case {
+    int n;
+    float x, y;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{5, 5, 5}, Case{6, 1, 0}, Case{7, 2, 1}}) {
+    EXPECT_FLOAT_EQ(queued[c.n]->transform().position().x, c.x) << c.n;
+    EXPECT_FLOAT_EQ(queued[c.n]->transform().position().y, c.y) << c.n;
+  }
+  auto* text = go->AddComponent<MurkhollowTextTest>();
+  engine::Debug::ClearLines();
+  text->TEST01("Area3-7");
+  text->TEST02(185.9);
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[0].text, "3 , 7");
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "3");
+}
+
+TEST_F(DevtoolsTest, TheGachaLevelCheatStopsAboveTwenty) {
+  SetDev(true);
+  StandInPopup::Register("GachaLevelUp");
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  Player().GachaLevel = 20;
+  cheat->OnGachaLvUp();
+  EXPECT_EQ(Player().GachaLevel, 21);
+  cheat->OnGachaLvUp();
+  RunFrames(2);
+  EXPECT_EQ(Player().GachaLevel, 21);
+  EXPECT_EQ(Toast(), "Current Player Max Gacha Level !!!");
+}
+
+TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTiles) {
+  SetDev(true);
+  engine::GameObject* go = engine::GameObject::Create("Trees");
+  auto* map = go->AddComponent<engine::Tilemap>();
+  auto grass = std::make_shared<engine::TileBase>(engine::TileBase{"Grass_01", "Prefabs/Tile/Grass_01"});
+  auto oak = std::make_shared<engine::TileBase>(engine::TileBase{"Tree_Oak", "Prefabs/Tile/Tree_Oak"});
+  map->SetTile({0, 0, 0}, grass);
+  map->SetTile({2, -1, 0}, grass);
+  auto* setter = go->AddComponent<TreeSetter>();
+  setter->_tileMap = engine::Handle<engine::Tilemap>(map);
+  engine::Debug::ClearLines();
+  setter->Set();
+  ASSERT_EQ(engine::Debug::Lines().size(), 1u);
+  EXPECT_EQ(engine::Debug::Lines()[0].text, "No tiles assigned in _testTile array.");
+  EXPECT_EQ(map->GetTile({0, 0, 0}), grass);
+  setter->_testTile = {oak};
+  engine::Debug::ClearLines();
+  setter->Set();
+  EXPECT_EQ(map->tileCount(), 2u) << "no empty cell gains a tile";
+  EXPECT_EQ(map->GetTile({2, -1, 0}), oak);
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "Replaced tile at (2, -1, 0) with Tree_Oak");
+}
+
+}  // namespace
