@@ -72,6 +72,7 @@
 #include "shop/currency/CurrencyShopTypes.h"
 #include "shop/roullet/RoulletTypes.h"
 #include "shop/specialsale/SpecialSaleTypes.h"
+#include "shop/packages/PackageTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -154,6 +155,7 @@ void GameStartup::OnProgramLoad() {
   RegisterCurrencyShopTypes();
   RegisterRoulletTypes();
   RegisterSpecialSaleTypes();
+  RegisterPackageTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();
