@@ -53,7 +53,7 @@ using content_check::NamedAt;
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
     "Delivery",      "EventAttend_Fullmoon25", "EventMission_Halloween25",
-    "EventRelease", "IAPBuff",       "IAPSpecialPack",
+    "EventRelease", "IAPBuff",
     "InsideHousing", "Map",         "Menu",                   "PlayX4",
     "Profile",      "SeasonPass",    "TokenEvent",
 };
