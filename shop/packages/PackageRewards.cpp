@@ -22,6 +22,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "events/TokenEventManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 #include "state/ReadWriteJsonData.h"
@@ -149,6 +150,8 @@ void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int
         if (row && row->SetKind == kind) game.GainCustomize(row->CodeName, cause);
     } else if (type == "RemodelingDeco" || type == "Remodeling") {
       game.GainRemodelingDeco(std::string_view(r.rewardId));
+    } else if (type == "TokenEvent") {
+      Managers::TokenEvent().GainToken(r.rewardId, engine::text::ParseDouble(r.rewardValue).value_or(0), cause, false);
     } else if (type == "Profile" || type == "ProfileImage") {
       game.UnlockProfileImage(r.rewardId, cause);
     }

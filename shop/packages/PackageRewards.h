@@ -40,7 +40,7 @@ void ShowInfo(const RewardData& reward);
 
 // Grants a bought package's rewards with cause: currencies and items by inventory id (coins may
 // be written "30m" or "2h"), furniture, furniture sets (one of each piece), costumes and costume
-// sets, decorations and profile pictures. "IAP" rewards are benefits read from the package
+// sets, decorations, profile pictures and event tokens. "IAP" rewards are benefits read from the package
 // records and grant nothing here. Diamonds are the server's: with a package number they are
 // earned as "Purchase_Package" with the package number as sub id; without one they are skipped.
 void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int32_t packageIndex = 0);

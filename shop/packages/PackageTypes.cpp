@@ -1,5 +1,6 @@
 #include "shop/packages/PackageTypes.h"
 
+#include "shop/packages/EventPackages.h"
 #include "shop/packages/NormalPackagePanels.h"
 #include "shop/packages/Popup_IAPOpen.h"
 #include "shop/packages/Popup_IAPPurchase.h"
@@ -14,4 +15,5 @@ void RegisterPackageTypes() {
   Popup_IAPSpecialPack::Register();
   ShopSpecialPackagePanel::Register();
   Popup_Shop_SpecialPackage::Register();
+  Popup_TokenEventPackage::Register();
 }
