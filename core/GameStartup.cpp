@@ -79,6 +79,7 @@
 #include "shop/skin/SkinDrawTypes.h"
 #include "shop/furnituredraw/FurnitureDrawTypes.h"
 #include "shop/costume/CostumeShopTypes.h"
+#include "shop/packages/PackageTypes.h"
 #include "shop/inventory/InventoryTypes.h"
 #include "missions/MissionScreenTypes.h"
 #include "remodeling/cycle/RemodelingCycleTypes.h"
@@ -167,6 +168,7 @@ void GameStartup::OnProgramLoad() {
   RegisterSkinDrawTypes();
   RegisterFurnitureDrawTypes();
   RegisterCostumeShopTypes();
+  RegisterPackageTypes();
   RegisterInventoryTypes();
   RegisterMergePopups();
   RegisterMergeWidgets();

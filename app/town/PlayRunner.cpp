@@ -28,6 +28,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
+#include "engine/io/Resources.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Store.h"
 #include "server/BootSettings.h"
 #include "server/LoadingController.h"
 #include "server/ServerTime.h"
@@ -163,6 +166,42 @@ void PlayRunner::StartHost() {
   std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
               dataDir_.c_str());
   GameStartup::OnProgramLoad();
+  LoadStoreProducts();
+}
+
+namespace {
+
+// The store stand-in's products ("store.json" of the content): what the phone's store would sell.
+struct StoreFileProduct {
+  std::string id;
+  double price = 0;
+  std::string currency;
+  std::string title;
+  template <class V>
+  void Visit(V& v) {
+    v("id", id);
+    v("price", price);
+    v("currency", currency);
+    v("title", title);
+  }
+};
+struct StoreFile {
+  std::vector<StoreFileProduct> products;
+  template <class V>
+  void Visit(V& v) {
+    v("products", products);
+  }
+};
+
+}  // namespace
+
+void PlayRunner::LoadStoreProducts() {
+  const std::optional<std::string> text = engine::Resources::Load("store.json");
+  StoreFile file;
+  if (!text || !engine::json::FromJson(*text, file)) return;
+  std::vector<engine::platform::StoreProduct> products;
+  for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
+  engine::platform::Store::SetProducts(std::move(products));
 }
 
 bool PlayRunner::LoadSettings() {

@@ -54,6 +54,8 @@ class PlayRunner {
   bool StartServer();
   // The headless host, the HTTP transport and the report.
   void StartHost();
+  // Sets the store stand-in's products from the content.
+  void LoadStoreProducts();
   // The content's settings, the given file over them, and the server's address last; false with
   // a message when a settings file cannot be read.
   bool LoadSettings();

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Store.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -225,6 +226,11 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
     step.kind = ScriptStep::Kind::ExpectNot;
     if (rest.empty()) return fail("expect-not takes a control's path");
     step.path = std::string(rest);
+  } else if (word == "store") {
+    step.kind = ScriptStep::Kind::Store;
+    step.name = std::string(NextWord(rest));
+    if ((step.name != "complete" && step.name != "failed" && step.name != "cancelled") || !rest.empty())
+      return fail("store takes one outcome: complete, failed or cancelled");
   } else {
     return fail(fmt::format("unknown step \"{}\"", word));
   }
@@ -395,6 +401,14 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
           return failAt(step, fmt::format("no shown input field at \"{}\"", step.path));
         field->SetText(text);
         host.frames(1);
+        break;
+      }
+      case ScriptStep::Kind::Store: {
+        using engine::platform::PurchaseOutcome;
+        const PurchaseOutcome outcome = step.name == "complete" ? PurchaseOutcome::Complete
+                                        : step.name == "failed" ? PurchaseOutcome::Failed
+                                                                : PurchaseOutcome::Cancelled;
+        engine::platform::Store::SetOutcome(outcome, outcome == PurchaseOutcome::Failed ? "the script's failure" : "");
         break;
       }
       case ScriptStep::Kind::Resume:

@@ -18,6 +18,7 @@
 //   expect PATH "TEXT"   and its label (or input field) reads TEXT exactly; \" \\ and \n as in dump
 //   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
 //   expect-not PATH      nothing at PATH is shown
+//   store OUTCOME        later store purchases end as OUTCOME: complete, failed or cancelled
 //   # ...         a comment; blank lines are skipped
 // The whole script is read and checked before anything runs: the first line that is no step ends
 // it with a message naming the line. While it runs, the first step that cannot run, or the first
@@ -32,14 +33,14 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot };
+  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot, Store };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
   double seconds = 0;    // Wait, Away; Drag and DragUI: how long the finger moves
   std::string path;      // Press, TapObject, DragUI, Expect, ExpectNot; Type and Copy: the input field
   std::string name;      // Open, ExpectPopup: the popup; Type: the text; Copy: the label's path;
-                         // Expect: the label's text
+                         // Expect: the label's text; Store: the outcome
   bool hasText = false;  // Expect: a text was given
   float x = 0, y = 0;    // Tap; Drag: the start; DragUI: the end
   float x2 = 0, y2 = 0;  // Drag: the end

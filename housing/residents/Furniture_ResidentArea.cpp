@@ -449,7 +449,7 @@ void Furniture_ResidentArea::Check_IAP_Package() {
     if (record->State != 0 || record->Buy <= 0) return;
     const int32_t index = found->Index;
     Managers::UI().ShowPopup("IAPOpen", [index] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), index);
+      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), index, std::function<void()>());
     });
   } else if (record->State == 0) {
     record->State = 1;

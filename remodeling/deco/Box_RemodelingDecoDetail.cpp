@@ -27,14 +27,18 @@
 #include "server/EventLogic.h"
 #include "server/SDKManager.h"
 #include "server/ServerManager.h"
+#include "core/hud/panels/UI_SpecialPack.h"
 #include "server/ServerTime.h"
 #include "state/GameManager.h"
 #include "state/StorableDataType.h"
 
 namespace {
 
-// The main-screen special pack button is not in this town, so the pack is never on offer.
-bool SpecialPackable() { return false; }
+// The step pack is on offer while the main-screen special pack button says so.
+bool SpecialPackable() {
+  const UI_SpecialPack* button = Managers::UI().IAPSpecialPack.Get();
+  return button && button->SpecialPackable();
+}
 
 engine::BigNumber ParsePrice(const std::string& text) {
   return engine::BigNumber::Parse(text).value_or(engine::BigNumber(0));

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "shop/sets/FurnitureSetCounts.h"
+#include "shop/packages/Popup_Shop_SpecialPackage.h"
 #include "shop/sets/Popup_Shop_FurniturePackageSetLearnMore.h"
 #include "shop/sets/Popup_Shop_FurnitureSetLearnMore.h"
 
@@ -38,6 +39,8 @@ void Popup_Shop_FurnitureAbility::OnEnable() {
     _model = set->GetShopData();
   else if (auto* package = OpenPopup<Popup_Shop_FurniturePackageSetLearnMore>("Shop_FurniturePackageSetLearnMore"))
     _model = package->GetShopData();
+  else if (auto* special = OpenPopup<Popup_Shop_SpecialPackage>("Shop_SpecialPackage"))
+    _model = special->_modelFurnitureSlot;
 
   _validEffectTextList.clear();
   const int32_t owned = furniture_sets::OwnedCount(_model.Set_Kind);

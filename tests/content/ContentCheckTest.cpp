@@ -55,10 +55,8 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Delivery",
-    "EventRelease", "IAPBuff",       "IAPOpen",     "IAPPurchase",            "IAPSpecialPack",
-    "InsideHousing", "LevelUpBonus", "Map",         "Menu",
-    "TokenEventPackage",
+    "Delivery",     "EventRelease", "IAPBuff",       "InsideHousing", "LevelUpBonus",
+    "Map",          "Menu",
 };
 
 // The title first: the fixture has loaded it.

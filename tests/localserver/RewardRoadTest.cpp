@@ -63,18 +63,18 @@ TEST_F(RewardRoadTest, TheServersTokenOpensTheLoginPage) {
 
 TEST_F(RewardRoadTest, ProductCheckFollowsTheServersList) {
   const struct {
-    int32_t package;
+    const char* product;
     bool available;
-  } cases[] = {{1002, true}, {1006, true}, {1004, false}};
+  } cases[] = {{"morvantle.pack.adfree", true}, {"morvantle.pack.balloon", true}, {"morvantle.cash.1", false}};
   for (const auto& c : cases) {
     int callbacks = 0;
     bool answered = false;
-    InAppLogic::CheckPurchaseable(IAPManager::GetProductId(c.package), [&] { ++callbacks; });
+    InAppLogic::CheckPurchaseable(c.product, [&] { ++callbacks; });
     ASSERT_TRUE(RunUntil([&] {
       answered = LogCount("Success Purchaseable : ") > 0;
       return answered;
     }, 10));
-    EXPECT_EQ(callbacks, c.available ? 1 : 0) << c.package;
+    EXPECT_EQ(callbacks, c.available ? 1 : 0) << c.product;
     engine::Debug::ClearLines();
   }
 }

@@ -74,6 +74,16 @@ class ShopPopupTest : public RecordTest {
   static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 };
 
+// The free daily package's row (the defaults hold one).
+std::shared_ptr<Json_Client_ShopPackage> FreeDailyPackage() {
+  for (const auto& row : Managers::Data().Client_ShopPackageList)
+    if (row && row->Index == 2000) return row;
+  auto package = std::make_shared<Json_Client_ShopPackage>();
+  package->Index = 2000;
+  Managers::Data().Client_ShopPackageList.push_back(package);
+  return package;
+}
+
 TEST_F(ShopPopupTest, OpeningShowsTheFurnitureTabWithPatternZeroAndTheCurrencyStrip) {
   Popup_Shop* shop = Open();
   ASSERT_NE(shop, nullptr);
@@ -172,8 +182,7 @@ TEST_F(ShopPopupTest, BlankAndUnknownTabNamesShowFurniture) {
 }
 
 TEST_F(ShopPopupTest, RedDotsFollowTheFreeDailyPackageAndTheCostumeAdvertSlot) {
-  auto package = std::make_shared<Json_Client_ShopPackage>();
-  package->Index = 2000;
+  std::shared_ptr<Json_Client_ShopPackage> package = FreeDailyPackage();
   package->Buy = 1;
   data().Client_ShopPackageList.push_back(package);
   // The advert slot's row (the first row of the defaults).
@@ -200,10 +209,8 @@ TEST_F(ShopPopupTest, RedDotsFollowTheFreeDailyPackageAndTheCostumeAdvertSlot) {
 }
 
 TEST_F(ShopPopupTest, EveryOpeningStartsAgainOnFurnitureWithTheStripFreshPanelsAndTheDots) {
-  auto package = std::make_shared<Json_Client_ShopPackage>();
-  package->Index = 2000;
+  std::shared_ptr<Json_Client_ShopPackage> package = FreeDailyPackage();
   package->Buy = 0;
-  data().Client_ShopPackageList.push_back(package);
   Popup_Shop* shop = Open();
   ASSERT_NE(shop, nullptr);
   shop->SelectCategory("Roullet");

@@ -34,12 +34,15 @@ void UI_CookwareMission::Awake() {
   Disable();
   Managers::Mission().eMissionProgressReported.Add(this, [this](std::string, int32_t) { UpdateMission(); });
   Managers::Observer().eCookwareOpend.Add(this, &UI_CookwareMission::UpdateMission);
+  // A station opened while a popup hid the main screen shows its mission once the screen is back.
+  Managers::Observer().eEnableCameraUI.Add(this, &UI_CookwareMission::UpdateMission);
 }
 
 void UI_CookwareMission::OnDestroy() {
   if (!Managers::Instance()) return;
   Managers::Mission().eMissionProgressReported.Remove(this);
   Managers::Observer().eCookwareOpend.Remove(this, &UI_CookwareMission::UpdateMission);
+  Managers::Observer().eEnableCameraUI.Remove(this, &UI_CookwareMission::UpdateMission);
 }
 
 void UI_CookwareMission::UpdateMission() {

@@ -1,0 +1,326 @@
+#include "shop/packages/EventPackages.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "account/RewardList.h"
+#include "core/DeferredCallHelper.h"
+#include "core/FontManager.h"
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "server/AdvertisingManager.h"
+#include "server/IAPManager.h"
+#include "shop/packages/PackageRewards.h"
+#include "shop/packages/Popup_IAPPurchase.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_EventPackage.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_ShopPackage.h"
+
+namespace {
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+}
+
+int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
+
+// The cells' places by the number of rewards.
+constexpr engine::Vector2 kPlaces[3][3] = {{{0, 0}}, {{-60, 0}, {60, 0}}, {{0, 60}, {-60, -60}, {60, -60}}};
+
+void OpenContents(const PackageTableRow& model, bool isEvent, std::function<void()> complete) {
+  Managers::UI().ShowPopup("IAPPurchase", [model, isEvent, complete] {
+    if (!Managers::Instance()) return;
+    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_IAPPurchase");
+    auto* popup = go ? go->GetComponent<Popup_IAPPurchase>() : nullptr;
+    if (!popup) {
+      SendPopupInit(go, model, complete);
+      return;
+    }
+    if (isEvent) popup->InitEvent(model, complete);
+    else popup->Init(model, complete);
+  });
+}
+
+void HideContents() {
+  if (Managers::UI().IsPopupVisible("IAPPurchase")) Managers::UI().HidePopup("IAPPurchase");
+}
+
+}  // namespace
+
+// ---- shared
+
+std::string EventPackageBoxBase::CountText(int32_t resetType, int32_t left, int32_t limit) {
+  std::string line;
+  if (resetType == 1) line = TranslateHandler::ReadText("DayBuyLimit");
+  else if (resetType == 2) line = TranslateHandler::ReadText("WeekBuyLimit");
+  else if (resetType == 0) line = TranslateHandler::ReadText("Buy_Count");
+  ReplaceAll(line, "{n}", std::to_string(limit));
+  return line + "\n" + fmt::format("{0}/{1}", left, limit);
+}
+
+void EventPackageBoxBase::SetSold(bool sold) {
+  if (_sold) _sold->SetActive(sold);
+  if (_purchaseBtn) _purchaseBtn->SetActive(!sold);
+}
+
+void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool tokenBox) {
+  _rewardDataList = rewards::ParseFlat(rewardText);
+  if (_rewardDataList.empty()) return;
+  const std::size_t n = std::min<std::size_t>(_rewardDataList.size(), kCells);
+  for (std::size_t i = 0; i < n; ++i) {
+    const RewardData& r = _rewardDataList[i];
+    if (_rewardValueList[i]) _rewardValueList[i]->SetText(r.rewardValue);
+    if (r.rewardType == "Currency") {
+      const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(r.rewardId));
+      std::string code = row ? row->CodeName : std::string();
+      if (code == "EventRelease_Currency") code = "CatJelly";
+      const bool scaled = row && row->type >= 0 && row->type <= 3;
+      package_rewards::ApplyIcon(_rewardImgList[i], code, row && row->type == 0 ? 0.8f : 0.6f, scaled);
+    } else if (r.rewardType == "Furniture") {
+      const auto row = DataFinder::Furniture().FindServerFurnitureBy(r.rewardId);
+      package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), 0.4f, true);
+    } else if (r.rewardType == "TokenEvent") {
+      std::string code = r.rewardId;
+      if (tokenBox) ReplaceAll(code, "Event", "EventCurrency");
+      package_rewards::ApplyIcon(_rewardImgList[i], code, 0.8f, true);
+    } else if (r.rewardType == "Profile" && tokenBox) {
+      package_rewards::ApplyIcon(_rewardImgList[i], r.rewardId, 0.5f, true);
+    }
+  }
+  for (engine::GameObject* cell : _rewardItemList) cell->SetActive(false);
+  for (std::size_t i = 0; i < n; ++i) {
+    package_rewards::Place(_rewardItemList[i], kPlaces[n - 1][i].x, kPlaces[n - 1][i].y);
+    _rewardItemList[i]->SetActive(true);
+  }
+}
+
+template <class T>
+T* EventPackageBoxBase::Make(engine::GameObject* parent, std::string name, void (T::*onPress)()) {
+  using namespace boot_popups;
+  engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {320, 440});
+  auto* background = go->AddComponent<engine::ui::Image>();
+  background->sprite = "Shop_Box_ItemPackage";
+  auto* box = go->AddComponent<T>();
+  box->_panelImage = background;
+  box->_titleTMP = AddLabel(go, "Txt_Title", {0, 185}, {300, 50});
+  box->_buyCountTMP = AddLabel(go, "Txt_BuyCount", {0, 130}, {300, 70});
+  engine::GameObject* rewards = AddPanel(go, "Rewards", {0, -10}, {300, 220});
+  for (int i = 0; i < kCells; ++i) {
+    engine::GameObject* cell = AddPanel(rewards, "Reward_" + std::to_string(i), {0, 0}, {110, 110});
+    box->_rewardItemList.push_back(cell);
+    box->_rewardImgList.push_back(AddPanel(cell, "Img_Icon", {0, 10}, {90, 90})->AddComponent<engine::ui::Image>());
+    box->_rewardValueList.push_back(AddLabel(cell, "Txt_Value", {0, -40}, {110, 36}));
+  }
+  engine::Handle<T> self(box);
+  engine::ui::Button* buy = AddButton(go, "Btn_Purchase", {0, -175}, "", [self, onPress] {
+    if (T* b = self.Get()) (b->*onPress)();
+  });
+  box->_purchaseBtn = buy->gameObject();
+  box->_priceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
+  engine::GameObject* sold = AddPanel(go, "Sold", {0, -175}, {260, 80});
+  sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
+  sold->SetActive(false);
+  box->_sold = sold;
+  return box;
+}
+
+// ---- shop package box
+
+void Box_EventPackage::SetPackageCode(const std::string& code, int32_t idx) {
+  _packageCode = code;
+  _isFree = IAPManager::GetProductId(idx).empty();
+}
+
+void Box_EventPackage::Init() {
+  _model = DataFinder::Shop().FindModelShopPackageBy(std::string_view(_packageCode));
+  _client = DataFinder::Shop().FindClientShopPackageBy(_model.Index);
+  _isFree = IAPManager::GetProductId(_model.Index).empty();
+  if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
+  const int32_t left = _client ? _client->Buy : 0;
+  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, left, _model.BuyLimit));
+  SetSold(left <= 0);
+  SetRewardItem(_model.Reward, false);
+  if (_priceTMP)
+    _priceTMP->SetText(_isFree ? TranslateHandler::ReadText("Button_Free")
+                               : IAPManager::GetPackageLabel(IAPManager::GetProductId(_model.Index)));
+  Managers::Font().InitFontsInPopup(transform(), "");
+}
+
+void Box_EventPackage::PurchasePackage() {
+  if (_isFree) return;
+  engine::Handle<Box_EventPackage> self(this);
+  OpenContents(_model, false, [self] {
+    if (Box_EventPackage* b = self.Get()) b->PurchaseComplete();
+  });
+}
+
+void Box_EventPackage::PurchaseComplete() {
+  // The grant has already taken one from the shop package record.
+  Init();
+  HideContents();
+}
+
+// ---- event package box
+
+void Box_TokenEventPackage::SetPackageCode(const std::string& code, int32_t idx) {
+  _packageCode = code;
+  _isFree = IAPManager::GetEventProductId(idx).empty();
+}
+
+void Box_TokenEventPackage::Init() {
+  _model = DataFinder::Shop().FindModelEventPackageBy(std::string_view(_packageCode));
+  _client = DataFinder::Shop().FindClientEventPackageBy(_model.Index);
+  if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
+  const int32_t left = _client ? _client->Buy : 0;
+  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, left, _model.BuyLimit));
+  SetSold(left <= 0);
+  SetRewardItem(_model.Reward, true);
+  if (_priceTMP)
+    _priceTMP->SetText(_isFree ? TranslateHandler::ReadText("Button_Free")
+                               : IAPManager::GetPackageLabel(IAPManager::GetEventProductId(_model.Index)));
+  Managers::Font().InitFontsInPopup(transform(), "");
+}
+
+void Box_TokenEventPackage::PurchasePackage() {
+  if (_isFree) return;
+  engine::Handle<Box_TokenEventPackage> self(this);
+  OpenContents(_model, true, [self] {
+    if (Box_TokenEventPackage* b = self.Get()) b->PurchaseComplete();
+  });
+}
+
+void Box_TokenEventPackage::PurchaseComplete() {
+  if (_client) _client->Buy -= 1;
+  Managers::Data().Save(StorableDataType::EventPackage, true);
+  Init();
+  HideContents();
+}
+
+// ---- cat-jelly advert box
+
+void Box_EventPackageAD::Init() {
+  _model = DataFinder::Shop().FindModelShopPackageBy(std::string_view(_packageCode));
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  const int32_t left = player ? player->EventRelease_ADCount : 0;
+  if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
+  std::string line = TranslateHandler::ReadText("DayBuyLimit");
+  ReplaceAll(line, "{n}", std::to_string(_model.BuyLimit));
+  if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, _model.BuyLimit));
+  SetSold(left <= 0);
+  SetRewardItem(_model.Reward, false);
+  if (_priceTMP) _priceTMP->SetText(TranslateHandler::ReadText("Button_WatchAD"));
+  Managers::Font().InitFontsInPopup(transform(), "");
+}
+
+void Box_EventPackageAD::ShowAds() {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->EventRelease_ADCount < 1) return;
+  // The day's advert is spent before it plays.
+  player->EventRelease_ADCount -= 1;
+  Managers::Data().Save(StorableDataType::Player, false);
+  engine::Handle<Box_EventPackageAD> self(this);
+  Managers::Ads().ShowAds(
+      [self] {
+        if (Box_EventPackageAD* b = self.Get()) b->CompleteAD();
+      },
+      "CatJelly", engine::BigNumber(kCatJelly), this);
+}
+
+void Box_EventPackageAD::CompleteAD() {
+  engine::Handle<Box_EventPackageAD> self(this);
+  DeferredCallHelper::DelayCallBack(
+      0.55f,
+      [self] {
+        if (!Managers::Instance()) return;
+        Managers::Game().GainMoney(MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease",
+                                   self ? self->gameObject() : nullptr, true);
+        std::vector<RewardData> list{{"Currency", "107", std::to_string(kCatJelly)}};
+        Managers::UI().ShowPopup("MailReward", [list] {
+          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
+        });
+        if (Box_EventPackageAD* b = self.Get()) b->Init();
+      },
+      true);
+}
+
+// ---- popup and page
+
+void Popup_TokenEventPackage::Init() {
+  for (Box_EventPackage* box : _packageList)
+    if (box) box->Init();
+  // The advert box is drawn when the popup opens too.
+  if (_boxAD) _boxAD->Init();
+}
+
+void Panel_TokenEventPackage::Init(const std::string& eventCode, const std::string& packageUI) {
+  for (Box_TokenEventPackage* box : _packageList) {
+    if (box && box->_panelImage) box->_panelImage->sprite = packageUI;
+    if (box) box->Disable();
+  }
+  _modelList.clear();
+  for (const auto& row : Managers::Data().Model_EventPackageList)
+    if (!eventCode.empty() && row.CodeName.find(eventCode) != std::string::npos) _modelList.push_back(row);
+  for (std::size_t i = 0; i < _modelList.size() && i < _packageList.size(); ++i) {
+    Box_TokenEventPackage* box = _packageList[i];
+    box->gameObject()->SetActive(true);
+    box->SetPackageCode(_modelList[i].CodeName, _modelList[i].Index);
+    box->Init();
+  }
+}
+
+void Popup_TokenEventPackage::Register() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Popup_TokenEventPackage>("Popup_TokenEventPackage");
+  ComponentRegistry::Register<Panel_TokenEventPackage>("Panel_TokenEventPackage");
+  ComponentRegistry::Register<Box_EventPackage>("Box_EventPackage");
+  ComponentRegistry::Register<Box_TokenEventPackage>("Box_TokenEventPackage");
+  ComponentRegistry::Register<Box_EventPackageAD>("Box_EventPackageAD");
+  ComponentRegistry::RegisterOperation<Panel_TokenEventPackage>("Init", &Panel_TokenEventPackage::InitPacked);
+  PopupFacility::RegisterFactory("Popup_TokenEventPackage", [] {
+    using namespace boot_popups;
+    PopupLayout layout = MakePopup("TokenEventPackage", {1040, 700});
+    auto* popup = layout.root->AddComponent<Popup_TokenEventPackage>();
+    Box_EventPackage* box = EventPackageBoxBase::Make<Box_EventPackage>(layout.container, "Box_EventPackage",
+                                                                       &Box_EventPackage::PurchasePackage);
+    box->_packageCode = "EventRelease_Package01";
+    package_rewards::Place(box->gameObject(), -200, -20);
+    popup->_packageList.push_back(box);
+    popup->_boxAD = EventPackageBoxBase::Make<Box_EventPackageAD>(layout.container, "Box_EventPackageAD",
+                                                                  &Box_EventPackageAD::OnShowAD);
+    popup->_boxAD->_packageCode = "EventRelease_ADPackage";
+    package_rewards::Place(popup->_boxAD->gameObject(), 200, -20);
+    AddButton(layout.container, "Btn_Close", {480, 320}, "", OnPopup(layout.root.get(), &Popup_TokenEventPackage::Hide));
+    return std::move(layout.root);
+  });
+  engine::Engine::Get().templates.Register(Panel_TokenEventPackage::kTemplatePath, [] {
+    auto root = engine::GameObject::CreateDetached("Panel_TokenEventPackage");
+    root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1000, 900};
+    auto* page = root->AddComponent<Panel_TokenEventPackage>();
+    for (int i = 0; i < 4; ++i) {
+      Box_TokenEventPackage* box = EventPackageBoxBase::Make<Box_TokenEventPackage>(
+          root.get(), "Box_TokenEventPackage_" + std::to_string(i), &Box_TokenEventPackage::PurchasePackage);
+      package_rewards::Place(box->gameObject(), -240.0f + 480 * static_cast<float>(i % 2), 220 - 460 * static_cast<float>(i / 2));
+      page->_packageList.push_back(box);
+    }
+    return root;
+  });
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The shop's "NormalPackage" tab: ShopNomalPackagePanel with its two sub-tabs, "Package" (the
+// package offers of Panel_NormalPackage) and "Currency" (the item packages and the free daily
+// package of Panel_NormalPackage_Currency), each loaded on first use; the empty note shows when
+// a list has no visible box.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "shop/popup/ShopPanel.h"
+
+class Box_NormalPackage;
+class Box_NormalPackage_Currency;
+class ShopCategory;
+class Popup_Shop;
+
+class Panel_NormalPackage : public engine::Component {
+ public:
+  static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/Shop/Category_NormalPackage/Package/Panel_NormalPackage";
+
+  std::vector<int32_t> _productIdList;
+  std::vector<Box_NormalPackage*> _packageLists;
+
+  void Init();
+  void EnablePackage();
+  void UpdateUI();
+};
+
+class Panel_NormalPackage_Currency : public engine::Component {
+ public:
+  static constexpr const char* kTemplatePath =
+      "Prefabs/UI/Popup/Shop/Category_NormalPackage/Currency/Panel_NormalPackage_Currency";
+
+  std::vector<Box_NormalPackage_Currency*> _packageDailyLists;
+
+  void Init();
+  void SortItemList();
+};
+
+class ShopNomalPackagePanel : public ShopPanel {
+ public:
+  static constexpr const char* kObjectName = "ShopNomalPackagePanel";
+  static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/Shop/Panels/NormalPackage Panel";
+
+  std::map<std::string, ShopCategory*, std::less<>> _categoryPackageDic;
+  engine::Handle<Panel_NormalPackage> _panel_Package;
+  engine::Handle<Panel_NormalPackage_Currency> _panel_ItemPackage;
+  engine::GameObject* _categoryTap = nullptr;
+  engine::GameObject* _categoryPanel = nullptr;
+  engine::GameObject* _hideBtn = nullptr;
+  engine::GameObject* _noPrize = nullptr;
+  engine::Handle<Popup_Shop> _shopPopup;
+
+  void Awake() override;
+  void Start() override;
+
+  void SelectCategory(const std::string& categoryName);
+  void OnSelectCategory(const std::string& categoryName);
+  void CheckCategoryNotice();
+  void SetNoPrize(bool active);
+  void HidePass();
+
+  const std::string& CurrentCategory() const { return _curCategoryName; }
+  bool NoPrizeShown() const;
+  // The tab of the open shop, when it has been created.
+  static ShopNomalPackagePanel* Open();
+
+  static void Register();
+
+ private:
+  ShopCategory* _seletedCategoryInPackage = nullptr;
+  std::string _curCategoryName;
+};

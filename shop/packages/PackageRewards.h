@@ -1,0 +1,48 @@
+#pragma once
+// What the package screens share about a package's rewards: the icon of a reward cell, the
+// detail popup a tapped cell opens, and the grant of a bought package's contents.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "account/RewardData.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Image;
+}
+
+namespace package_rewards {
+
+// A reward cell's look in the package boxes: the icon's sprite code, its scale and whether the
+// amount is shown ("Currency" by inventory kind, "Friend", "Furniture", "Customize").
+struct CellLook {
+  std::string icon;
+  float scale = 1.0f;
+  bool scaled = false;  // false: the cell keeps its scale
+  bool showAmount = false;
+};
+CellLook LookOf(const RewardData& reward);
+// Sets the icon from the Icon atlas and its scale (unit scale times the factor).
+void ApplyIcon(engine::ui::Image* icon, const std::string& code, float scale, bool scaled);
+// Places a UI object at a position in its parent (its anchored position).
+void Place(engine::GameObject* go, float x, float y);
+// The shown children of parent, in sibling order, placed in a grid of columns from the top.
+void LayOutShown(engine::GameObject* parent, int columns, float width, float height, float top);
+// The amount text of a box cell: the value, as a big number from 10000 on.
+std::string AmountText(const std::string& value);
+
+// A tapped reward: "InvenInfo" for items and friends, "ItemInfo" for furniture and costumes;
+// nothing for other kinds.
+void ShowInfo(const RewardData& reward);
+
+// Grants a bought package's rewards with cause: currencies and items by inventory id (coins may
+// be written "30m" or "2h"), furniture, furniture sets (one of each piece), costumes and costume
+// sets, decorations, profile pictures and event tokens. "IAP" rewards are benefits read from the package
+// records and grant nothing here. Diamonds are the server's: with a package number they are
+// earned as "Purchase_Package" with the package number as sub id; without one they are skipped.
+void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int32_t packageIndex = 0);
+
+}  // namespace package_rewards

@@ -1,0 +1,272 @@
+#include "shop/packages/SpecialPackBoxes.h"
+
+#include <utility>
+
+#include "account/RewardList.h"
+#include "core/AtlasType.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
+#include "data/handlers/RemodelingDataHandler.h"
+#include "data/handlers/ShopDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/math/BigNumber.h"
+#include "engine/text/Format.h"
+#include "engine/text/Split.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "restaurant/CookwareManager.h"
+#include "server/IAPManager.h"
+#include "server/ServerManager.h"
+#include "shop/packages/PackageRewards.h"
+#include "state/GameManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_IAPSpecialPack.h"
+
+namespace {
+
+constexpr const char* kDiamondReason = "SpecialPack_Remodel";
+constexpr int32_t kFirstStepPackage = 13000;
+
+int64_t WholeOf(std::string_view text) { return engine::text::ParseInt(text).value_or(0); }
+
+RewardData ParseOne(const std::string& entry) {
+  const std::vector<RewardData> r = rewards::ParseEntry(entry);
+  return r.empty() ? RewardData{} : r.front();
+}
+
+// The icon code of a step reward; hides the value for the kinds that show none.
+std::string StepIcon(const RewardData& r, bool& hideValue, float& scale, bool& scaled) {
+  const std::string& type = r.rewardType;
+  hideValue = false;
+  scaled = false;
+  if (type == "Set_Effect") {
+    hideValue = true;
+    return r.rewardId;
+  }
+  if (type == "Gift" || type == "IAP" || type == "Currency") {
+    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(WholeOf(r.rewardId)));
+    const std::string code = row ? row->CodeName : std::string();
+    return code == "EventRelease_Currency" ? "CatJelly" : code;
+  }
+  if (type == "Customize") {
+    hideValue = true;
+    const auto row = DataFinder::Customize().FindServerCustomizeBy(r.rewardId);
+    return row ? row->CodeName : std::string();
+  }
+  if (type == "RemodelingDeco" || type == "Remodeling") {
+    scale = 0.5f, scaled = true;
+    return DataFinder::Remodeling().FindModelRemodelingBy(std::string_view(r.rewardId)).DecoName;
+  }
+  if (type == "Dia" || type == "Diamond") return "Diamond";
+  if (type == "TokenEvent") return r.rewardId;
+  if (type == "ProfileImage") {
+    hideValue = true;
+    return DataFinder::General().FindModelProfileImageBy(std::string_view(r.rewardId)).CodeName;
+  }
+  if (type == "Furniture") {
+    const auto row = DataFinder::Furniture().FindServerFurnitureBy(r.rewardId);
+    return row ? row->CodeName : std::string();
+  }
+  return {};
+}
+
+// The diamonds of a claim go through the server with the record as it will be: the claimed step
+// owned. done runs once the server has confirmed.
+bool EarnStepDiamonds(Panel_IAPSpecialPack* panel, int step, int64_t value, std::function<void()> done) {
+  panel->SetSaveData(step, "", "true");
+  auto copy = ParseRecordRows<Json_Client_IAPSpecialPack>(RecordRowsToJson(Managers::Data().Client_IAPSpecialPackList));
+  for (auto& row : copy)
+    if (row && row->Index == Panel_IAPSpecialPack::kPackIndex) row->Owned = panel->_updateOwned;
+  Dump dump = ServerManager::CreateDump("IAPSpecialPack", RecordRowsToJson(copy));
+  return Managers::Game().EarnDiamond(kDiamondReason, static_cast<int32_t>(value), static_cast<double>(value), kDiamondReason,
+                                      std::move(dump), std::move(done), true);
+}
+
+void ShowRewards(std::vector<RewardData> list) {
+  Managers::UI().ShowPopup("MailReward", [list = std::move(list)] {
+    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
+  });
+}
+
+void SetLockAndOwned(engine::GameObject* lock, engine::GameObject* owned, int num, int current, bool isOwned) {
+  if (lock) lock->SetActive(!(num == current || isOwned));
+  if (owned) owned->SetActive(isOwned);
+}
+
+}  // namespace
+
+// ---- reward cell
+
+void Box_SpecialPack_Rewardbox::Init(const RewardData& data) {
+  _rewardData = data;
+  SetRewards();
+}
+
+void Box_SpecialPack_Rewardbox::SetRewards() {
+  bool hide = false;
+  float scale = 1;
+  bool scaled = false;
+  const std::string icon = StepIcon(_rewardData, hide, scale, scaled);
+  if (_rewardData.rewardType == "Currency") scale = 1, scaled = true;
+  package_rewards::ApplyIcon(_icon, icon, scale, scaled);
+  if (!_valueTMP) return;
+  _valueTMP->gameObject()->SetActive(!hide);
+  const bool amount = (_rewardData.rewardType == "Currency" && _rewardData.rewardId == "100") || _rewardData.rewardId == "104";
+  _valueTMP->SetText(amount ? TranslateHandler::ConvertValue(engine::BigNumber::Parse(_rewardData.rewardValue).value_or(engine::BigNumber(0)))
+                            : _rewardData.rewardValue);
+}
+
+// ---- free step
+
+void Box_SpecialPack_Free::Init(const SpeicalPackData& data, int ownedNum) {
+  _packData = data;
+  _ownedNum = ownedNum;
+  SetLockAndOwned(_lock, _owned, _packNum, ownedNum, data.Owned);
+  _rewards = ParseOne(data.Reward);
+  bool hide = false;
+  float scale = 1;
+  bool scaled = false;
+  const std::string icon = StepIcon(_rewards, hide, scale, scaled);
+  if (_rewards.rewardType == "Currency") scale = 1.5f, scaled = true;
+  package_rewards::ApplyIcon(_icon, icon, scale, scaled);
+  if (_valueTMP) {
+    _valueTMP->gameObject()->SetActive(!hide);
+    _valueTMP->SetText(_rewards.rewardId == "101"
+                           ? _rewards.rewardValue
+                           : TranslateHandler::ConvertValue(engine::BigNumber::Parse(_rewards.rewardValue).value_or(engine::BigNumber(0))));
+  }
+  if (_owned) _owned->SetActive(data.Owned);
+  if (_btn_Free) _btn_Free->SetActive(!data.Owned);
+}
+
+void Box_SpecialPack_Free::OnReward() {
+  if ((_lock && _lock->activeSelf()) || _packData.Owned || _claiming || !_panel) return;
+  const RewardData& r = _rewards;
+  GameManager& game = Managers::Game();
+  if (r.rewardType == "Currency" && r.rewardId == "100") {
+    game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
+    Finish();
+  } else if (r.rewardType == "Currency" && r.rewardId == "101") {
+    engine::Handle<Box_SpecialPack_Free> self(this);
+    _claiming = true;
+    const bool sent = EarnStepDiamonds(_panel, _packNum, WholeOf(r.rewardValue), [self] {
+      if (Box_SpecialPack_Free* b = self.Get()) {
+        b->_claiming = false;
+        b->Finish();
+      }
+    });
+    if (!sent) _claiming = false;
+  } else if (r.rewardType == "Currency") {
+    game.GainPlayerItem(static_cast<int32_t>(WholeOf(r.rewardId)), kCause, engine::BigNumber(WholeOf(r.rewardValue)));
+    Finish();
+  } else {
+    // Other kinds are granted too (furniture, costumes, decorations, profile pictures).
+    package_rewards::Grant({r}, kCause);
+    Finish();
+  }
+}
+
+void Box_SpecialPack_Free::Finish() {
+  ShowRewards({_rewards});
+  if (_panel) _panel->SaveData(_packNum, "", "true");
+}
+
+// ---- paid step
+
+void Box_SpecialPack_IAP::Init(const SpeicalPackData& data, int ownedNum) {
+  _packData = data;
+  _ownedNum = ownedNum;
+  SetLockAndOwned(_lock, _owned, _packNum, ownedNum, data.Owned);
+  _modelShop = DataFinder::Shop().FindModelShopPackageBy(std::string_view(data.CodeName));
+  _rewardList.clear();
+  for (const std::string& entry : rewards::SplitEntries(_modelShop.Reward))
+    for (const RewardData& r : rewards::ParseEntry(entry)) _rewardList.push_back(r);
+  if (!_isInit) {
+    _isInit = true;
+    using namespace boot_popups;
+    float y = 120;
+    for (const RewardData& r : _rewardList) {
+      Box_SpecialPack_Rewardbox* cell = nullptr;
+      for (Box_SpecialPack_Rewardbox* c : _boxList)
+        if (c && !c->gameObject()->activeSelf()) cell = c;
+      if (!cell) {
+        engine::GameObject* go = AddPanel(_content, "Reward_" + std::to_string(_boxList.size()), {0, y}, {160, 110});
+        cell = go->AddComponent<Box_SpecialPack_Rewardbox>();
+        cell->_icon = AddPanel(go, "Img_Icon", {-40, 0}, {70, 70})->AddComponent<engine::ui::Image>();
+        cell->_valueTMP = AddLabel(go, "Txt_Value", {40, 0}, {80, 60});
+        _boxList.push_back(cell);
+      }
+      y -= 120;
+      cell->gameObject()->SetActive(true);
+      cell->Init(r);
+    }
+  }
+  if (_owned) _owned->SetActive(data.Owned);
+  if (_btnReward) _btnReward->SetActive(!data.Owned && data.Purchased);
+  if (_btnBuy) {
+    _btnBuy->SetActive(!data.Owned && !data.Purchased);
+    if (auto* label = _btnBuy->FindChild("Txt_Label"))
+      if (auto* text = label->GetComponent<engine::ui::Text>())
+        text->SetText(IAPManager::GetPackageLabel(IAPManager::GetProductId(kFirstStepPackage + _packNum / 3)));
+  }
+}
+
+void Box_SpecialPack_IAP::OnPurchase() {
+  if (_packData.Purchased || _packData.Owned) return;
+  // The store's completion marks this step purchased in the record (IAPManager); the open panel
+  // is not refreshed.
+  Managers::IAP().ObtainPackage(IAPManager::GetProductId(kFirstStepPackage + _packNum / 3), nullptr);
+}
+
+void Box_SpecialPack_IAP::OnReward() {
+  if (!_packData.Purchased || _packData.Owned || _claiming || !_panel) return;
+  for (const RewardData& r : _rewardList)
+    if (r.rewardType == "Currency" && r.rewardId == "101") {
+      engine::Handle<Box_SpecialPack_IAP> self(this);
+      _claiming = true;
+      const bool sent = EarnStepDiamonds(_panel, _packNum, WholeOf(r.rewardValue), [self] {
+        if (Box_SpecialPack_IAP* b = self.Get()) {
+          b->_claiming = false;
+          b->GrantAll();
+        }
+      });
+      if (!sent) _claiming = false;
+      return;
+    }
+  GrantAll();
+}
+
+void Box_SpecialPack_IAP::GrantAll() {
+  GameManager& game = Managers::Game();
+  for (const RewardData& r : _rewardList) {
+    const std::string& type = r.rewardType;
+    if (type == "Currency") {
+      const engine::BigNumber big = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
+      if (r.rewardId == "100")
+        game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
+      else if (r.rewardId == "102") game.GainMoney(MoneyType::FishCoin, big, kCause);
+      else if (r.rewardId == "103") game.GainMoney(MoneyType::Catnip, big, kCause);
+      else if (r.rewardId == "104") game.GainMoney(MoneyType::Chur, big, kCause);
+      else if (r.rewardId != "101") game.GainPlayerItem(static_cast<int32_t>(WholeOf(r.rewardId)), kCause, big);
+    } else if (type == "RemodelingDeco" || type == "Remodeling") {
+      game.GainRemodelingDeco(std::string_view(r.rewardId));
+    } else if (type == "Furniture") {
+      game.UpdateFurnitureQty(r.rewardId, static_cast<int>(WholeOf(r.rewardValue)), kCause, true, false);
+    } else if (type == "Customize") {
+      game.GainCustomize(r.rewardId, kCause);
+    }
+  }
+  ShowRewards(_rewardList);
+  // The claimed step is the one marked owned, also when claimed ahead of its turn.
+  if (_panel) _panel->SaveData(_packNum, "", "true");
+}
