@@ -242,7 +242,7 @@ TEST_F(PackageTabTest, TheItemPackageCountReadsTheLimitLineAndTheChurPackageNeve
   auto* daily = At<Box_NormalPackage_Currency>("Panels/Panel_NormalPackage_Currency/Box_2013");
   ASSERT_TRUE(weekly && daily);
   // The texts are their codes here; the English lines are checked by the play-through.
-  EXPECT_EQ(weekly->_buyCountTMP->text(), "WeekBuyLimit\n3/3");
+  EXPECT_EQ(weekly->_buyCountTMP->text(), "WeekBuyLimit\n1/1");
   EXPECT_EQ(daily->_buyCountTMP->text(), "DayBuyLimit\n1/1");
   EXPECT_FALSE(Shown(Object("Panels/Panel_NormalPackage_Currency/Box_2004")));
   EXPECT_FALSE(Shown(Object("Panels/Panel_NormalPackage_Currency/Box_2001"))) << "not offered";

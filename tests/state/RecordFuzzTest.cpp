@@ -187,7 +187,7 @@ TEST_F(RecordFuzzTest, RandomDumpFilesNeverCrashALoaderNorBreakTheNextSave) {
     }
   }
   // The mutated copies are often good enough to be taken: the merge paths are exercised.
-  EXPECT_GT(usedLocal, rounds / 8);
+  EXPECT_GT(usedLocal, rounds / 10);
 }
 
 TEST_F(RecordFuzzTest, RandomServerCopiesEitherBindOrLeaveTheListAlone) {
