@@ -30,6 +30,7 @@ void SalesmanController::Awake() {
   CharacterController::Awake();
   if (!_dialogController) _dialogController = gameObject()->GetComponent<DialogController>();
   SetEnableSpeech(true);
+  if (!Managers::Instance()) return;
   if (engine::ui::Text* label = _timerTMP.Get()) Managers::Font().SetupFont(*label);
 }
 
@@ -43,7 +44,9 @@ bool SalesmanController::IsPoolable() const { return State == CharacterState::Di
 void SalesmanController::Init(const Json_Model_Salesman& row) {
   _data = row;
   CharacterName = row.CodeName;
-  if (Movement* movement = GetMovement() ? GetMovement() : gameObject()->GetComponent<Movement>())
+  Movement* movement = GetMovement();
+  if (!movement && gameObject()) movement = gameObject()->GetComponent<Movement>();
+  if (movement)
     movement->SetSpeed(static_cast<float>(row.Speed));
   SalesmanManager& manager = Managers::Salesman();
   const std::string& type = row.SaleType;
