@@ -13,6 +13,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
+#include "missions/TutorialManager.h"
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/BusStation.h"
 #include "restaurant/bus/BusPassengerGenerator.h"
@@ -142,6 +143,29 @@ TEST_F(SalesmanVisitTest, TheStayEndsOnlyOnceHeIsIdleAndHisWalkBackStartsTheWait
   EXPECT_FALSE(Managers::Salesman().CurrentSalesman);
   EXPECT_FALSE(Spawner()->IsSpawnReady);
   EXPECT_EQ(Spawner()->RemainingTime_Spawn(), SalesmanSpawner::kSpawnTime) << "the wait starts again from zero";
+}
+
+TEST_F(SalesmanVisitTest, TappedOnHisWayInHeWalksOnAfterTheDialogAndATutorialTapDoesNothing) {
+  SetLevel(3);
+  Restart();
+  Tick(SalesmanSpawner::kSpawnTime + 1);
+  SalesmanController* salesman = Arrive();
+  ASSERT_NE(salesman, nullptr);
+  RunFrames(10);
+  ASSERT_EQ(salesman->State, CharacterState::Entering);
+
+  Managers::Tutorial().IsTutorial = true;
+  salesman->Selected();
+  EXPECT_EQ(salesman->State, CharacterState::Entering) << "no tap during a tutorial";
+  Managers::Tutorial().IsTutorial = false;
+
+  salesman->Selected();
+  EXPECT_EQ(salesman->State, CharacterState::Selected);
+  EXPECT_FALSE(salesman->IsRunning);
+  salesman->StartPreviousBehaviour();
+  EXPECT_EQ(salesman->State, CharacterState::Entering) << "the dialog cancelled: he walks on";
+  ASSERT_TRUE(RunUntil([&] { return salesman->State == CharacterState::Idle; }, 120));
+  EXPECT_EQ(Spawner()->RemainingTime(), SalesmanSpawner::kStayTime);
 }
 
 TEST_F(SalesmanVisitTest, ASalesmanStayingAtSceneStartStandsAtOnceAlsoBelowLevelThree) {
