@@ -16,6 +16,7 @@
 #include "engine/log/Debug.h"
 #include "shop/PackageHouses.h"
 #include "shop/salesman/SalesmanController.h"
+#include "shop/salesman/SalesmanSpawner.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
@@ -212,4 +213,9 @@ void SalesmanManager::CheatSalseman() {
 bool SalesmanManager::HasStayingSalesman() const {
   const Json_Client_SalesmanSlot* record = Managers::Data().SalesmanData();
   return record && !record->Salseman_CodeName.empty();
+}
+
+int32_t SalesmanManager::RemainingTime() const {
+  const SalesmanSpawner* spawner = Spawner.Get();
+  return spawner ? spawner->RemainingTime() : 0;
 }

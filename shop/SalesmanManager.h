@@ -4,6 +4,7 @@
 // offers the same goods with the same bought marks after a restart), and the good being bought,
 // handed to the reward reveal. A draw with fewer than three candidates offers what exists; the
 // missing slots stay empty.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "shop/salesman/SalesmanType.h"
 
 class SalesmanController;
+class SalesmanSpawner;
 
 class SalesmanManager {
  public:
@@ -51,8 +53,11 @@ class SalesmanManager {
 
   // A salesman stays (the record names one).
   bool HasStayingSalesman() const;
+  // Seconds left of the stay (0 without a spawner).
+  int32_t RemainingTime() const;
 
   engine::Handle<SalesmanController> CurrentSalesman;
+  engine::Handle<SalesmanSpawner> Spawner;
   std::vector<SalesmanType> SalesmanTypeList;
   std::vector<Json_Model_Furniture> DrawFurnitureList;
   std::vector<Json_Model_Customize> DrawCustomizeList;

@@ -3,6 +3,7 @@
 #include "shop/gacha/Popup_Gacha.h"
 #include "shop/gacha/Popup_GachaLevel.h"
 #include "shop/preview/PreviewTypes.h"
+#include "shop/salesman/Popup_Salesman.h"
 #include "shop/sets/SetPopups.h"
 
 void RegisterShopTypes() {
@@ -11,4 +12,5 @@ void RegisterShopTypes() {
   Popup_GachaLevelInfo::Register();
   RegisterSetPopups();
   RegisterPreviewTypes();
+  Popup_Salesman::Register();
 }

@@ -23,6 +23,9 @@
 #include "core/PoolManager.h"
 #include "data/DataManager.h"
 #include "server/IAPManager.h"
+#include "shop/SalesmanManager.h"
+#include "shop/salesman/SalesmanController.h"
+#include "shop/salesman/SalesmanSpawner.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
 
@@ -103,8 +106,23 @@ void BusPassengerGenerator::AddCeleb() {
   if (CelebController* celeb = Managers::Purchaser().GetVisitableCeleb()) Board(celeb);
 }
 
-// The travelling salesman rides once his spawner is ready, which it never is yet.
-void BusPassengerGenerator::AddSalesman() {}
+// The travelling salesman rides once his spawner's wait is over, from level 3, while none is in
+// town: a new visit with new goods.
+void BusPassengerGenerator::AddSalesman() {
+  SalesmanManager& salesmen = Managers::Salesman();
+  const SalesmanSpawner* spawner = salesmen.Spawner.Get();
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!spawner || !spawner->IsSpawnReady || !player || player->Level < SalesmanSpawner::kVisitLevel ||
+      salesmen.CurrentSalesman)
+    return;
+  salesmen.ClearSalesmanData();
+  SalesmanController* salesman = salesmen.GetVisitableSalesman();
+  if (!salesman) return;
+  salesman->Disable();
+  salesman->Register();
+  salesman->BoardingBus();
+  _passengerList.emplace_back(salesman);
+}
 
 void BusPassengerGenerator::AddEnemy() {
   const Json_Client_Player* player = Managers::Data().PlayerData();

@@ -3,7 +3,7 @@
 // (residents, guests, one celebrity, salesman, trouble-maker, tip collector, police); a step that
 // throws is logged as "<step>() : <message>" and the next step still runs. Every chosen passenger
 // is disabled, registered (so it counts as present), put into the boarding state and appended.
-// Residents come from the residents' entry queue; the salesman step boards nobody.
+// Residents come from the residents' entry queue.
 #include <string_view>
 #include <vector>
 

@@ -31,6 +31,7 @@
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
 #include "shop/furniture/Box_Shop_FurnitureSet.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
+#include "shop/furniture/ShopRotationController.h"
 #include "shop/popup/ShopCategory.h"
 #include "state/records/Json_Client_Player.h"
 
@@ -284,6 +285,7 @@ void ShopFurnitureSetPanel::SetPackageSet() {
 void ShopFurnitureSetPanel::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopFurnitureSetPanel>("ShopFurnitureSetPanel");
+  ComponentRegistry::Register<ShopRotationController>("ShopRotationController");
   ComponentRegistry::Register<Box_Shop_FurnitureSet>("Box_Shop_FurnitureSet");
   ComponentRegistry::Register<Box_Shop_FurniturePackageSet>("Box_Shop_FurniturePackageSet");
   ComponentRegistry::Register<Box_Shop_FurnitureHouse>("Box_Shop_FurnitureHouse");
@@ -359,6 +361,15 @@ void ShopFurnitureSetPanel::Register() {
     freeBox->_countTMP = AddLabel(free, "Txt_Count", {0, 0}, {280, 70});
     freeBox->_countTMP->gameObject()->SetActive(false);
     panel->_furnitureAD = freeBox;
+    // The tab's rotation countdown.
+    engine::GameObject* rotation = AddPanel(r, "RotationTimer", {0, -490}, {260, 80});
+    auto* rotationController = rotation->AddComponent<ShopRotationController>();
+    rotationController->_timer = AddPanel(rotation, "Timer", {0, 0}, {240, 60});
+    rotationController->_timer->AddComponent<engine::ui::Image>()->sprite = "Shop_Icon_Timer";
+    rotationController->_rotationTimeTMP = AddLabel(rotationController->_timer, "Txt_Time", {0, 0}, {240, 60});
+    rotationController->_rotationNotice = AddPanel(rotation, "NoticeDot", {120, 40}, {40, 40});
+    rotationController->_rotationNotice->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
+    rotationController->_rotationNotice->SetActive(false);
     AddButton(r, "Btn_TotalAbility", {380, -490}, "Shop_TotalAbility", [owner] {
       if (owner)
         if (auto* p = owner->GetComponent<ShopFurnitureSetPanel>()) p->ShowTotalFurnitureAbility();

@@ -152,8 +152,6 @@ struct KnownFinding {
 const std::vector<KnownFinding> kKnownFindings = {
     {content_check::kLookup, "Main: Level_01",
      "README: the town scene has no \"Level_01\" outline"},
-    {content_check::kLookup, "Main: Salesman Parent",
-     "README: the salesman's spawner is not built; Main.json has no parent for him"},
     {content_check::kTouch, "Canvas - HUD Panels/UI_GoldAD",
      "slid out to the left of the screen until its wait ends, as at every start; goldad.txt presses it slid in"},
 };

@@ -1,0 +1,269 @@
+#include "shop/salesman/Box_Salesman.h"
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/AtlasType.h"
+#include "core/Managers.h"
+#include "core/ResourceManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "server/AdvertisingManager.h"
+#include "shop/SalesmanManager.h"
+#include "shop/gacha/Popup_Gacha.h"
+#include "shop/inventory/Popup_InvenInfo.h"
+#include "shop/inventory/Popup_ItemInfo.h"
+#include "shop/salesman/Popup_Salesman.h"
+#include "shop/salesman/Popup_Salesman_Buy_Customize.h"
+#include "shop/salesman/Popup_Salesman_Buy_Furniture.h"
+#include "shop/salesman/Popup_Salesman_Buy_Item.h"
+#include "shop/salesman/SalesmanController.h"
+#include "state/GameManager.h"
+#include "state/records/Json_Client_Customize.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_SalesmanSlot.h"
+#include "world/characters/CostumeType.h"
+
+namespace {
+
+// The open popup's component of type T, by its instance name.
+template <class T>
+T* OpenPopup(std::string_view instance) {
+  engine::GameObject* go = Managers::UI().Popups().Instance(instance);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void Box_Salesman::Init(const std::optional<Json_Model_Furniture>& furniture,
+                        const std::optional<Json_Model_Customize>& customize,
+                        const std::optional<Json_Model_PlayerInventory>& item, int32_t slotNum) {
+  _salesmanPopup = OpenPopup<Popup_Salesman>("Popup_Salesman");
+  _slotNum = slotNum;
+  _owned = GetOwned();
+  if (_decoPointTMP) _decoPointTMP->SetText("");
+  _furnitureData = furniture;
+  _customizeData = customize;
+  _itemData.reset();
+  if (furniture || customize || item) gameObject()->SetActive(true);
+  if (furniture) {
+    SetFurniture();
+  } else if (customize) {
+    SetCustomize();
+  } else if (item) {
+    _itemData = item;
+    if (Managers::Game().IsItemMaxQuantity(item->CodeName, engine::BigNumber(1))) {
+      _itemData->CodeName = "Coin";
+      _itemData->Price = kCoinPrice;
+    }
+    SetItem();
+  } else {
+    return;
+  }
+  CheckOwned();
+}
+
+bool Box_Salesman::GetOwned() const {
+  const Json_Client_SalesmanSlot* record = Managers::Data().SalesmanData();
+  if (!record) return false;
+  switch (_slotNum) {
+    case 1: return record->SaleSlot_01_Owned;
+    case 2: return record->SaleSlot_02_Owned;
+    case 3: return record->SaleSlot_03_Owned;
+    default: return false;
+  }
+}
+
+void Box_Salesman::SetFurniture() {
+  const Json_Model_Furniture& row = *_furnitureData;
+  const auto record = DataFinder::Furniture().FindClientFurnitureBy(row.CodeName, false);
+  if (row.MaxQty == 1 && record && record->Owned) _owned = true;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, row.CodeName));
+  if (_nameTMP) _nameTMP->SetText(TranslateHandler::ReadText(row.CodeName));
+  if (_decoPointTMP) _decoPointTMP->SetText("<sprite=11>" + engine::text::FormatInt(row.DecoPoint));
+  _price = row.Price;
+  // The purchase popup charges every good in diamonds: the slot checks and shows diamonds too.
+  SetPurchase(MoneyType::Diamond);
+}
+
+void Box_Salesman::SetCustomize() {
+  if (!_customizeData) {
+    Disable();
+    return;
+  }
+  const Json_Model_Customize& row = *_customizeData;
+  const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
+  if (record && record->Owned) _owned = true;
+  if (_nameTMP) _nameTMP->SetText(TranslateHandler::ReadText(row.CodeName));
+  Category = row.Category;
+  Attachment = row.Attachment;
+  Design = std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
+  const std::string sprite = Attachment == "_0000" ? (Category == 0 ? "Hair_0000" : "None") : Design;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, sprite));
+  _price = row.Price;
+  SetPurchase(MoneyType::Diamond);
+}
+
+void Box_Salesman::SetItem() {
+  const Json_Model_PlayerInventory& row = *_itemData;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, row.CodeName));
+  if (_nameTMP) _nameTMP->SetText(TranslateHandler::ReadText(row.CodeName));
+  _price = row.Price;
+  SetPurchase(MoneyType::Diamond);
+}
+
+void Box_Salesman::SetPurchase(MoneyType type) {
+  _moneyType = type;
+  const auto index = static_cast<std::size_t>(type);
+  if (_btnPurchaseImage && index < _btnSprites.size()) _btnPurchaseImage->sprite = _btnSprites[index];
+  if (_priceTMP) _priceTMP->SetText(TranslateHandler::GetPriceText(type, engine::BigNumber(_price)));
+}
+
+void Box_Salesman::CheckOwned() {
+  for (engine::GameObject* g : {_btnAD, _btnPurchase, _sold})
+    if (g) g->SetActive(false);
+  engine::GameObject* shown = _owned ? _sold : IsAD ? _btnAD : _btnPurchase;
+  if (shown) shown->SetActive(true);
+}
+
+void Box_Salesman::Disable() { gameObject()->SetActive(false); }
+
+void Box_Salesman::TryPurchase() {
+  if (_owned || !_salesmanPopup) return;
+  if (IsAD) {
+    engine::Handle<Box_Salesman> self(this);
+    Managers::Ads().ShowAds(
+        [self] {
+          if (Box_Salesman* box = self.Get()) box->Purchase();
+        },
+        "Salesman", engine::BigNumber(1));
+    return;
+  }
+  if (!Managers::Game().CheckMoney(_moneyType, engine::BigNumber(_price), true)) return;
+  engine::Handle<Box_Salesman> self(this);
+  switch (_salesmanPopup->CurType) {
+    case SalesmanType::Salesman_001:
+      if (!_customizeData) return;
+      Managers::UI().ShowPopup("Salesman_Buy_Customize", [self, data = *_customizeData] {
+        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Customize>("Popup_Salesman_Buy_Customize"))
+          popup->Init(data, GachaType::Salesman_Customize, self.Get());
+      });
+      break;
+    case SalesmanType::Salesman_002:
+    case SalesmanType::Salesman_004:
+      if (!_furnitureData) return;
+      Managers::UI().ShowPopup("Salesman_Buy_Furniture", [self, data = *_furnitureData] {
+        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Furniture>("Popup_Salesman_Buy_Furniture"))
+          popup->Init(data, GachaType::Salesman_Furniture, self.Get());
+      });
+      break;
+    case SalesmanType::Salesman_003:
+      if (!_itemData) return;
+      Managers::UI().ShowPopup("Salesman_Buy_Item", [self, data = *_itemData] {
+        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Item>("Popup_Salesman_Buy_Item"))
+          popup->Init(data, GachaType::Salesman_Item, self.Get());
+      });
+      break;
+  }
+}
+
+void Box_Salesman::Purchase() {
+  if (_salesmanPopup) _salesmanPopup->SelectedBox = this;
+  if (SalesmanController* salesman = Managers::Salesman().CurrentSalesman.Get()) salesman->AddToEncyc();
+  _owned = true;
+  ChangeOwned();
+  if (!IsAD || !_salesmanPopup) return;
+  switch (_salesmanPopup->CurType) {
+    case SalesmanType::Salesman_001: PerformCustomize(); break;
+    case SalesmanType::Salesman_002:
+    case SalesmanType::Salesman_004: PerformFurniture(); break;
+    case SalesmanType::Salesman_003: PerformItem(); break;
+  }
+}
+
+void Box_Salesman::ChangeOwned() {
+  if (Json_Client_SalesmanSlot* record = Managers::Data().SalesmanData()) {
+    if (_slotNum == 1) record->SaleSlot_01_Owned = true;
+    else if (_slotNum == 2) record->SaleSlot_02_Owned = true;
+    else if (_slotNum == 3) record->SaleSlot_03_Owned = true;
+  }
+  Managers::Data().Save(StorableDataType::SalesmanSlot, false);
+}
+
+void Box_Salesman::OpenReveal(GachaType type) {
+  Managers::UI().ShowPopup("Gacha", [type] {
+    if (auto* gacha = OpenPopup<Popup_Gacha>("Popup_Gacha")) {
+      gacha->Init(type, "");
+      gacha->StartGacha(nullptr);
+    }
+  });
+}
+
+void Box_Salesman::PerformCustomize() {
+  Managers::Salesman().SelectedCustomize = _customizeData;
+  OpenReveal(GachaType::Salesman_Customize);
+}
+
+void Box_Salesman::PerformFurniture() {
+  Managers::Salesman().SelectedFurniture = _furnitureData;
+  OpenReveal(GachaType::Salesman_Furniture);
+}
+
+void Box_Salesman::PerformItem() {
+  Managers::Salesman().SelectedItem = _itemData;
+  OpenReveal(GachaType::Salesman_Item);
+}
+
+void Box_Salesman::OnShowItemInfo() {
+  if (_itemData) {
+    const std::string index = engine::text::FormatInt(_itemData->Index);
+    Managers::UI().ShowPopup("InvenInfo", [index] {
+      if (auto* popup = OpenPopup<Popup_InvenInfo>("Popup_InvenInfo")) popup->Init("Item", index);
+    });
+  } else if (_furnitureData || _customizeData) {
+    const std::string type = _furnitureData ? "Button_Furniture" : "Button_Custom";
+    const std::string code = _furnitureData ? _furnitureData->CodeName : _customizeData->CodeName;
+    Managers::UI().ShowPopup("ItemInfo", [type, code] {
+      if (auto* popup = OpenPopup<Popup_ItemInfo>("Popup_ItemInfo")) popup->Init(type, code);
+    });
+  }
+}
+
+Box_Salesman* Box_Salesman::Make(engine::GameObject* parent, std::string name, bool isAD) {
+  using namespace boot_popups;
+  engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {300, 420});
+  go->AddComponent<engine::ui::Image>()->sprite = "Box_Customize_On";
+  auto* box = go->AddComponent<Box_Salesman>();
+  box->IsAD = isAD;
+  engine::Handle<engine::GameObject> owner(go);
+  const auto on = [owner](void (Box_Salesman::*op)()) {
+    return [owner, op] {
+      if (owner)
+        if (auto* b = owner->GetComponent<Box_Salesman>()) (b->*op)();
+    };
+  };
+  engine::ui::Button* icon = AddButton(go, "Btn_Icon", {0, 80}, "", on(&Box_Salesman::OnShowItemInfo));
+  box->_icon = icon->gameObject()->GetComponent<engine::ui::Image>();
+  if (!box->_icon) box->_icon = icon->gameObject()->AddComponent<engine::ui::Image>();
+  box->_nameTMP = AddLabel(go, "Txt_Name", {0, -60}, {280, 50});
+  box->_decoPointTMP = AddLabel(go, "Txt_DecoPoint", {0, -110}, {280, 50});
+  engine::ui::Button* buy = AddButton(go, "Btn_Purchase", {0, -170}, "", on(&Box_Salesman::TryPurchase));
+  box->_btnPurchase = buy->gameObject();
+  box->_btnPurchaseImage = box->_btnPurchase->GetComponent<engine::ui::Image>();
+  box->_priceTMP = box->_btnPurchase->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
+  box->_btnSprites = {"Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base"};
+  box->_btnAD = AddButton(go, "Btn_AD", {0, -170}, "Button_FreeAD", on(&Box_Salesman::TryPurchase))->gameObject();
+  box->_sold = AddPanel(go, "Obj_Sold", {0, 0}, {300, 420});
+  box->_sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
+  for (engine::GameObject* g : {box->_btnAD, box->_btnPurchase, box->_sold}) g->SetActive(false);
+  return box;
+}

@@ -1,0 +1,54 @@
+#include "shop/salesman/SalesmanBuyPopup.h"
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "engine/core/GameObject.h"
+#include "missions/TutorialManager.h"
+#include "shop/gacha/Popup_Gacha.h"
+#include "shop/salesman/Box_Salesman.h"
+#include "state/GameManager.h"
+
+void SalesmanBuyPopup::Prepare(GachaType type, int32_t price, Box_Salesman* box) {
+  _type = type;
+  _price = price;
+  _selectedBox = box;
+  _isPurchasing = false;
+}
+
+void SalesmanBuyPopup::Purchase() {
+  if (Managers::Tutorial().IsTutorial || _isHide || _isPurchasing) return;
+  Purchase_Process();
+}
+
+bool SalesmanBuyPopup::Send(const std::string& reason, int32_t subId, const std::string& cause, Dump dump) {
+  if (reason.empty()) return false;
+  engine::Handle<SalesmanBuyPopup> self(this);
+  _isPurchasing = true;
+  const bool sent = Managers::Game().UseDiamond(
+      reason, subId, _price, cause, std::move(dump),
+      [self] {
+        if (SalesmanBuyPopup* popup = self.Get()) popup->PurchaseComplete();
+      },
+      [self] {
+        if (SalesmanBuyPopup* popup = self.Get()) popup->_isPurchasing = false;
+      });
+  if (!sent) _isPurchasing = false;
+  return sent;
+}
+
+void SalesmanBuyPopup::PurchaseComplete() {
+  _isPurchasing = false;
+  const GachaType type = _type;
+  const std::string code = SelectGood();
+  Managers::UI().ShowPopup("Gacha", [type, code] {
+    if (!Managers::Instance()) return;
+    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha"))
+      if (auto* gacha = go->GetComponent<Popup_Gacha>()) {
+        gacha->Init(type, code);
+        gacha->StartGacha(nullptr);
+      }
+  });
+  if (Box_Salesman* box = _selectedBox.Get()) box->Purchase();
+  Hide();
+}

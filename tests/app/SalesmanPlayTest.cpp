@@ -1,0 +1,39 @@
+// The travelling salesman played by the town runner on the sample account "salesman": his wait
+// ends, the next bus brings him, a tap and the greeting's choice open his sale popup and a costume
+// is bought once; a restart on the same folder finds him at his stall with the slot still sold.
+// The scripts' expect steps check the screens; this test checks the reports.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(SalesmanPlayTest, TheBusBringsHimTheCostumeIsChargedOnceAndStaysSoldAfterARestart) {
+  namespace fs = std::filesystem;
+  const fs::path dataDir = fs::temp_directory_path() / ("town-salesman-" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+
+  const app_test::ScriptRun first = app_test::PlayIn(dataDir, "--account salesman --script content/scripts/salesman.txt");
+  ASSERT_TRUE(first.exitedWithZero) << first.text;
+  EXPECT_EQ(Count(first.text, "POST cash/use?type=Salesman_Buy_Customize&sub_id="), 1u) << first.text;
+  EXPECT_EQ(Count(first.text, "cause Purchase_Salesman)"), 1u) << "the reveal grants the costume once";
+
+  const app_test::ScriptRun second =
+      app_test::PlayIn(dataDir, "--account salesman --script content/scripts/salesman_again.txt");
+  fs::remove_all(dataDir);
+  ASSERT_TRUE(second.exitedWithZero) << second.text;
+  EXPECT_EQ(second.text.find("cash/use"), std::string::npos) << second.text;
+}
+
+}  // namespace
