@@ -2,6 +2,8 @@
 // normal and the event board, rerolling across a closed game and the advert skip.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "merge/DessertCafeFixture.h"
 
 #include "engine/random/Random.h"
@@ -29,7 +31,7 @@ TEST(MergeOrderCountTest, CardsGrowWithTheBoardLevel) {
 
 TEST_F(DessertCafeTest, TheFirstOrderWantsBrownThreeAndGreenOneAndTheColumnFollowsTheLevel) {
   player().MergeLevel = 6;
-  engine::Random::Script({0.9f});  // not special
+  engine::Random::Script(std::vector<float>(200, 0.9f));  // not special, whatever draws come first
   Open();
   ASSERT_EQ(Orders().ActiveMissions().size(), 3u);
   MergeMission& first = *Orders().TutorialMission();
@@ -40,7 +42,8 @@ TEST_F(DessertCafeTest, TheFirstOrderWantsBrownThreeAndGreenOneAndTheColumnFollo
 }
 
 TEST_F(DessertCafeTest, ASpecialFirstOrderPaysThreeTimes) {
-  engine::Random::Script({0.1f});
+  // Every draw for a while, since the town's own draws before the board's loading vary in number.
+  engine::Random::Script(std::vector<float>(200, 0.1f));
   Open();
   EXPECT_EQ(Orders().TutorialMission()->RewardValue(), 12);
   EXPECT_TRUE(Managers::Data().Client_MergeMission[0]->IsSpecial);
