@@ -2,7 +2,7 @@
 // play, the advert play and the countdown to the daily reset; the ghost (lost prizes, or an advert
 // to go on); the five prizes as they are and tripled, diamonds only through the server; a refused
 // grant that frees the take buttons and the close button again.
-#include "support/RecordFixture.h"
+#include "support/EventScreenFixture.h"
 #include "support/ShippedTexts.h"
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
-#include "engine/net/MemoryTransport.h"
 #include "engine/ui/Text.h"
 #include "events/TokenEventManager.h"
 #include "events/popups/halloween/Box_EventPlay_Halloween25_Door.h"
@@ -34,36 +33,16 @@
 
 namespace {
 
-using engine::net::MemoryTransport;
-using testing_support::RecordTest;
 
-class DoorGameTest : public RecordTest {
+class DoorGameTest : public testing_support::EventScreenTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    ASSERT_TRUE(BindAllTables());
-    ASSERT_TRUE(testing_support::LoadEnglishTexts());
-    data().FirstDumpLoad();
-    PlayerLogic::ResetStatics();
-    auto t = std::make_unique<MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    mem->Reply("player/info", 200, R"({"response":{"player":{"id":"1","character_code":"X"},"player_cash":{"cash":9}}})");
+    EventScreenTest::SetUp();
+    if (HasFatalFailure()) return;
     mem->Reply("cash/earn", 200, R"({"response":{}})");
-    StandInPopup::Register("MailReward");
-    StandInPopup::Register("CheckError");
-    EventData e;
-    e.payload = "TokenEvent:Event_Halloween25";
-    e.end_at = 4000000000;
-    EventLogic::EventList = std::vector<EventData>{e};
+    AnnounceEvents({"TokenEvent:Event_Halloween25"});
     Managers::TokenEvent().Init();
     Managers::IAP().Apply_RemoveAD = true;  // adverts grant at once
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    EventLogic::EventList.reset();
-    RecordTest::TearDown();
   }
   Popup_EventPlay_Halloween25* Open() {
     Managers::UI().ShowPopup("EventPlay_Halloween25");
@@ -105,7 +84,6 @@ class DoorGameTest : public RecordTest {
       if (line.type == "item_earn" && line.value.find(what) != std::string::npos) ++n;
     return n;
   }
-  MemoryTransport* mem = nullptr;
 };
 
 TEST_F(DoorGameTest, APlayUsesACountFiresTheNoticeAndShufflesTheSixPrizes) {

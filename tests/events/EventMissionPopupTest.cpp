@@ -2,7 +2,7 @@
 // shows its dot), coin quests in minutes of income, the day number in the clear quest, the order of
 // claimed and claimable quests, diamond claims refused while in flight and after a refusal left
 // claimable, and the celebrity of seven full days (a second copy levels it up).
-#include "support/RecordFixture.h"
+#include "support/EventScreenFixture.h"
 #include "support/ShippedTexts.h"
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "data/DataFinder.h"
 #include "data/handlers/EventDataHandler.h"
 #include "data/handlers/GuestDataHandler.h"
-#include "engine/net/MemoryTransport.h"
 #include "engine/ui/Text.h"
 #include "events/EventDailyMissionManager.h"
 #include "events/popups/quest/Box_EventDailyMission.h"
@@ -34,36 +33,18 @@
 namespace {
 
 using engine::DateTime;
-using engine::net::MemoryTransport;
-using testing_support::RecordTest;
 
-class EventMissionPopupTest : public RecordTest {
+class EventMissionPopupTest : public testing_support::EventScreenTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    ASSERT_TRUE(BindAllTables());
-    ASSERT_TRUE(testing_support::LoadEnglishTexts());
-    data().FirstDumpLoad();
-    PlayerLogic::ResetStatics();
-    auto t = std::make_unique<MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    mem->Reply("player/info", 200, R"({"response":{"player":{"id":"1","character_code":"X"},"player_cash":{"cash":9}}})");
-    for (const char* name : {"MailReward", "CheckError", "CelebUnlocked", "CelebInfo"}) StandInPopup::Register(name);
-    EventData e;
-    e.payload = "TokenEvent:Event_Halloween25;Quest:Event_Halloween25";
-    e.end_at = 4000000000;
-    EventLogic::EventList = std::vector<EventData>{e};
+    EventScreenTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (const char* name : {"CelebUnlocked", "CelebInfo"}) StandInPopup::Register(name);
+    AnnounceEvents({"TokenEvent:Event_Halloween25;Quest:Event_Halloween25"});
     engine::Engine::Get().clock.SetNow(DateTime(2026, 10, 22, 15, 0, 0));
     // Day 3 of the event.
     Row().AccessDate = "10/20/2026 12:00:00";
     Managers::EventDailyMission().Init();
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    EventLogic::EventList.reset();
-    RecordTest::TearDown();
   }
   Json_Client_EventDailyMission& Row() { return *DataFinder::Event().FindClientEventDailyMissionBy(1); }
   Popup_EventMission_Halloween25* Open() {
@@ -86,7 +67,6 @@ class EventMissionPopupTest : public RecordTest {
         names.push_back(box->Quest()->Quest_Name);
     return names;
   }
-  MemoryTransport* mem = nullptr;
 };
 
 TEST_F(EventMissionPopupTest, DayThreeLocksTheLaterDaysAndPaysCoinQuestsInMinutes) {

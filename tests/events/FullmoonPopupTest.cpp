@@ -2,7 +2,7 @@
 // day 7 in the special box, the stamp before the pay and a second tap held meanwhile, the
 // analytics event of the day, diamonds through the server under the event's own reason, the
 // day's showing counted by every opening, and the popup outside its window.
-#include "support/RecordFixture.h"
+#include "support/EventScreenFixture.h"
 #include "support/ShippedTexts.h"
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/handlers/EventDataHandler.h"
-#include "engine/net/MemoryTransport.h"
 #include "engine/platform/Analytics.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/ui/Text.h"
@@ -32,35 +31,18 @@
 namespace {
 
 using engine::DateTime;
-using engine::net::MemoryTransport;
-using testing_support::RecordTest;
 
 const DateTime kNow(2026, 10, 20, 15, 0, 0);
 
-class FullmoonPopupTest : public RecordTest {
+class FullmoonPopupTest : public testing_support::EventScreenTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    ASSERT_TRUE(BindAllTables());
-    ASSERT_TRUE(testing_support::LoadEnglishTexts());
-    data().FirstDumpLoad();
-    PlayerLogic::ResetStatics();
-    auto t = std::make_unique<MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    mem->Reply("player/info", 200, R"({"response":{"player":{"id":"1","character_code":"X"},"player_cash":{"cash":9}}})");
-    StandInPopup::Register("MailReward");
-    StandInPopup::Register("CheckError");
+    EventScreenTest::SetUp();
+    if (HasFatalFailure()) return;
     engine::Engine::Get().clock.SetNow(kNow);
     SetWindow(kNow.AddDays(-1), kNow.AddDays(10));
     data().PlayerData()->Level = 3;
     engine::platform::Analytics::Clear();
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    EventLogic::EventList.reset();
-    RecordTest::TearDown();
   }
   void SetWindow(DateTime start, DateTime end) {
     EventData e;
@@ -86,7 +68,6 @@ class FullmoonPopupTest : public RecordTest {
     PopupFacility& popups = Managers::UI().Popups();
     return popups.IsVisible(popups.Instance("Popup_EventAttend_Fullmoon25"));
   }
-  MemoryTransport* mem = nullptr;
 };
 
 TEST_F(FullmoonPopupTest, DaySevenSitsInTheSpecialBoxAndPaysAfterItsStamp) {

@@ -3,7 +3,7 @@
 // through the server with the mission records already marking it, the next stamp opening after the
 // pay, the analytics name of the step, plain targets of row 12 and an empty card without a player
 // row; the tabs' red dots.
-#include "support/RecordFixture.h"
+#include "support/EventScreenFixture.h"
 #include "support/ShippedTexts.h"
 
 #include <memory>
@@ -15,7 +15,6 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/handlers/RemodelingDataHandler.h"
-#include "engine/net/MemoryTransport.h"
 #include "engine/platform/Analytics.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/ui/Graphic.h"
@@ -34,36 +33,16 @@
 
 namespace {
 
-using engine::net::MemoryTransport;
-using testing_support::RecordTest;
 
-class RemodelEventTest : public RecordTest {
+class RemodelEventTest : public testing_support::EventScreenTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    ASSERT_TRUE(BindAllTables());
-    ASSERT_TRUE(testing_support::LoadEnglishTexts());
-    data().FirstDumpLoad();
-    PlayerLogic::ResetStatics();
-    auto t = std::make_unique<MemoryTransport>();
-    mem = t.get();
-    engine::net::Http::SetTransport(std::move(t));
-    HttpManager::SetSite(HttpManager::Type::Main, "http://game.test/");
-    mem->Reply("player/info", 200, R"({"response":{"player":{"id":"1","character_code":"X"},"player_cash":{"cash":9}}})");
+    EventScreenTest::SetUp();
+    if (HasFatalFailure()) return;
     mem->Reply("cash/earn", 200, R"({"response":{}})");
-    StandInPopup::Register("MailReward");
-    StandInPopup::Register("CheckError");
-    EventData e;
-    e.payload = "Event_Remodel_Attend";
-    e.end_at = 4000000000;
-    EventLogic::EventList = std::vector<EventData>{e};
+    AnnounceEvents({"Event_Remodel_Attend"});
     Managers::AttendEvent().Init();
     engine::platform::Analytics::Clear();
-  }
-  void TearDown() override {
-    engine::net::Http::SetTransport(nullptr);
-    EventLogic::EventList.reset();
-    RecordTest::TearDown();
   }
   Popup_RemodelingEvent* Open() {
     Managers::UI().ShowPopup("RemodelingEvent");
@@ -81,7 +60,6 @@ class RemodelEventTest : public RecordTest {
     for (MissionStamp* s : card.Stamps()) out.push_back(s->Status());
     return out;
   }
-  MemoryTransport* mem = nullptr;
 };
 
 TEST_F(RemodelEventTest, OnlyTheFirstReachedStampPaysAndItsDiamondsCarryTheMarkedRecords) {
