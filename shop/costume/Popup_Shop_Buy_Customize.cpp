@@ -20,6 +20,7 @@
 #include "missions/TutorialManager.h"
 #include "server/ServerManager.h"
 #include "shop/costume/Box_Shop_Customize.h"
+#include "shop/costume/CostumeOwnedCopy.h"
 #include "shop/costume/ShopCostumePanel.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "state/GameManager.h"
@@ -68,25 +69,7 @@ void Popup_Shop_Buy_Customize::Purchase_Process() {
   GameManager& game = Managers::Game();
   if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(_price), true)) return;
   const Json_Model_Customize row = *_modelData;
-  RecordList<Json_Client_Customize> copy =
-      ParseRecordRows<Json_Client_Customize>(RecordRowsToJson(Managers::Data().Client_CustomizeList));
-  bool found = false;
-  for (const auto& record : copy) {
-    if (!record || record->Index != row.Index) continue;
-    found = true;
-    record->Owned = true;
-    if (record->Notice == 0) record->Notice = 1;
-    if (record->LibraryNotice == 0) record->LibraryNotice = 1;
-  }
-  if (!found) {
-    auto added = std::make_shared<Json_Client_Customize>();
-    added->Index = row.Index;
-    added->CodeName = row.CodeName;
-    added->Owned = true;
-    added->Notice = 1;
-    added->LibraryNotice = 1;
-    copy.push_back(added);
-  }
+  const RecordList<Json_Client_Customize> copy = CostumeRecordsOwning(row);
   std::string reason;
   if (_type == GachaType::Shop_Customize || _type == GachaType::Customize) reason = "Shop_Buy_Customize";
   else if (_type == GachaType::Salesman_Customize) reason = "Salesman_Buy_Customize";

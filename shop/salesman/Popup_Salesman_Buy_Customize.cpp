@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "server/ServerManager.h"
 #include "shop/SalesmanManager.h"
+#include "shop/costume/CostumeOwnedCopy.h"
 #include "state/Compression.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
@@ -54,25 +55,7 @@ void Popup_Salesman_Buy_Customize::Purchase_Process() {
   if (!_modelData) return;
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, engine::BigNumber(_price), true)) return;
   const Json_Model_Customize& row = *_modelData;
-  RecordList<Json_Client_Customize> copy =
-      ParseRecordRows<Json_Client_Customize>(RecordRowsToJson(Managers::Data().Client_CustomizeList));
-  bool found = false;
-  for (const auto& record : copy) {
-    if (!record || record->Index != row.Index) continue;
-    found = true;
-    record->Owned = true;
-    if (record->Notice == 0) record->Notice = 1;
-    if (record->LibraryNotice == 0) record->LibraryNotice = 1;
-  }
-  if (!found) {
-    auto added = std::make_shared<Json_Client_Customize>();
-    added->Index = row.Index;
-    added->CodeName = row.CodeName;
-    added->Owned = true;
-    added->Notice = 1;
-    added->LibraryNotice = 1;
-    copy.push_back(added);
-  }
+  const RecordList<Json_Client_Customize> copy = CostumeRecordsOwning(row);
   std::string reason;
   if (_type == GachaType::Salesman_Customize) reason = "Salesman_Buy_Customize";
   else if (_type == GachaType::Shop_Customize || _type == GachaType::Customize) reason = "Shop_Buy_Customize";
