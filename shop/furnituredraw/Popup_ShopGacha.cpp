@@ -27,6 +27,7 @@
 #include "missions/TutorialManager.h"
 #include "server/ServerManager.h"
 #include "shop/GachaBox.h"
+#include "shop/gacha/DrawRevealLayout.h"
 #include "shop/furnituredraw/Box_ShopGacha.h"
 #include "shop/furnituredraw/ShopGachaController.h"
 #include "state/StorableDataType.h"
@@ -270,21 +271,7 @@ void Popup_ShopGacha::Register() {
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ShopGacha>();
     engine::GameObject* c = layout.container;
-    popup->_blackPanel = AddPanel(c, "BlackPanel", {0, 0}, {1000, 1400});
-    popup->_blackPanel->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Dimmer";
-    popup->_blackPanel->SetActive(false);
-    engine::GameObject* boxObject = AddPanel(c, "GachaBox", {0, 100}, {400, 400});
-    boxObject->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_GiftBox";
-    popup->_gachaBox = boxObject->AddComponent<GachaBox>();
-    popup->_gachaBox->_spineAnimation = boxObject->AddComponent<engine::SkeletonGraphic>();
-    popup->_oneDrawPanel = AddPanel(c, "OneDrawPanel", {0, 100}, {600, 600});
-    popup->_oneDrawPanel->SetActive(false);
-    popup->_namePanel = AddPanel(c, "NamePanel", {0, -300}, {700, 100});
-    popup->_itemName = AddLabel(popup->_namePanel, "Txt_ItemName", {0, 0}, {700, 80});
-    popup->_namePanel->SetActive(false);
-    popup->_tenDrawPanel = AddPanel(c, "TenDrawPanel", {0, 100}, {1000, 800});
-    popup->_tenFurnitureContent = AddPanel(popup->_tenDrawPanel, "Content", {0, 0}, {1000, 800});
-    popup->_tenDrawPanel->SetActive(false);
+    LayOutDrawReveal(*popup, c);
     popup->_buttons[0] = AddButton(c, "Btn_Move", {-200, -550}, "Button_Deploy", OnPopup(root, &Popup_ShopGacha::ToMove))
                              ->gameObject();
     popup->_buttons[1] = AddButton(c, "Btn_Confirm", {200, -550}, "Confirm", OnPopup(root, &Popup_ShopGacha::Hide))

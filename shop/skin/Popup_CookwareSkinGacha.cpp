@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
 #include "shop/GachaBox.h"
+#include "shop/gacha/DrawRevealLayout.h"
 #include "shop/GachaDrawer.h"
 #include "shop/skin/Box_CookwareSkinGacha.h"
 #include "shop/skin/CookwareSkinGachaBonusBar.h"
@@ -196,21 +197,7 @@ void Popup_CookwareSkinGacha::Register() {
     root->AddComponent<GachaDrawer>();
     auto* popup = root->AddComponent<Popup_CookwareSkinGacha>();
     engine::GameObject* c = layout.container;
-    popup->_blackPanel = AddPanel(c, "BlackPanel", {0, 0}, {1000, 1400});
-    popup->_blackPanel->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Dimmer";
-    popup->_blackPanel->SetActive(false);
-    engine::GameObject* boxObject = AddPanel(c, "GachaBox", {0, 100}, {400, 400});
-    boxObject->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_GiftBox";
-    popup->_gachaBox = boxObject->AddComponent<GachaBox>();
-    popup->_gachaBox->_spineAnimation = boxObject->AddComponent<engine::SkeletonGraphic>();
-    popup->_oneDrawPanel = AddPanel(c, "OneDrawPanel", {0, 100}, {600, 600});
-    popup->_oneDrawPanel->SetActive(false);
-    popup->_namePanel = AddPanel(c, "NamePanel", {0, -300}, {700, 100});
-    popup->_itemName = AddLabel(popup->_namePanel, "Txt_ItemName", {0, 0}, {700, 80});
-    popup->_namePanel->SetActive(false);
-    popup->_tenDrawPanel = AddPanel(c, "TenDrawPanel", {0, 100}, {1000, 800});
-    popup->_tenFurnitureContent = AddPanel(popup->_tenDrawPanel, "Content", {0, 0}, {1000, 800});
-    popup->_tenDrawPanel->SetActive(false);
+    LayOutDrawReveal(*popup, c);
     popup->_confirmBtn = AddButton(c, "Btn_Confirm", {0, -550}, "Confirm", OnPopup(root, &Popup_CookwareSkinGacha::Hide))
                              ->gameObject();
     popup->_confirmBtn->SetActive(false);
