@@ -1,6 +1,10 @@
 #include "devtools/scripts/TestScripts.h"
 
+#include "devtools/scripts/DistanceTest.h"
 #include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/PositionTest.h"
+#include "devtools/scripts/TestCircle.h"
+#include "devtools/scripts/TestFlatGrid.h"
 #include "devtools/scripts/HideUI.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestMission.h"
@@ -41,6 +45,12 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::RegisterOperation<TestMission>("DrawWeeklyMission", &TestMission::DrawWeeklyMission);
   ComponentRegistry::Register<HideUI>("HideUI");
   ComponentRegistry::RegisterOperation<HideUI>("UI_ON_OFF", &HideUI::UI_ON_OFF);
+  ComponentRegistry::Register<TestCircle>("TestCircle");
+  ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
+  ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);
+  ComponentRegistry::Register<DistanceTest>("DistanceTest");
+  ComponentRegistry::Register<PositionTest>("PositionTest");
+  ComponentRegistry::RegisterOperation<PositionTest>("TESTCAL", &PositionTest::TESTCAL);
   ComponentRegistry::Register<MurkhollowTextTest>("MurkhollowTextTest");
   ComponentRegistry::RegisterOperation<MurkhollowTextTest, std::string>("TEST01", &MurkhollowTextTest::TEST01);
 }

@@ -22,6 +22,16 @@
 #include "devtools/Popup_PlayX4.h"
 #include "devtools/Popup_ServerTest.h"
 #include "devtools/TestControl.h"
+#include "devtools/TestScene.h"
+#include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/JsonTest.h"
+#include "devtools/scripts/PositionTest.h"
+#include "devtools/scripts/TestCircle.h"
+#include "devtools/scripts/TestFlatGrid.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/host/Engine.h"
+#include "engine/ui/UITree.h"
+#include "server/BootSettings.h"
 #include "devtools/UI_Cheat.h"
 #include "devtools/scripts/GameCheet.h"
 #include "devtools/scripts/HTTPTest.h"
@@ -333,6 +343,143 @@ TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTi
   EXPECT_EQ(map->GetTile({2, -1, 0}), oak);
   ASSERT_EQ(engine::Debug::Lines().size(), 2u);
   EXPECT_EQ(engine::Debug::Lines()[1].text, "Replaced tile at (2, -1, 0) with Tree_Oak");
+}
+
+TEST_F(DevtoolsTest, TheDailyResetAndTheRemodelAndPurchasePopupsRunOnlyOnTheDevelopmentServer) {
+  StandInPopup::Register("RemodelingEvent");
+  StandInPopup::Register("IAPComplete");
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  for (const bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "development" : "live");
+    SetDev(dev);
+    Player().ShopRoulletCount = 0;
+    Player().FreePresent = false;
+    cheat->OnUpdateDaily();
+    cheat->_OnRemodelingEvent();
+    cheat->OnShowIAPComplete();
+    RunFrames(PopupFacility::kShowFrames + 2);
+    EXPECT_EQ(Player().ShopRoulletCount, dev ? 8 : 0) << "the daily counters reset now";
+    EXPECT_EQ(Player().FreePresent, dev);
+    EXPECT_EQ(Managers::UI().IsPopupVisible("RemodelingEvent"), dev);
+    EXPECT_EQ(Managers::UI().IsPopupVisible("IAPComplete"), dev);
+    EXPECT_TRUE(Managers::UI().IsPopupVisible("Cheat")) << "the panel stays open under them";
+  }
+}
+
+TEST_F(DevtoolsTest, TheTestSceneOpensOnlyWhereTheDevelopmentSettingsListIt) {
+  // The shipped development settings list it, and the scene's components run there.
+  std::string error;
+  ASSERT_TRUE(BootSettings::Load({}, &error)) << error;
+  SetDev(true);
+  ASSERT_EQ(devtools::ListedTestScene(), "TestScene");
+  ASSERT_TRUE(devtools::OpenTestScene());
+  RunFrames(6);
+  ASSERT_EQ(engine::Engine::Get().scenes.ActiveScene()->name(), "TestScene");
+  engine::GameObject* holder = engine::GameObject::FindGlobal("TestScene");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(holder->GetComponent<JsonTest>(), nullptr);
+  EXPECT_EQ(holder->GetComponent<JsonTest>()->_latestList.size(), 2u) << "the test dump is read when it starts";
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_Speed2"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_UIToggle"));
+  EXPECT_TRUE(engine::GameObject::FindGlobal("Canvas - Test/TestView")->activeSelf());
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_Speed1"));
+
+  // Settings for the live server list none, and a live server opens nothing even when listed.
+  struct Case {
+    const char* name;
+    const char* settings;
+    bool devFlag;
+  };
+  const Case cases[] = {
+      {"live flag", R"({})", false},
+      {"live settings", R"({"development": false})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootSettingsData data;
+    ASSERT_TRUE(BootSettings::ReadOver(*engine::Engine::Get().resources.LoadText("settings.json"), data));
+    ASSERT_TRUE(BootSettings::ReadOver(c.settings, data));
+    BootSettings::Apply(data);
+    SetDev(c.devFlag);
+    engine::Engine::Get().scenes.LoadScene("Main");
+    RunFrames(2);
+    EXPECT_EQ(devtools::ListedTestScene(), "");
+    EXPECT_FALSE(devtools::OpenTestScene());
+    RunFrames(6);
+    EXPECT_EQ(engine::Engine::Get().scenes.ActiveScene()->name(), "Main");
+  }
+  EXPECT_EQ(engine::Engine::Get().scenes.BuildIndex("TestScene"), -1) << "the live build lists no test scene";
+  BootSettingsData live;
+  ASSERT_TRUE(BootSettings::ReadOver(*engine::Engine::Get().resources.LoadText("settings.json"), live));
+  ASSERT_TRUE(BootSettings::ReadOver(R"({"development": false, "testScene": {"live": "TestScene"}})", live));
+  EXPECT_EQ(BootSettings::Validate(live), "a test scene listed for the live server");
+}
+
+TEST_F(DevtoolsTest, TheGridAndNumberTestsLayOutCopiesDivideWholeAndMeasureFlat) {
+  engine::GameObject* grid = engine::GameObject::Create("FlatGrid");
+  engine::GameObject* circle = engine::GameObject::Create("Circle", grid);
+  circle->AddComponent<engine::SpriteRenderer>();
+  circle->AddComponent<TestCircle>();
+  circle->SetActive(false);
+  auto* flat = grid->AddComponent<TestFlatGrid>();
+  flat->_circle = engine::Handle<engine::GameObject>(circle);
+  auto copies = [] {
+    std::vector<engine::Vector3> at;
+    for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+      for (const auto& go : scene->roots())
+        if (go->name() == "Circle") at.push_back(go->transform().position());
+    return at;
+  };
+  SetDev(false);
+  flat->_slotNumber = 4;
+  flat->ShowCircle();
+  EXPECT_TRUE(copies().empty()) << "nothing on a live server";
+  SetDev(true);
+  flat->_slotNumber = 1;
+  flat->ShowCircle();
+  EXPECT_TRUE(copies().empty()) << "below two slots nothing is laid";
+  flat->_slotNumber = 5;  // two by two, as for four
+  flat->ShowCircle();
+  const std::vector<engine::Vector3> expected = {{-4, 0, 0}, {0, 2, 0}, {0, -2, 0}, {4, 0, 0}};
+  EXPECT_EQ(copies(), expected);
+
+  // The circle's colour keeps alpha 0.8 and its name becomes its index among its siblings.
+  engine::GameObject::Create("Before", grid)->transform().SetAsFirstSibling();
+  circle->GetComponent<TestCircle>()->SetColor(engine::Color{1, 0, 0, 1});
+  EXPECT_FLOAT_EQ(circle->GetComponent<engine::SpriteRenderer>()->color.a, 0.8f);
+  EXPECT_FLOAT_EQ(circle->GetComponent<engine::SpriteRenderer>()->color.r, 1.0f);
+  EXPECT_EQ(circle->name(), "1");
+
+  auto* position = grid->AddComponent<PositionTest>();
+  struct Case {
+    int a, b;
+    const char* logged;
+  };
+  for (const Case c : {Case{7, 2, "3"}, Case{-7, 2, "-3"}, Case{7, 0, "0"}}) {
+    position->a = c.a;
+    position->b = c.b;
+    engine::Debug::ClearLines();
+    position->TESTCAL();
+    ASSERT_EQ(engine::Debug::Lines().size(), 1u);
+    EXPECT_EQ(engine::Debug::Lines()[0].text, c.logged);
+  }
+
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform().SetPosition({3, 4, 9});
+  auto* distance = engine::GameObject::Create("Measure")->AddComponent<DistanceTest>();
+  auto logged = [] {
+    int n = 0;
+    for (const auto& line : engine::Debug::Lines()) n += line.text == "5";
+    return n;
+  };
+  engine::Debug::ClearLines();
+  RunFrames(1);
+  EXPECT_EQ(logged(), 0) << "no target, no line";
+  distance->_target = engine::Handle<engine::GameObject>(target);
+  RunFrames(2);
+  EXPECT_EQ(logged(), 2) << "a line a frame; the height does not count";
 }
 
 }  // namespace
