@@ -1,10 +1,12 @@
 #include "devtools/scripts/TestScripts.h"
 
 #include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/FontTest.h"
 #include "devtools/scripts/GameCheet.h"
 #include "devtools/scripts/PositionTest.h"
 #include "devtools/scripts/TestCircle.h"
 #include "devtools/scripts/TestFlatGrid.h"
+#include "devtools/scripts/TestGrid_01.h"
 #include "devtools/scripts/HideUI.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestMission.h"
@@ -45,6 +47,12 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::RegisterOperation<TestMission>("DrawWeeklyMission", &TestMission::DrawWeeklyMission);
   ComponentRegistry::Register<HideUI>("HideUI");
   ComponentRegistry::RegisterOperation<HideUI>("UI_ON_OFF", &HideUI::UI_ON_OFF);
+  ComponentRegistry::Register<FontTest>("FontTest");
+  ComponentRegistry::RegisterOperation<FontTest, std::string>("SetText", &FontTest::SetText);
+  ComponentRegistry::Register<TestGrid_01>("TestGrid_01");
+  ComponentRegistry::RegisterOperation<TestGrid_01, std::string>("TEST", &TestGrid_01::TEST);
+  ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_01", &TestGrid_01::StartTest_01);
+  ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_02", &TestGrid_01::StartTest_02);
   ComponentRegistry::Register<TestCircle>("TestCircle");
   ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
   ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);

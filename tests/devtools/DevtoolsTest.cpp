@@ -23,11 +23,14 @@
 #include "devtools/Popup_ServerTest.h"
 #include "devtools/TestControl.h"
 #include "devtools/TestScene.h"
+#include "core/FontManager.h"
 #include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/FontTest.h"
 #include "devtools/scripts/JsonTest.h"
 #include "devtools/scripts/PositionTest.h"
 #include "devtools/scripts/TestCircle.h"
 #include "devtools/scripts/TestFlatGrid.h"
+#include "devtools/scripts/TestGrid_01.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/host/Engine.h"
 #include "engine/ui/UITree.h"
@@ -480,6 +483,78 @@ TEST_F(DevtoolsTest, TheGridAndNumberTestsLayOutCopiesDivideWholeAndMeasureFlat)
   distance->_target = engine::Handle<engine::GameObject>(target);
   RunFrames(2);
   EXPECT_EQ(logged(), 2) << "a line a frame; the height does not count";
+}
+
+TEST_F(DevtoolsTest, TheFontTestShowsEachLanguagesGreetingInItsFont) {
+  engine::GameObject* go = engine::GameObject::Create("FontTest");
+  auto* label = go->AddComponent<engine::ui::Text>();
+  auto* test = go->AddComponent<FontTest>();
+  test->_tmp = engine::Handle<engine::ui::Text>(label);
+  test->_fontKR = "Font/Test/NanumGothicBold/NanumGothicBold SDF";
+  test->_fontEN = "Font/Test/EN/Friend Info SDF";
+  test->_fontJP = "Font/Test/JP/Corporate-Logo-Rounded-Bold-ver3 SDF";
+  test->_fontCN = "Font/Test/TW/jf-openhuninn SDF";
+  test->_fontTW = "Font/Test/TW/jf-openhuninn SDF";
+  SetDev(false);
+  test->SetText("EN");
+  EXPECT_EQ(label->text(), "") << "nothing on a live server";
+  SetDev(true);
+  struct Case {
+    const char* code;
+    const char* text;
+    const std::string* font;
+  };
+  const Case cases[] = {
+      {"KR", "안녕", &test->_fontKR}, {"EN", "Hello", &test->_fontEN}, {"JP", "こんにちは", &test->_fontJP},
+      {"CN", "你好。", &test->_fontCN}, {"TW", "你好。", &test->_fontTW}, {"DE", "你好。", &test->_fontTW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    test->SetText(c.code);
+    EXPECT_EQ(label->text(), c.text) << "another code leaves the text";
+    EXPECT_EQ(label->font(), *c.font);
+  }
+  Managers::Font().ChangeLanguage("english");
+  ASSERT_NE(Managers::Font().OutlineBrown(), nullptr);
+  EXPECT_NE(label->material(), Managers::Font().OutlineBrown()->name);
+  test->_outline = true;
+  test->SetText("EN");
+  EXPECT_EQ(label->material(), Managers::Font().OutlineBrown()->name);
+}
+
+TEST_F(DevtoolsTest, TheGridTestLaysBlueCirclesAroundItsCellReusesThemAndLogsThemNearestFirst) {
+  engine::GameObject* circle = engine::GameObject::Create("Circle");
+  circle->AddComponent<engine::SpriteRenderer>();
+  circle->AddComponent<TestCircle>();
+  circle->SetActive(false);
+  engine::GameObject* go = engine::GameObject::Create("Grid");
+  go->transform().SetPosition({0.7f, 0.2f, 0});
+  auto* grid = go->AddComponent<TestGrid_01>();
+  grid->_circle_02 = engine::Handle<engine::GameObject>(circle);
+  grid->_slotNum_02 = 2;
+  SetDev(true);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "made" : "reused");
+    engine::Debug::ClearLines();
+    grid->StartTest_02();
+    ASSERT_EQ(grid->_circleList_02.size(), 4u);
+    std::vector<engine::Vector3> at;
+    for (auto& c : grid->_circleList_02) at.push_back(c->transform().position());
+    const std::vector<engine::Vector3> expected = {{-2, 0, 0}, {0, 1, 0}, {0, -1, 0}, {2, 0, 0}};
+    EXPECT_EQ(at, expected) << "rows from the widest offset down, around the cell (0, 0)";
+    EXPECT_FLOAT_EQ(grid->_circleList_02[0]->GetComponent<engine::SpriteRenderer>()->color.b, 1.0f);
+    std::vector<std::string> logged;
+    for (const auto& line : engine::Debug::Lines()) logged.push_back(line.text);
+    EXPECT_EQ(logged, (std::vector<std::string>{"1", "3", "2", "0"})) << "nearest first, named by sibling index";
+  }
+  grid->_slotNum_01 = 3;
+  grid->_circle_01 = engine::Handle<engine::GameObject>(circle);
+  grid->StartTest_01();
+  EXPECT_EQ(grid->_circleList_01.size(), 12u) << "rings of 4 and 8 cells";
+  engine::Debug::ClearLines();
+  (grid->TEST)("3a");
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "49");
 }
 
 }  // namespace
