@@ -1,5 +1,6 @@
 #include "devtools/scripts/TestScripts.h"
 
+#include "devtools/scripts/DeleteTreeCalculator.h"
 #include "devtools/scripts/DistanceTest.h"
 #include "devtools/scripts/FontTest.h"
 #include "devtools/scripts/GameCheet.h"
@@ -7,6 +8,9 @@
 #include "devtools/scripts/TestCircle.h"
 #include "devtools/scripts/TestFlatGrid.h"
 #include "devtools/scripts/TestGrid_01.h"
+#include "devtools/scripts/Test_Atals.h"
+#include "devtools/scripts/Test_FrameCheck.h"
+#include "devtools/scripts/Test_GetSprite.h"
 #include "devtools/scripts/HideUI.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestMission.h"
@@ -53,6 +57,10 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::RegisterOperation<TestGrid_01, std::string>("TEST", &TestGrid_01::TEST);
   ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_01", &TestGrid_01::StartTest_01);
   ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_02", &TestGrid_01::StartTest_02);
+  ComponentRegistry::Register<Test_FrameCheck>("Test_FrameCheck");
+  ComponentRegistry::Register<DeleteTreeCalculator>("DeleteTreeCalculator");
+  ComponentRegistry::Register<Test_Atals>("Test_Atals");
+  ComponentRegistry::Register<Test_GetSprite>("Test_GetSprite");
   ComponentRegistry::Register<TestCircle>("TestCircle");
   ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
   ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);

@@ -24,7 +24,12 @@
 #include "devtools/TestControl.h"
 #include "devtools/TestScene.h"
 #include "core/FontManager.h"
+#include "devtools/scripts/DeleteTreeCalculator.h"
 #include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/Test_Atals.h"
+#include "devtools/scripts/Test_FrameCheck.h"
+#include "devtools/scripts/Test_GetSprite.h"
+#include "world/grid/GridCalculator.h"
 #include "devtools/scripts/FontTest.h"
 #include "devtools/scripts/JsonTest.h"
 #include "devtools/scripts/PositionTest.h"
@@ -555,6 +560,59 @@ TEST_F(DevtoolsTest, TheGridTestLaysBlueCirclesAroundItsCellReusesThemAndLogsThe
   (grid->TEST)("3a");
   ASSERT_EQ(engine::Debug::Lines().size(), 2u);
   EXPECT_EQ(engine::Debug::Lines()[1].text, "49");
+}
+
+TEST_F(DevtoolsTest, TheSceneFrameCounterWritesOnlyWithDrawCallsAndTheRingGetsAGizmoPerCell) {
+  SetDev(true);
+  engine::GameObject* counter = engine::GameObject::Create("Counter");
+  auto* label = counter->AddComponent<engine::ui::Text>();
+  counter->AddComponent<Test_FrameCheck>();
+  engine::RenderStats::SetDrawCalls(0);
+  RunFrames(2);
+  EXPECT_EQ(label->text(), "") << "no draw calls, no line";
+  engine::RenderStats::SetDrawCalls(7);
+  RunFrames(2);
+  EXPECT_NE(label->text().find("\nDraw Calls : 7"), std::string::npos) << label->text();
+  engine::RenderStats::SetDrawCalls(0);
+
+  engine::GameObject* gizmo = engine::GameObject::Create("Gizmo");
+  gizmo->SetActive(false);
+  engine::GameObject* at = engine::GameObject::Create("Trees");
+  at->transform().SetPosition({2.6f, -1.2f, 0});
+  auto* trees = at->AddComponent<DeleteTreeCalculator>();
+  trees->_gizmo = engine::Handle<engine::GameObject>(gizmo);
+  trees->_bounds = 2;
+  const std::vector<IntVector2> ring =
+      Murkhollow::Housing::GridCalculator::GetBoundary(at->transform().position(), 2);
+  RunFrames(2);
+  std::vector<engine::Vector3> placed;
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+    for (const auto& go : scene->roots())
+      if (go->name() == "Gizmo" && go->activeSelf()) placed.push_back(go->transform().position());
+  ASSERT_FALSE(ring.empty());
+  ASSERT_EQ(placed.size(), ring.size());
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    EXPECT_EQ(placed[i], (engine::Vector3{static_cast<float>(ring[i].x), static_cast<float>(ring[i].y), 0}));
+}
+
+TEST_F(DevtoolsTest, TheSpriteTestTakesItsSpriteFromTheScenesAtlasOntoTheImageElseTheRenderer) {
+  SetDev(true);
+  engine::GameObject* holder = engine::GameObject::Create("Atlas");
+  engine::GameObject::Create("Inner", holder)->AddComponent<Test_Atals>()->_Atlas = "SpriteAtlas/UI/UI_Layout";
+  engine::GameObject* both = engine::GameObject::Create("Both");
+  auto* image = both->AddComponent<engine::ui::Image>();
+  auto* renderer = engine::GameObject::Create("Renderer")->AddComponent<engine::SpriteRenderer>();
+  auto* first = both->AddComponent<Test_GetSprite>();
+  first->_codeName = "Btn_Base";
+  first->_image = engine::Handle<engine::ui::Image>(image);
+  first->_renderer = engine::Handle<engine::SpriteRenderer>(renderer);
+  auto* second = engine::GameObject::Create("Only")->AddComponent<Test_GetSprite>();
+  second->_codeName = "Icon_Coin";
+  second->_renderer = engine::Handle<engine::SpriteRenderer>(renderer);
+  RunFrames(2);
+  EXPECT_EQ(image->sprite, "Btn_Base");
+  EXPECT_EQ(renderer->spriteName(), "Icon_Coin") << "the renderer only without an image";
+  EXPECT_EQ(holder->GetComponentInChildren<Test_Atals>()->GetSprite("No_Such_Sprite"), nullptr);
 }
 
 }  // namespace
