@@ -15,6 +15,7 @@
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestMission.h"
 #include "devtools/scripts/TestSceneController.h"
+#include "devtools/scripts/SpineTest.h"
 #include "devtools/scripts/TestSort.h"
 #include "devtools/scripts/TreeSetter.h"
 #include "devtools/scripts/HTTPTest.h"
@@ -61,6 +62,8 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::Register<DeleteTreeCalculator>("DeleteTreeCalculator");
   ComponentRegistry::Register<Test_Atals>("Test_Atals");
   ComponentRegistry::Register<Test_GetSprite>("Test_GetSprite");
+  ComponentRegistry::Register<SpineTest>("SpineTest");
+  ComponentRegistry::RegisterOperation<SpineTest, std::string>("ChangeSkeletonAsset", &SpineTest::ChangeSkeletonAsset);
   ComponentRegistry::Register<TestCircle>("TestCircle");
   ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
   ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);

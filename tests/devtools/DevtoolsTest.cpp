@@ -44,6 +44,7 @@
 #include "devtools/scripts/GameCheet.h"
 #include "devtools/scripts/HTTPTest.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
+#include "devtools/scripts/SpineTest.h"
 #include "devtools/scripts/TestSort.h"
 #include "devtools/scripts/TreeSetter.h"
 #include "engine/random/Random.h"
@@ -613,6 +614,21 @@ TEST_F(DevtoolsTest, TheSpriteTestTakesItsSpriteFromTheScenesAtlasOntoTheImageEl
   EXPECT_EQ(image->sprite, "Btn_Base");
   EXPECT_EQ(renderer->spriteName(), "Icon_Coin") << "the renderer only without an image";
   EXPECT_EQ(holder->GetComponentInChildren<Test_Atals>()->GetSprite("No_Such_Sprite"), nullptr);
+}
+
+TEST_F(DevtoolsTest, TheSkeletonTestLoadsTheDataNamedByTheCharactersKind) {
+  EXPECT_EQ(SpineTest::AssetPath("Fairy"), "Spine/Fairy/Fairy_SkeletonData");
+  EXPECT_EQ(SpineTest::AssetPath("Cat_Red_02"), "Spine/Cat/Cat_Red_02_SkeletonData");
+  engine::GameObject* go = engine::GameObject::Create("Spine");
+  auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
+  auto* test = go->AddComponent<SpineTest>();
+  SetDev(false);
+  test->ChangeSkeletonAsset("Fairy");
+  EXPECT_FALSE(graphic->valid()) << "nothing on a live server";
+  SetDev(true);
+  test->ChangeSkeletonAsset("Fairy");
+  EXPECT_TRUE(graphic->valid());
+  EXPECT_EQ(graphic->skeletonDataPath, "Spine/Fairy/Fairy_SkeletonData");
 }
 
 }  // namespace
