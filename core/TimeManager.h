@@ -32,6 +32,7 @@ class TimeManager {
   static int32_t LoadUnixTime(std::string_view endTimeText);
   void SaveTime_EventNotice();
   void ChangeFirstAccessDate();
+  void Check_UpdateDay();
   void Clear() { ePeriodicUpdate.Clear(); }
 
   engine::DateTime NextDailyDate() const { return _nextDailyDate; }
@@ -44,7 +45,6 @@ class TimeManager {
  private:
   void Init_DailyTime();
   void Init_WeeklyTime();
-  void Check_UpdateDay();
   void RunDailyReset();
   void RunWeeklyReset();
   void StartAttendanceOffer();

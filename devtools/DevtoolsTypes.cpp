@@ -14,6 +14,7 @@
 #include "devtools/Popup_PlayX4.h"
 #include "devtools/Popup_ServerTest.h"
 #include "devtools/TestControl.h"
+#include "devtools/TestScene.h"
 #include "devtools/UI_Cheat.h"
 #include "devtools/scripts/TestScripts.h"
 #include "engine/core/ComponentRegistry.h"
@@ -42,10 +43,10 @@ engine::ui::Button* AddToolButton(engine::GameObject* parent, const std::string&
 // Lays the buttons out in columns of three, from the top.
 class Grid {
  public:
-  Grid(engine::GameObject* parent, float top) : parent_(parent), top_(top) {}
+  Grid(engine::GameObject* parent, float top, float rowStep = 80.0f) : parent_(parent), top_(top), rowStep_(rowStep) {}
   void Add(const std::string& name, std::function<void()> onClick) {
     const float x = -300.0f + 300.0f * static_cast<float>(n_ % 3);
-    const float y = top_ - 80.0f * static_cast<float>(n_ / 3);
+    const float y = top_ - rowStep_ * static_cast<float>(n_ / 3);
     AddToolButton(parent_, name, {x, y}, std::move(onClick));
     ++n_;
   }
@@ -53,6 +54,7 @@ class Grid {
  private:
   engine::GameObject* parent_;
   float top_;
+  float rowStep_;
   int n_ = 0;
 };
 
@@ -85,7 +87,7 @@ std::unique_ptr<engine::GameObject> MakeCheatPopup() {
   engine::GameObject* counter = AddPanel(layout.container, "FrameCheck", {300, 660}, {280, 70});
   counter->AddComponent<engine::ui::Text>()->raycastTarget = false;
   counter->AddComponent<FrameCheck>();
-  Grid grid(layout.container, 560);
+  Grid grid(layout.container, 560, 75);
   using P = Popup_Cheat;
   grid.Add("ChangeBusTime", Call(root, &P::ChangeBusTime));
   grid.Add("ShowMeTheMoney", Call(root, &P::ShowMeTheMoney));
@@ -122,6 +124,9 @@ std::unique_ptr<engine::GameObject> MakeCheatPopup() {
   grid.Add("EventDailyMission", Call(root, &P::_OnEventDailyMissionUpdate));
   grid.Add("EventNotice", Call(root, &P::_OnEventNotice));
   grid.Add("RemodelingFever", Call(root, &P::_OnRemodeling_Fever));
+  grid.Add("RemodelingEvent", Call(root, &P::_OnRemodelingEvent));
+  grid.Add("UpdateDaily", Call(root, &P::OnUpdateDaily));
+  grid.Add("IAPComplete", Call(root, &P::OnShowIAPComplete));
   grid.Add("Error_500", Call(root, &P::_OnError, 500));
   grid.Add("PostProcess", Call(root, &P::Change_PostProcess));
   grid.Add("OxtelReward", Call(root, &P::OnOxtelReward));
@@ -160,7 +165,7 @@ std::unique_ptr<engine::GameObject> MakeCheatButton() {
   return root;
 }
 
-// The profile's cheat tab: the cheat popup's most used grants and the way to the whole panel.
+// The profile's cheat tab: the ways to the whole cheat panel, the demo popups and the test scene.
 std::unique_ptr<engine::GameObject> MakeCheatPanel() {
   auto root = engine::GameObject::CreateDetached("CheatPanel");
   root->SetLayer(engine::ui::kUILayer);
@@ -175,6 +180,7 @@ std::unique_ptr<engine::GameObject> MakeCheatPanel() {
   grid.Add("Demoplay", [] {
     if (devtools::IsDevServer()) Managers::UI().ShowPopup("Demoplay", nullptr);
   });
+  grid.Add("TestScene", [] { devtools::OpenTestScene(); });
   return root;
 }
 
@@ -219,6 +225,24 @@ void RegisterDevtoolsTypes() {
   ComponentRegistry::Register<Popup_PlayX4>("Popup_PlayX4");
   ComponentRegistry::Register<Popup_ServerTest>("Popup_ServerTest");
   ComponentRegistry::Register<TestControl>("TestControl");
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickLogin", &TestControl::OnClickLogin);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickGetPlayerInfo", &TestControl::OnClickGetPlayerInfo);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickChangePlayerName", &TestControl::OnClickChangePlayerName);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickDumpSave", &TestControl::OnClickDumpSave);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickDumpList", &TestControl::OnClickDumpList);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickDumpLoad", &TestControl::OnClickDumpLoad);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSingleSave", &TestControl::OnClickSingleSave);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSingGet", &TestControl::OnClickSingGet);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSingMultiSave", &TestControl::OnClickSingMultiSave);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSingAll", &TestControl::OnClickSingAll);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSendMail", &TestControl::OnClickSendMail);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickSendMailCustom", &TestControl::OnClickSendMailCustom);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickMailList", &TestControl::OnClickMailList);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickMailRead", &TestControl::OnClickMailRead);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickLogClient", &TestControl::OnClickLogClient);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickRankingList", &TestControl::OnClickRankingList);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickRankingPut", &TestControl::OnClickRankingPut);
+  ComponentRegistry::RegisterOperation<TestControl>("OnClickRankingSelf", &TestControl::OnClickRankingSelf);
   ComponentRegistry::Register<FrameCheck>("FrameCheck");
   PopupFacility::RegisterFactory("Popup_Cheat", MakeCheatPopup);
   PopupFacility::RegisterFactory("Popup_PlayX4", MakePlayX4Popup);

@@ -4,6 +4,7 @@
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
+#include "core/TimeManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataManager.h"
@@ -374,6 +375,18 @@ void Popup_Cheat::_OnEventDailyMissionUpdate() {
 void Popup_Cheat::_OnEventNotice() { _OnShowPopup("GameNotice"); }
 
 void Popup_Cheat::_OnRemodeling_Fever() { _OnShowPopup("Remodeling_Fever"); }
+
+void Popup_Cheat::_OnRemodelingEvent() {
+  if (devtools::IsDevServer()) Managers::UI().ShowPopup("RemodelingEvent", nullptr);
+}
+
+void Popup_Cheat::OnUpdateDaily() {
+  if (devtools::IsDevServer()) Managers::Time().Check_UpdateDay();
+}
+
+void Popup_Cheat::OnShowIAPComplete() {
+  if (devtools::IsDevServer()) Managers::UI().ShowPopup("IAPComplete", nullptr);
+}
 
 void Popup_Cheat::_OnError(int status) {
   if (devtools::IsDevServer()) OxtelService::CheckError(status);

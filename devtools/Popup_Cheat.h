@@ -63,6 +63,9 @@ class Popup_Cheat : public SystemPopup {
   void _OnEventDailyMissionUpdate();
   void _OnEventNotice();
   void _OnRemodeling_Fever();
+  void _OnRemodelingEvent();
+  void OnUpdateDaily();
+  void OnShowIAPComplete();
   void _OnError(int status);
   void GachaForceComplete() {}
   void Change_PostProcess();

@@ -2,8 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "core/SceneType.h"
 
 #include "engine/host/Engine.h"
+#include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
@@ -68,6 +72,7 @@ std::string BootSettings::Validate(const BootSettingsData& s) {
   if ((s.development ? s.clientKey.development : s.clientKey.live).empty())
     return std::string("no client key for the ") + server + " server";
   if (s.geolocation.empty()) return "no country look-up address";
+  if (!s.testScene.live.empty()) return "a test scene listed for the live server";
   for (const BootNtpHost* h : {&s.ntp.first, &s.ntp.second})
     if (!h->host.empty() && (h->port < 1 || h->port > 65535)) return "a network-time port outside 1..65535";
   // The clock query waits on the main thread; 0 would mean waiting for good.
@@ -123,6 +128,11 @@ void BootSettings::Apply(const BootSettingsData& settings) {
   time.pool = NtpHost{settings.ntp.second.host, static_cast<uint16_t>(settings.ntp.second.port)};
   time.receiveTimeoutMilliseconds = settings.ntp.receiveTimeoutMilliseconds;
   ServerTime::SetSettings(time);
+  std::vector<std::string> scenes(kSceneNames.begin(), kSceneNames.end());
+  const std::string& testScene = settings.testScene.development;
+  if (settings.development && !testScene.empty() && engine::Resources::IsSafeRelativePath(testScene))
+    scenes.push_back(testScene);
+  engine::Engine::Get().scenes.SetBuildScenes(std::move(scenes));
   engine::net::Http::SetTimeouts(
       engine::net::HttpTimeouts{settings.http.connectTimeoutMilliseconds, settings.http.lowSpeedTimeSeconds});
   if (!OxtelService::_isInit) OxtelService::client_key = settings.clientKey.prerelease;

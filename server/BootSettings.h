@@ -2,7 +2,7 @@
 // The build's boot settings: whether the development or the live servers are used, the client
 // keys, the service gate's and the reward site's addresses per server, the country look-up's
 // address, the two network-time hosts, the terms and privacy pages, the HTTP time-outs, the support
-// mail's address and the community chat's link. Nothing of this is compiled
+// mail's address, the community chat's link and the developers' test scene. Nothing of this is compiled
 // in: the settings come from the content file "settings.json", over which a file given on the
 // command line may be read (the members it names replace the content's).
 //
@@ -110,6 +110,7 @@ struct BootSettingsData {
   BootHttp http;
   std::string supportAddress;  // the support mail's recipient
   std::string communityLink;   // the community chat's invite link, opened in the browser
+  BootServerPair testScene;    // the developers' test scene the build lists; never one for live
 
   template <class V>
   void Visit(V& v) {
@@ -123,6 +124,7 @@ struct BootSettingsData {
     v("http", http);
     v("supportAddress", supportAddress);
     v("communityLink", communityLink);
+    v("testScene", testScene);
   }
 };
 
@@ -140,7 +142,7 @@ class BootSettings {
   // Empty when the settings can boot, else what is missing.
   static std::string Validate(const BootSettingsData& settings);
   // Makes the settings the host's: sites, network-time hosts, HTTP time-outs, the pre-release
-  // client key.
+  // client key, and the built scenes (the test scene only on the development server).
   static void Apply(const BootSettingsData& settings);
 
   static bool IsLoaded();

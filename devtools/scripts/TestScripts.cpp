@@ -1,10 +1,21 @@
 #include "devtools/scripts/TestScripts.h"
 
+#include "devtools/scripts/DeleteTreeCalculator.h"
+#include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/FontTest.h"
 #include "devtools/scripts/GameCheet.h"
+#include "devtools/scripts/PositionTest.h"
+#include "devtools/scripts/TestCircle.h"
+#include "devtools/scripts/TestFlatGrid.h"
+#include "devtools/scripts/TestGrid_01.h"
+#include "devtools/scripts/Test_Atals.h"
+#include "devtools/scripts/Test_FrameCheck.h"
+#include "devtools/scripts/Test_GetSprite.h"
 #include "devtools/scripts/HideUI.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
 #include "devtools/scripts/TestMission.h"
 #include "devtools/scripts/TestSceneController.h"
+#include "devtools/scripts/SpineTest.h"
 #include "devtools/scripts/TestSort.h"
 #include "devtools/scripts/TreeSetter.h"
 #include "devtools/scripts/HTTPTest.h"
@@ -41,6 +52,24 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::RegisterOperation<TestMission>("DrawWeeklyMission", &TestMission::DrawWeeklyMission);
   ComponentRegistry::Register<HideUI>("HideUI");
   ComponentRegistry::RegisterOperation<HideUI>("UI_ON_OFF", &HideUI::UI_ON_OFF);
+  ComponentRegistry::Register<FontTest>("FontTest");
+  ComponentRegistry::RegisterOperation<FontTest, std::string>("SetText", &FontTest::SetText);
+  ComponentRegistry::Register<TestGrid_01>("TestGrid_01");
+  ComponentRegistry::RegisterOperation<TestGrid_01, std::string>("TEST", &TestGrid_01::TEST);
+  ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_01", &TestGrid_01::StartTest_01);
+  ComponentRegistry::RegisterOperation<TestGrid_01>("StartTest_02", &TestGrid_01::StartTest_02);
+  ComponentRegistry::Register<Test_FrameCheck>("Test_FrameCheck");
+  ComponentRegistry::Register<DeleteTreeCalculator>("DeleteTreeCalculator");
+  ComponentRegistry::Register<Test_Atals>("Test_Atals");
+  ComponentRegistry::Register<Test_GetSprite>("Test_GetSprite");
+  ComponentRegistry::Register<SpineTest>("SpineTest");
+  ComponentRegistry::RegisterOperation<SpineTest, std::string>("ChangeSkeletonAsset", &SpineTest::ChangeSkeletonAsset);
+  ComponentRegistry::Register<TestCircle>("TestCircle");
+  ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
+  ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);
+  ComponentRegistry::Register<DistanceTest>("DistanceTest");
+  ComponentRegistry::Register<PositionTest>("PositionTest");
+  ComponentRegistry::RegisterOperation<PositionTest>("TESTCAL", &PositionTest::TESTCAL);
   ComponentRegistry::Register<MurkhollowTextTest>("MurkhollowTextTest");
   ComponentRegistry::RegisterOperation<MurkhollowTextTest, std::string>("TEST01", &MurkhollowTextTest::TEST01);
 }

@@ -23,4 +23,17 @@ TEST(DevtoolsPlayTest, TheHudCheatButtonOpensThePanelWhoseGrantsReachTheWallet) 
   EXPECT_NE(text.find("scene     Main", first + 1), std::string::npos) << text;
 }
 
+TEST(DevtoolsPlayTest, TheProfilesCheatTabOpensTheTestSceneWhoseRebootReturnsToTheTown) {
+  const app_test::ScriptRun run = app_test::PlayScript("profile", "content/scripts/testscene.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+  const auto test = text.find("scene     TestScene");
+  ASSERT_NE(test, std::string::npos) << text;
+  EXPECT_NE(text.find("POST data/dump/list -> 200", test), std::string::npos) << "the test panel's call";
+  const auto title = text.find("scene     Title", test);
+  ASSERT_NE(title, std::string::npos) << "six taps reboot to the title";
+  EXPECT_NE(text.find("scene     Main", title), std::string::npos) << "and the town loads again";
+}
+
 }  // namespace

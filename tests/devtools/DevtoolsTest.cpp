@@ -22,10 +22,29 @@
 #include "devtools/Popup_PlayX4.h"
 #include "devtools/Popup_ServerTest.h"
 #include "devtools/TestControl.h"
+#include "devtools/TestScene.h"
+#include "core/FontManager.h"
+#include "devtools/scripts/DeleteTreeCalculator.h"
+#include "devtools/scripts/DistanceTest.h"
+#include "devtools/scripts/Test_Atals.h"
+#include "devtools/scripts/Test_FrameCheck.h"
+#include "devtools/scripts/Test_GetSprite.h"
+#include "world/grid/GridCalculator.h"
+#include "devtools/scripts/FontTest.h"
+#include "devtools/scripts/JsonTest.h"
+#include "devtools/scripts/PositionTest.h"
+#include "devtools/scripts/TestCircle.h"
+#include "devtools/scripts/TestFlatGrid.h"
+#include "devtools/scripts/TestGrid_01.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/host/Engine.h"
+#include "engine/ui/UITree.h"
+#include "server/BootSettings.h"
 #include "devtools/UI_Cheat.h"
 #include "devtools/scripts/GameCheet.h"
 #include "devtools/scripts/HTTPTest.h"
 #include "devtools/scripts/MurkhollowTextTest.h"
+#include "devtools/scripts/SpineTest.h"
 #include "devtools/scripts/TestSort.h"
 #include "devtools/scripts/TreeSetter.h"
 #include "engine/random/Random.h"
@@ -333,6 +352,283 @@ TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTi
   EXPECT_EQ(map->GetTile({2, -1, 0}), oak);
   ASSERT_EQ(engine::Debug::Lines().size(), 2u);
   EXPECT_EQ(engine::Debug::Lines()[1].text, "Replaced tile at (2, -1, 0) with Tree_Oak");
+}
+
+TEST_F(DevtoolsTest, TheDailyResetAndTheRemodelAndPurchasePopupsRunOnlyOnTheDevelopmentServer) {
+  StandInPopup::Register("RemodelingEvent");
+  StandInPopup::Register("IAPComplete");
+  auto* cheat = Show<Popup_Cheat>("Cheat");
+  ASSERT_NE(cheat, nullptr);
+  for (const bool dev : {false, true}) {
+    SCOPED_TRACE(dev ? "development" : "live");
+    SetDev(dev);
+    Player().ShopRoulletCount = 0;
+    Player().FreePresent = false;
+    cheat->OnUpdateDaily();
+    cheat->_OnRemodelingEvent();
+    cheat->OnShowIAPComplete();
+    RunFrames(PopupFacility::kShowFrames + 2);
+    EXPECT_EQ(Player().ShopRoulletCount, dev ? 8 : 0) << "the daily counters reset now";
+    EXPECT_EQ(Player().FreePresent, dev);
+    EXPECT_EQ(Managers::UI().IsPopupVisible("RemodelingEvent"), dev);
+    EXPECT_EQ(Managers::UI().IsPopupVisible("IAPComplete"), dev);
+    EXPECT_TRUE(Managers::UI().IsPopupVisible("Cheat")) << "the panel stays open under them";
+  }
+}
+
+TEST_F(DevtoolsTest, TheTestSceneOpensOnlyWhereTheDevelopmentSettingsListIt) {
+  // The shipped development settings list it, and the scene's components run there.
+  std::string error;
+  ASSERT_TRUE(BootSettings::Load({}, &error)) << error;
+  SetDev(true);
+  ASSERT_EQ(devtools::ListedTestScene(), "TestScene");
+  ASSERT_TRUE(devtools::OpenTestScene());
+  RunFrames(6);
+  ASSERT_EQ(engine::Engine::Get().scenes.ActiveScene()->name(), "TestScene");
+  engine::GameObject* holder = engine::GameObject::FindGlobal("TestScene");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_NE(holder->GetComponent<JsonTest>(), nullptr);
+  EXPECT_EQ(holder->GetComponent<JsonTest>()->_latestList.size(), 2u) << "the test dump is read when it starts";
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_Speed2"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_UIToggle"));
+  EXPECT_TRUE(engine::GameObject::FindGlobal("Canvas - Test/TestView")->activeSelf());
+  EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_Speed1"));
+
+  // Settings for the live server list none, and a live server opens nothing even when listed.
+  struct Case {
+    const char* name;
+    const char* settings;
+    bool devFlag;
+  };
+  const Case cases[] = {
+      {"live flag", R"({})", false},
+      {"live settings", R"({"development": false})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootSettingsData data;
+    ASSERT_TRUE(BootSettings::ReadOver(*engine::Engine::Get().resources.LoadText("settings.json"), data));
+    ASSERT_TRUE(BootSettings::ReadOver(c.settings, data));
+    BootSettings::Apply(data);
+    SetDev(c.devFlag);
+    engine::Engine::Get().scenes.LoadScene("Main");
+    RunFrames(2);
+    EXPECT_EQ(devtools::ListedTestScene(), "");
+    EXPECT_FALSE(devtools::OpenTestScene());
+    RunFrames(6);
+    EXPECT_EQ(engine::Engine::Get().scenes.ActiveScene()->name(), "Main");
+  }
+  EXPECT_EQ(engine::Engine::Get().scenes.BuildIndex("TestScene"), -1) << "the live build lists no test scene";
+  BootSettingsData live;
+  ASSERT_TRUE(BootSettings::ReadOver(*engine::Engine::Get().resources.LoadText("settings.json"), live));
+  ASSERT_TRUE(BootSettings::ReadOver(R"({"development": false, "testScene": {"live": "TestScene"}})", live));
+  EXPECT_EQ(BootSettings::Validate(live), "a test scene listed for the live server");
+}
+
+TEST_F(DevtoolsTest, TheGridAndNumberTestsLayOutCopiesDivideWholeAndMeasureFlat) {
+  engine::GameObject* grid = engine::GameObject::Create("FlatGrid");
+  engine::GameObject* circle = engine::GameObject::Create("Circle", grid);
+  circle->AddComponent<engine::SpriteRenderer>();
+  circle->AddComponent<TestCircle>();
+  circle->SetActive(false);
+  auto* flat = grid->AddComponent<TestFlatGrid>();
+  flat->_circle = engine::Handle<engine::GameObject>(circle);
+  auto copies = [] {
+    std::vector<engine::Vector3> at;
+    for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+      for (const auto& go : scene->roots())
+        if (go->name() == "Circle") at.push_back(go->transform().position());
+    return at;
+  };
+  SetDev(false);
+  flat->_slotNumber = 4;
+  flat->ShowCircle();
+  EXPECT_TRUE(copies().empty()) << "nothing on a live server";
+  SetDev(true);
+  flat->_slotNumber = 1;
+  flat->ShowCircle();
+  EXPECT_TRUE(copies().empty()) << "below two slots nothing is laid";
+  flat->_slotNumber = 5;  // two by two, as for four
+  flat->ShowCircle();
+  const std::vector<engine::Vector3> expected = {{-4, 0, 0}, {0, 2, 0}, {0, -2, 0}, {4, 0, 0}};
+  EXPECT_EQ(copies(), expected);
+
+  // The circle's colour keeps alpha 0.8 and its name becomes its index among its siblings.
+  engine::GameObject::Create("Before", grid)->transform().SetAsFirstSibling();
+  circle->GetComponent<TestCircle>()->SetColor(engine::Color{1, 0, 0, 1});
+  EXPECT_FLOAT_EQ(circle->GetComponent<engine::SpriteRenderer>()->color.a, 0.8f);
+  EXPECT_FLOAT_EQ(circle->GetComponent<engine::SpriteRenderer>()->color.r, 1.0f);
+  EXPECT_EQ(circle->name(), "1");
+
+  auto* position = grid->AddComponent<PositionTest>();
+  struct Case {
+    int a, b;
+    const char* logged;
+  };
+  for (const Case c : {Case{7, 2, "3"}, Case{-7, 2, "-3"}, Case{7, 0, "0"}}) {
+    position->a = c.a;
+    position->b = c.b;
+    engine::Debug::ClearLines();
+    position->TESTCAL();
+    ASSERT_EQ(engine::Debug::Lines().size(), 1u);
+    EXPECT_EQ(engine::Debug::Lines()[0].text, c.logged);
+  }
+
+  engine::GameObject* target = engine::GameObject::Create("Target");
+  target->transform().SetPosition({3, 4, 9});
+  auto* distance = engine::GameObject::Create("Measure")->AddComponent<DistanceTest>();
+  auto logged = [] {
+    int n = 0;
+    for (const auto& line : engine::Debug::Lines()) n += line.text == "5";
+    return n;
+  };
+  engine::Debug::ClearLines();
+  RunFrames(1);
+  EXPECT_EQ(logged(), 0) << "no target, no line";
+  distance->_target = engine::Handle<engine::GameObject>(target);
+  RunFrames(2);
+  EXPECT_EQ(logged(), 2) << "a line a frame; the height does not count";
+}
+
+TEST_F(DevtoolsTest, TheFontTestShowsEachLanguagesGreetingInItsFont) {
+  engine::GameObject* go = engine::GameObject::Create("FontTest");
+  auto* label = go->AddComponent<engine::ui::Text>();
+  auto* test = go->AddComponent<FontTest>();
+  test->_tmp = engine::Handle<engine::ui::Text>(label);
+  test->_fontKR = "Font/Test/NanumGothicBold/NanumGothicBold SDF";
+  test->_fontEN = "Font/Test/EN/Friend Info SDF";
+  test->_fontJP = "Font/Test/JP/Corporate-Logo-Rounded-Bold-ver3 SDF";
+  test->_fontCN = "Font/Test/TW/jf-openhuninn SDF";
+  test->_fontTW = "Font/Test/TW/jf-openhuninn SDF";
+  SetDev(false);
+  test->SetText("EN");
+  EXPECT_EQ(label->text(), "") << "nothing on a live server";
+  SetDev(true);
+  struct Case {
+    const char* code;
+    const char* text;
+    const std::string* font;
+  };
+  const Case cases[] = {
+      {"KR", "안녕", &test->_fontKR}, {"EN", "Hello", &test->_fontEN}, {"JP", "こんにちは", &test->_fontJP},
+      {"CN", "你好。", &test->_fontCN}, {"TW", "你好。", &test->_fontTW}, {"DE", "你好。", &test->_fontTW},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    test->SetText(c.code);
+    EXPECT_EQ(label->text(), c.text) << "another code leaves the text";
+    EXPECT_EQ(label->font(), *c.font);
+  }
+  Managers::Font().ChangeLanguage("english");
+  ASSERT_NE(Managers::Font().OutlineBrown(), nullptr);
+  EXPECT_NE(label->material(), Managers::Font().OutlineBrown()->name);
+  test->_outline = true;
+  test->SetText("EN");
+  EXPECT_EQ(label->material(), Managers::Font().OutlineBrown()->name);
+}
+
+TEST_F(DevtoolsTest, TheGridTestLaysBlueCirclesAroundItsCellReusesThemAndLogsThemNearestFirst) {
+  engine::GameObject* circle = engine::GameObject::Create("Circle");
+  circle->AddComponent<engine::SpriteRenderer>();
+  circle->AddComponent<TestCircle>();
+  circle->SetActive(false);
+  engine::GameObject* go = engine::GameObject::Create("Grid");
+  go->transform().SetPosition({0.7f, 0.2f, 0});
+  auto* grid = go->AddComponent<TestGrid_01>();
+  grid->_circle_02 = engine::Handle<engine::GameObject>(circle);
+  grid->_slotNum_02 = 2;
+  SetDev(true);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "made" : "reused");
+    engine::Debug::ClearLines();
+    grid->StartTest_02();
+    ASSERT_EQ(grid->_circleList_02.size(), 4u);
+    std::vector<engine::Vector3> at;
+    for (auto& c : grid->_circleList_02) at.push_back(c->transform().position());
+    const std::vector<engine::Vector3> expected = {{-2, 0, 0}, {0, 1, 0}, {0, -1, 0}, {2, 0, 0}};
+    EXPECT_EQ(at, expected) << "rows from the widest offset down, around the cell (0, 0)";
+    EXPECT_FLOAT_EQ(grid->_circleList_02[0]->GetComponent<engine::SpriteRenderer>()->color.b, 1.0f);
+    std::vector<std::string> logged;
+    for (const auto& line : engine::Debug::Lines()) logged.push_back(line.text);
+    EXPECT_EQ(logged, (std::vector<std::string>{"1", "3", "2", "0"})) << "nearest first, named by sibling index";
+  }
+  grid->_slotNum_01 = 3;
+  grid->_circle_01 = engine::Handle<engine::GameObject>(circle);
+  grid->StartTest_01();
+  EXPECT_EQ(grid->_circleList_01.size(), 12u) << "rings of 4 and 8 cells";
+  engine::Debug::ClearLines();
+  (grid->TEST)("3a");
+  ASSERT_EQ(engine::Debug::Lines().size(), 2u);
+  EXPECT_EQ(engine::Debug::Lines()[1].text, "49");
+}
+
+TEST_F(DevtoolsTest, TheSceneFrameCounterWritesOnlyWithDrawCallsAndTheRingGetsAGizmoPerCell) {
+  SetDev(true);
+  engine::GameObject* counter = engine::GameObject::Create("Counter");
+  auto* label = counter->AddComponent<engine::ui::Text>();
+  counter->AddComponent<Test_FrameCheck>();
+  engine::RenderStats::SetDrawCalls(0);
+  RunFrames(2);
+  EXPECT_EQ(label->text(), "") << "no draw calls, no line";
+  engine::RenderStats::SetDrawCalls(7);
+  RunFrames(2);
+  EXPECT_NE(label->text().find("\nDraw Calls : 7"), std::string::npos) << label->text();
+  engine::RenderStats::SetDrawCalls(0);
+
+  engine::GameObject* gizmo = engine::GameObject::Create("Gizmo");
+  gizmo->SetActive(false);
+  engine::GameObject* at = engine::GameObject::Create("Trees");
+  at->transform().SetPosition({2.6f, -1.2f, 0});
+  auto* trees = at->AddComponent<DeleteTreeCalculator>();
+  trees->_gizmo = engine::Handle<engine::GameObject>(gizmo);
+  trees->_bounds = 2;
+  const std::vector<IntVector2> ring =
+      Murkhollow::Housing::GridCalculator::GetBoundary(at->transform().position(), 2);
+  RunFrames(2);
+  std::vector<engine::Vector3> placed;
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+    for (const auto& go : scene->roots())
+      if (go->name() == "Gizmo" && go->activeSelf()) placed.push_back(go->transform().position());
+  ASSERT_FALSE(ring.empty());
+  ASSERT_EQ(placed.size(), ring.size());
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    EXPECT_EQ(placed[i], (engine::Vector3{static_cast<float>(ring[i].x), static_cast<float>(ring[i].y), 0}));
+}
+
+TEST_F(DevtoolsTest, TheSpriteTestTakesItsSpriteFromTheScenesAtlasOntoTheImageElseTheRenderer) {
+  SetDev(true);
+  engine::GameObject* holder = engine::GameObject::Create("Atlas");
+  engine::GameObject::Create("Inner", holder)->AddComponent<Test_Atals>()->_Atlas = "SpriteAtlas/UI/UI_Layout";
+  engine::GameObject* both = engine::GameObject::Create("Both");
+  auto* image = both->AddComponent<engine::ui::Image>();
+  auto* renderer = engine::GameObject::Create("Renderer")->AddComponent<engine::SpriteRenderer>();
+  auto* first = both->AddComponent<Test_GetSprite>();
+  first->_codeName = "Btn_Base";
+  first->_image = engine::Handle<engine::ui::Image>(image);
+  first->_renderer = engine::Handle<engine::SpriteRenderer>(renderer);
+  auto* second = engine::GameObject::Create("Only")->AddComponent<Test_GetSprite>();
+  second->_codeName = "Icon_Coin";
+  second->_renderer = engine::Handle<engine::SpriteRenderer>(renderer);
+  RunFrames(2);
+  EXPECT_EQ(image->sprite, "Btn_Base");
+  EXPECT_EQ(renderer->spriteName(), "Icon_Coin") << "the renderer only without an image";
+  EXPECT_EQ(holder->GetComponentInChildren<Test_Atals>()->GetSprite("No_Such_Sprite"), nullptr);
+}
+
+TEST_F(DevtoolsTest, TheSkeletonTestLoadsTheDataNamedByTheCharactersKind) {
+  EXPECT_EQ(SpineTest::AssetPath("Fairy"), "Spine/Fairy/Fairy_SkeletonData");
+  EXPECT_EQ(SpineTest::AssetPath("Cat_Red_02"), "Spine/Cat/Cat_Red_02_SkeletonData");
+  engine::GameObject* go = engine::GameObject::Create("Spine");
+  auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
+  auto* test = go->AddComponent<SpineTest>();
+  SetDev(false);
+  test->ChangeSkeletonAsset("Fairy");
+  EXPECT_FALSE(graphic->valid()) << "nothing on a live server";
+  SetDev(true);
+  test->ChangeSkeletonAsset("Fairy");
+  EXPECT_TRUE(graphic->valid());
+  EXPECT_EQ(graphic->skeletonDataPath, "Spine/Fairy/Fairy_SkeletonData");
 }
 
 }  // namespace
