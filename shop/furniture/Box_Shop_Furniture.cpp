@@ -15,6 +15,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shop/popup/Popup_Shop.h"
@@ -94,7 +95,7 @@ void Box_Shop_Furniture::Buy_Furniture() {
 
 void Box_Shop_Furniture::PurchaseAble() {
   Managers::UI().GetPopup("Shop_Purchase_Furniture", true);
-  if (Popup_Shop_Purchase_Furniture_* quantity = Popup_Shop_Purchase_Furniture_::instance)
+  if (Popup_Shop_Purchase_Furniture_* quantity = Popup_Shop_Purchase_Furniture_::Instance())
     quantity->Init(_serverFurniture, this);
 }
 
@@ -103,22 +104,24 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture::Build() {
   auto root = engine::GameObject::CreateDetached("Box_Shop_Furniture");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_Furniture>();
-  box->_face.icon = AddPanel(r, "Img_Icon", {0, 40}, {200, 200})->AddComponent<engine::ui::Image>();
-  box->_face.name = AddLabel(r, "Txt_Name", {0, -90}, {240, 50});
-  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-90, 130}, {50, 50})->AddComponent<engine::ui::Image>();
-  engine::GameObject* anim = AddPanel(r, "Img_Animated", {90, 130}, {50, 50});
+  box->_face.icon = AddPanel(r, "Img_Icon", {0, 35}, {100, 100})->AddComponent<engine::ui::Image>();
+  box->_face.name = AddLabel(r, "Txt_Name", {0, -30}, {140, 30});
+  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
+  engine::GameObject* anim = AddPanel(r, "Img_Animated", {50, 75}, {36, 36});
   anim->AddComponent<engine::ui::Image>();
   box->_face.animIcon = anim;
-  box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 100}, {200, 40}, "Owned")->gameObject();
-  box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -150}, {200, 50}, "Item_Max")->gameObject();
+  box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 55}, {120, 30}, "Owned")->gameObject();
+  box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -72}, {140, 40}, "Item_Max")->gameObject();
   engine::Handle<engine::GameObject> handle(r);
   const auto tap = [handle] {
     if (handle)
       if (auto* b = handle->GetComponent<Box_Shop_Furniture>()) b->Buy_Furniture();
   };
   const auto buy = [&](const char* name, engine::ui::Text*& price) {
-    engine::GameObject* button = AddButton(r, name, {0, -150}, "", tap)->gameObject();
-    price = AddLabel(button, "Txt_Price", {0, 0}, {200, 50});
+    engine::GameObject* button = AddButton(r, name, {0, -72}, "", tap)->gameObject();
+    button->GetComponent<engine::ui::RectTransform>()->sizeDelta = {140, 44};
+    if (engine::GameObject* label = button->FindChild("Txt_Label")) label->GetComponent<engine::ui::RectTransform>()->sizeDelta = {130, 36};
+    price = AddLabel(button, "Txt_Price", {0, 0}, {130, 36});
     button->SetActive(false);
     return button;
   };

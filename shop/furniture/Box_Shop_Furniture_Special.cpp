@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "state/GameManager.h"
@@ -56,15 +57,15 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture_Special::Build() {
   auto root = engine::GameObject::CreateDetached("Box_Shop_Furniture_Special");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_Furniture_Special>();
-  box->_face.icon = AddPanel(r, "Img_Icon", {0, 40}, {200, 200})->AddComponent<engine::ui::Image>();
-  box->_face.name = AddLabel(r, "Txt_Name", {0, -90}, {240, 50});
-  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-90, 130}, {50, 50})->AddComponent<engine::ui::Image>();
-  engine::GameObject* anim = AddPanel(r, "Img_Animated", {90, 130}, {50, 50});
+  box->_face.icon = AddPanel(r, "Img_Icon", {0, 35}, {100, 100})->AddComponent<engine::ui::Image>();
+  box->_face.name = AddLabel(r, "Txt_Name", {0, -30}, {140, 30});
+  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
+  engine::GameObject* anim = AddPanel(r, "Img_Animated", {50, 75}, {36, 36});
   anim->AddComponent<engine::ui::Image>();
   box->_face.animIcon = anim;
-  box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 100}, {200, 40}, "Owned")->gameObject();
-  box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -150}, {200, 50}, "Item_Max")->gameObject();
-  box->_btn_Buys = AddPanel(r, "Btn_Buys", {0, -150}, {240, 60});
+  box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 55}, {120, 30}, "Owned")->gameObject();
+  box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -72}, {140, 40}, "Item_Max")->gameObject();
+  box->_btn_Buys = AddPanel(r, "Btn_Buys", {0, -72}, {140, 44});
   engine::Handle<engine::GameObject> handle(r);
   const auto tap = [handle] {
     if (handle)
@@ -72,7 +73,9 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture_Special::Build() {
   };
   const auto buy = [&](const char* name, engine::ui::Text*& price) {
     engine::GameObject* button = AddButton(box->_btn_Buys, name, {0, 0}, "", tap)->gameObject();
-    price = AddLabel(button, "Txt_Price", {0, 0}, {200, 50});
+    button->GetComponent<engine::ui::RectTransform>()->sizeDelta = {140, 44};
+    if (engine::GameObject* label = button->FindChild("Txt_Label")) label->GetComponent<engine::ui::RectTransform>()->sizeDelta = {130, 36};
+    price = AddLabel(button, "Txt_Price", {0, 0}, {130, 36});
     button->SetActive(false);
     return button;
   };

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr float kBoxStep = 260;
+// Seven boxes fit across the screen.
+constexpr float kBoxStep = 150;
+constexpr float kFirstBoxX = -370;
 
 // Box i of a group, made under parent from Box's template when it does not exist yet.
 template <class Box>
@@ -24,7 +26,7 @@ Box* BoxAt(std::vector<Box*>& list, std::size_t i, engine::GameObject* parent) {
   if (!box) return nullptr;
   auto* rect = object->GetComponent<engine::ui::RectTransform>();
   if (!rect) rect = object->AddComponent<engine::ui::RectTransform>();
-  rect->sizeDelta = {240, 340};
+  rect->sizeDelta = {140, 190};
   rect->anchoredPosition = {static_cast<float>(i) * kBoxStep, 0};
   list.push_back(box);
   return box;
@@ -61,6 +63,10 @@ void Panel_Category_Furniture::Init_FurnitureSet(const Json_Model_ShopFurnitureS
   BindGroup(_List_Furniture_Special, _dataList_Furniture_Special, _panel_Furniture_Special);
   BindGroup(_List_Furniture_Basic, _dataList_Furniture_Basic, _panel_Furniture_Basic);
   for (Box_Shop_Furniture* box : _List_Furniture_Basic) box->_panel = this;
+  // The basic pieces follow the special ones in the row.
+  if (_panel_Furniture_Basic)
+    if (auto* rect = _panel_Furniture_Basic->GetComponent<engine::ui::RectTransform>())
+      rect->anchoredPosition = {kFirstBoxX + static_cast<float>(_dataList_Furniture_Special.size()) * kBoxStep, 0};
 }
 
 void Panel_Category_Furniture::Sort_FurnitureDataList() {
@@ -84,10 +90,10 @@ std::unique_ptr<engine::GameObject> Panel_Category_Furniture::Build() {
   auto root = engine::GameObject::CreateDetached(kObjectName);
   engine::GameObject* r = root.get();
   auto* panel = r->AddComponent<Panel_Category_Furniture>();
-  panel->_Thumbnail = AddPanel(r, "Img_Thumbnail", {-560, 300}, {120, 120})->AddComponent<engine::ui::Image>();
-  panel->_panelName = AddLabel(r, "Txt_SetName", {-200, 300}, {500, 70});
-  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {1400, 560});
-  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {-560, 100}, {1400, 340});
-  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {-560, -260}, {1400, 340});
+  panel->_Thumbnail = AddPanel(r, "Img_Thumbnail", {-490, 20}, {80, 80})->AddComponent<engine::ui::Image>();
+  panel->_panelName = AddLabel(r, "Txt_SetName", {-490, -60}, {100, 40});
+  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {1080, 200});
+  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {-370, 0}, {140, 200});
+  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {-370, 0}, {140, 200});
   return root;
 }

@@ -141,6 +141,7 @@ void ShopFurnitureSetPanel::SelectCategory(const std::string& name) {
 
   for (engine::GameObject* panel : {_panel_PackageSet, _panel_FurnitureSet, _panel_ResidentSet, _panel_House, _panel_Landmark})
     if (panel) panel->SetActive(false);
+  if (_categoryFurniture) _categoryFurniture->gameObject()->SetActive(name == "Furniture");
   if (name == "Furniture") {
     _panel_FurnitureSet->SetActive(true);
     SetFurnitureSet(0, _furnitureContent, _boxList_FurnitureSet);
@@ -356,11 +357,13 @@ void ShopFurnitureSetPanel::Register() {
     };
     panel->_panel_FurnitureSet = subPanel("Panel_FurnitureSet", "Content", panel->_furnitureContent);
     panel->_furnitureScroll = panel->_panel_FurnitureSet->AddComponent<engine::ui::ScrollRect>();
-    if (engine::GameObject* pieces = engine::GameObject::Attach(Panel_Category_Furniture::Build(), panel->_panel_FurnitureSet)) {
+    if (engine::GameObject* pieces = engine::GameObject::Attach(Panel_Category_Furniture::Build(), r)) {
       auto* rect = pieces->GetComponent<engine::ui::RectTransform>();
       if (!rect) rect = pieces->AddComponent<engine::ui::RectTransform>();
-      rect->sizeDelta = {1400, 700};
-      rect->anchoredPosition = {0, -700};
+      // One row below the free furniture: the special pieces, then the basic ones.
+      rect->sizeDelta = {1080, 200};
+      rect->anchoredPosition = {0, -650};
+      pieces->SetActive(false);
       panel->_categoryFurniture = pieces->GetComponent<Panel_Category_Furniture>();
     }
     panel->_panel_ResidentSet = subPanel("Panel_ResidentSet", "Content", panel->_furnitureResidentContent);

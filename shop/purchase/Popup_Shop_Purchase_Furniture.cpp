@@ -302,6 +302,7 @@ void BuildQuantityFace(engine::GameObject* root) {
   face->_maxNotice->SetActive(false);
   AddButton(q, "Btn_Close", {350, 450}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Hide(); }));
   q->SetActive(false);
+  face->Claim();
 }
 
 }  // namespace

@@ -28,18 +28,14 @@
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_Furniture.h"
 
-Popup_Shop_Purchase_Furniture_* Popup_Shop_Purchase_Furniture_::instance = nullptr;
+engine::Handle<Popup_Shop_Purchase_Furniture_> Popup_Shop_Purchase_Furniture_::instance;
 
-void Popup_Shop_Purchase_Furniture_::Awake() {
-  if (instance && instance != this) {
+void Popup_Shop_Purchase_Furniture_::Claim() {
+  if (Popup_Shop_Purchase_Furniture_* live = instance.Get(); live && live != this) {
     engine::Destroy(gameObject());
     return;
   }
-  instance = this;
-}
-
-void Popup_Shop_Purchase_Furniture_::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance = engine::Handle<Popup_Shop_Purchase_Furniture_>(this);
 }
 
 void Popup_Shop_Purchase_Furniture_::ShowFace(bool quantity) {

@@ -11,6 +11,7 @@
 
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Image;
@@ -24,8 +25,11 @@ class Panel_Category_Furniture;
 class Popup_Shop_Purchase_Furniture_ : public engine::Component {
  public:
   static constexpr const char* kCause = "Purchase_Furniture";
-  // The one live face.
-  static Popup_Shop_Purchase_Furniture_* instance;
+  // The one live face (null once its popup is gone).
+  static engine::Handle<Popup_Shop_Purchase_Furniture_> instance;
+  static Popup_Shop_Purchase_Furniture_* Instance() { return instance.Get(); }
+  // At creation: the first face becomes the instance; a second copy destroys itself.
+  void Claim();
 
   engine::ui::Image* _Icon = nullptr;
   engine::ui::Slider* _Slider = nullptr;
@@ -35,8 +39,6 @@ class Popup_Shop_Purchase_Furniture_ : public engine::Component {
   engine::GameObject* _buyButtons = nullptr;
   engine::GameObject* _maxNotice = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init(const Json_Model_Furniture& data, Box_Shop_Furniture* curBox);
   void Update_Price();
