@@ -164,4 +164,36 @@ TEST_F(FurnitureQuantityPurchaseTest, TheListSplitsASetIntoSpecialAndBasicBoxesA
   engine::Destroy(object);
 }
 
+TEST_F(FurnitureQuantityPurchaseTest, ASpecialBoxOnlyChecksThePriceAndABasicBoxAtMaxQtyShowsSold) {
+  auto* special = engine::GameObject::Attach(Box_Shop_Furniture_Special::Build(), nullptr)
+                      ->GetComponent<Box_Shop_Furniture_Special>();
+  // Field_Sunflower costs coins, House_Sunflower diamonds (2000 held).
+  special->Init(Row("House_Sunflower"));
+  EXPECT_TRUE(special->_btn_Buy_Crystal->activeSelf());
+  EXPECT_FALSE(special->_btn_Buy_Gold->activeSelf());
+  const double diamonds = Managers::Game().Diamond();
+  special->Buy_Furniture();
+  RunFrames(10);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("Shop_Purchase_Furniture"));
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("Shop_NotEnough_Moneys"));
+  EXPECT_EQ(Managers::Game().Diamond(), diamonds);
+
+  auto* box = engine::GameObject::Attach(Box_Shop_Furniture::Build(), nullptr)->GetComponent<Box_Shop_Furniture>();
+  Managers::Game().SetFishCoin(0);
+  box->Init(Row("Lamp_01"));
+  EXPECT_TRUE(box->_btn_Buy_Token->activeSelf());
+  EXPECT_FALSE(box->_face.sold->activeSelf());
+  // Short of fish coins: the shortage popup, no purchase popup.
+  box->Buy_Furniture();
+  RunFrames(10);
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("Shop_NotEnough_Moneys"));
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("Shop_Purchase_Furniture"));
+  Managers::Game().UpdateFurnitureQty("Lamp_01", 5, "Test", true, false);
+  box->Init(Row("Lamp_01"));
+  EXPECT_FALSE(box->_btn_Buy_Token->activeSelf());
+  EXPECT_TRUE(box->_face.sold->activeSelf());
+  engine::Destroy(special->gameObject());
+  engine::Destroy(box->gameObject());
+}
+
 }  // namespace
