@@ -161,6 +161,8 @@ void Box_Shop_FurnitureSet::OnSelect() {
   if (_isLock) return;
   if (!TutorialAllows(_model.CodeName)) return;
   ShopFurnitureSetPanel::SelectedFurnitureSet = _model;
+  // Back from the set popup, the tab lists this set's single pieces.
+  if (_panel) _panel->ShowSetFurniture(_model, _thumbnail);
   Managers::UI().SendToOpenPopup("Shop", "HidePanel");
   Managers::UI().ShowPopup("Shop_FurnitureSetLearnMore");
 }

@@ -30,6 +30,9 @@
 #include "shop/furniture/Box_Shop_FurnitureLandmark.h"
 #include "shop/furniture/Box_Shop_FurniturePackageSet.h"
 #include "shop/furniture/Box_Shop_FurnitureSet.h"
+#include "shop/furniture/Box_Shop_Furniture.h"
+#include "shop/furniture/Box_Shop_Furniture_Special.h"
+#include "shop/furniture/Panel_Category_Furniture.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
 #include "shop/furniture/ShopRotationController.h"
 #include "shop/popup/ShopCategory.h"
@@ -138,9 +141,12 @@ void ShopFurnitureSetPanel::SelectCategory(const std::string& name) {
 
   for (engine::GameObject* panel : {_panel_PackageSet, _panel_FurnitureSet, _panel_ResidentSet, _panel_House, _panel_Landmark})
     if (panel) panel->SetActive(false);
+  if (_categoryFurniture) _categoryFurniture->gameObject()->SetActive(name == "Furniture");
   if (name == "Furniture") {
     _panel_FurnitureSet->SetActive(true);
     SetFurnitureSet(0, _furnitureContent, _boxList_FurnitureSet);
+    if (_categoryFurniture && !_categoryFurniture->IsBound() && !_boxList_FurnitureSet.empty())
+      ShowSetFurniture(_boxList_FurnitureSet.front()->Model(), _boxList_FurnitureSet.front()->_thumbnail);
   } else if (name == "Resident") {
     _panel_ResidentSet->SetActive(true);
     SetFurnitureSet(1, _furnitureResidentContent, _boxList_ResidentSet);
@@ -209,6 +215,10 @@ void ShopFurnitureSetPanel::DisablePackageNotice() {
 void ShopFurnitureSetPanel::Complete_ViewAd_Furniture(Box_Shop_Furniture_AD* box) {
   _curBox_Furniture_AD = box;
   if (box) box->View_AD_Complete();
+}
+
+void ShopFurnitureSetPanel::ShowSetFurniture(const Json_Model_ShopFurnitureSlot& slot, const engine::ui::Image* thumbnail) {
+  if (_categoryFurniture) _categoryFurniture->Init_FurnitureSet(slot, thumbnail);
 }
 
 void ShopFurnitureSetPanel::ShowTotalFurnitureAbility() {
@@ -291,6 +301,9 @@ void ShopFurnitureSetPanel::Register() {
   ComponentRegistry::Register<Box_Shop_FurnitureHouse>("Box_Shop_FurnitureHouse");
   ComponentRegistry::Register<Box_Shop_FurnitureLandmark>("Box_Shop_FurnitureLandmark");
   ComponentRegistry::Register<Box_Shop_Furniture_AD>("Box_Shop_Furniture_AD");
+  ComponentRegistry::Register<Box_Shop_Furniture>("Box_Shop_Furniture");
+  ComponentRegistry::Register<Box_Shop_Furniture_Special>("Box_Shop_Furniture_Special");
+  ComponentRegistry::Register<Panel_Category_Furniture>("Panel_Category_Furniture");
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Enable", &ShopFurnitureSetPanel::Enable);
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("Disable", &ShopFurnitureSetPanel::Disable);
   ComponentRegistry::RegisterOperation<ShopFurnitureSetPanel>("CheckCategory", &ShopFurnitureSetPanel::CheckCategory);
@@ -344,6 +357,15 @@ void ShopFurnitureSetPanel::Register() {
     };
     panel->_panel_FurnitureSet = subPanel("Panel_FurnitureSet", "Content", panel->_furnitureContent);
     panel->_furnitureScroll = panel->_panel_FurnitureSet->AddComponent<engine::ui::ScrollRect>();
+    if (engine::GameObject* pieces = engine::GameObject::Attach(Panel_Category_Furniture::Build(), r)) {
+      auto* rect = pieces->GetComponent<engine::ui::RectTransform>();
+      if (!rect) rect = pieces->AddComponent<engine::ui::RectTransform>();
+      // One row below the free furniture: the special pieces, then the basic ones.
+      rect->sizeDelta = {1080, 200};
+      rect->anchoredPosition = {0, -650};
+      pieces->SetActive(false);
+      panel->_categoryFurniture = pieces->GetComponent<Panel_Category_Furniture>();
+    }
     panel->_panel_ResidentSet = subPanel("Panel_ResidentSet", "Content", panel->_furnitureResidentContent);
     panel->_panel_House = subPanel("Panel_House", "Content", panel->_furnitureHouseContent);
     panel->_panel_Landmark = subPanel("Panel_Landmark", "Content", panel->_furnitureLandmarkContent);

@@ -22,6 +22,10 @@ class Box_Shop_FurniturePackageSet;
 class Box_Shop_FurnitureHouse;
 class Box_Shop_FurnitureLandmark;
 class Box_Shop_Furniture_AD;
+class Panel_Category_Furniture;
+namespace engine::ui {
+class Image;
+}
 
 class ShopFurnitureSetPanel : public engine::Component {
  public:
@@ -55,6 +59,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   void ShowTotalFurnitureAbility();
   // The free-furniture box's claim: the box is remembered and grants its furniture.
   void Complete_ViewAd_Furniture(Box_Shop_Furniture_AD* box);
+  // Lists the single pieces of slot's set below the set list.
+  void ShowSetFurniture(const Json_Model_ShopFurnitureSlot& slot, const engine::ui::Image* thumbnail);
 
   // The set whose popup opens next; the set popups read it when they start.
   static Json_Model_ShopFurnitureSlot SelectedFurnitureSet;
@@ -78,6 +84,8 @@ class ShopFurnitureSetPanel : public engine::Component {
   engine::ui::ScrollRect* _furnitureScroll = nullptr;
   Box_Shop_Furniture_AD* _furnitureAD = nullptr;
   Box_Shop_Furniture_AD* _curBox_Furniture_AD = nullptr;
+  // The single pieces of one set, below the set list.
+  Panel_Category_Furniture* _categoryFurniture = nullptr;
 
   std::vector<Box_Shop_FurnitureSet*> _boxList_FurnitureSet;
   std::vector<Box_Shop_FurnitureSet*> _boxList_ResidentSet;

@@ -1,4 +1,5 @@
 #include "shop/purchase/Popup_Shop_Purchase_Furniture.h"
+#include "shop/purchase/Popup_Shop_Purchase_Furniture_.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,9 @@ void Popup_Shop_Purchase_Furniture::Init(const Json_Model_Furniture& data, Gacha
   _learnMorePopup = engine::Handle<engine::GameObject>(
       ui.IsPopupVisible("Shop_FurnitureSetLearnMore") ? ui.Popups().Instance("Popup_Shop_FurnitureSetLearnMore")
                                                       : nullptr);
+  // The single-piece face; the quantity face stays hidden.
+  if (engine::GameObject* face = gameObject()->FindChild("Container")) face->SetActive(true);
+  if (engine::GameObject* face = gameObject()->FindChild("Container_Quantity")) face->SetActive(false);
   _modelData = data;
   _clientData = DataFinder::Furniture().FindClientFurnitureBy(data.CodeName, false);
   _type = type;
@@ -260,6 +264,49 @@ void Popup_Shop_Purchase_Furniture::Hide() {
   Managers::UI().HidePopup(PopupName());
 }
 
+namespace {
+
+// The quantity face, beside "Container" under the popup's root.
+void BuildQuantityFace(engine::GameObject* root) {
+  using namespace boot_popups;
+  engine::GameObject* q = AddPanel(root, "Container_Quantity", {0, 0}, {800, 1000});
+  q->AddComponent<engine::ui::Image>()->sprite = "Popup_Frame";
+  auto* face = q->AddComponent<Popup_Shop_Purchase_Furniture_>();
+  engine::Handle<engine::GameObject> owner(q);
+  const auto on = [owner](auto op) {
+    return [owner, op] {
+      if (owner)
+        if (auto* f = owner->GetComponent<Popup_Shop_Purchase_Furniture_>()) op(*f);
+    };
+  };
+  face->_Icon = AddPanel(q, "Img_Furniture", {0, 250}, {260, 260})->AddComponent<engine::ui::Image>();
+  face->_Name = AddLabel(q, "Txt_Name", {0, 60}, {700, 80});
+  engine::GameObject* slider = AddPanel(q, "Slider", {0, -60}, {500, 50});
+  slider->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Bar";
+  face->_Slider = slider->AddComponent<engine::ui::Slider>();
+  face->_Slider->onValueChanged.Add(slider, [owner](float) {
+    if (owner)
+      if (auto* f = owner->GetComponent<Popup_Shop_Purchase_Furniture_>()) f->Update_Price();
+  });
+  AddButton(q, "Btn_Minus", {-320, -60}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(0); }));
+  AddButton(q, "Btn_Plus", {320, -60}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(1); }));
+  face->_Count = AddLabel(q, "Txt_Count", {0, -140}, {400, 60});
+  face->_buyButtons = AddPanel(q, "Buttons", {0, -330}, {700, 120});
+  engine::GameObject* buy = AddButton(face->_buyButtons, "Btn_Purchase", {-170, 0}, "",
+                                      on([](Popup_Shop_Purchase_Furniture_& f) { f.Puchase_Furniture(); }))
+                                ->gameObject();
+  face->_Price = AddLabel(buy, "Txt_Price", {0, 0}, {300, 60});
+  AddButton(face->_buyButtons, "Btn_PurchaseHousing", {170, 0}, "Shop_PurchasePlace",
+            on([](Popup_Shop_Purchase_Furniture_& f) { f.Purchase_Housing(); }));
+  face->_maxNotice = AddCodeLabel(q, "Txt_Max", {0, -330}, {600, 80}, "Item_Max")->gameObject();
+  face->_maxNotice->SetActive(false);
+  AddButton(q, "Btn_Close", {350, 450}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Hide(); }));
+  q->SetActive(false);
+  face->Claim();
+}
+
+}  // namespace
+
 void Popup_Shop_Purchase_Furniture::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Popup_Shop_Purchase_Furniture>("Popup_Shop_Purchase_Furniture");
@@ -282,6 +329,7 @@ void Popup_Shop_Purchase_Furniture::Register() {
     popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, 0}, {300, 60});
     popup->_ownedBtn = AddButton(c, "Btn_Owned", {0, -330}, "Owned", [] {})->gameObject();
     AddButton(c, "Btn_Close", {350, 450}, "", OnPopup(root, &Popup_Shop_Purchase_Furniture::OnHide));
+    BuildQuantityFace(root);
     return std::move(layout.root);
   });
 }

@@ -1,0 +1,26 @@
+// The furniture tab's single pieces played by the town runner on the draws account: the script's
+// expect steps check the listed box, the quantity popup's count and price; this test reads the
+// run's wallet line and audit for the charge of two lamps, made once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(ShopFurniturePiecesPlayTest, TwoLampsBoughtInTheQuantityPopupAreChargedOnceForBoth) {
+  const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_furniture_pieces.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("fish coins 1000 -> 880"), std::string::npos) << run.text;
+  EXPECT_EQ(Count(run.text, "(furniture_earn Lamp_01, cause Purchase_Furniture)"), 1u) << run.text;
+  EXPECT_EQ(Count(run.text, "(item_use FishCoin, cause Purchase_Furniture)"), 1u) << run.text;
+}
+
+}  // namespace
