@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "shop/furnituredraw/Popup_ShopGacha.h"
 #include "shop/furnituredraw/ShopGachaController.h"
+#include "shop/furnituredraw/ShopResultsBox.h"
 #include "shop/furnituredraw/UI_GachaLevel.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterFurnitureDrawTypes() {
   ShopGachaController::Register();
   Popup_ShopGacha::Register();
   engine::ComponentRegistry::Register<UI_GachaLevel>("UI_GachaLevel");
+  engine::ComponentRegistry::Register<ShopResultsBox>("ShopResultsBox");
 }
 
 void BuildGachaLevel(engine::GameObject* holder) {

@@ -30,6 +30,8 @@
 #include "shop/gacha/DrawRevealLayout.h"
 #include "shop/furnituredraw/Box_ShopGacha.h"
 #include "shop/furnituredraw/ShopGachaController.h"
+#include "shop/furnituredraw/ShopResultsBox.h"
+#include "engine/particles/ParticleSystem.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
@@ -78,6 +80,7 @@ void Popup_ShopGacha::Begin() {
     if (Box_ShopGacha* box = handle.Get()) engine::Destroy(box->gameObject());
   _boxes.clear();
   _isSkip = false;
+  if (_resultsBox) _resultsBox->ShowClosed();
   for (engine::GameObject* go : {_oneDrawPanel, _namePanel, _tenDrawPanel, _blackPanel, _buttons[0], _buttons[1]})
     if (go) go->SetActive(false);
 }
@@ -97,7 +100,10 @@ void Popup_ShopGacha::StartDrawOne() {
   Managers::Data().Save(StorableDataType::Player, false);
   engine::Handle<Popup_ShopGacha> self(this);
   _gachaBox->StartOpen([self] {
-    if (Popup_ShopGacha* popup = self.Get()) popup->DrawOne();
+    if (Popup_ShopGacha* popup = self.Get()) {
+      if (popup->_resultsBox) popup->_resultsBox->Opend();
+      popup->DrawOne();
+    }
   });
 }
 
@@ -116,7 +122,10 @@ void Popup_ShopGacha::StartDrawTen() {
   Managers::Data().Save(StorableDataType::Player, false);
   engine::Handle<Popup_ShopGacha> self(this);
   _gachaBox->StartOpen([self] {
-    if (Popup_ShopGacha* popup = self.Get()) popup->DrawTen();
+    if (Popup_ShopGacha* popup = self.Get()) {
+      if (popup->_resultsBox) popup->_resultsBox->Opend();
+      popup->DrawTen();
+    }
   });
 }
 
@@ -272,6 +281,11 @@ void Popup_ShopGacha::Register() {
     auto* popup = root->AddComponent<Popup_ShopGacha>();
     engine::GameObject* c = layout.container;
     LayOutDrawReveal(*popup, c);
+    engine::GameObject* boxObject = popup->_gachaBox->gameObject();
+    engine::GameObject* effect = AddPanel(boxObject, "BoxEffect", {0, 0}, {400, 400});
+    effect->AddComponent<engine::ParticleSystem>()->sprite = "SkinDraw_Sparkle";
+    popup->_resultsBox = boxObject->AddComponent<ShopResultsBox>();
+    popup->_resultsBox->_boxEffect = effect->GetComponent<engine::ParticleSystem>();
     popup->_buttons[0] = AddButton(c, "Btn_Move", {-200, -550}, "Button_Deploy", OnPopup(root, &Popup_ShopGacha::ToMove))
                              ->gameObject();
     popup->_buttons[1] = AddButton(c, "Btn_Confirm", {200, -550}, "Confirm", OnPopup(root, &Popup_ShopGacha::Hide))

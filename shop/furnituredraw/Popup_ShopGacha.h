@@ -19,6 +19,8 @@ class Box_ShopGacha;
 class GachaBox;
 class ShopGachaController;
 
+class ShopResultsBox;
+
 class Popup_ShopGacha : public SystemPopup {
  public:
   static constexpr int32_t kDrawPackage = 2002;
@@ -26,6 +28,7 @@ class Popup_ShopGacha : public SystemPopup {
   Popup_ShopGacha() : SystemPopup("ShopGacha") {}
 
   GachaBox* _gachaBox = nullptr;
+  ShopResultsBox* _resultsBox = nullptr;
   engine::GameObject* _oneDrawPanel = nullptr;
   engine::GameObject* _namePanel = nullptr;
   engine::ui::Text* _itemName = nullptr;

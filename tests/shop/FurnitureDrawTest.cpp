@@ -16,6 +16,9 @@
 #include "shop/GachaBox.h"
 #include "shop/furnituredraw/Box_ShopGacha.h"
 #include "shop/furnituredraw/Popup_ShopGacha.h"
+#include "shop/furnituredraw/ShopResultsBox.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
 #include "shop/furnituredraw/ShopGachaController.h"
 #include "shop/furnituredraw/UI_GachaLevel.h"
 #include "data/handlers/ShopDataHandler.h"
@@ -70,7 +73,14 @@ TEST_F(FurnitureDrawTest, ASingleDrawSpendsAtTheTapAndGrantsAtTheRevealTwiceWith
   EXPECT_EQ(Held(drawn), 0) << "nothing before the reveal";
   Popup_ShopGacha* reveal = Reveal();
   ASSERT_NE(reveal, nullptr);
+  ASSERT_NE(reveal->_resultsBox, nullptr);
+  const engine::ui::Image* closedBox = reveal->_resultsBox->_image.Get();
+  ASSERT_NE(closedBox, nullptr);
+  EXPECT_FLOAT_EQ(closedBox->color.a, 1) << "the box stands closed while it opens";
   RunFor(GachaBox::kEnterDelay + 0.5 + GachaBox::kOpenSeconds + GachaBox::kExitDelay + 0.6);
+  EXPECT_TRUE(reveal->_resultsBox->_boxEffect->isPlaying()) << "its opening ended: the effect plays";
+  RunFor(ShopResultsBox::kFadeSeconds + 0.1);
+  EXPECT_FLOAT_EQ(closedBox->color.a, 0) << "and the box has faded";
   ASSERT_EQ(reveal->Boxes().size(), 1u);
   EXPECT_EQ(Held(drawn), 2);
   EXPECT_TRUE(reveal->Boxes()[0]->HasBonus());
