@@ -25,6 +25,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "core/ObserverManager.h"
+#include "data/handlers/EventDataHandler.h"
+#include "events/TokenEventManager.h"
+#include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
+#include "events/popups/token/Popup_TokenEvent.h"
+#include "events/popups/token/Popup_TokenEventShop.h"
 #include "server/AdvertisingManager.h"
 #include "server/IAPManager.h"
 #include "shop/packages/PackageRewards.h"
@@ -33,6 +39,7 @@
 #include "state/records/Json_Client_EventPackage.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "state/records/Json_Client_TokenEvent.h"
 
 namespace {
 
@@ -262,6 +269,99 @@ void Box_EventPackageAD::CompleteAD() {
       true);
 }
 
+// ---- token advert box
+
+namespace {
+template <class P>
+P* OpenPopup(const char* name, const char* object) {
+  if (!Managers::UI().IsPopupVisible(name)) return nullptr;
+  engine::GameObject* go = Managers::UI().Popups().Instance(object);
+  return go ? go->GetComponent<P>() : nullptr;
+}
+}  // namespace
+
+void Box_TokenEventPackageAD::Start() {
+  if (auto* token = OpenPopup<Popup_TokenEvent>("TokenEvent", "Popup_TokenEvent")) {
+    _popupTokenEvent = token;
+    _eventCode = token->EventCode();
+  }
+  if (auto* shop = OpenPopup<Popup_TokenEventShop>("TokenEventShop", "Popup_TokenEventShop")) {
+    _popupTokenEventShop = shop;
+    _eventCode = shop->EventCode();
+  }
+  Init();
+}
+
+void Box_TokenEventPackageAD::Init() {
+  const TokenEventData* event = Managers::TokenEvent().FindTokenEventBy(_eventCode);
+  _client = event ? DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex) : nullptr;
+  _settingReward = "TokenEvent/" + _eventCode + "/" + _settingRewardValue;
+  if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_eventCode + "_Package01"));
+  UpdateText();
+  SetRewardItem(_settingReward, true);
+  // The advert box shows the token at its own size.
+  if (!_rewardDataList.empty() && !_rewardImgList.empty()) {
+    std::string icon = _eventCode;
+    ReplaceAll(icon, "Event", "EventCurrency");
+    package_rewards::ApplyIcon(_rewardImgList[0], icon, 1.0f, false);
+  }
+  if (_priceTMP) _priceTMP->SetText(TranslateHandler::ReadText("Button_WatchAD"));
+  Managers::Font().InitFontsInPopup(transform(), "");
+}
+
+void Box_TokenEventPackageAD::UpdateText() {
+  const int32_t left = _client ? _client->ADCount : 0;
+  std::string line = TranslateHandler::ReadText("DayBuyLimit");
+  ReplaceAll(line, "{n}", std::to_string(kDailyAdverts));
+  if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, kDailyAdverts));
+  SetSold(left <= 0);
+}
+
+void Box_TokenEventPackageAD::ShowAds() {
+  if (!_client || _client->ADCount < 1) return;
+  // The day's advert is spent only when it has been watched.
+  engine::Handle<Box_TokenEventPackageAD> self(this);
+  Managers::Ads().ShowAds(
+      [self] {
+        if (Box_TokenEventPackageAD* b = self.Get()) b->CompleteAD();
+      },
+      _eventCode, engine::BigNumber(1000), this);
+}
+
+void Box_TokenEventPackageAD::CompleteAD() {
+  engine::Handle<Box_TokenEventPackageAD> self(this);
+  DeferredCallHelper::DelayCallBack(
+      0.55f,
+      [self] {
+        Box_TokenEventPackageAD* b = self.Get();
+        if (!Managers::Instance() || !b) return;
+        if (b->_client) b->_client->ADCount -= 1;
+        const double value = engine::text::ParseDouble(b->_settingRewardValue).value_or(0);
+        Managers::TokenEvent().GainToken(b->_eventCode, value, "ADReward_" + b->_eventCode, false);
+        std::vector<RewardData> list{{"TokenEvent", b->_eventCode, engine::text::FormatGeneral(value)}};
+        Managers::UI().ShowPopup("MailReward", [list] {
+          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
+        });
+        b->UpdateText();
+        if (auto* token = dynamic_cast<Popup_TokenEvent*>(b->_popupTokenEvent.Get())) token->CheckNotice();
+        if (auto* shop = dynamic_cast<Popup_TokenEventShop*>(b->_popupTokenEventShop.Get())) shop->CheckNotice();
+        if (auto* door = OpenPopup<Popup_EventPlay_Halloween25>("EventPlay_Halloween25", "Popup_EventPlay_Halloween25"))
+          door->CheckShopNotice();
+        Managers::Observer().eEventNotice.Invoke();
+      },
+      true);
+}
+
+void Box_TokenEventPackageAD::ShowItemInfo(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= _rewardDataList.size()) return;
+  const RewardData reward = _rewardDataList[static_cast<std::size_t>(id)];
+  const std::string kind = reward.rewardType == "Currency" ? "Item" : reward.rewardType;
+  Managers::UI().ShowPopup("InvenInfo", [kind, reward] {
+    if (Managers::Instance())
+      SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), kind, reward.rewardId);
+  });
+}
+
 // ---- popup and page
 
 void Popup_TokenEventPackage::Init() {
@@ -285,6 +385,11 @@ void Panel_TokenEventPackage::Init(const std::string& eventCode, const std::stri
     box->SetPackageCode(_modelList[i].CodeName, _modelList[i].Index);
     box->Init();
   }
+  if (_boxAD) {
+    if (_boxAD->_panelImage) _boxAD->_panelImage->sprite = packageUI;
+    _boxAD->_eventCode = eventCode;
+    _boxAD->Init();
+  }
 }
 
 void Popup_TokenEventPackage::Register() {
@@ -294,6 +399,7 @@ void Popup_TokenEventPackage::Register() {
   ComponentRegistry::Register<Box_EventPackage>("Box_EventPackage");
   ComponentRegistry::Register<Box_TokenEventPackage>("Box_TokenEventPackage");
   ComponentRegistry::Register<Box_EventPackageAD>("Box_EventPackageAD");
+  ComponentRegistry::Register<Box_TokenEventPackageAD>("Box_TokenEventPackageAD");
   ComponentRegistry::RegisterOperation<Panel_TokenEventPackage>("Init", &Panel_TokenEventPackage::InitPacked);
   PopupFacility::RegisterFactory("Popup_TokenEventPackage", [] {
     using namespace boot_popups;
@@ -315,12 +421,16 @@ void Popup_TokenEventPackage::Register() {
     auto root = engine::GameObject::CreateDetached("Panel_TokenEventPackage");
     root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1000, 900};
     auto* page = root->AddComponent<Panel_TokenEventPackage>();
+    // Four package boxes and the advert box, three to a row.
     for (int i = 0; i < 4; ++i) {
       Box_TokenEventPackage* box = EventPackageBoxBase::Make<Box_TokenEventPackage>(
           root.get(), "Box_TokenEventPackage_" + std::to_string(i), &Box_TokenEventPackage::PurchasePackage);
-      package_rewards::Place(box->gameObject(), -240.0f + 480 * static_cast<float>(i % 2), 220 - 460 * static_cast<float>(i / 2));
+      package_rewards::Place(box->gameObject(), -330.0f + 330 * static_cast<float>(i % 3), 230 - 460 * static_cast<float>(i / 3));
       page->_packageList.push_back(box);
     }
+    page->_boxAD = EventPackageBoxBase::Make<Box_TokenEventPackageAD>(root.get(), "Box_TokenEventPackageAD",
+                                                                      &Box_TokenEventPackageAD::OnShowAD);
+    package_rewards::Place(page->_boxAD->gameObject(), 0, -230);
     return root;
   });
 }

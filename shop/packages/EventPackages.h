@@ -20,6 +20,7 @@ class Text;
 }  // namespace engine::ui
 struct Json_Client_ShopPackage;
 struct Json_Client_EventPackage;
+struct Json_Client_TokenEvent;
 
 // What the package and advert boxes share: labels, three reward cells, the sold mark.
 class EventPackageBoxBase : public engine::Component {
@@ -87,6 +88,28 @@ class Box_EventPackageAD : public EventPackageBoxBase {
   void CompleteAD();
 };
 
+// The token event's advert box: the event's own tokens an advert, three adverts a day. It takes its
+// event from the open token popup (or token shop popup) when it first starts.
+class Box_TokenEventPackageAD : public EventPackageBoxBase {
+ public:
+  static constexpr int32_t kDailyAdverts = 3;
+
+  std::string _eventCode;
+  std::string _settingRewardValue = "500";
+  std::string _settingReward;
+  std::shared_ptr<Json_Client_TokenEvent> _client;
+  engine::Handle<engine::Component> _popupTokenEvent;
+  engine::Handle<engine::Component> _popupTokenEventShop;
+
+  void Start() override;
+  void Init();
+  void UpdateText();
+  void OnShowAD() { ShowAds(); }
+  void ShowAds();
+  void CompleteAD();
+  void ShowItemInfo(int id);
+};
+
 class Popup_TokenEventPackage : public SystemPopup {
  public:
   Popup_TokenEventPackage() : SystemPopup("TokenEventPackage") {}
@@ -104,6 +127,7 @@ class Panel_TokenEventPackage : public engine::Component {
  public:
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/TokenEvent/Panel_TokenEventPackage";
 
+  Box_TokenEventPackageAD* _boxAD = nullptr;
   std::vector<Box_TokenEventPackage*> _packageList;
   std::vector<PackageTableRow> _modelList;
 

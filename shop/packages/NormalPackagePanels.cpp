@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "data/DataFinder.h"
+#include "events/pass/CookwarePassPanel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
@@ -170,7 +171,30 @@ void ShopNomalPackagePanel::SetNoPrize(bool active) {
 
 bool ShopNomalPackagePanel::NoPrizeShown() const { return _noPrize && _noPrize->activeSelf(); }
 
+void ShopNomalPackagePanel::ShowPass() {
+  PackagePass_Cookware* view = _panel_CookwarePass.Get();
+  if (!view) return;
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  if (_categoryTap) _categoryTap->SetActive(false);
+  if (_categoryPanel) _categoryPanel->SetActive(false);
+  if (_noPrize) _noPrize->SetActive(false);
+  if (Popup_Shop* shop = _shopPopup.Get()) shop->SetHideUIByPass(false);
+  view->gameObject()->SetActive(true);
+  view->_isHide = false;
+  if (view->_passPanel) {
+    view->_passPanel->Init(CookwarePassPanel::kPassIndex);
+    view->_boxLists = view->_passPanel->_boxList;
+  }
+  view->Init();
+  if (_hideBtn) _hideBtn->SetActive(true);
+}
+
 void ShopNomalPackagePanel::HidePass() {
+  if (PackagePass_Cookware* view = _panel_CookwarePass.Get(); view && view->gameObject()->activeSelf()) {
+    view->gameObject()->SetActive(false);
+    view->_isHide = true;
+  }
+  if (_hideBtn) _hideBtn->SetActive(false);
   if (_categoryTap) _categoryTap->SetActive(true);
   if (_categoryPanel) _categoryPanel->SetActive(true);
   if (Popup_Shop* shop = _shopPopup.Get(); shop && shop->_hideBtn) shop->_hideBtn->SetActive(true);
@@ -181,6 +205,7 @@ void ShopNomalPackagePanel::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopNomalPackagePanel>("ShopNomalPackagePanel");
   ComponentRegistry::Register<Panel_NormalPackage>("Panel_NormalPackage");
+  ComponentRegistry::Register<PackagePass_Cookware>("PackagePass_Cookware");
   ComponentRegistry::Register<Panel_NormalPackage_Currency>("Panel_NormalPackage_Currency");
   ComponentRegistry::Register<Box_NormalPackage>("Box_NormalPackage");
   ComponentRegistry::Register<Box_NormalPackage_Currency>("Box_NormalPackage_Currency");
@@ -221,6 +246,15 @@ void ShopNomalPackagePanel::Register() {
                           if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->HidePass();
                       })->gameObject();
     panel->_hideBtn->SetActive(false);
+    AddButton(panel->_categoryTap, "Btn_CookwarePass", {380, 0}, "PassList_CookwarePass", [owner] {
+      if (owner)
+        if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->ShowPass();
+    });
+    engine::GameObject* view = AddPanel(r, "PackagePass_Cookware", {0, -40}, {1080, 1300});
+    auto* pass = view->AddComponent<PackagePass_Cookware>();
+    pass->_passPanel = CookwarePassPanel::Make(view);
+    panel->_panel_CookwarePass = pass;
+    view->SetActive(false);
     return root;
   });
   engine::Engine::Get().templates.Register(Panel_NormalPackage::kTemplatePath, [] {

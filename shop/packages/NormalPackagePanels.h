@@ -38,6 +38,20 @@ class Panel_NormalPackage_Currency : public engine::Component {
   void SortItemList();
 };
 
+class CookwarePassPanel;
+class Box_CookwarePass;
+
+// The package tab's view of the cookware pass: its boxes over the tab, closed by the tab's close
+// control.
+class PackagePass_Cookware : public engine::Component {
+ public:
+  std::vector<Box_CookwarePass*> _boxLists;
+  CookwarePassPanel* _passPanel = nullptr;
+  bool _isHide = true;
+
+  void Init() {}
+};
+
 class ShopNomalPackagePanel : public ShopPanel {
  public:
   static constexpr const char* kObjectName = "ShopNomalPackagePanel";
@@ -50,6 +64,7 @@ class ShopNomalPackagePanel : public ShopPanel {
   engine::GameObject* _categoryPanel = nullptr;
   engine::GameObject* _hideBtn = nullptr;
   engine::GameObject* _noPrize = nullptr;
+  engine::Handle<PackagePass_Cookware> _panel_CookwarePass;
   engine::Handle<Popup_Shop> _shopPopup;
 
   void Awake() override;
@@ -60,6 +75,8 @@ class ShopNomalPackagePanel : public ShopPanel {
   void CheckCategoryNotice();
   void SetNoPrize(bool active);
   void HidePass();
+  // The cookware pass button: the pass view over the tab, the sub-tabs and the shop's close hidden.
+  void ShowPass();
 
   const std::string& CurrentCategory() const { return _curCategoryName; }
   bool NoPrizeShown() const;

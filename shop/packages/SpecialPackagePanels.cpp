@@ -80,6 +80,18 @@ bool IsSetEffect(const std::string& kind) {
   return false;
 }
 
+// The sub-panel of a tab, made from its template on first use.
+template <class P>
+P* LoadPanel(engine::Handle<P>& slot, const char* path, const char* name, engine::GameObject* parent) {
+  if (!slot) {
+    if (engine::GameObject* obj = engine::Instantiate(path, parent)) {
+      obj->SetName(name);
+      slot = obj->GetComponent<P>();
+    }
+  }
+  return slot.Get();
+}
+
 }  // namespace
 
 // ---- the furniture box
@@ -210,18 +222,27 @@ void ShopSpecialPackagePanel::SelectCategory(const std::string& categoryName) {
   }
   _curCategoryName = categoryName;
   if (Panel_SpecialPackage_Furniture* p = _panel_Furniture.Get()) p->gameObject()->SetActive(false);
-  if (categoryName != "Furniture") return;
-  if (!_panel_Furniture) {
-    engine::GameObject* obj = engine::Instantiate(Panel_SpecialPackage_Furniture::kTemplatePath,
-                                                  _categoryPanel ? _categoryPanel : gameObject());
-    if (obj) {
-      obj->SetName("Panel_SpecialPackage_Furniture");
-      _panel_Furniture = obj->GetComponent<Panel_SpecialPackage_Furniture>();
+  if (Panel_SpecialPackage_Customize* p = _panel_Customize.Get()) p->gameObject()->SetActive(false);
+  if (Panel_SpecialPackage_Remodeling* p = _panel_Remodeling.Get()) p->gameObject()->SetActive(false);
+  engine::GameObject* parent = _categoryPanel ? _categoryPanel : gameObject();
+  if (categoryName == "Furniture") {
+    if (Panel_SpecialPackage_Furniture* p = LoadPanel(_panel_Furniture, Panel_SpecialPackage_Furniture::kTemplatePath,
+                                                      "Panel_SpecialPackage_Furniture", parent)) {
+      p->gameObject()->SetActive(true);
+      p->Init();
     }
-  }
-  if (Panel_SpecialPackage_Furniture* p = _panel_Furniture.Get()) {
-    p->gameObject()->SetActive(true);
-    p->Init();
+  } else if (categoryName == "Customize") {
+    if (Panel_SpecialPackage_Customize* p = LoadPanel(_panel_Customize, Panel_SpecialPackage_Customize::kTemplatePath,
+                                                      "Panel_SpecialPackage_Customize", parent)) {
+      p->gameObject()->SetActive(true);
+      p->Init();
+    }
+  } else if (categoryName == "Remodeling") {
+    if (Panel_SpecialPackage_Remodeling* p = LoadPanel(_panel_Remodeling, Panel_SpecialPackage_Remodeling::kTemplatePath,
+                                                       "Panel_SpecialPackage_Remodeling", parent)) {
+      p->gameObject()->SetActive(true);
+      p->Init();
+    }
   }
 }
 

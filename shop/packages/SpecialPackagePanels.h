@@ -14,6 +14,7 @@
 #include "data/model/PackageTableRow.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "shop/packages/CostumePackagePanels.h"
 #include "shop/popup/ShopPanel.h"
 
 namespace engine::ui {
@@ -74,6 +75,8 @@ class ShopSpecialPackagePanel : public ShopPanel {
 
   std::map<std::string, ShopCategory*, std::less<>> _categoryPackageDic;
   engine::Handle<Panel_SpecialPackage_Furniture> _panel_Furniture;
+  engine::Handle<Panel_SpecialPackage_Customize> _panel_Customize;
+  engine::Handle<Panel_SpecialPackage_Remodeling> _panel_Remodeling;
   engine::GameObject* _categoryTap = nullptr;
   engine::GameObject* _categoryPanel = nullptr;
 
@@ -83,6 +86,8 @@ class ShopSpecialPackagePanel : public ShopPanel {
   void OnSelectCategory(const std::string& categoryName);
   void CheckRemodeling();
   Panel_SpecialPackage_Furniture* Panel_SpecialFurniture() const { return _panel_Furniture.Get(); }
+  Panel_SpecialPackage_Customize* Panel_SpecialCustomize() const { return _panel_Customize.Get(); }
+  Panel_SpecialPackage_Remodeling* Panel_SpecialRemodeling() const { return _panel_Remodeling.Get(); }
   const std::string& CurrentCategory() const { return _curCategoryName; }
 
   // The tab of the open shop, when it has been created.

@@ -14,6 +14,10 @@
 #include "shop/packages/Popup_IAPPurchase.h"
 #include "state/records/Json_Client_EventPackage.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_TokenEvent.h"
+#include "data/handlers/EventDataHandler.h"
+#include "events/TokenEventManager.h"
+#include "server/EventLogic.h"
 
 namespace {
 
@@ -106,6 +110,41 @@ TEST_F(EventPackageTest, TheCatJellyAdvertSpendsItsCountBeforeTheAdvertAndPaysAT
   box->OnShowAD();
   RunFor(1);
   EXPECT_EQ(Managers::Game().CatJelly(), jelly + 1000) << "none left today";
+}
+
+TEST_F(EventPackageTest, TheTokenAdvertBoxCountsOverThreeAndPaysItsSetAmountPastTheCapAfterTheAdvert) {
+  EventData e;
+  e.payload = "Event_Hopi";
+  e.end_at = 4000000000;
+  EventLogic::EventList = std::vector<EventData>{e};
+  Managers::TokenEvent().Init();
+  TokenEventData* event = Managers::TokenEvent().FindTokenEventBy("Event_Hopi");
+  ASSERT_NE(event, nullptr);
+  auto client = DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex);
+  ASSERT_NE(client, nullptr);
+  client->ADCount = 1;
+  event->TokenTodayValue = event->TokenTodayMaxValue;
+  const double before = event->TokenValue;
+  Panel_TokenEventPackage* page = Page("Event_Hopi");
+  ASSERT_NE(page, nullptr);
+  Box_TokenEventPackageAD* box = page->_boxAD;
+  box->_settingRewardValue = "500";
+  box->Init();
+  EXPECT_EQ(box->_buyCountTMP->text(), "DayBuyLimit\n1/3") << "over 3 whatever the table holds";
+  ASSERT_EQ(box->_rewardDataList.size(), 1u);
+  EXPECT_EQ(box->_rewardDataList[0], (RewardData{"TokenEvent", "Event_Hopi", "500"}));
+  box->OnShowAD();
+  EXPECT_EQ(client->ADCount, 1) << "spent only once the advert has played";
+  RunFor(1);
+  EXPECT_EQ(client->ADCount, 0);
+  EXPECT_EQ(event->TokenValue, before + 500);
+  EXPECT_TRUE(box->_sold->activeSelf());
+  EXPECT_EQ(box->_buyCountTMP->text(), "DayBuyLimit\n0/3");
+  box->OnShowAD();
+  RunFor(1);
+  EXPECT_EQ(event->TokenValue, before + 500) << "none left today";
+  EventLogic::EventList.reset();
+  Managers::TokenEvent().TokenEventList.clear();
 }
 
 TEST_F(EventPackageTest, AReadRewardTextPlacesWholeTriplesOnly) {

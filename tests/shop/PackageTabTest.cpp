@@ -11,6 +11,7 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "engine/platform/Store.h"
+#include "events/pass/CookwarePassPanel.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -261,6 +262,34 @@ TEST_F(PackageTabTest, ClosingTheOfferRunsTheFollowUpLaterAndAForcedCloseRunsNot
   OfferPopup()->ForcedHide();
   RunFor(1);
   EXPECT_EQ(followUps, 1);
+}
+
+TEST_F(PackageTabTest, TheCookwarePassViewCoversTheTabAndItsCloseBringsTheTabBack) {
+  ShopNomalPackagePanel* tab = OpenTab();
+  ASSERT_NE(tab, nullptr);
+  PackagePass_Cookware* view = tab->_panel_CookwarePass.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Shown(view->gameObject()));
+  tab->ShowPass();
+  RunFrames(1);
+  EXPECT_TRUE(Shown(view->gameObject()));
+  EXPECT_FALSE(view->_isHide);
+  EXPECT_FALSE(Shown(tab->_categoryTap));
+  EXPECT_FALSE(Shown(tab->_categoryPanel));
+  EXPECT_FALSE(Shown(shop->_hideBtn));
+  EXPECT_TRUE(Shown(tab->_hideBtn));
+  ASSERT_NE(view->_passPanel, nullptr);
+  EXPECT_EQ(view->_passPanel->_passIdx, CookwarePassPanel::kPassIndex);
+  EXPECT_FALSE(view->_boxLists.empty());
+  EXPECT_EQ(view->_boxLists.size(), view->_passPanel->_dataList.size());
+  tab->HidePass();
+  RunFrames(1);
+  EXPECT_FALSE(Shown(view->gameObject()));
+  EXPECT_TRUE(view->_isHide);
+  EXPECT_TRUE(Shown(tab->_categoryTap));
+  EXPECT_TRUE(Shown(tab->_categoryPanel));
+  EXPECT_TRUE(Shown(shop->_hideBtn));
+  EXPECT_FALSE(Shown(tab->_hideBtn));
 }
 
 }  // namespace

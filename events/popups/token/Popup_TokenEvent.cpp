@@ -415,8 +415,7 @@ void Popup_TokenEvent::Register() {
     popup->_shopPanelImage = popup->_mainArea->AddComponent<engine::ui::Image>();
     popup->_shopPanel = Panel_TokenEventShop::Make(popup->_mainArea, "Panel_Shop");
     popup->_acquisitionPanel = Panel_TokenEventAcquisition::Make(popup->_mainArea, "Panel_Acquisition");
-    popup->_packagePanel = AddPanel(c, "Panel_Package", {0, -300}, {860, 620});
-    popup->_packagePanel->AddComponent<engine::ui::Image>();
+    popup->_packagePanel = token_theme::MakePackagePage(c, {0, -300});
     popup->_packagePanel->SetActive(false);
 
     AddButton(c, "Btn_Close", {400, 610}, "Close", OnPopup(root, &Popup_TokenEvent::OnHide));

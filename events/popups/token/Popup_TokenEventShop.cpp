@@ -202,7 +202,7 @@ void Popup_TokenEventShop::Register() {
     popup->_categoryNoticeDic["AD"] = adNotice;
     popup->_mainArea = AddPanel(c, "Main", {0, -150}, {860, 900});
     popup->_shopPanel = Panel_TokenEventShop::Make(popup->_mainArea, "Panel_Shop");
-    popup->_packagePanel = AddPanel(c, "Panel_Package", {0, -150}, {860, 900});
+    popup->_packagePanel = token_theme::MakePackagePage(c, {0, -150});
     popup->_packagePanel->SetActive(false);
     AddButton(c, "Btn_Close", {400, 560}, "Close", OnPopup(root, &Popup_TokenEventShop::OnHide));
     return std::move(layout.root);

@@ -1,5 +1,12 @@
 #include "events/popups/token/TokenEventTheme.h"
 
+#include "account/popups/BootPopupLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
 namespace token_theme {
 
 const std::vector<Theme>& Themes() {
@@ -16,6 +23,20 @@ const std::vector<Theme>& Themes() {
 
 engine::Color ToColor(const std::array<int, 4>& rgba) {
   return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position) {
+  constexpr const char* kPagePath = "Prefabs/UI/Popup/TokenEvent/Panel_TokenEventPackage";
+  engine::GameObject* page = nullptr;
+  if (engine::Engine::Get().templates.Exists(kPagePath)) page = engine::Instantiate(kPagePath, parent);
+  if (!page) {
+    page = boot_popups::AddPanel(parent, "Panel_Package", position, {860, 620});
+    page->AddComponent<engine::ui::Image>();
+    return page;
+  }
+  page->SetName("Panel_Package");
+  if (auto* rt = page->GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition = position;
+  return page;
 }
 
 }  // namespace token_theme

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace token_theme {
 
@@ -21,6 +26,10 @@ struct Theme {
 
 const std::vector<Theme>& Themes();
 engine::Color ToColor(const std::array<int, 4>& rgba);
+
+// The "Package" tab's page, made from the event package page template under parent, named
+// "Panel_Package" (a plain panel when the template is missing).
+engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position);
 
 // Fills a popup's tables keyed by event code from the themes.
 template <class P>
