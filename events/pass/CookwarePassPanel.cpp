@@ -27,14 +27,14 @@
 
 namespace {
 
-struct BoxSpec {
+struct StationBox {
   const char* cookware;
   double reward;
   int32_t product;  // the paid box's package; 0 for a free box
 };
 
 // Station order; the paid boxes are those the cookware packages open (12000: box 1, 12001: box 4).
-constexpr BoxSpec kBoxes[] = {
+constexpr StationBox kBoxes[] = {
     {"Cauldron", 50, 0}, {"FishGrill", 100, 12000}, {"BrickOven", 150, 0}, {"Kalguksu", 200, 0},
     {"Millstone", 250, 12001}, {"Mortar", 300, 0}, {"Griddle", 350, 0},
 };
@@ -112,13 +112,13 @@ CookwarePassPanel* CookwarePassPanel::Make(engine::GameObject* parent) {
   grid->cellSize = {300, 260};
   grid->spacing = {30, 20};
   grid->constraintCount = 3;
-  for (const BoxSpec& spec : kBoxes) {
-    engine::GameObject* go = AddPanel(content, std::string("Box_") + spec.cookware, {0, 0}, {300, 260});
+  for (const StationBox& station : kBoxes) {
+    engine::GameObject* go = AddPanel(content, std::string("Box_") + station.cookware, {0, 0}, {300, 260});
     go->AddComponent<engine::ui::Image>()->sprite = "Box_CookwarePass";
     auto* box = go->AddComponent<Box_CookwarePass>();
-    box->_cookwareName = spec.cookware;
-    box->_rewardValue = spec.reward;
-    box->_productIdx = spec.product;
+    box->_cookwareName = station.cookware;
+    box->_rewardValue = station.reward;
+    box->_productIdx = station.product;
     box->_cookwareIcon = AddPanel(go, "Icon", {0, 40}, {140, 140})->AddComponent<engine::ui::Image>();
     box->_rewardTMP = AddLabel(go, "Txt_Reward", {0, -60}, {200, 50});
     const engine::Handle<engine::GameObject> owner(go);
@@ -130,7 +130,7 @@ CookwarePassPanel* CookwarePassPanel::Make(engine::GameObject* parent) {
     AddCodeLabel(box->_rewardedBtn, "Txt_Label", {0, 0}, {200, 60}, "CookwarePass_Claimed");
     box->_lockBtn = AddPanel(go, "Lock", {0, -105}, {60, 60});
     box->_lockBtn->AddComponent<engine::ui::Image>()->sprite = "Pass_Lock";
-    if (spec.product != 0)
+    if (station.product != 0)
       box->_purchaseBtn = AddButton(go, "Btn_Purchase", {0, -105}, "CookwarePass_Purchase", [owner] {
         if (owner)
           if (auto* b = owner->GetComponent<Box_CookwarePass>()) b->OnPurchase();

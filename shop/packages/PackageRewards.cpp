@@ -27,6 +27,7 @@
 #include "state/MoneyType.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Player.h"
+#include "server/IAPManager.h"
 #include "server/ServerManager.h"
 
 namespace package_rewards {
@@ -162,6 +163,19 @@ void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int
   if (!game.EarnDiamond(kPackageDiamondReason, packageIndex, diamonds, cause, ServerManager::CreateDump("Player", players),
                         [] {}, true))
     engine::Debug::LogWarning("[IAP] Package diamonds not sent : " + cause);
+}
+
+void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::string cause,
+                  int32_t packageIndex, std::function<void()> callback) {
+  Managers::IAP().ObtainPackage(productId, [rewards = std::move(rewards), cause = std::move(cause),
+                                            callback = std::move(callback), packageIndex] {
+    if (!Managers::Instance()) return;
+    Grant(rewards, cause, packageIndex);
+    Managers::UI().ShowPopup("MailReward", [rewards] {
+      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewards);
+    });
+    if (callback) callback();
+  });
 }
 
 }  // namespace package_rewards

@@ -2,6 +2,7 @@
 // What the package screens share about a package's rewards: the icon of a reward cell, the
 // detail popup a tapped cell opens, and the grant of a bought package's contents.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,5 +45,11 @@ void ShowInfo(const RewardData& reward);
 // records and grant nothing here. Diamonds are the server's: with a package number they are
 // earned as "Purchase_Package" with the package number as sub id; without one they are skipped.
 void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int32_t packageIndex = 0);
+
+// Buys a contents popup's package from the store: its completion alone grants the rewards (once),
+// lists them in "MailReward" and runs the opener's callback; a failed or cancelled purchase grants
+// nothing.
+void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::string cause,
+                  int32_t packageIndex, std::function<void()> callback);
 
 }  // namespace package_rewards

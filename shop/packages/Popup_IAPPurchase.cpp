@@ -186,19 +186,7 @@ bool Popup_IAPPurchase::PurchaseEnabled() const { return _purchaseBtn && _purcha
 
 void Popup_IAPPurchase::OnPurchase() {
   if (!PurchaseEnabled() || _productId.empty()) return;
-  // The store's completion grants the contents once; a failed or cancelled purchase grants nothing.
-  const std::vector<RewardData> rewards = _rewardDataList;
-  const std::string cause = "IAP_" + _modelShop.CodeName;
-  std::function<void()> callback = _callback;
-  const int32_t index = _modelShop.Index;
-  Managers::IAP().ObtainPackage(_productId, [rewards, cause, callback, index] {
-    if (!Managers::Instance()) return;
-    package_rewards::Grant(rewards, cause, index);
-    Managers::UI().ShowPopup("MailReward", [rewards] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewards);
-    });
-    if (callback) callback();
-  });
+  package_rewards::BuyFromStore(_productId, _rewardDataList, "IAP_" + _modelShop.CodeName, _modelShop.Index, _callback);
 }
 
 void Popup_IAPPurchase::Register() {

@@ -147,19 +147,7 @@ bool Popup_IAPPurchase_Customize::PurchaseEnabled() const { return _purchaseBtn 
 
 void Popup_IAPPurchase_Customize::OnPurchase() {
   if (!PurchaseEnabled() || _productId.empty()) return;
-  // The store's completion grants the contents once; a failed or cancelled purchase grants nothing.
-  const std::vector<RewardData> rewards = _rewardDataList;
-  const std::string cause = "IAP_" + _model.CodeName;
-  std::function<void()> callback = _callback;
-  const int32_t index = _model.Index;
-  Managers::IAP().ObtainPackage(_productId, [rewards, cause, callback, index] {
-    if (!Managers::Instance()) return;
-    package_rewards::Grant(rewards, cause, index);
-    Managers::UI().ShowPopup("MailReward", [rewards] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewards);
-    });
-    if (callback) callback();
-  });
+  package_rewards::BuyFromStore(_productId, _rewardDataList, "IAP_" + _model.CodeName, _model.Index, _callback);
 }
 
 void Popup_IAPPurchase_Customize::Register() {

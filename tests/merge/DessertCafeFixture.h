@@ -92,7 +92,8 @@ class DessertCafeTest : public SignedInServerTest {
   }
   std::shared_ptr<Json_Client_SavedTime> Recharge() { return DataFinder::General().FindSavedTimeBy("MergeEnergyRecharge", true); }
 
-  // Opens the screen on a board code and runs until its orders are built.
+  // Opens the screen on a board code, as its openers do, and runs frames until the first order card
+  // stands on the board.
   void Open(const std::string& code = "Normal") {
     Managers::UI().ShowPopup("DessertCafe", [code] { Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", code); });
     ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->FirstOrderCard(); }, 5)) << "the board and its orders load";
