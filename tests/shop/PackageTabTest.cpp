@@ -192,8 +192,9 @@ TEST_F(PackageTabTest, TheContentsAreGrantedOnlyWhenTheStoreCompletesThePurchase
   ASSERT_TRUE(RunUntil([&] { return ServerBalance() == kStartBalance + 100; }, 5));
   EXPECT_EQ(Audited("furniture_earn", "Sofa_05", "IAP_Package_Starter_1"), 1);
   EXPECT_TRUE(Shown(Box(1000)->_soldPanel));
-  engine::GameObject* reward = Managers::UI().Popups().Instance("Popup_MailReward");
-  EXPECT_EQ(reward->GetComponent<Popup_MailReward>()->RewardList().size(), 3u);
+  // The popup is filled a few frames after it shows.
+  auto* reward = Managers::UI().Popups().Instance("Popup_MailReward")->GetComponent<Popup_MailReward>();
+  EXPECT_TRUE(RunUntil([reward] { return reward->RewardList().size() == 3u; }, 1));
 }
 
 TEST_F(PackageTabTest, TheFreeDailyPackageIsClaimedOnceThroughTheServerAndClearsTheRedDots) {
