@@ -10,6 +10,8 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/camera/Camera.h"
 #include "engine/host/Engine.h"
 #include "housing/HousingFixture.h"
@@ -31,16 +33,11 @@ namespace {
 
 using housing_test::HousingTest;
 
-// The static rows' Index of the gate's content lines in the sample tables.
-const std::map<std::string, int> kLineIndex = {
-    {"Tutorial_07_Content_03", 33}, {"Tutorial_23_Content_00", 62}, {"Tutorial_24_Content_00", 63},
-    {"Tutorial_22_Content_08", 61}, {"Tutorial_12_Content_01", 39}, {"Tutorial_20_Content_01", 51},
-    {"Tutorial_16_Content_01", 46}};
-
 class TownStartTest : public world_test::WorldTest {
  protected:
   void SetClear(const std::string& line, bool clear) {
-    const int index = kLineIndex.at(line);
+    const int index = DataFinder::General().FindModelTutorialBy(line).Index;
+    ASSERT_NE(index, 0) << line;
     for (auto& r : data().Client_TutorialList)
       if (r->Index == index) {
         r->Clear = clear;
