@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <cctype>
+#include <charconv>
 #include <fmt/format.h>
 #include <memory>
 #include <optional>
@@ -73,6 +74,36 @@ std::size_t QueryCount(const httplib::Request& req, std::string_view key) {
     query.remove_prefix(amp + 1);
   }
   return count;
+}
+
+// The "value" of the first row with that "Index" in the first dump of the record kind, when the
+// dump is a plain JSON list (compressed kinds hold none) and the value a number or a number's text.
+std::optional<double> HeldInDump(const std::vector<DumpRecord>& dumps, const std::string& record, int64_t index) {
+  for (const DumpRecord& dump : dumps) {
+    if (dump.key != record) continue;
+    boost::system::error_code ec;
+    const bj::value rows = bj::parse(dump.data, ec);
+    if (ec || !rows.is_array()) return std::nullopt;
+    for (const bj::value& row : rows.as_array()) {
+      const bj::object* o = row.if_object();
+      const bj::value* id = o ? o->if_contains("Index") : nullptr;
+      if (!id || !id->is_int64() || id->as_int64() != index) continue;
+      const bj::value* value = o->if_contains("value");
+      if (!value) return std::nullopt;
+      if (value->is_number()) {
+        const double amount = value->to_number<double>(ec);
+        return ec ? std::nullopt : std::optional<double>(amount);
+      }
+      if (!value->is_string()) return std::nullopt;
+      const std::string_view text = value->as_string();
+      double amount = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+      if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      return amount;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -164,12 +195,16 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
   }
   if (kind == DiamondPrices::Kind::Use && subIds.empty()) return Fail(res, 400, "INVALID_SUB_ID");
   if (!c.prices->Knows(kind, reason)) return Fail(res, 400, "UNKNOWN_REASON");
-  const auto amount = c.prices->Total(kind, reason, subIds);
-  if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
+  if (!c.prices->Total(kind, reason, subIds)) return Fail(res, 400, "UNKNOWN_SUB_ID");
 
   std::string message;
   auto dumps = ReadDumpBody(req.body, message);
   if (!dumps) return Fail(res, 400, message);
+  // A good held beyond its cap is priced by what the call's own records say it will hold.
+  const auto amount = c.prices->Total(kind, reason, subIds, [&dumps](const std::string& record, int64_t index) {
+    return HeldInDump(*dumps, record, index);
+  });
+  if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
 
   const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;
   int64_t balance = 0;

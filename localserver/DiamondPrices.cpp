@@ -60,6 +60,37 @@ bool ReadTablePrices(const std::string& tablesDir, const std::string& key, std::
   return true;
 }
 
+bool ReadOverCap(const bj::value& value, DiamondPrices::OverCap& out, const std::string& name, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why) + " of " + name;
+    return false;
+  };
+  if (!value.is_object()) return fail("over_cap is not an object");
+  bool haveRecord = false, haveAbove = false, haveAmount = false;
+  for (const auto& [member, v] : value.as_object()) {
+    if (member == "record") {
+      if (!v.is_string() || v.as_string().empty()) return fail("bad over_cap record");
+      out.record = std::string(v.as_string());
+      haveRecord = true;
+    } else if (member == "above" || member == "amount") {
+      auto n = Amount(v);
+      if (!n) return fail("bad over_cap " + std::string(member));
+      (member == "above" ? out.above : out.amount) = *n;
+      (member == "above" ? haveAbove : haveAmount) = true;
+    } else if (member == "except") {
+      if (!v.is_array()) return fail("over_cap except is not a list");
+      for (const bj::value& id : v.as_array()) {
+        if (!id.is_int64()) return fail("bad over_cap except entry");
+        out.except.insert(id.as_int64());
+      }
+    } else {
+      return fail("unknown over_cap member " + std::string(member));
+    }
+  }
+  if (!haveRecord || !haveAbove || !haveAmount) return fail("over_cap needs record, above and amount");
+  return true;
+}
+
 bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error,
                const std::string& tablesDir, bool earn) {
   auto fail = [error](std::string why) {
@@ -90,6 +121,9 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
           if (!id || !amount) return fail("bad by_sub_id entry of " + name);
           rule.bySubId[*id] = *amount;
         }
+      } else if (member == "over_cap") {
+        rule.overCap.emplace();
+        if (!ReadOverCap(value, *rule.overCap, name, error)) return false;
       } else if (member == "table_price") {
         if (!value.is_string()) return fail("table_price of " + name + " is not a text");
         if (!ReadTablePrices(tablesDir, std::string(value.as_string()), tablePrices, error)) return false;
@@ -133,25 +167,30 @@ std::optional<DiamondPrices> DiamondPrices::Load(const std::string& path, std::s
 
 bool DiamondPrices::Knows(Kind kind, const std::string& reason) const { return Rules(kind).contains(reason); }
 
-std::optional<int64_t> DiamondPrices::Price(Kind kind, const std::string& reason, int64_t subId) const {
+std::optional<int64_t> DiamondPrices::Price(Kind kind, const std::string& reason, int64_t subId,
+                                            const HeldAmount& held) const {
   const auto& rules = Rules(kind);
   auto it = rules.find(reason);
   if (it == rules.end()) return std::nullopt;
   const Rule& rule = it->second;
-  if (auto p = rule.bySubId.find(subId); p != rule.bySubId.end()) return p->second;
-  if (rule.subIdIsAmount && subId >= 1 && subId <= *rule.subIdIsAmount) return subId;
-  return rule.amount;
+  std::optional<int64_t> price = rule.amount;
+  if (auto p = rule.bySubId.find(subId); p != rule.bySubId.end()) price = p->second;
+  else if (rule.subIdIsAmount && subId >= 1 && subId <= *rule.subIdIsAmount) price = subId;
+  if (!price || !rule.overCap || !held || rule.overCap->except.contains(subId)) return price;
+  const auto amount = held(rule.overCap->record, subId);
+  if (amount && *amount > static_cast<double>(rule.overCap->above)) return rule.overCap->amount;
+  return price;
 }
 
-std::optional<int64_t> DiamondPrices::Total(Kind kind, const std::string& reason,
-                                            const std::vector<int64_t>& subIds) const {
+std::optional<int64_t> DiamondPrices::Total(Kind kind, const std::string& reason, const std::vector<int64_t>& subIds,
+                                            const HeldAmount& held) const {
   const auto& rules = Rules(kind);
   auto it = rules.find(reason);
   if (it == rules.end()) return std::nullopt;
   if (subIds.empty()) return it->second.amount;
   int64_t total = 0;
   for (int64_t id : subIds) {
-    auto p = Price(kind, reason, id);
+    auto p = Price(kind, reason, id, held);
     if (!p || *p > CashLedger::kMaxBalance - total) return std::nullopt;
     total += *p;
   }

@@ -14,8 +14,10 @@
 // A sub id that no member of its rule prices is not accepted. A reason the table does not name is
 // not accepted either.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,22 @@ class DiamondPrices {
  public:
   enum class Kind { Use, Earn };
 
+  struct OverCap {
+    std::string record;
+    int64_t above = 0;
+    int64_t amount = 0;
+    std::set<int64_t> except;
+  };
+
   struct Rule {
     std::optional<int64_t> amount;
     std::map<int64_t, int64_t> bySubId;
     std::optional<int64_t> subIdIsAmount;
+    std::optional<OverCap> overCap;
   };
+
+  // The amount the call's dump holds of the row with that Index in that record kind, if any.
+  using HeldAmount = std::function<std::optional<double>(const std::string& record, int64_t index)>;
 
   // Reads the table's text; none (and the reason) when it is not a table of this form. Static
   // tables named by "table_price" are read from tablesDir.
@@ -40,10 +53,12 @@ class DiamondPrices {
   static std::optional<DiamondPrices> Load(const std::string& path, std::string* error = nullptr);
 
   bool Knows(Kind kind, const std::string& reason) const;
-  // The amount of one sub id, or none when the rule does not price it.
-  std::optional<int64_t> Price(Kind kind, const std::string& reason, int64_t subId) const;
+  // The amount of one sub id, or none when the rule does not price it. held reads the call's dump
+  // for "over_cap"; without it no sub id is over its cap.
+  std::optional<int64_t> Price(Kind kind, const std::string& reason, int64_t subId, const HeldAmount& held = {}) const;
   // The sum over the sub ids; with no sub id the rule's "amount".
-  std::optional<int64_t> Total(Kind kind, const std::string& reason, const std::vector<int64_t>& subIds) const;
+  std::optional<int64_t> Total(Kind kind, const std::string& reason, const std::vector<int64_t>& subIds,
+                               const HeldAmount& held = {}) const;
 
   const std::map<std::string, Rule>& Rules(Kind kind) const { return kind == Kind::Use ? use_ : earn_; }
 

@@ -22,7 +22,9 @@ using testing_support::LocalServerTest;
 constexpr const char* kPrices = R"({
   "use": {
     "Shop_Buy_Furniture": {"by_sub_id": {"1014": 80, "1018": 40}},
-    "Premium_Remodeling": {"amount": 500}
+    "Premium_Remodeling": {"amount": 500},
+    "Salesman_Item_Sale": {"by_sub_id": {"103": 10, "200": 5},
+                           "over_cap": {"record": "PlayerInventory", "above": 9999, "amount": 100, "except": [103]}}
   },
   "earn": {
     "Reward_LevelUp": {"amount": 10},
@@ -96,6 +98,44 @@ TEST_F(CashEndpointsTest, ASpendTakesThePriceAndKeepsTheDumpTogether) {
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(Balance(), 0);
   EXPECT_EQ(Stored("Furniture")[0].data, "third");
+}
+
+TEST_F(CashEndpointsTest, AGoodTheDumpHoldsBeyondItsCapIsPricedAsWhatReplacesIt) {
+  // The item sale's dump holds the inventory as it will be: one more of the item.
+  struct Case {
+    const char* subId;
+    const char* rows;
+    int64_t price;
+  };
+  const Case cases[] = {
+      {"200", R"([{"Index":200,"value":"10000"}])", 100},
+      {"200", R"([{"Index":200,"value":"9999"}])", 5},
+      {"200", R"([{"Index":200,"value":1e4}])", 100},
+      {"200", R"([{"Index":201,"value":"10000"},{"Index":200,"value":"3"}])", 5},
+      {"200", R"([{"Index":200,"value":"10000"},{"Index":200,"value":"3"}])", 100},
+      {"200", R"([])", 5},
+      {"200", R"([{"Index":200,"value":"many"}])", 5},
+      {"200", "H4sIcompressed", 5},
+      {"103", R"([{"Index":103,"value":"20000"}])", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.subId) + " " + c.rows);
+    ASSERT_TRUE(ledger().SetBalance(account, 1000));
+    auto r = PostJson(std::string("cash/use?type=Salesman_Item_Sale&sub_id=") + c.subId, Body("PlayerInventory", c.rows));
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(Balance(), 1000 - c.price);
+  }
+  // Only another record kind holds the count: the item's own price.
+  ASSERT_TRUE(ledger().SetBalance(account, 1000));
+  ASSERT_EQ(PostJson("cash/use?type=Salesman_Item_Sale&sub_id=200", Body("Furniture", R"([{"Index":200,"value":"10000"}])")).status, 200);
+  EXPECT_EQ(Balance(), 995);
+  // A sub id the rule does not sell stays refused, whatever the dump holds.
+  EXPECT_EQ(PostJson("cash/use?type=Salesman_Item_Sale&sub_id=300", Body("PlayerInventory", R"([{"Index":300,"value":"10000"}])")).status, 400);
+  // Short of the replacement's price: refused and nothing stored.
+  ASSERT_TRUE(ledger().SetBalance(account, 50));
+  auto r = PostJson("cash/use?type=Salesman_Item_Sale&sub_id=200", Body("PlayerInventory", R"([{"Index":200,"value":"10000"}])"));
+  EXPECT_EQ(r.status, 422);
+  EXPECT_EQ(Balance(), 50);
 }
 
 TEST_F(CashEndpointsTest, GrantsArePricedByTheirRules) {
@@ -208,6 +248,7 @@ TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
   std::stringstream table;
   table << in.rdbuf();
   WriteServerContent("server/diamond_prices.json", table.str());
+  WriteTable("PlayerInventory", R"([{"Index":200,"CodeName":"Gift_Yarn","Price":5}])");  // the item sale's prices
   StartServer();
   cookie = server->CreateSession("Tester");
   account = *server->AccountOf(cookie);
@@ -267,7 +308,11 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
 
   for (const char* bad : {"[]", R"({"use":[]})", R"({"use":{"A":{"amount":"5"}}})", R"({"use":{"A":{"amount":1.5}}})",
                           R"({"use":{"A":{"by_sub_id":{"x":1}}}})", R"({"use":{"A":{"price":1}}})",
-                          R"({"earn":{"B":{"sub_id_is_amount":500}}})"})
+                          R"({"earn":{"B":{"sub_id_is_amount":500}}})",
+                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9}}}})",
+                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9,"amount":5,"except":["1"]}}}})",
+                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"","above":9,"amount":5}}}})",
+                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9,"amount":5,"cap":1}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/io/Resources.h"
@@ -71,6 +72,36 @@ TEST(ContentTablePrice, TheShopsFurnitureReasonsCostTheFurnitureTablesPrice) {
          {"Shop_Buy_Furniture", "Shop_Buy_Package_Furniture", "Shop_Furniture_House", "Shop_Furniture_Landmark"})
       EXPECT_EQ(prices->Price(K::Use, reason, index), price) << reason << " " << index;
   }
+}
+
+TEST(ContentTablePrice, TheSalesmansItemsCostTheirRowsPriceOrAHundredWhenHeldAtTheCap) {
+  std::string error;
+  auto prices = DiamondPrices::Load(localserver::DiamondPricesPath(""), &error);
+  ASSERT_TRUE(prices) << error;
+  std::ifstream in(engine::DefaultContentRoot() + "/tables/PlayerInventory.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const boost::json::value rows = boost::json::parse(text);
+  const auto held = [](double amount) {
+    return [amount](const std::string& record, int64_t) {
+      return record == "PlayerInventory" ? std::optional<double>(amount) : std::nullopt;
+    };
+  };
+  int items = 0;
+  for (const auto& row : rows.as_array()) {
+    const int64_t index = row.at("Index").as_int64();
+    const std::string code(row.at("CodeName").as_string());
+    const int64_t price = row.at("Price").as_int64();
+    // The salesman draws the items below 500 but the wallet's currencies.
+    if (index >= 500 || index == 100 || index == 101 || index == 102 || index == 104 || index == 106 || index == 107)
+      continue;
+    ++items;
+    EXPECT_EQ(prices->Price(K::Use, "Salesman_Item_Sale", index), price) << code;
+    EXPECT_EQ(prices->Price(K::Use, "Salesman_Item_Sale", index, held(9999)), price) << code;
+    // Currencies have no cap: they are sold as themselves however many are held.
+    const bool currency = code == "Catnip" || code == "GoldScoop";
+    EXPECT_EQ(prices->Price(K::Use, "Salesman_Item_Sale", index, held(10000)), currency ? price : 100) << code;
+  }
+  EXPECT_GE(items, 5);
 }
 
 }  // namespace

@@ -2,21 +2,25 @@
 // sends "Salesman_Buy_Customize" once however often the buy button is tapped, the reveal grants
 // it and its confirm shows the slot sold (kept in the slot record); a refused purchase leaves the
 // slot for sale and the popup open; furniture is checked and charged in diamonds whatever its own
-// currency; an item held at the cap is offered as "Coin" for 100.
+// currency; an item held at the cap is offered as "Coin" for 100, and the server charges that.
 #include "shop/ShopTabFixture.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "shop/SalesmanManager.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "shop/salesman/Box_Salesman.h"
 #include "shop/salesman/Popup_Salesman.h"
 #include "shop/salesman/Popup_Salesman_Buy_Customize.h"
+#include "shop/salesman/Popup_Salesman_Buy_Item.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Customize.h"
+#include "state/records/Json_Client_PlayerInventory.h"
 #include "state/records/Json_Client_SalesmanSlot.h"
 
 namespace {
@@ -150,6 +154,46 @@ TEST_F(SalesmanSaleTest, AnItemHeldAtTheCapIsOfferedAsCoinForAHundred) {
   EXPECT_EQ(offered->CodeName, "Coin");
   EXPECT_EQ(offered->Price, Box_Salesman::kCoinPrice);
   EXPECT_EQ(offered->Index, item->Index);
+}
+
+TEST_F(SalesmanSaleTest, TheServerChargesAHundredForTheCoinOfACappedItemAndTheItemsPriceOtherwise) {
+  OpenTown();
+  std::vector<Json_Model_PlayerInventory> goods;
+  for (const auto& row : Managers::Data().Model_PlayerInventoryList)
+    if (row && row->Index >= 200 && row->Index < 500 && row->Price > 0 && goods.size() < 2) goods.push_back(*row);
+  ASSERT_EQ(goods.size(), 2u);
+  Managers::Game().GainPlayerItem(goods[0].CodeName, "Test", engine::BigNumber(9999));
+  Managers::Salesman().DrawItemList = goods;
+  Popup_Salesman* sale = OpenSale("Item");
+  ASSERT_NE(sale, nullptr);
+  const auto held = [](const std::string& code) { return DataFinder::General().FindClientPlayerInventoryCodeNameBy(code)->value; };
+
+  struct Case {
+    std::size_t slot;
+    std::string revealed;
+    int64_t price;
+  };
+  const Case cases[] = {{0, "Coin", Box_Salesman::kCoinPrice}, {1, goods[1].CodeName, static_cast<int64_t>(goods[1].Price)}};
+  int64_t balance = static_cast<int64_t>(kStartBalance);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.revealed);
+    sale->_boxLists[c.slot]->TryPurchase();
+    ShowFrames();
+    auto* buy = Instance<Popup_Salesman_Buy_Item>("Salesman_Buy_Item");
+    ASSERT_NE(buy, nullptr);
+    buy->Puchase_Item();
+    ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5)) << "the server took the sale";
+    balance -= c.price;
+    EXPECT_EQ(ServerBalance(), balance);
+    ASSERT_TRUE(Managers::Salesman().SelectedItem);
+    EXPECT_EQ(Managers::Salesman().SelectedItem->CodeName, c.revealed);
+    RunFor(6);
+    if (auto* reveal = Instance<Popup_Gacha>("Gacha")) reveal->Confirm();
+    RunFor(2);
+  }
+  EXPECT_EQ(held(goods[0].CodeName), "9999") << "the capped item is not raised";
+  EXPECT_TRUE(Slot().SaleSlot_01_Owned);
+  EXPECT_TRUE(Slot().SaleSlot_02_Owned);
 }
 
 }  // namespace
