@@ -21,6 +21,7 @@
 #include "shop/packages/Box_NormalPackage.h"
 #include "shop/packages/Box_NormalPackage_Currency.h"
 #include "shop/packages/PackageRewards.h"
+#include "shop/packages/Panel_NormalPackagePass.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
 #include "state/records/Json_Client_ShopPackage.h"
@@ -189,11 +190,26 @@ void ShopNomalPackagePanel::ShowPass() {
   if (_hideBtn) _hideBtn->SetActive(true);
 }
 
+void ShopNomalPackagePanel::ShowPassPackages() {
+  Panel_NormalPackagePass* view = _panel_PackagePass.Get();
+  if (!view) return;
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  if (_categoryTap) _categoryTap->SetActive(false);
+  if (_categoryPanel) _categoryPanel->SetActive(false);
+  if (_noPrize) _noPrize->SetActive(false);
+  if (Popup_Shop* shop = _shopPopup.Get()) shop->SetHideUIByPass(false);
+  view->gameObject()->SetActive(true);
+  view->Init();
+  if (_hideBtn) _hideBtn->SetActive(true);
+}
+
 void ShopNomalPackagePanel::HidePass() {
   if (PackagePass_Cookware* view = _panel_CookwarePass.Get(); view && view->gameObject()->activeSelf()) {
     view->gameObject()->SetActive(false);
     view->_isHide = true;
   }
+  if (Panel_NormalPackagePass* view = _panel_PackagePass.Get(); view && view->gameObject()->activeSelf())
+    view->gameObject()->SetActive(false);
   if (_hideBtn) _hideBtn->SetActive(false);
   if (_categoryTap) _categoryTap->SetActive(true);
   if (_categoryPanel) _categoryPanel->SetActive(true);
@@ -209,6 +225,7 @@ void ShopNomalPackagePanel::Register() {
   ComponentRegistry::Register<Panel_NormalPackage_Currency>("Panel_NormalPackage_Currency");
   ComponentRegistry::Register<Box_NormalPackage>("Box_NormalPackage");
   ComponentRegistry::Register<Box_NormalPackage_Currency>("Box_NormalPackage_Currency");
+  Panel_NormalPackagePass::Register();
   ComponentRegistry::RegisterOperation<ShopNomalPackagePanel, const std::string&>("SelectCategory",
                                                                                   &ShopNomalPackagePanel::SelectCategory);
   ComponentRegistry::RegisterOperation<Panel_NormalPackage>("Init", &Panel_NormalPackage::Init);
@@ -250,6 +267,11 @@ void ShopNomalPackagePanel::Register() {
       if (owner)
         if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->ShowPass();
     });
+    AddButton(panel->_categoryTap, "Btn_PassPackages", {-420, 0}, "Shop_NormalPackage_Passes", [owner] {
+      if (owner)
+        if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->ShowPassPackages();
+    });
+    panel->_panel_PackagePass = Panel_NormalPackagePass::Make(r);
     engine::GameObject* view = AddPanel(r, "PackagePass_Cookware", {0, -40}, {1080, 1300});
     auto* pass = view->AddComponent<PackagePass_Cookware>();
     pass->_passPanel = CookwarePassPanel::Make(view);

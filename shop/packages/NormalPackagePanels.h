@@ -2,7 +2,8 @@
 // The shop's "NormalPackage" tab: ShopNomalPackagePanel with its two sub-tabs, "Package" (the
 // package offers of Panel_NormalPackage) and "Currency" (the item packages and the free daily
 // package of Panel_NormalPackage_Currency), each loaded on first use; the empty note shows when
-// a list has no visible box.
+// a list has no visible box. Two views lie over the tab instead of the sub-tabs: the cookware pass
+// and the list of the pass packages, each closed by the tab's own close control.
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class Panel_NormalPackage_Currency : public engine::Component {
 };
 
 class CookwarePassPanel;
+class Panel_NormalPackagePass;
 class Box_CookwarePass;
 
 // The package tab's view of the cookware pass: its boxes over the tab, closed by the tab's close
@@ -65,6 +67,7 @@ class ShopNomalPackagePanel : public ShopPanel {
   engine::GameObject* _hideBtn = nullptr;
   engine::GameObject* _noPrize = nullptr;
   engine::Handle<PackagePass_Cookware> _panel_CookwarePass;
+  engine::Handle<Panel_NormalPackagePass> _panel_PackagePass;
   engine::Handle<Popup_Shop> _shopPopup;
 
   void Awake() override;
@@ -77,6 +80,8 @@ class ShopNomalPackagePanel : public ShopPanel {
   void HidePass();
   // The cookware pass button: the pass view over the tab, the sub-tabs and the shop's close hidden.
   void ShowPass();
+  // The pass packages button: their list over the tab, as the cookware pass view.
+  void ShowPassPackages();
 
   const std::string& CurrentCategory() const { return _curCategoryName; }
   bool NoPrizeShown() const;

@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "server/IAPManager.h"
+#include "server/InAppLogic.h"
 #include "shop/packages/SpecialPackagePanels.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
@@ -94,8 +95,7 @@ void Popup_Shop_SpecialPackage::Init() {
     if (auto* rt = _setNameTMP->gameObject()->GetComponent<engine::ui::RectTransform>(); rt && rt->sizeDelta.x > kNameWidthCap)
       rt->sizeDelta = {kNameWidthCap, rt->sizeDelta.y};
   }
-  _productId = IAPManager::GetProductId(_model.Index);
-  if (_priceTMP) _priceTMP->SetText(IAPManager::GetPackageLabel(_productId));
+  SetIAP();
   _RewardDataList = rewards::ParseFlat(_model.Reward);
   const int slot = _model.Index - 3000;
   if (_pattern && slot >= 0 && static_cast<std::size_t>(slot) < _patternSprites.size())
@@ -117,6 +117,13 @@ void Popup_Shop_SpecialPackage::Init() {
     _abilityPanel->Init(_modelFurnitureSlot);
     _abilityPanel->UpdateGUI(true);
   }
+}
+
+void Popup_Shop_SpecialPackage::SetIAP() {
+  _productId = IAPManager::GetProductId(_model.Index);
+  if (_priceTMP) _priceTMP->SetText(IAPManager::GetPackageLabel(_productId));
+  if (_purchaseButton) _purchaseButton->interactable = false;
+  if (!_productId.empty()) InAppLogic::CheckPurchaseable(_productId, nullptr);
 }
 
 void Popup_Shop_SpecialPackage::CreatePreview() {
@@ -168,7 +175,14 @@ void Popup_Shop_SpecialPackage::CheckPurchaseablePackage() {
   if (_purchaseBtn) _purchaseBtn->SetActive(_client && _client->Buy > 0);
 }
 
+void Popup_Shop_SpecialPackage::PurchaseEnable() {
+  if (_purchaseButton) _purchaseButton->interactable = true;
+}
+
+bool Popup_Shop_SpecialPackage::PurchaseEnabled() const { return _purchaseButton && _purchaseButton->interactable; }
+
 void Popup_Shop_SpecialPackage::OnPurchase() {
+  if (!PurchaseEnabled() || _productId.empty()) return;
   engine::Handle<Popup_Shop_SpecialPackage> self(this);
   Managers::IAP().ObtainPackage(_productId, [self] {
     if (Popup_Shop_SpecialPackage* p = self.Get()) p->PurchaseComplete();
@@ -206,6 +220,8 @@ void Popup_Shop_SpecialPackage::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Popup_Shop_SpecialPackage>("Popup_Shop_SpecialPackage");
   ComponentRegistry::Register<Box_Shop_SpecialPackage_Furniture>("Box_Shop_SpecialPackage_Furniture");
+  ComponentRegistry::RegisterOperation<Popup_Shop_SpecialPackage>("PurchaseEnable",
+                                                                  &Popup_Shop_SpecialPackage::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_Shop_SpecialPackage", [] {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("Shop_SpecialPackage", {1080, 1800});
@@ -249,6 +265,7 @@ void Popup_Shop_SpecialPackage::Register() {
     popup->_panelFurniture->SetActive(false);
     engine::ui::Button* buy = AddButton(c, "Btn_Purchase", {0, -800}, "", OnPopup(layout.root.get(), &Popup_Shop_SpecialPackage::OnPurchase));
     popup->_purchaseBtn = buy->gameObject();
+    popup->_purchaseButton = buy;
     popup->_priceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
     AddButton(c, "Btn_Close", {480, 840}, "", OnPopup(layout.root.get(), &Popup_Shop_SpecialPackage::OnHide));
     return std::move(layout.root);

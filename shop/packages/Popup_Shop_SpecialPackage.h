@@ -2,7 +2,9 @@
 // The special furniture package popup "Shop_SpecialPackage": the package chosen in the special
 // tab's furniture list shown full-screen over the shop (the shop's bars and main panel step
 // aside): name, pattern and panel colours of its own, the set's preview, one cell per furniture of
-// the set, the set's full ability, and the buy button, which buys the package from the store.
+// the set, the set's full ability, and the buy button, which buys the package from the store. The
+// button stays disabled until the game server's product check answers "available" "True"
+// (PurchaseEnable).
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/core/Component.h"
 
 namespace engine::ui {
+class Button;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -55,6 +58,7 @@ class Popup_Shop_SpecialPackage : public SystemPopup {
   engine::GameObject* _furnitureContent = nullptr;
   engine::GameObject* _previewParent = nullptr;
   engine::GameObject* _purchaseBtn = nullptr;
+  engine::ui::Button* _purchaseButton = nullptr;
   FurnitureSetAbilityPanel* _abilityPanel = nullptr;
   PanelColorSetter* _panelColorSetter = nullptr;
 
@@ -71,7 +75,12 @@ class Popup_Shop_SpecialPackage : public SystemPopup {
   void CreatePreview();
   void SelectCategory(const std::string& categoryName);
   void CreateFurnitureBox(engine::GameObject* content);
+  // The product id and the buy label; the button waits for the product check.
+  void SetIAP();
   void CheckPurchaseablePackage();
+  // The product check said the package may be bought.
+  void PurchaseEnable();
+  bool PurchaseEnabled() const;
   void OnPurchase();
   void PurchaseComplete();
   void Hide() override;

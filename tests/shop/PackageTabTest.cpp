@@ -2,9 +2,14 @@
 // shows (offered only, the sale twin hiding its regular pack), the sale window set by the offer
 // popup and ending on an open list, sold boxes at the end, the contents popup that buys only after
 // the product check and grants only on the store's completion, and the free daily package claimed
-// once through the server.
+// once through the server; the pass packages' list over the tab; the starter package's window and
+// the product ids of the shop's packages.
 #include "shop/ShopTabFixture.h"
 
+#include <boost/json.hpp>
+
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "account/popups/Popup_MailReward.h"
@@ -15,12 +20,18 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "server/IAPManager.h"
 #include "server/ServerTime.h"
+#include "data/handlers/ShopDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
+#include "engine/io/Resources.h"
+#include "state/GameManager.h"
 #include "shop/packages/Box_NormalPackage.h"
 #include "shop/packages/Box_NormalPackage_Currency.h"
 #include "shop/packages/NormalPackagePanels.h"
 #include "shop/packages/Popup_IAPOpen.h"
 #include "shop/packages/Popup_IAPPurchase.h"
+#include "shop/packages/Panel_NormalPackagePass.h"
 #include "shop/popup/ShopCategory.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
@@ -190,7 +201,7 @@ TEST_F(PackageTabTest, TheContentsAreGrantedOnlyWhenTheStoreCompletesThePurchase
   EXPECT_EQ(Record(1000)->Buy, 0);
   EXPECT_EQ(Managers::Game().Coin(), coins + engine::BigNumber(50000));
   ASSERT_TRUE(RunUntil([&] { return ServerBalance() == kStartBalance + 100; }, 5));
-  EXPECT_EQ(Audited("furniture_earn", "Sofa_05", "IAP_Package_Starter_1"), 1);
+  EXPECT_EQ(Audited("furniture_earn", "Sofa_05", "IAP_Starter_Package"), 1);
   EXPECT_TRUE(Shown(Box(1000)->_soldPanel));
   // The popup is filled a few frames after it shows.
   auto* reward = Managers::UI().Popups().Instance("Popup_MailReward")->GetComponent<Popup_MailReward>();
@@ -291,6 +302,84 @@ TEST_F(PackageTabTest, TheCookwarePassViewCoversTheTabAndItsCloseBringsTheTabBac
   EXPECT_TRUE(Shown(tab->_categoryPanel));
   EXPECT_TRUE(Shown(shop->_hideBtn));
   EXPECT_FALSE(Shown(tab->_hideBtn));
+}
+
+TEST_F(PackageTabTest, ThePassPackagesListCoversTheTabWithEachPasssRowAndPrice) {
+  Store::SetProducts({{"morvantle.pass.seasonmanco", 4.99, "USD", "Season"}, {"morvantle.pass.level", 3.99, "USD", "Level"}});
+  ShopNomalPackagePanel* tab = OpenTab();
+  ASSERT_NE(tab, nullptr);
+  Panel_NormalPackagePass* view = tab->_panel_PackagePass.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Shown(view->gameObject()));
+  tab->ShowPassPackages();
+  RunFrames(1);
+  EXPECT_TRUE(Shown(view->gameObject()));
+  EXPECT_FALSE(Shown(tab->_categoryTap));
+  EXPECT_FALSE(Shown(shop->_hideBtn));
+  EXPECT_TRUE(Shown(tab->_hideBtn));
+  ASSERT_EQ(view->_packagePassLists.size(), 5u);
+  struct Case {
+    std::size_t box;
+    int32_t index;
+    const char* price;
+  };
+  for (const Case c : {Case{0, 10000, "USD 4.99"}, Case{1, 10001, ""}, Case{2, 11000, "USD 3.99"}, Case{3, 12000, ""},
+                       Case{4, 12001, ""}}) {
+    const Box_ItemPackage_Pass* box = view->_packagePassLists[c.box];
+    SCOPED_TRACE(box->_packageCode);
+    EXPECT_EQ(box->_model.Index, c.index) << "the pass has its package row";
+    EXPECT_EQ(box->_titleTMP->text(), TranslateHandler::ReadText(box->_model.CodeName));
+    EXPECT_EQ(box->_contentTMP->text(), TranslateHandler::ReadText(box->_model.Content));
+    EXPECT_FALSE(box->_titleTMP->text().empty());
+    EXPECT_EQ(box->_priceTMP->text(), c.price) << "the store's price of the pass, none for a product it does not sell";
+  }
+  tab->HidePass();
+  RunFrames(1);
+  EXPECT_FALSE(Shown(view->gameObject()));
+  EXPECT_TRUE(Shown(tab->_categoryTap));
+  EXPECT_TRUE(Shown(shop->_hideBtn));
+}
+
+TEST_F(PackageTabTest, TheStarterPackageIsTheStarterPackWhoseWindowStartsOnce) {
+  const Json_Model_ShopPackage row = DataFinder::Shop().FindModelShopPackageBy(std::string_view("Starter_Package"));
+  ASSERT_EQ(row.Index, 1000);
+  Record(1000)->VariableTime.clear();
+  Managers::Game().OpenPackage("Starter_Package");
+  const std::string end = Record(1000)->VariableTime;
+  EXPECT_EQ(end, engine::text::FormatDateTime(ServerTime::Now().AddSeconds(row.LimitTime)));
+  RunFor(10);
+  Managers::Game().OpenPackage("Starter_Package");
+  EXPECT_EQ(Record(1000)->VariableTime, end) << "a window once started is kept";
+}
+
+// Every shop package the screens sell (all but the free daily one) has a product the store
+// stand-in sells and the server's product check answers for.
+TEST(ShopPackageProducts, EverySoldPackageHasAProductInTheStoreAndTheProductCheck) {
+  const auto read = [](const std::string& rel) {
+    std::ifstream in(engine::DefaultContentRoot() + "/" + rel);
+    return boost::json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  };
+  std::set<std::string> store, checked;
+  const boost::json::value storeFile = read("store.json");
+  const boost::json::value checkFile = read("server/products.json");
+  const boost::json::value table = read("tables/ShopPackage.json");
+  for (const auto& p : storeFile.at("products").as_array()) store.insert(std::string(p.at("id").as_string()));
+  for (const auto& p : checkFile.at("available").as_array()) checked.insert(std::string(p.as_string()));
+  std::set<int32_t> sold = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 3000, 3001, 3002, 3003, 3004,
+                            5000, 5001, 5002, 6000, 6001, 10000, 10001, 11000, 12000, 12001, 13000, 13001, 13002};
+  for (int32_t i = 2001; i <= 2014; ++i) sold.insert(i);
+  int rows = 0;
+  for (const auto& row : table.as_array()) {
+    const auto index = static_cast<int32_t>(row.at("Index").as_int64());
+    if (!sold.contains(index)) continue;
+    ++rows;
+    const std::string id = IAPManager::GetProductId(index);
+    EXPECT_FALSE(id.empty()) << index;
+    EXPECT_TRUE(store.contains(id)) << index << " " << id;
+    EXPECT_TRUE(checked.contains(id)) << index << " " << id;
+  }
+  EXPECT_EQ(rows, static_cast<int>(sold.size())) << "every sold package has its row";
+  EXPECT_TRUE(IAPManager::GetProductId(2000).empty()) << "the free daily package is claimed, not bought";
 }
 
 }  // namespace

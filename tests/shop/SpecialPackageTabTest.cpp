@@ -1,7 +1,7 @@
 // The special package tab against the local server: a house box sold out by its purchases or by
 // its house, a box limited to its event's window (its start included), the "Remodeling" sub-tab
 // following the brick oven, and the furniture package popup with its cells, its buy button and a
-// close that brings the shop back once.
+// close that brings the shop back once; its buy button waits for the product check.
 #include "shop/ShopTabFixture.h"
 
 #include <string>
@@ -117,6 +117,13 @@ TEST_F(SpecialPackageTabTest, ThePackagePopupShowsTheSetAndBuysFromTheStoreAndCl
   EXPECT_EQ(popup->_boxFurnitureList.size(), popup->_furnitureList.size());
   EXPECT_FALSE(Shown(shop->_shopMainPanel));
   ASSERT_TRUE(Shown(popup->_purchaseBtn));
+  ASSERT_TRUE(RunUntil([&] { return popup->PurchaseEnabled(); }, 5)) << "the product check said True";
+  // Asked again, the button waits for the new answer and a press before it buys nothing.
+  popup->SetIAP();
+  EXPECT_FALSE(popup->PurchaseEnabled());
+  popup->OnPurchase();
+  EXPECT_TRUE(Store::Requested().empty());
+  ASSERT_TRUE(RunUntil([&] { return popup->PurchaseEnabled(); }, 5));
   int notices = 0;
   Managers::Observer().eChackNotification.Add(this, [&] { ++notices; });
   popup->OnPurchase();
