@@ -1,7 +1,9 @@
 // The travelling salesman played by the town runner on the sample account "salesman": his wait
 // ends, the next bus brings him, a tap and the greeting's choice open his sale popup and a costume
 // is bought once; a restart on the same folder finds him at his stall with the slot still sold.
-// The scripts' expect steps check the screens; this test checks the reports.
+// The item seller on "salesman_items" sells coins for 100 diamonds in place of an item held at its
+// cap, and another item at its own price. The scripts' expect steps check the screens; these tests
+// check the reports.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,6 +36,15 @@ TEST(SalesmanPlayTest, TheBusBringsHimTheCostumeIsChargedOnceAndStaysSoldAfterAR
   fs::remove_all(dataDir);
   ASSERT_TRUE(second.exitedWithZero) << second.text;
   EXPECT_EQ(second.text.find("cash/use"), std::string::npos) << second.text;
+}
+
+TEST(SalesmanPlayTest, AnItemHeldAtItsCapIsSoldAsCoinsForAHundredAndAnotherAtItsPrice) {
+  const app_test::ScriptRun run = app_test::PlayScript("salesman_items", "content/scripts/salesman_items.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_EQ(Count(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=200 -> 200"), 1u) << run.text;
+  EXPECT_EQ(Count(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=202 -> 200"), 1u) << run.text;
+  EXPECT_EQ(Count(run.text, "(item_earn Coin, cause Purchase_Salesman)"), 1u) << "revealed as coins";
+  EXPECT_EQ(Count(run.text, "item_earn Gift_Yarn"), 0u) << "the capped item is not granted";
 }
 
 }  // namespace
