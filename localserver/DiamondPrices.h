@@ -11,6 +11,11 @@
 //   "table_price": "<key>"   the amount of sub id N is the "Price" of the row with "Index" N of
 //                            the static table <key> (content/tables/<key>.json), so the table and
 //                            the server cannot disagree; "by_sub_id" entries win over it
+//   "over_cap": {"record": "<dump key>", "above": n, "amount": m, "except": [id, ...]}
+//                            a sub id priced by the members above costs m instead when the call's
+//                            dump of that record kind holds the row of "Index" = the sub id with a
+//                            "value" above n: the good is held beyond its cap, so the client sells
+//                            something else under the same sub id; the ids of "except" never are
 // A sub id that no member of its rule prices is not accepted. A reason the table does not name is
 // not accepted either.
 #include <cstdint>
