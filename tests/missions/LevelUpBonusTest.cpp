@@ -4,6 +4,7 @@
 // follow-ups by level and the one-time starter-package offer; a forced close only closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,20 @@ class LevelUpBonusTest : public testing_support::SignedInServerTest {
   }
   int64_t ServerBalance() { return Ledger().Balance(account).value_or(-1); }
 };
+
+TEST_F(LevelUpBonusTest, EveryLevelFromTwoOffersThreeCostumesOfTheTableWithTheirIcons) {
+  std::vector<int32_t> levels;
+  for (const Json_Model_LevelUpBonus& row : Managers::Data().Model_LevelUpBonusList) {
+    levels.push_back(row.Level);
+    for (const std::string& code : {row.Bonus01, row.Bonus02, row.Bonus03}) {
+      SCOPED_TRACE(row.Level);
+      EXPECT_TRUE(DataFinder::Customize().FindServerCustomizeBy(std::string_view(code))) << code;
+      EXPECT_TRUE(Managers::Resource().GetSprite(AtlasType::Icon, code)) << code;
+    }
+  }
+  for (int32_t level = 2; level <= 12; ++level)
+    EXPECT_NE(std::find(levels.begin(), levels.end(), level), levels.end()) << level;
+}
 
 TEST_F(LevelUpBonusTest, TheLevelsOffersGrowInAndOnlyASelectionConfirmsTheFreePick) {
   Popup_LevelUpBonus* popup = Open(4);
