@@ -36,6 +36,7 @@
 #include "state/records/Json_Client_LevelUpBonus.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
+#include "support/AccumulationProbe.h"
 #include "support/SignedInServerFixture.h"
 
 namespace {
@@ -124,8 +125,10 @@ TEST_F(LevelUpBonusTest, EveryLevelFromTwoOffersThreeCostumesOfTheTableWithTheir
 }
 
 TEST_F(LevelUpBonusTest, TheLevelsOffersGrowInAndOnlyASelectionConfirmsTheFreePick) {
+  testing_support::AccumulationProbe level("Player_Level");
   Popup_LevelUpBonus* popup = Open(4);
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(level.Last(), 4) << "the opening reports the level";
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
   EXPECT_EQ(Label(popup->_playerLevelTMP), "4");
   EXPECT_TRUE(popup->_confirmBtn->activeSelf());
