@@ -5,6 +5,7 @@
 #include "missions/attendance/Popup_OpenContent.h"
 #include "missions/levelup/CheckLevelUpBonus.h"
 #include "missions/levelup/ExpController.h"
+#include "missions/levelup/Popup_LevelUpBonus.h"
 #include "missions/levelup/UI_LevelUpMissionMessage.h"
 #include "missions/guide/UI_GuideMission.h"
 #include "missions/mentor/GameMentor.h"
@@ -19,6 +20,7 @@ void RegisterMissionScreenTypes() {
   Popup_OfflineReward::Register();
   Popup_Attendance::Register();
   Popup_OpenContent::Register();
+  Popup_LevelUpBonus::Register();
   ComponentRegistry::Register<UI_ForcedArrow>("UI_ForcedArrow");
   ComponentRegistry::Register<UI_QuestMessage>("UI_QuestMessage");
   ComponentRegistry::Register<ExpController>("ExpController");

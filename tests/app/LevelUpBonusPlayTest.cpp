@@ -1,0 +1,53 @@
+// The level-up bonus script played by the town runner on the levelup account: two level-ups from
+// the profile, each taking one costume for free (and one more for an advert) and asking the server
+// for the level-up diamonds once; level 2 announces the attendance and offers the starter pack, level 3 goes on with the
+// tutorial and offers nothing again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+TEST(LevelUpBonusPlayTest, EachLevelUpTakesOneCostumeAsksTheDiamondsOnceAndRunsItsFollowUp) {
+  const app_test::ScriptRun run = app_test::PlayScript("levelup", "content/scripts/levelup.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+  EXPECT_EQ(Count(text, "POST cash/earn?type=Reward_LevelUp&sub_id=0 -> 200"), 2u) << text;
+  EXPECT_EQ(Count(text, "(item_earn Diamond, cause Reward_LevelUp)"), 2u) << text;
+  // The free picks: level 2's middle costume, level 3's left one; and level 2's right one after
+  // its advert, the one advert watched.
+  const std::size_t second = text.find("(customize_earn Cloth_0003, cause ADReward_LevelUp)");
+  ASSERT_NE(second, std::string::npos) << text;
+  const std::size_t advert = text.find("(RewardAD LevelUpBonus)");
+  ASSERT_NE(advert, std::string::npos) << text;
+  EXPECT_GT(advert, second);
+  EXPECT_GT(text.find("(customize_earn Pants_0002, cause ADReward_LevelUp)"), advert);
+  EXPECT_EQ(Count(text, "(RewardAD "), 1u);
+  const std::size_t third = text.find("(customize_earn Pants_0003, cause ADReward_LevelUp)");
+  ASSERT_NE(third, std::string::npos) << text;
+  EXPECT_EQ(Count(text, "cause ADReward_LevelUp)"), 3u);
+  // Level 2's follow-ups come after its grant was asked; the pack is offered once.
+  const std::size_t earn = text.find("Player Earn Cash : Reward_LevelUp, 0, 10");
+  ASSERT_NE(earn, std::string::npos) << text;
+  EXPECT_GT(earn, second);
+  const std::size_t content = text.find("popup     Popup_OpenContent", earn);
+  EXPECT_NE(content, std::string::npos) << text;
+  EXPECT_LT(content, third);
+  EXPECT_EQ(Count(text, "popup     Popup_IAPOpen"), 1u) << text;
+  // Only level 3's close asks for the next tutorial step.
+  const std::size_t step = text.find("tutorial: NextTutorial false");
+  ASSERT_NE(step, std::string::npos) << text;
+  EXPECT_GT(step, third);
+  EXPECT_EQ(Count(text, "tutorial: NextTutorial false"), 1u);
+}
+
+}  // namespace
