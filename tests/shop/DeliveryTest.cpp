@@ -84,6 +84,11 @@ class DeliveryTest : public testing_support::ShopTabTest {
         auto text = engine::Engine::Get().resources.LoadText("tables/ShopFurnitureSlot.json");
         ASSERT_TRUE(text && table.bind(Managers::Data(), *text));
       }
+    // A player past every lesson: the start-up check starts none.
+    for (const auto& record : Managers::Data().Client_TutorialList)
+      if (record) record->Clear = true;
+    RunFrames(10);
+    ASSERT_FALSE(Managers::Tutorial().IsTutorial);
     Managers::Data().PlayerData()->Level = level;
     if (auto set = DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(1)) set->Notice = 1;
   }
@@ -294,7 +299,9 @@ TEST_F(DeliveryTest, ARefusedDiamondRewardKeepsTheOrderToCollectAgain) {
   ASSERT_TRUE(RunUntil([] { return Open("MailReward"); }, 5));
   EXPECT_EQ(ServerBalance(), kStartBalance + 7);
   EXPECT_FALSE(diamond->DeliveryData()->IsDelivering);
-  EXPECT_NE(diamond->DeliveryData()->Furniture, "Sofa_01/");
+  EXPECT_EQ(diamond->State(), DeliverySlotState::Deliveryable) << "a new order follows the grant";
+  ASSERT_EQ(diamond->RewardList().size(), 1u);
+  EXPECT_EQ(diamond->RewardList()[0], (RewardData{"Dia", "101", "7"}));
 }
 
 TEST_F(DeliveryTest, AnOrderWithNoLinesStaysGrayAndDeliversNothing) {
