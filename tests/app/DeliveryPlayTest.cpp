@@ -1,7 +1,8 @@
 // The delivery script played by the town runner on the sample account "delivery": a tap on the
 // courier opens the delivery popup, the selected order is delivered (its furniture used up), four
 // skip adverts bring the gift, a new order is rerolled and the fish-coin slot is bought once for
-// 500 diamonds; the script's expect steps check the screens, this test the reports.
+// 500 diamonds; on "delivery_diamond" the diamond slot's finished order is paid by the server.
+// The scripts' expect steps check the screens, this test the reports.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,14 @@ TEST(DeliveryPlayTest, DeliverSkipCollectRerollAndBuyASlot) {
   EXPECT_GE(Count(text, "cause Use_Delivery)"), 1u) << "the order's furniture is used up";
   EXPECT_EQ(Count(text, "cause Delivery)"), 1u) << "one gift";
   EXPECT_NE(text.find("diamonds 2000 -> 1500"), std::string::npos) << text;
+}
+
+TEST(DeliveryPlayTest, TheDiamondSlotsRewardIsGrantedByTheServerOnce) {
+  const app_test::ScriptRun run = app_test::PlayScript("delivery_diamond", "content/scripts/delivery_diamond.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_EQ(Count(text, "POST cash/earn?type=Reward_Delivery&sub_id=3 -> 200"), 1u) << text;
+  EXPECT_NE(text.find("diamonds 100 -> 103"), std::string::npos) << text;
 }
 
 }  // namespace
