@@ -5,16 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "shop/delivery/DeliveryController.h"
 
-namespace {
-engine::ui::RectTransform* RectOf(engine::GameObject* go) { return go->GetComponent<engine::ui::RectTransform>(); }
-}  // namespace
-
-void DeliveryPopupMylar::Awake() {}
+void DeliveryPopupMylar::Awake() { _rect = gameObject()->GetComponent<engine::ui::RectTransform>(); }
 
 void DeliveryPopupMylar::MoveTo(DeliveryController* controller) {
   if (!controller) return;
   gameObject()->SetParent(controller->gameObject(), false);
-  if (engine::ui::RectTransform* rect = RectOf(gameObject())) rect->anchoredPosition = {170, 0};
+  if (_rect) _rect->anchoredPosition = {170, 0};
   if (_dustEffect) _dustEffect->Play();
 }
 

@@ -5,6 +5,9 @@
 
 namespace engine {
 class ParticleSystem;
+namespace ui {
+class RectTransform;
+}  // namespace ui
 }  // namespace engine
 class DeliveryController;
 
@@ -16,4 +19,7 @@ class DeliveryPopupMylar : public engine::Component {
   void MoveTo(DeliveryController* controller);
   void Enable();
   void Disable();
+
+ private:
+  engine::ui::RectTransform* _rect = nullptr;
 };
