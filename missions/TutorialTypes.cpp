@@ -12,6 +12,7 @@
 #include "missions/guides/UI_DragGuide.h"
 #include "missions/guides/UI_TouchGuide.h"
 #include "missions/guides/UI_TutorialGuideText.h"
+#include "missions/steps/DeliveryLessonTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "world/characters/CostumeController.h"
@@ -37,4 +38,5 @@ void RegisterTutorialTypes() {
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_03", &PlacementGuide::StartTutorial_03);
   ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
+  RegisterDeliveryLessonTypes();
 }

@@ -1,5 +1,6 @@
 #include "shop/ShopTypes.h"
 
+#include "shop/delivery/Popup_Delivery.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "shop/gacha/Popup_GachaLevel.h"
 #include "shop/preview/PreviewTypes.h"
@@ -13,4 +14,5 @@ void RegisterShopTypes() {
   RegisterSetPopups();
   RegisterPreviewTypes();
   Popup_Salesman::Register();
+  Popup_Delivery::Register();
 }

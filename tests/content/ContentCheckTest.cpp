@@ -55,7 +55,7 @@ using content_check::NamedAt;
 
 // Popups named but not built yet: stand-ins that README's "Not built yet" names (in quotes).
 const char* const kNotBuiltPopups[] = {
-    "Delivery", "EventRelease", "IAPBuff", "InsideHousing", "Map", "Menu",
+    "EventRelease", "IAPBuff", "InsideHousing", "Map", "Menu",
 };
 
 // The title first: the fixture has loaded it.

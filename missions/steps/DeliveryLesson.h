@@ -1,0 +1,10 @@
+#pragma once
+// What the delivery lesson's steps share: the level gate (from player level 8) and the dialogue
+// shown above the open delivery popup.
+namespace delivery_lesson {
+
+bool LevelReached();
+// The dialogue's canvas above the popup canvas while the lesson talks inside the popup.
+void DialogueAbovePopups();
+
+}  // namespace delivery_lesson

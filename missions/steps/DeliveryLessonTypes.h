@@ -1,0 +1,3 @@
+#pragma once
+// Registers the delivery lesson's step components (steps 13 to 16).
+void RegisterDeliveryLessonTypes();
