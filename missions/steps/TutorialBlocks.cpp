@@ -31,7 +31,9 @@ void Place(CharacterController* who, engine::Vector3 at) {
 }
 
 engine::Routine WaitNoPopup(std::function<void()> action) {
-  co_await engine::WaitWhile{[] { return Managers::Instance() && Managers::UI().AnyPopupVisible(); }};
+  // Held by name: a temporary awaitable holding a std::function is freed twice by our compiler.
+  engine::WaitWhile popupShown{[] { return Managers::Instance() && Managers::UI().AnyPopupVisible(); }};
+  co_await popupShown;
   if (Managers::Instance() && action) action();
 }
 
