@@ -15,6 +15,7 @@
 #include "merge/ui/MergeItemInfoPanel.h"
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/MergeSlotView.h"
+#include "merge/ui/UI_MergeInventory.h"
 
 namespace {
 
@@ -176,7 +177,10 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
   if (!item) return;
   const int32_t to = SlotAtScreen(screen);
-  item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, false);
+  UI_MergeInventory* inventory = _inventory.Get();
+  const bool overInventory = to < 0 && inventory && inventory->gameObject()->activeInHierarchy() &&
+                             engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
+  item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, overInventory);
   Refresh();
 }
 
@@ -250,6 +254,10 @@ void MergeBoardView::OnMagnetStopped(MergeItem& item) {
   if (from < 0 || from == _dragFrom) return;
   if (engine::ui::Image* image = _slots[static_cast<size_t>(from)].item.Get())
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
+}
+
+void MergeBoardView::OnInventoryChanged() {
+  if (UI_MergeInventory* inventory = _inventory.Get()) inventory->UpdateInventory();
 }
 
 void MergeBoardView::OnBoardReady() {

@@ -14,6 +14,7 @@
 #include "merge/ui/Popup_DessertCafe.h"
 #include "merge/ui/UI_CoffeeBeans.h"
 #include "merge/ui/UI_EventCurrency.h"
+#include "merge/ui/UI_MergeInventory.h"
 #include "merge/ui/UI_MergeLevel.h"
 
 void RegisterMergeWidgets() {
@@ -34,6 +35,7 @@ void RegisterMergeWidgets() {
   ComponentRegistry::Register<MergeMission>("MergeMission");
   ComponentRegistry::Register<MergeMissionItem>("MergeMissionItem");
   ComponentRegistry::Register<MergeMissionView>("MergeMissionView");
+  ComponentRegistry::Register<UI_MergeInventory>("UI_MergeInventory");
   ComponentRegistry::Register<Popup_DessertCafe>("Popup_DessertCafe");
   Popup_DessertCafe::Register();
 }

@@ -26,6 +26,7 @@
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/UI_CoffeeBeans.h"
 #include "merge/ui/UI_EventCurrency.h"
+#include "merge/ui/UI_MergeInventory.h"
 #include "merge/ui/UI_MergeLevel.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/payment/MoneyTextUI.h"
@@ -131,6 +132,10 @@ void Popup_DessertCafe::ChangePanel(std::string code) {
         if (!view || !view->Board()) return;
         view->Board()->SelectBoard(code, Entry(popup->_rewardIconKey, code));
         view->MergeLockSetSprite(Entry(popup->_boardLockSprites, code));
+        if (UI_MergeInventory* inventory = popup->_uiInventory.Get()) {
+          inventory->InventoyAnimation();
+          inventory->UpdateCountFill();
+        }
       },
       2);
 }
@@ -360,6 +365,16 @@ void Popup_DessertCafe::BuildScreen() {
   energyObject->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(energy, &MergeEnergyForPopup::OnSelected));
   _energy = energy;
   info->_energyPopup = energy;
+
+  engine::GameObject* inventoryObject =
+      AddImage(screen, "UI_MergeInventory", {-380, -250}, {170, 170}, "Merge_InventoryButton", true)->gameObject();
+  auto* inventory = inventoryObject->AddComponent<UI_MergeInventory>();
+  inventory->_mergeBoard = board;
+  inventory->_icon = AddImage(inventoryObject, "Icon", {0, 10}, {120, 120}, "Merge_Inventory")->gameObject();
+  inventory->_fill = AddImage(inventoryObject, "Fill", {0, -70}, {140, 20}, "Merge_InventoryFill");
+  inventoryObject->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(inventory, &UI_MergeInventory::OnShowPopup));
+  _uiInventory = inventory;
+  board->_inventory = inventory;
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});

@@ -25,4 +25,14 @@ TEST(CafePlayTest, TheHostLeadsIntoTheCafeWhereEnergyOrdersTheItemPanelAndTheSho
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(CafePlayTest, TheStorageTakesBackAnItemSellsASlotForDiamondsAndKeepsADroppedItem) {
+  const app_test::ScriptRun run = app_test::PlayScript("cafestore", "content/scripts/cafe_inventory.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const auto buy = text.find("press Popup_MergeInventoryPurchase/Container/Btn_Purchase");
+  ASSERT_NE(buy, std::string::npos) << text;
+  EXPECT_NE(text.find("cash/use?type=Buy_MergeInventory", buy), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace
