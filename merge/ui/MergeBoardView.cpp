@@ -1,6 +1,8 @@
 #include "merge/ui/MergeBoardView.h"
 
 #include "account/popups/BootPopupLayout.h"
+#include "core/Managers.h"
+#include "missions/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -178,7 +180,8 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
   if (!item) return;
   const int32_t to = SlotAtScreen(screen);
   UI_MergeInventory* inventory = _inventory.Get();
-  const bool overInventory = to < 0 && inventory && inventory->gameObject()->activeInHierarchy() &&
+  // The lessons leave the inventory shut, as its button is.
+  const bool overInventory = to < 0 && !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
                              engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
   item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, overInventory);
   Refresh();

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "merge/board/MergeBoard.h"
 #include "merge/popups/Popup_MergeShop.h"
+#include "merge/ui/DessertCafeTutorialHandler.h"
 #include "merge/ui/MergeBoardView.h"
 #include "merge/ui/MergeEnergyForPopup.h"
 #include "merge/ui/MergeItemInfoPanel.h"
@@ -378,6 +379,14 @@ void Popup_DessertCafe::BuildScreen() {
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});
+
+  auto* lessons = screen->AddComponent<DessertCafeTutorialHandler>();
+  lessons->_mergeBoard = board;
+  lessons->_mergeEnergy = energy;
+  lessons->_mergeMissionView = missions;
+  lessons->_mergeShop = _shopPanel->gameObject();
+  lessons->_uiChangeBoard = change;
+  lessons->_popup = this;
   screen->SetActive(true);
   RefreshLabels(screen);
 }
