@@ -35,4 +35,19 @@ TEST(CafePlayTest, TheStorageTakesBackAnItemSellsASlotForDiamondsAndKeepsADroppe
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(CafePlayTest, ALevelThreeTownWithoutAFoundItemLearnsTheCafeThenHearsOfTheSeasonPass) {
+  const app_test::ScriptRun run = app_test::PlayScript("cafelesson", "content/scripts/cafe_lesson.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const auto cafe = text.find("tutorial: StartTutorial 23");
+  ASSERT_NE(cafe, std::string::npos) << text;
+  const auto beans = text.find("item_earn CoffeeBeans, cause Tutorial_DessrtCafe", cafe);
+  EXPECT_NE(beans, std::string::npos) << text;
+  const auto pass = text.find("tutorial: StartTutorial 24", cafe);
+  ASSERT_NE(pass, std::string::npos) << text;
+  EXPECT_LT(beans, pass);
+  EXPECT_NE(text.find("tutorial: EndTutorial", pass), std::string::npos) << "the pass list ends the season-pass lesson";
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace
