@@ -29,10 +29,12 @@ namespace {
 constexpr int kRecruitGuideText = 600;
 
 engine::Routine WaitForIdleBus(engine::Handle<BusStation> bus) {
-  co_await engine::WaitWhile{[bus] {
+  // A named awaitable: the compiler destroys a temporary one holding a capture twice.
+  engine::WaitWhile running{[bus] {
     BusStation* station = bus.Get();
     return station && station->IsBusRunning();
   }};
+  co_await running;
   if (!Managers::Instance()) co_return;
   TutorialManager& tutorial = Managers::Tutorial();
   tutorial.AddKey(TutorialKey::CelebUsingCookware);
