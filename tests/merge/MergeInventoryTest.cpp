@@ -277,4 +277,47 @@ TEST_F(MergeInventoryTest, TheDiamondCounterShowsWhileThePopupIsOpen) {
   EXPECT_FALSE(Cafe()->_itemInfoPanel->_uiDiamond->activeSelf());
 }
 
+TEST_F(MergeInventoryTest, ARefusedPurchaseChangesNothingAndTakesNoSecondTapUntilThePopupOpensAnew) {
+  // A ninth slot that the server sells no price for.
+  SetInventory({{"", true}, {"", true}, {"", true}, {"", true}, {"", true}, {"", true}, {"", true}, {"", true}, {"", false}});
+  Managers::Data().Model_MergeInventoryList.push_back({9, 10});
+  Open();
+  OpenInventory();
+  ASSERT_EQ(States().back(), S::Purchase);
+  Cells().back()->OnClick();
+  Popup_MergeInventoryPurchase* purchase = PurchasePopup();
+  ASSERT_TRUE(purchase);
+  purchase->OnPurchase();
+  ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 5));
+  RunFrames(5);
+  EXPECT_FALSE(Managers::Data().Client_MergeInventoryList[8]->Open);
+  EXPECT_EQ(Ledger().Balance(account), 500);
+  EXPECT_TRUE(purchase->IsPurchasing()) << "a refused purchase keeps the popup from asking again";
+  StandInPopup::Find("CheckError")->Close();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  purchase->OnPurchase();
+  RunFor(1);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("CheckError")) << "no second request";
+  purchase->OnClose();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  Cells().back()->OnClick();
+  purchase = PurchasePopup();
+  ASSERT_TRUE(purchase);
+  EXPECT_FALSE(purchase->IsPurchasing()) << "opened anew it buys again";
+}
+
+TEST_F(MergeInventoryTest, ASlotBoughtWhileItsPopupClosedStillOpens) {
+  SetInventory({{"", true}, {"", true}, {"", false}});
+  Open();
+  OpenInventory();
+  Cells()[2]->OnClick();
+  Popup_MergeInventoryPurchase* purchase = PurchasePopup();
+  ASSERT_TRUE(purchase);
+  purchase->OnPurchase();
+  purchase->OnClose();
+  ASSERT_TRUE(RunUntil([] { return Managers::Data().Client_MergeInventoryList[2]->Open; }, 5));
+  EXPECT_EQ(Ledger().Balance(account), 480);
+  EXPECT_EQ(States(), (std::vector<S>{S::Empty, S::Empty, S::Empty}));
+}
+
 }  // namespace

@@ -101,12 +101,12 @@ TEST_F(CafeLessonTest, TheStartUpCheckStartsTheLessonAndTheHostUnlocksTwoSeconds
   EXPECT_TRUE(Holds(TutorialKey::EnterToDessertCafe));
   NPC_DessertCafe* host = Managers::Character().DessertCafe.Get();
   ASSERT_TRUE(host);
-  const std::size_t queued = tutorial().TutorialQueue.size();
-  EXPECT_EQ(queued, 1u) << "Sequence_01 waits for the unlock";
-  RunFor(2.0);
-  EXPECT_EQ(tutorial().TutorialQueue.size(), 1u) << "not yet unlocked";
-  RunFor(1.0);
-  EXPECT_EQ(tutorial().TutorialQueue.size(), 1u) << "Sequence_01 ran and queued Sequence_02";
+  EXPECT_EQ(tutorial().TutorialQueue.size(), 1u) << "Sequence_01 waits for the unlock";
+  RunFor(2.3);
+  EXPECT_FALSE(Traced("run Tutorial_23 Sequence_01")) << "the half-second focus, then 2 s";
+  RunFor(0.5);
+  EXPECT_TRUE(Traced("run Tutorial_23 Sequence_01")) << "unlocked";
+  EXPECT_EQ(tutorial().TutorialQueue.size(), 1u) << "Sequence_02 waits for the cafe";
   EXPECT_FALSE(LineClear("Tutorial_23_Content_00"));
 }
 
