@@ -14,6 +14,7 @@
 #include "merge/ui/UI_MergeInventory.h"
 #include "data/handlers/EventDataHandler.h"
 #include "data/handlers/MergeDataHandler.h"
+#include "missions/TutorialManager.h"
 #include "server/ServerTime.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_EventMergeData.h"
@@ -318,6 +319,17 @@ TEST_F(MergeInventoryTest, ASlotBoughtWhileItsPopupClosedStillOpens) {
   ASSERT_TRUE(RunUntil([] { return Managers::Data().Client_MergeInventoryList[2]->Open; }, 5));
   EXPECT_EQ(Ledger().Balance(account), 480);
   EXPECT_EQ(States(), (std::vector<S>{S::Empty, S::Empty, S::Empty}));
+}
+
+TEST_F(MergeInventoryTest, DuringALessonADropOnTheButtonPutsTheItemBack) {
+  SetInventory({{"", true}, {"", true}});
+  SetBoard({{7, "Brown_02"}});
+  Open();
+  Managers::Tutorial().IsTutorial = true;
+  DropOnInventory(7);
+  Managers::Tutorial().IsTutorial = false;
+  EXPECT_EQ(ItemAt(7), MergeItemType::Brown_02) << "the lesson keeps its items on the board";
+  EXPECT_EQ(Managers::Data().Client_MergeInventoryList[0]->ItemName, "");
 }
 
 }  // namespace
