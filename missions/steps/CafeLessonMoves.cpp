@@ -24,7 +24,9 @@ void AnnounceContentOncePopupsClose(int num, int skipFrames, std::function<void(
     if (then) then();
   };
   if (skipFrames <= 0) {
-    tutorial_blocks::WaitForPopups(std::move(announce));
+    // The first check is now.
+    if (Managers::UI().AnyPopupVisible()) tutorial_blocks::WaitForPopups(std::move(announce));
+    else announce();
     return;
   }
   DeferredCallHelper::SkipFrame([announce = std::move(announce)]() mutable { tutorial_blocks::WaitForPopups(std::move(announce)); },

@@ -5,7 +5,7 @@
 
 namespace cafe_lesson_moves {
 
-// After skipFrames frames, waits until no popup is visible; then hides the tutorial notice, sets
+// After skipFrames frames (0: checking at once), waits until no popup is visible; then hides the tutorial notice, sets
 // IsTutorialPopupable, opens "OpenContent" with announcement num and runs then() (closing the
 // announcement calls NextTutorial).
 void AnnounceContentOncePopupsClose(int num, int skipFrames, std::function<void()> then);

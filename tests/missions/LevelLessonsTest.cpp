@@ -89,8 +89,7 @@ TEST_F(LevelLessonsTest, TheSeasonPassLessonChecksForPopupsAtOnceAndPointsAtTheP
   tutorial().NextTutorial(false);
   ASSERT_EQ(CurrentStep(), "24");
   EXPECT_TRUE(tutorial().ContainsKey(TutorialKey::SeasonPass));
-  RunFrames(1);
-  EXPECT_TRUE(tutorial().IsTutorialPopupable);
+  EXPECT_TRUE(tutorial().IsTutorialPopupable) << "no popup shows: announced at once";
   ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("OpenContent"); }, 2));
   RunFor(1);
   Managers::UI().Popups().Instance("Popup_OpenContent")->GetComponent<PopupBase>()->Hide();
