@@ -6,6 +6,7 @@
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
 #include "missions/logs/TutorialLog.h"
+#include "missions/steps/CafeLessonSteps.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
 #include "missions/guides/TutorialNotice.h"
@@ -39,4 +40,5 @@ void RegisterTutorialTypes() {
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_03", &PlacementGuide::StartTutorial_03);
   ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
   RegisterDeliveryLessonTypes();
+  RegisterCafeLessonSteps();
 }

@@ -308,6 +308,13 @@ std::shared_ptr<Json_Client_MergeInventory> MergeBoard::FindInventoryEmpty() con
   return DataFinder::Merge().FindClientMergeInventoryEmpty();
 }
 
+RecordList<Json_Client_MergeInventory>& MergeBoard::InventoryList() const {
+  static RecordList<Json_Client_MergeInventory> kNone;
+  kNone.clear();
+  if (_boardType == MergeBoardType::Event) return _mergeEventData ? _mergeEventData->Client_MergeInventoryList : kNone;
+  return Data().Client_MergeInventoryList;
+}
+
 std::string MergeBoard::BoardCode() const {
   if (_boardType == MergeBoardType::Event && _mergeEventData) return _mergeEventData->MergeEventCode;
   return "Normal";

@@ -113,6 +113,8 @@ class MergeBoard {
   const RecordList<Json_Client_MergeMission>& Missions() const;
   // The free inventory row of the board (normal: "" and open; event: "null" or "" and open).
   std::shared_ptr<Json_Client_MergeInventory> FindInventoryEmpty() const;
+  // The board's inventory rows: the event's list on an event board, else the normal record's.
+  RecordList<Json_Client_MergeInventory>& InventoryList() const;
 
   MergeBoardType BoardType() const { return _boardType; }
   const std::shared_ptr<::MergeEventData>& MergeEventData() const { return _mergeEventData; }

@@ -130,8 +130,13 @@ void MergeSlot::Merge(MergeItem& other) {
   RemoveWrappingPaper();
   next->Hide();
   TutorialManager& tutorial = Managers::Tutorial();
-  if (tutorial.ContainsKey(TutorialKey::ItemMerge)) tutorial.DeleteKey(TutorialKey::ItemMerge);
-  _mergeBoard.PlayMergeAnimation(*this, merged, [next] { next->Show(); });
+  // The merge lesson goes on once the merged item shows.
+  const bool lesson = tutorial.ContainsKey(TutorialKey::ItemMerge);
+  if (lesson) tutorial.DeleteKey(TutorialKey::ItemMerge);
+  _mergeBoard.PlayMergeAnimation(*this, merged, [next, lesson] {
+    next->Show();
+    if (lesson) Managers::Tutorial().NextTutorial(false);
+  });
   RaiseItemChanged();
   if (IsCurrencyMergeItem(next->Type()) || tutorial.IsTutorial) return;
   if (_mergeBoard.AdditionalMergeItem()) {

@@ -1,12 +1,15 @@
 #include "merge/popups/MergePopups.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "merge/popups/Box_MergeInventory.h"
 #include "merge/popups/Box_MergeShop.h"
 #include "merge/popups/Box_MergeStages.h"
 #include "merge/popups/Box_PossibleMerges.h"
 #include "merge/popups/MergeShopTutorialHandler.h"
 #include "merge/popups/Panel_MergeShopItem.h"
 #include "merge/popups/Popup_MergeEnergy.h"
+#include "merge/popups/Popup_MergeInventory.h"
+#include "merge/popups/Popup_MergeInventoryPurchase.h"
 #include "merge/popups/Popup_MergeMissionAds.h"
 #include "merge/popups/Popup_MergeMissionReroll.h"
 #include "merge/popups/Popup_MergeShop.h"
@@ -28,7 +31,12 @@ void RegisterMergePopups() {
   ComponentRegistry::Register<Popup_MergeShopConfirm>("Popup_MergeShopConfirm");
   ComponentRegistry::Register<Panel_MergeShopItem>("Panel_MergeShopItem");
   ComponentRegistry::Register<MergeShopTutorialHandler>("MergeShopTutorialHandler");
+  ComponentRegistry::Register<Popup_MergeInventory>("Popup_MergeInventory");
+  ComponentRegistry::Register<Box_MergeInventory>("Box_MergeInventory");
+  ComponentRegistry::Register<Popup_MergeInventoryPurchase>("Popup_MergeInventoryPurchase");
   Popup_MergeStages::Register();
+  Popup_MergeInventory::Register();
+  Popup_MergeInventoryPurchase::Register();
   Popup_MergeEnergy::Register();
   Popup_MergeMissionReroll::Register();
   Popup_MergeMissionAds::Register();

@@ -1,6 +1,8 @@
 #include "merge/ui/MergeBoardView.h"
 
 #include "account/popups/BootPopupLayout.h"
+#include "core/Managers.h"
+#include "missions/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -15,6 +17,7 @@
 #include "merge/ui/MergeItemInfoPanel.h"
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/MergeSlotView.h"
+#include "merge/ui/UI_MergeInventory.h"
 
 namespace {
 
@@ -176,7 +179,11 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
   if (!item) return;
   const int32_t to = SlotAtScreen(screen);
-  item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, false);
+  UI_MergeInventory* inventory = _inventory.Get();
+  // The lessons leave the inventory shut, as its button is.
+  const bool overInventory = to < 0 && !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
+                             engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
+  item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, overInventory);
   Refresh();
 }
 
@@ -250,6 +257,10 @@ void MergeBoardView::OnMagnetStopped(MergeItem& item) {
   if (from < 0 || from == _dragFrom) return;
   if (engine::ui::Image* image = _slots[static_cast<size_t>(from)].item.Get())
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
+}
+
+void MergeBoardView::OnInventoryChanged() {
+  if (UI_MergeInventory* inventory = _inventory.Get()) inventory->UpdateInventory();
 }
 
 void MergeBoardView::OnBoardReady() {

@@ -5,7 +5,8 @@
 // group's slots with the required level, the selection frame on the selected slot, the merge
 // picture while two halves meet, the hint's pull and the items' moves into slots (the model's
 // items take touches again when the move ends). Selections and uses go to the item panel; the
-// load's finish builds the order column.
+// load's finish builds the order column. A drag ending over the inventory button stores the item
+// there; inventory changes redraw the button.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ class Text;
 }
 class MergeItemInfoPanel;
 class MergeMissionView;
+class UI_MergeInventory;
 
 class MergeBoardView : public engine::Component, public MergeBoardListener {
  public:
@@ -48,6 +50,8 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
 
   engine::Handle<MergeItemInfoPanel> _infoPanel;
   engine::Handle<MergeMissionView> _missionView;
+  // The inventory button: a drop on it stores the dragged item.
+  engine::Handle<UI_MergeInventory> _inventory;
   engine::Handle<engine::GameObject> _frame;
   engine::Handle<engine::ui::Image> _mergeAnimation;
 
@@ -86,6 +90,7 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   void OnMagnetStarted(MergeItem& item, MergeItem& toward) override;
   void OnMagnetStopped(MergeItem& item) override;
   void OnBoardReady() override;
+  void OnInventoryChanged() override;
 
  private:
   void RefreshSlot(int32_t index);

@@ -208,6 +208,13 @@ void MergeMission::LoadMission(const Json_Client_MergeMission& data) {
   SetReward();
 }
 
+void MergeMission::SetTutorial() {
+  ClearItems();
+  AddMergeMissionItem(MergeItemType::Brown_03);
+  SetReward();
+  CheckCondition();
+}
+
 void MergeMission::Save() {
   if (!_data) return;
   if (_mergeMissionItemList.size() > 0) _data->Item_01 = std::string(MergeItemTypeName(_mergeMissionItemList[0]->Type()));

@@ -69,7 +69,8 @@ class MergeMission : public engine::Component {
   void TimeCompleted();
   void UpdateTimeText();
   void CheckBoardSlotCondition();
-  void SetTutorial() {}
+  // The lesson's order: one Brown_03, whatever the saved order wants (nothing is saved).
+  void SetTutorial();
 
   bool IsCompletable() const { return _isCompletable; }
   int32_t RewardValue() const { return _rewardValue; }

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "merge/ui/DessertCafeTutorialHandler.h"
 #include "merge/ui/MergeBoardView.h"
 #include "merge/ui/MergeEnergyForField.h"
 #include "merge/ui/MergeEnergyForPopup.h"
@@ -14,6 +15,7 @@
 #include "merge/ui/Popup_DessertCafe.h"
 #include "merge/ui/UI_CoffeeBeans.h"
 #include "merge/ui/UI_EventCurrency.h"
+#include "merge/ui/UI_MergeInventory.h"
 #include "merge/ui/UI_MergeLevel.h"
 
 void RegisterMergeWidgets() {
@@ -34,6 +36,8 @@ void RegisterMergeWidgets() {
   ComponentRegistry::Register<MergeMission>("MergeMission");
   ComponentRegistry::Register<MergeMissionItem>("MergeMissionItem");
   ComponentRegistry::Register<MergeMissionView>("MergeMissionView");
+  ComponentRegistry::Register<DessertCafeTutorialHandler>("DessertCafeTutorialHandler");
+  ComponentRegistry::Register<UI_MergeInventory>("UI_MergeInventory");
   ComponentRegistry::Register<Popup_DessertCafe>("Popup_DessertCafe");
   Popup_DessertCafe::Register();
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "merge/board/MergeBoard.h"
 #include "merge/popups/Popup_MergeShop.h"
+#include "merge/ui/DessertCafeTutorialHandler.h"
 #include "merge/ui/MergeBoardView.h"
 #include "merge/ui/MergeEnergyForPopup.h"
 #include "merge/ui/MergeItemInfoPanel.h"
@@ -26,6 +27,7 @@
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/UI_CoffeeBeans.h"
 #include "merge/ui/UI_EventCurrency.h"
+#include "merge/ui/UI_MergeInventory.h"
 #include "merge/ui/UI_MergeLevel.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/payment/MoneyTextUI.h"
@@ -131,6 +133,10 @@ void Popup_DessertCafe::ChangePanel(std::string code) {
         if (!view || !view->Board()) return;
         view->Board()->SelectBoard(code, Entry(popup->_rewardIconKey, code));
         view->MergeLockSetSprite(Entry(popup->_boardLockSprites, code));
+        if (UI_MergeInventory* inventory = popup->_uiInventory.Get()) {
+          inventory->InventoyAnimation();
+          inventory->UpdateCountFill();
+        }
       },
       2);
 }
@@ -361,8 +367,26 @@ void Popup_DessertCafe::BuildScreen() {
   _energy = energy;
   info->_energyPopup = energy;
 
+  engine::GameObject* inventoryObject =
+      AddImage(screen, "UI_MergeInventory", {-380, -250}, {170, 170}, "Merge_InventoryButton", true)->gameObject();
+  auto* inventory = inventoryObject->AddComponent<UI_MergeInventory>();
+  inventory->_mergeBoard = board;
+  inventory->_icon = AddImage(inventoryObject, "Icon", {0, 10}, {120, 120}, "Merge_Inventory")->gameObject();
+  inventory->_fill = AddImage(inventoryObject, "Fill", {0, -70}, {140, 20}, "Merge_InventoryFill");
+  inventoryObject->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(inventory, &UI_MergeInventory::OnShowPopup));
+  _uiInventory = inventory;
+  board->_inventory = inventory;
+
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});
+
+  auto* lessons = screen->AddComponent<DessertCafeTutorialHandler>();
+  lessons->_mergeBoard = board;
+  lessons->_mergeEnergy = energy;
+  lessons->_mergeMissionView = missions;
+  lessons->_mergeShop = _shopPanel->gameObject();
+  lessons->_uiChangeBoard = change;
+  lessons->_popup = this;
   screen->SetActive(true);
   RefreshLabels(screen);
 }

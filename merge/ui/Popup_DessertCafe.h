@@ -1,7 +1,8 @@
 #pragma once
 // "DessertCafe": the full-screen merge screen. Every opening builds its parts afresh (the board and
 // its scene objects, the order column, the energy button, the level bar, the coffee-bean and
-// event-token counters, the item panel, the shop, possible-merges and change-board buttons); the
+// event-token counters, the item panel, the inventory, shop, possible-merges and change-board
+// buttons); the
 // opener then calls ChangePanel with a board code ("Normal" or a merge event's code), which
 // reskins the screen and loads that board two frames later. Opening stops the town's energy
 // counter, closing restarts it. Closing (close button or back key) plays the ink transition once,
@@ -24,6 +25,7 @@ class MergeMissionView;
 class MoneyTextUI;
 class UI_EventCurrency;
 class UI_MergeLevel;
+class UI_MergeInventory;
 
 class Popup_DessertCafe : public SystemPopup {
  public:
@@ -45,6 +47,7 @@ class Popup_DessertCafe : public SystemPopup {
   engine::Handle<MergeMissionView> _missionView;
   engine::Handle<MergeEnergyForPopup> _energy;
   engine::Handle<MergeItemInfoPanel> _itemInfoPanel;
+  engine::Handle<UI_MergeInventory> _uiInventory;
   engine::Handle<engine::GameObject> _moneyTextContent;
 
   void OnEnable() override;

@@ -25,4 +25,29 @@ TEST(CafePlayTest, TheHostLeadsIntoTheCafeWhereEnergyOrdersTheItemPanelAndTheSho
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 
+TEST(CafePlayTest, TheStorageTakesBackAnItemSellsASlotForDiamondsAndKeepsADroppedItem) {
+  const app_test::ScriptRun run = app_test::PlayScript("cafestore", "content/scripts/cafe_inventory.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const auto buy = text.find("press Popup_MergeInventoryPurchase/Container/Btn_Purchase");
+  ASSERT_NE(buy, std::string::npos) << text;
+  EXPECT_NE(text.find("cash/use?type=Buy_MergeInventory", buy), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
+TEST(CafePlayTest, ALevelThreeTownWithoutAFoundItemLearnsTheCafeThenHearsOfTheSeasonPass) {
+  const app_test::ScriptRun run = app_test::PlayScript("cafelesson", "content/scripts/cafe_lesson.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const auto cafe = text.find("tutorial: StartTutorial 23");
+  ASSERT_NE(cafe, std::string::npos) << text;
+  const auto beans = text.find("item_earn CoffeeBeans, cause Tutorial_DessrtCafe", cafe);
+  EXPECT_NE(beans, std::string::npos) << text;
+  const auto pass = text.find("tutorial: StartTutorial 24", cafe);
+  ASSERT_NE(pass, std::string::npos) << text;
+  EXPECT_LT(beans, pass);
+  EXPECT_NE(text.find("tutorial: EndTutorial", pass), std::string::npos) << "the pass list ends the season-pass lesson";
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace

@@ -19,4 +19,18 @@ TEST(CelebPlayTest, RecruitedCelebritiesShowLevelOneAndTheirOpeningConditionsRea
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+TEST(CelebPlayTest, TheCelebrityLessonRecruitsTheFirstCelebrityAndBringsHerByTheTutorialBus) {
+  const app_test::ScriptRun run = app_test::PlayScript("celeblesson", "content/scripts/celeb_lesson.txt", "--verbose");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const auto start = text.find("tutorial: StartTutorial 22");
+  ASSERT_NE(start, std::string::npos) << text;
+  const auto bus = text.find("tutorial: AddKey CelebUsingCookware", start);
+  ASSERT_NE(bus, std::string::npos) << text;
+  const auto seated = text.find("tutorial: DeleteKey CelebUsingCookware", bus);
+  ASSERT_NE(seated, std::string::npos) << "the celebrity starts at a station" << text;
+  EXPECT_NE(text.find("tutorial: run Tutorial_22 Sequence_06", seated), std::string::npos) << text;
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "housing/NavigationController.h"
 #include "housing/expansion/PlacementAreaUpdater.h"
 #include "housing/expansion/UI_PlacementArea.h"
@@ -54,6 +55,8 @@ class LandExpansionTest : public world_test::WorldTest {
     engine::Engine::Get().clock.SetFollowsFrames(false);
     StandInPopup::Register("Shop_NotEnough_Moneys");
     player().Level = 5;
+    // A player past the level lessons.
+    for (auto& row : Managers::Data().Client_TutorialList) row->Clear = true;
   }
   void TearDown() override { WorldTest::TearDown(); }
   void LoadTown() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "localserver/CashEndpoints.h"
 #include "localserver/CashLedger.h"
 #include "localserver/DiamondPrices.h"
@@ -249,6 +250,11 @@ TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
   table << in.rdbuf();
   WriteServerContent("server/diamond_prices.json", table.str());
   WriteTable("PlayerInventory", R"([{"Index":200,"CodeName":"Gift_Yarn","Price":5}])");  // the item sale's prices
+  // The storage slots are priced by their own table.
+  std::ifstream slots(engine::DefaultContentRoot() + "/tables/MergeInventory.json", std::ios::binary);
+  std::stringstream slotPrices;
+  slotPrices << slots.rdbuf();
+  WriteTable("MergeInventory", slotPrices.str());
   StartServer();
   cookie = server->CreateSession("Tester");
   account = *server->AccountOf(cookie);
@@ -342,6 +348,9 @@ TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {
   // The furniture the shop sells for diamonds costs what its table row says.
   EXPECT_EQ(prices->Price(K::Use, "Shop_Buy_Furniture", 1014), 80);
   EXPECT_EQ(prices->Price(K::Use, "Shop_Furniture_Landmark", 1006), 1200);
+  // A storage slot costs its price row's Price.
+  EXPECT_EQ(prices->Price(K::Use, "Buy_MergeInventory", 3), 20);
+  EXPECT_EQ(prices->Price(K::Use, "Buy_MergeInventory", 8), 200);
   EXPECT_EQ(prices->Price(K::Earn, "Pass_LevelUp_Pay", 101), 300);
   EXPECT_EQ(prices->Price(K::Earn, "AdvertisingBalloon", 0), 10);
   EXPECT_EQ(prices->Price(K::Earn, "GachaLevelUpReward", 0), 30);

@@ -22,6 +22,7 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Attendance.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "support/SignedInServerFixture.h"
 
 namespace {
@@ -32,6 +33,8 @@ class AttendanceTest : public testing_support::SignedInServerTest {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
     for (const char* name : {"CheckError", "MailReward", "GameNotice"}) StandInPopup::Register(name);
+    // A player past the level lessons.
+    for (auto& row : Managers::Data().Client_TutorialList) row->Clear = true;
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(2);
     Managers::Tutorial().IsTutorial = false;

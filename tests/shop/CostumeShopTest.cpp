@@ -19,6 +19,7 @@
 #include "shop/gacha/Popup_Gacha.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_Tutorial.h"
 #include "state/records/Json_Client_ShopCustomizeSlot.h"
 
 namespace {
@@ -27,6 +28,8 @@ class CostumeShopTest : public testing_support::ShopTabTest {
  protected:
   ShopCostumePanel* OpenTab() {
     Managers::Data().PlayerData()->Level = 5;
+    // A player past the level lessons.
+    for (auto& row : Managers::Data().Client_TutorialList) row->Clear = true;
     OpenShop("Customize");
     return shop ? dynamic_cast<ShopCostumePanel*>(shop->PanelOf("Customize")) : nullptr;
   }

@@ -1,0 +1,97 @@
+#include "missions/steps/Tutorial_23.h"
+
+#include "core/Managers.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/DataManager.h"
+#include "merge/popups/MergeShopTutorialHandler.h"
+#include "merge/ui/DessertCafeTutorialHandler.h"
+#include "missions/TutorialManager.h"
+#include "missions/steps/TutorialBlocks.h"
+#include "state/records/Json_Client_Player.h"
+#include "world/CharacterManager.h"
+#include "world/npc/NPC_DessertCafe.h"
+
+using namespace tutorial_blocks;
+
+namespace {
+
+NPC_DessertCafe* CafeHost() { return Managers::Character().DessertCafe.Get(); }
+
+}  // namespace
+
+void Tutorial_23::Init(bool isReset) {
+  _isReset = isReset;
+  if (!isReset) return;
+  LockCamera();
+  FocusOn(engine::Vector3{-10, 5, 0}, 0, 12);
+}
+
+bool Tutorial_23::Condition() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player && player->Level > 2 && Managers::Data().Client_MergeItemLog.empty();
+}
+
+void Tutorial_23::Sequence_00() {
+  Managers::Tutorial().AddKey(TutorialKey::EnterToDessertCafe);
+  HideMainScreen();
+  NPC_DessertCafe* host = CafeHost();
+  if (host) host->SetTutorial();
+  LockCamera();
+  engine::Handle<NPC_DessertCafe> target(host);
+  FocusOn(host ? host->gameObject() : nullptr, 0.5f, 12, [target] {
+    if (NPC_DessertCafe* npc = target.Get()) npc->PlayUnlockAnimation();
+  });
+  ChainTo(*this, 1);
+}
+
+void Tutorial_23::Sequence_01() {
+  if (NPC_DessertCafe* host = CafeHost()) PointAt(host->gameObject());
+  ChainTo(*this, 2);
+}
+
+void Tutorial_23::Sequence_02() {
+  _dessertCafeTutorialHandler = DessertCafeTutorialHandler::Current();
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) {
+    handler->HideMissionView();
+    handler->HighlightMergeEnergy();
+  }
+  ChainTo(*this, 3);
+}
+
+void Tutorial_23::Sequence_03() {
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_27to28();
+  ChainTo(*this, 4);
+}
+
+void Tutorial_23::Sequence_04() {
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_28to29();
+  ChainTo(*this, 5);
+}
+
+void Tutorial_23::Sequence_05() {
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->ShowMissionView();
+  ChainTo(*this, 6);
+}
+
+void Tutorial_23::Sequence_06() {
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_Shop();
+  ChainTo(*this, 7);
+}
+
+void Tutorial_23::Sequence_07() {
+  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_MergeShop");
+  _mergeShopTutorialHandler = shop ? shop->GetComponent<MergeShopTutorialHandler>() : nullptr;
+  if (MergeShopTutorialHandler* handler = _mergeShopTutorialHandler.Get()) handler->StartMergeTutorial_PurchaseItem();
+  ChainTo(*this, 8);
+}
+
+void Tutorial_23::Sequence_08() {
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorialPopupable = true;
+  tutorial.StopHighlight();
+  tutorial.HideTouchGuide(false);
+  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->EndTutorial();
+  if (MergeShopTutorialHandler* handler = _mergeShopTutorialHandler.Get()) handler->EndTutorial();
+  tutorial.EndTutorial();
+}
