@@ -266,6 +266,8 @@ TEST_F(LevelUpBonusTest, EachLevelRunsItsFollowUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     Player().IAP_Open_FirstStarterPack = true;  // the package offer apart
+    // No lesson is due, so the only ask is the follow-up's own (a started lesson asks again).
+    for (auto& line : Managers::Data().Client_TutorialList) line->Clear = true;
     Managers::UI().IsEventNotice = true;
     bool noticeFlagAtStep = true;
     Managers::Tutorial().SetTraceListener([&](const std::string& line) {
