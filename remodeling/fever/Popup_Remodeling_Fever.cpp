@@ -28,6 +28,7 @@
 #include "remodeling/RemodelingManager.h"
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
+#include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "server/IAPManager.h"
@@ -136,7 +137,7 @@ engine::Routine Popup_Remodeling_Fever::BalloonRoutine() {
       _balloonCount = 0;
       _coinValue = engine::BigNumber(0);
       if (_balloonCountTMP) _balloonCountTMP->SetText(CountText(0));
-      if (FeverTutorial()) gameObject()->SendMessage("PromptBalloonTouch");
+      if (FeverTutorial() && _tutorialHandler) _tutorialHandler->PromptBalloonTouch();
     }
     if (Box_RemodelingBalloon* balloon = TakeBalloon()) {
       balloon->Init(_balloonTransform[0], _balloonTransform[1], _balloonTransform[2], _balloonTransform[3]);
@@ -265,6 +266,7 @@ void Popup_Remodeling_Fever::Register() {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("Remodeling_Fever", {1080, 1920});
     auto* popup = layout.root->AddComponent<Popup_Remodeling_Fever>();
+    popup->_tutorialHandler = layout.root->AddComponent<RemodelingFeverTutorialHandler>();
     engine::GameObject* c = layout.container;
     popup->_light = AddPanel(c, "Light", {0, 300}, {800, 800});
     popup->_stage = AddPanel(c, "Stage", {0, -150}, {800, 300});
