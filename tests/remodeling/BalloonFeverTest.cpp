@@ -12,6 +12,7 @@
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
+#include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "server/IAPManager.h"
@@ -128,15 +129,26 @@ TEST_F(BalloonFeverTest, InTheFeverTutorialOnlyBreaksEndItAndOnlyTheFinalReportC
   RunFor(12);
   EXPECT_FALSE(fever->IsComplete()) << "no timer in the tutorial";
   EXPECT_FLOAT_EQ(fever->PlayTime(), Popup_Remodeling_Fever::kPlayTime);
-  fever->PauseBalloon();
+  // The lesson has paused the fever on one balloon above the middle; only that one takes a touch.
   EXPECT_TRUE(fever->IsPaused());
-  ASSERT_FALSE(fever->BalloonLists().empty());
-  Box_RemodelingBalloon* first = fever->BalloonLists().front();
-  first->TouchBalloon();
+  ASSERT_NE(fever->_tutorialHandler, nullptr);
+  Box_RemodelingBalloon* target = fever->_tutorialHandler->Target();
+  ASSERT_NE(target, nullptr);
+  EXPECT_GT(target->LocalHeight(), 0);
+  ASSERT_GT(fever->BalloonLists().size(), 1u);
+  bool before = true;  // the balloons walked before the target have no touch area
+  for (Box_RemodelingBalloon* b : fever->BalloonLists()) {
+    if (b == target) {
+      before = false;
+      continue;
+    }
+    if (before) EXPECT_FALSE(b->_touchLayer->activeSelf()) << b->gameObject()->name();
+    b->TouchBalloon();
+  }
   EXPECT_EQ(fever->BalloonCount(), 0) << "stopped balloons take no touch";
-  // The tutorial makes them touchable; the first break resumes the fever.
-  for (Box_RemodelingBalloon* b : fever->BalloonLists()) b->SetTouchable(true);
-  first->TouchBalloon();
+  EXPECT_TRUE(target->_touchLayer->activeSelf());
+  // Its break resumes the fever and every balloon takes touches again.
+  target->TouchBalloon();
   EXPECT_EQ(fever->BalloonCount(), 1);
   EXPECT_FALSE(fever->IsPaused());
   EXPECT_EQ(engine::platform::Analytics::Count("RemodelingTutorial_02_Step1_FeverStart"), 1);
