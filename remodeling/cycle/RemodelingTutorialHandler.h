@@ -8,6 +8,7 @@
 // TouchBlock switches off the touches of every image and label under a target, inactive ones too;
 // TouchUnblock switches them on. The popup object is kept between openings, so its close gives back
 // every touch the lesson took, the close button and the lists' scrolling.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -55,7 +56,7 @@ class RemodelingTutorialHandler : public engine::Component {
  private:
   engine::Routine FirstFrame();
   Box_RemodelingDecoDetail* FindDecoration() const;
-  // The list jumps to entry index and then runs next (at once without a list).
+  // The list jumps to entry and then runs next (at once without a list).
   static void JumpTo(ScrollViewController* list, engine::GameObject* entry, std::function<void()> next);
   static void Point(engine::GameObject* target, int guideText, float dx, float dy);
   void GiveBack();
