@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
@@ -43,6 +44,11 @@ bool FeverTutorial() { return Managers::Tutorial().ContainsKey(TutorialKey::Remo
 void SendAnalytics(const std::string& name) {
   if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent(name, true, true);
 }
+
+engine::ui::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+engine::ui::RectTransform* RectOf(engine::Transform* t) { return t ? RectOf(t->gameObject()) : nullptr; }
 
 std::string CountText(int count) { return fmt::format("{0}/{1}", count, Popup_Remodeling_Fever::kBalloonGoal); }
 
@@ -92,20 +98,21 @@ engine::Routine Popup_Remodeling_Fever::OpeningShow() {
   }
   for (engine::GameObject* go : {_light, _cat, _contentText})
     if (go) go->SetActive(false);
-  if (_stage && _stagePos) {
-    engine::Vector3 p = _stage->transform().localPosition();
-    p.y = -150;
-    _stage->transform().SetLocalPosition(p);
-    engine::tween::LocalMoveY(_stage->transform(), _stagePos->localPosition().y, 0.5f);
+  // Placed and moved, as every UI object, by their rectangles' anchored positions.
+  engine::ui::RectTransform* stage = RectOf(_stage);
+  engine::ui::RectTransform* stagePos = RectOf(_stagePos);
+  if (stage && stagePos) {
+    stage->anchoredPosition.y = -150;
+    engine::tween::AnchorPosY(*stage, stagePos->anchoredPosition.y, 0.5f);
   }
   co_await engine::WaitSeconds{0.5};
   for (engine::GameObject* go : {_contentText, _cat})
     if (go) go->SetActive(true);
-  if (_cat && _catPos) {
-    engine::Vector3 p = _cat->transform().localPosition();
-    p.y = _catPos->localPosition().y + 600;
-    _cat->transform().SetLocalPosition(p);
-    engine::tween::LocalMoveY(_cat->transform(), _catPos->localPosition().y, 0.5f);
+  engine::ui::RectTransform* cat = RectOf(_cat);
+  engine::ui::RectTransform* catPos = RectOf(_catPos);
+  if (cat && catPos) {
+    cat->anchoredPosition.y = catPos->anchoredPosition.y + 600;
+    engine::tween::AnchorPosY(*cat, catPos->anchoredPosition.y, 0.5f);
   }
   co_await engine::WaitSeconds{0.5};
   if (_light) _light->SetActive(true);

@@ -7,6 +7,7 @@
 
 #include "core/popups/PopupHide.h"
 #include "engine/platform/Analytics.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/fever/Box_RemodelingBalloon.h"
@@ -43,6 +44,27 @@ class BalloonFeverTest : public testing_support::RemodelingTest {
     return popup ? popup->GetComponent<Popup_Remodeling_Fever_Complete>() : nullptr;
   }
 };
+
+TEST_F(BalloonFeverTest, TheStageSettlesAndBalloonsRiseFromTheBottomEdgeOnTheirRectangles) {
+  Popup_Remodeling_Fever* fever = StartPending();
+  ASSERT_NE(fever, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !fever->BalloonLists().empty(); }, 4));
+  const auto place = [](engine::GameObject* go) { return go->GetComponent<engine::ui::RectTransform>()->anchoredPosition; };
+  EXPECT_FLOAT_EQ(place(fever->_stage).y, place(fever->_stagePos->gameObject()).y);
+  EXPECT_FLOAT_EQ(place(fever->_cat).y, place(fever->_catPos->gameObject()).y);
+  Box_RemodelingBalloon* balloon = fever->BalloonLists().front();
+  const float bottom = place(fever->_balloonTransform[1]->gameObject()).y;
+  const float left = place(fever->_balloonTransform[2]->gameObject()).x;
+  const float right = place(fever->_balloonTransform[3]->gameObject()).x;
+  EXPECT_LT(balloon->LocalHeight(), bottom + balloon->Speed() * 0.1f) << "it starts at the bottom edge";
+  const float x = place(balloon->gameObject()).x;
+  EXPECT_GE(x, left);
+  EXPECT_LE(x, right);
+  const float before = balloon->LocalHeight();
+  RunFor(0.5);
+  EXPECT_NEAR(balloon->LocalHeight() - before, balloon->Speed() * 0.5f, balloon->Speed() * 0.05f);
+  EXPECT_FLOAT_EQ(place(balloon->gameObject()).x, x) << "straight up";
+}
 
 TEST_F(BalloonFeverTest, TheBreakCountAndTheRemodelEventNameFollowTheirFormats) {
   const std::pair<int, const char*> counts[] = {
@@ -142,7 +164,9 @@ TEST_F(BalloonFeverTest, InTheFeverTutorialOnlyBreaksEndItAndOnlyTheFinalReportC
       before = false;
       continue;
     }
-    if (before) EXPECT_FALSE(b->_touchLayer->activeSelf()) << b->gameObject()->name();
+    if (before) {
+      EXPECT_FALSE(b->_touchLayer->activeSelf()) << b->gameObject()->name();
+    }
     b->TouchBalloon();
   }
   EXPECT_EQ(fever->BalloonCount(), 0) << "stopped balloons take no touch";
