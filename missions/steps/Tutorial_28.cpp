@@ -29,6 +29,7 @@ void Tutorial_28::Sequence_00() {
 }
 
 void Tutorial_28::Sequence_01() {
+  remodel_lesson::MarkLessonClear();
   Managers::Tutorial().EndTutorial();
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || player->IAP_Open_Remodel_Pass) return;

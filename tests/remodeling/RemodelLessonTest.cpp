@@ -340,9 +340,19 @@ TEST_F(RemodelLessonTest, StepTwentyEightEndsTheTutorialThenOffersThePassWhileTh
     StandInPopup* pass = StandInPopup::Find("SeasonPass");
     const std::size_t passInits = pass ? pass->initCalls.size() : 0;
 
+    // Step 25's lines as the reload after the lesson's remodel left them.
+    for (const char* code : {"Tutorial_25_Content_00", "Tutorial_25_Content_03"})
+      DataFinder::General().FindClientTutorialCodeNameBy(code)->Clear = false;
+    engine::platform::Analytics::Clear();
+
     Tutorial().StartTutorial(28);
     EndDialogue();
     EXPECT_FALSE(Tutorial().IsTutorial) << "the step ends the tutorial before its offers";
+    for (const auto& line : Managers::Data().Client_TutorialList)
+      if (line->Index >= 700 && line->Index < 728) {
+        EXPECT_TRUE(line->Clear) << line->Index;
+      }
+    EXPECT_EQ(engine::platform::Analytics::Count("RemodelingTutorial_01"), 0) << "marked, not shown again";
     RunFor(0.5);
     EXPECT_FALSE(Managers::UI().IsPopupVisible("IAPSpecialPack")) << "the pack waits 0.55 s";
     RunFor(0.2);
