@@ -70,6 +70,7 @@
 #include "world/dialog/DialogTypes.h"
 #include "restaurant/travel/TravelTypes.h"
 #include "missions/TutorialTypes.h"
+#include "missions/steps/RemodelLessonSteps.h"
 #include "shop/ShopTypes.h"
 #include "shop/furniture/ShopFurnitureTypes.h"
 #include "shop/popup/ShopPopups.h"
@@ -159,6 +160,7 @@ void GameStartup::OnProgramLoad() {
   RegisterTravelTypes();
   RegisterManagementPopups();
   RegisterTutorialTypes();
+  RegisterRemodelLessonSteps();
   RegisterShopTypes();
   RegisterShopFurnitureTypes();
   RegisterShopPopups();

@@ -108,6 +108,8 @@ void RemodelingManager::ResetEnd(bool isTutorial) {
 }
 
 void RemodelingManager::TryRemodelingFever() {
+  // The reloaded town's return chain asks before the reset has ended: the end step asks itself.
+  if (_isResetting) return;
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.ContainsKey(TutorialKey::Remodel)) {
     tutorial.StartTutorial(26);

@@ -33,7 +33,8 @@ class RemodelingManager {
   // The station reset of a remodel and the reload of the town behind the ink transition; the end
   // step opens the fever (or, with isTutorial, leaves that to the fever tutorial).
   void CookwareReset(bool isTutorial);
-  // The fever tutorial while the tutorial key Remodel is held, else the fever.
+  // The fever tutorial while the tutorial key Remodel is held, else the fever; nothing while the
+  // reset is still running (its end step asks once it is over).
   void TryRemodelingFever();
   // Opens "Remodeling_Fever" 0.3 s later, touches blocked until then, while a reward is pending
   // and no fever result is being credited.

@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
+#include "core/widgets/scroll/ScrollViewController.h"
 #include "remodeling/cycle/RemodelingPanel.h"
+#include "remodeling/cycle/RemodelingTutorialHandler.h"
 #include "remodeling/deco/RemodelingDecoPanel.h"
 #include "restaurant/management/InformationCategory.h"
 #include "state/GameManager.h"
@@ -144,9 +146,19 @@ void Popup_Remodeling::Register() {
     panel->_dailyTimer = AddPanel(panelObject, "DailyTimer", {0, -200}, {700, 200});
     panel->_dailyTimeTMP = AddLabel(panel->_dailyTimer, "Txt_DailyTime", {0, 0}, {500, 60});
 
-    popup->_remodelingDecoPanel = RemodelingDecoPanel::Make(container)->gameObject();
+    RemodelingDecoPanel* deco = RemodelingDecoPanel::Make(container);
+    popup->_remodelingDecoPanel = deco->gameObject();
     // Above the tab row's right end, clear of the tabs.
-    AddButton(container, "Btn_Close", {370, 810}, "Close", OnPopup(root, &Popup_Remodeling::OnHide));
+    auto* close = AddButton(container, "Btn_Close", {370, 810}, "Close", OnPopup(root, &Popup_Remodeling::OnHide));
+
+    auto* lesson = root->AddComponent<RemodelingTutorialHandler>();
+    lesson->_decoPanel = deco;
+    lesson->_tapScrollView = deco->_panelList->GetComponent<ScrollViewController>();
+    lesson->_detailScrollView = deco->_panelDetail->GetComponent<ScrollViewController>();
+    lesson->_categoryBtn = popup->_categoryDic[kSquare]->gameObject();
+    lesson->_hideBtn = close->gameObject();
+    lesson->_touchBlockObjects = {popup->_categoryDic[kRemodeling]->gameObject(),
+                                  popup->_categoryDic[kFoodmarket]->gameObject(), panelObject, deco->_prevBtn};
     return std::move(layout.root);
   });
 }

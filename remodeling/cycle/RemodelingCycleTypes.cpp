@@ -5,6 +5,7 @@
 #include "remodeling/cycle/Popup_RemodelingSkipTime.h"
 #include "remodeling/cycle/Popup_Remodeling_Confirm.h"
 #include "remodeling/cycle/RemodelingPanel.h"
+#include "remodeling/cycle/RemodelingTutorialHandler.h"
 
 void RegisterRemodelingCycleTypes() {
   using engine::ComponentRegistry;
@@ -15,6 +16,7 @@ void RegisterRemodelingCycleTypes() {
   ComponentRegistry::RegisterOperation<RemodelingPanel>("Init", &RemodelingPanel::Init);
   ComponentRegistry::Register<Popup_Remodeling_Confirm>("Popup_Remodeling_Confirm");
   ComponentRegistry::Register<Popup_RemodelingSkipTime>("Popup_RemodelingSkipTime");
+  ComponentRegistry::Register<RemodelingTutorialHandler>("RemodelingTutorialHandler");
   Popup_Remodeling::Register();
   Popup_Remodeling_Confirm::Register();
   Popup_RemodelingSkipTime::Register();

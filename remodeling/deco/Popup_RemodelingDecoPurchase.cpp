@@ -11,6 +11,7 @@
 #include "engine/math/BigNumber.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "remodeling/deco/RemodelingDecoPurchaseTutorialHandler.h"
 #include "remodeling/deco/RemodelingDecoTypeInfo.h"
 #include "state/GameManager.h"
 
@@ -68,8 +69,13 @@ void Popup_RemodelingDecoPurchase::Register() {
     popup->_categoryIcon = AddPanel(c, "Img_Category", {-110, 180}, {60, 60})->AddComponent<engine::ui::Image>();
     popup->_nameTMP = AddLabel(c, "Txt_Name", {0, -80}, {700, 60});
     popup->_priceTMP = AddLabel(c, "Txt_Price", {0, -150}, {700, 60});
-    AddButton(c, "Btn_Confirm", {150, -260}, "Confirm", OnPopup(root, &Popup_RemodelingDecoPurchase::OnConfirm));
-    AddButton(c, "Btn_Cancel", {-150, -260}, "Cancel", OnPopup(root, &Popup_RemodelingDecoPurchase::OnCancle));
+    auto* confirm =
+        AddButton(c, "Btn_Confirm", {150, -260}, "Confirm", OnPopup(root, &Popup_RemodelingDecoPurchase::OnConfirm));
+    auto* cancel =
+        AddButton(c, "Btn_Cancel", {-150, -260}, "Cancel", OnPopup(root, &Popup_RemodelingDecoPurchase::OnCancle));
+    auto* lesson = layout.root->AddComponent<RemodelingDecoPurchaseTutorialHandler>();
+    lesson->_purchaseBtn = confirm->gameObject();
+    lesson->_cancleBtn = cancel->gameObject();
     return std::move(layout.root);
   });
 }

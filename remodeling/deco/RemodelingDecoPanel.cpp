@@ -1,17 +1,20 @@
 #include "remodeling/deco/RemodelingDecoPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/popups/BootPopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/utils/StringUtility.h"
+#include "core/widgets/scroll/ScrollViewController.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/BigNumber.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
@@ -39,6 +42,14 @@ RemodelingDecoPanel* RemodelingDecoPanel::Make(engine::GameObject* parent) {
   panel->_tapContent = AddPanel(panel->_panelList, "Content", {0, 0}, {1000, 600});
   panel->_panelDetail = AddPanel(go, "Panel_Detail", {0, 0}, {1000, 600});
   panel->_detailContent = AddPanel(panel->_panelDetail, "Content", {0, 40}, {1000, 520});
+  // Both lists scroll sideways, the lesson jumps them to its entry.
+  for (auto [view, content] : {std::pair{panel->_panelList, panel->_tapContent},
+                               std::pair{panel->_panelDetail, panel->_detailContent}}) {
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->vertical = false;
+    scroll->content = content->GetComponent<engine::ui::RectTransform>();
+    view->AddComponent<ScrollViewController>();
+  }
   panel->_effectValueTMP = AddLabel(panel->_panelDetail, "Txt_EffectValue", {0, -270}, {900, 50});
   engine::Handle<RemodelingDecoPanel> self(panel);
   panel->_prevBtn = AddButton(go, "Btn_Prev", {-440, 320}, "RemodelingDeco_Back", [self] {

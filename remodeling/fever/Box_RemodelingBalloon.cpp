@@ -13,12 +13,20 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
 
 namespace {
+
+// A UI object's place in its parent: its rectangle's anchored position.
+engine::Vector2 PlaceOf(const engine::Transform* t) {
+  if (!t) return {};
+  if (const auto* rect = t->gameObject()->GetComponent<engine::ui::RectTransform>()) return rect->anchoredPosition;
+  return t->localPosition().xy();
+}
 
 Popup_Remodeling_Fever* OpenFever() {
   engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_Remodeling_Fever");
@@ -88,19 +96,22 @@ void Box_RemodelingBalloon::StartMove() {
   if (_balloon && !_balloonSprites.empty())
     _balloon->sprite = _balloonSprites[static_cast<size_t>(
         engine::Random::Range(0, static_cast<int>(_balloonSprites.size())))];
-  const float left = _leftPos ? _leftPos->localPosition().x : 0;
-  const float right = _rightPos ? _rightPos->localPosition().x : 0;
-  const float bottom = _bottomPos ? _bottomPos->localPosition().y : 0;
-  transform().SetLocalPosition({engine::Random::Range(left, right), bottom, 0});
+  const float left = PlaceOf(_leftPos).x;
+  const float right = PlaceOf(_rightPos).x;
+  const float bottom = PlaceOf(_bottomPos).y;
+  if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>())
+    rect->anchoredPosition = {engine::Random::Range(left, right), bottom};
   PlayMoveAnimation();
 }
 
 void Box_RemodelingBalloon::PlayMoveAnimation() {
   _speed = static_cast<float>(engine::Random::Range(kMinSpeed, kMaxSpeedExclusive));
   if (_moveTween) _moveTween->Kill();
-  const float top = _topPos ? _topPos->localPosition().y : 0;
+  const float top = PlaceOf(_topPos).y;
+  auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
   engine::Handle<Box_RemodelingBalloon> self(this);
-  _moveTween = engine::tween::LocalMoveY(transform(), top, _speed)
+  _moveTween = engine::tween::AnchorPosY(*rect, top, _speed)
                    ->SetSpeedBased(true)
                    ->SetEase(engine::tween::Ease::Linear)
                    ->OnComplete([self] {
@@ -127,6 +138,7 @@ void Box_RemodelingBalloon::TouchBalloon() {
   _isBreak = true;
   OnBreak();
   engine::tween::Kill(gameObject());
+  if (_moveTween) _moveTween->Kill();
   _moveTween.reset();
   Managers::Mission().ReceiveReport("Fever_Balloon", 1, false);
 }
@@ -171,3 +183,5 @@ void Box_RemodelingBalloon::Attracted() {
   Play(Sound::Effect_CoinGet);
   if (_iconAttractedTween) _iconAttractedTween->Restart();
 }
+
+float Box_RemodelingBalloon::LocalHeight() const { return PlaceOf(&transform()).y; }

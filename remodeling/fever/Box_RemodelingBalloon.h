@@ -23,7 +23,8 @@ class Box_RemodelingBalloon : public engine::Component {
   static constexpr int kMinSpeed = 400;
   static constexpr int kMaxSpeedExclusive = 640;
 
-  // A new balloon under parent, named name, whose coins fly to icon; inactive until started.
+  // Balloons are placed and moved by their rectangles' anchored positions, as are the bounds.
+// A new balloon under parent, named name, whose coins fly to icon; inactive until started.
   static Box_RemodelingBalloon* Make(engine::GameObject* parent, const std::string& name, engine::GameObject* icon);
   // The bounds of the balloon area, given by the fever; also hides the break particles.
   void Init(engine::Transform* top, engine::Transform* bottom, engine::Transform* left, engine::Transform* right);
@@ -36,6 +37,8 @@ class Box_RemodelingBalloon : public engine::Component {
   virtual void Attracted();
 
   bool IsBreak() const { return _isBreak; }
+  // Its height in the balloon area (the rectangle's anchored position).
+  float LocalHeight() const;
   float Speed() const { return _speed; }
   // The break count as drawn with digit sprites.
   static std::string BreakCountText(int count);

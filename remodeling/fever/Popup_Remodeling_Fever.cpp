@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
@@ -28,6 +29,7 @@
 #include "remodeling/RemodelingManager.h"
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
+#include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "server/IAPManager.h"
@@ -42,6 +44,11 @@ bool FeverTutorial() { return Managers::Tutorial().ContainsKey(TutorialKey::Remo
 void SendAnalytics(const std::string& name) {
   if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent(name, true, true);
 }
+
+engine::ui::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+engine::ui::RectTransform* RectOf(engine::Transform* t) { return t ? RectOf(t->gameObject()) : nullptr; }
 
 std::string CountText(int count) { return fmt::format("{0}/{1}", count, Popup_Remodeling_Fever::kBalloonGoal); }
 
@@ -91,20 +98,21 @@ engine::Routine Popup_Remodeling_Fever::OpeningShow() {
   }
   for (engine::GameObject* go : {_light, _cat, _contentText})
     if (go) go->SetActive(false);
-  if (_stage && _stagePos) {
-    engine::Vector3 p = _stage->transform().localPosition();
-    p.y = -150;
-    _stage->transform().SetLocalPosition(p);
-    engine::tween::LocalMoveY(_stage->transform(), _stagePos->localPosition().y, 0.5f);
+  // Placed and moved, as every UI object, by their rectangles' anchored positions.
+  engine::ui::RectTransform* stage = RectOf(_stage);
+  engine::ui::RectTransform* stagePos = RectOf(_stagePos);
+  if (stage && stagePos) {
+    stage->anchoredPosition.y = -150;
+    engine::tween::AnchorPosY(*stage, stagePos->anchoredPosition.y, 0.5f);
   }
   co_await engine::WaitSeconds{0.5};
   for (engine::GameObject* go : {_contentText, _cat})
     if (go) go->SetActive(true);
-  if (_cat && _catPos) {
-    engine::Vector3 p = _cat->transform().localPosition();
-    p.y = _catPos->localPosition().y + 600;
-    _cat->transform().SetLocalPosition(p);
-    engine::tween::LocalMoveY(_cat->transform(), _catPos->localPosition().y, 0.5f);
+  engine::ui::RectTransform* cat = RectOf(_cat);
+  engine::ui::RectTransform* catPos = RectOf(_catPos);
+  if (cat && catPos) {
+    cat->anchoredPosition.y = catPos->anchoredPosition.y + 600;
+    engine::tween::AnchorPosY(*cat, catPos->anchoredPosition.y, 0.5f);
   }
   co_await engine::WaitSeconds{0.5};
   if (_light) _light->SetActive(true);
@@ -136,7 +144,7 @@ engine::Routine Popup_Remodeling_Fever::BalloonRoutine() {
       _balloonCount = 0;
       _coinValue = engine::BigNumber(0);
       if (_balloonCountTMP) _balloonCountTMP->SetText(CountText(0));
-      if (FeverTutorial()) gameObject()->SendMessage("PromptBalloonTouch");
+      if (FeverTutorial() && _tutorialHandler) _tutorialHandler->PromptBalloonTouch();
     }
     if (Box_RemodelingBalloon* balloon = TakeBalloon()) {
       balloon->Init(_balloonTransform[0], _balloonTransform[1], _balloonTransform[2], _balloonTransform[3]);
@@ -265,6 +273,7 @@ void Popup_Remodeling_Fever::Register() {
     using namespace boot_popups;
     PopupLayout layout = MakePopup("Remodeling_Fever", {1080, 1920});
     auto* popup = layout.root->AddComponent<Popup_Remodeling_Fever>();
+    popup->_tutorialHandler = layout.root->AddComponent<RemodelingFeverTutorialHandler>();
     engine::GameObject* c = layout.container;
     popup->_light = AddPanel(c, "Light", {0, 300}, {800, 800});
     popup->_stage = AddPanel(c, "Stage", {0, -150}, {800, 300});

@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 
 class Box_RemodelingBalloon;
+class RemodelingFeverTutorialHandler;
 
 class Popup_Remodeling_Fever : public SystemPopup {
  public:
@@ -57,6 +58,7 @@ class Popup_Remodeling_Fever : public SystemPopup {
   static std::string RemodelEventName(int n);
   static void Register();
 
+  RemodelingFeverTutorialHandler* _tutorialHandler = nullptr;
   engine::GameObject* _light = nullptr;
   engine::GameObject* _stage = nullptr;
   engine::GameObject* _cat = nullptr;

@@ -11,6 +11,7 @@
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
+#include "remodeling/fever/RemodelingFeverCompleteTutorialHandler.h"
 #include "server/SDKManager.h"
 
 void Popup_Remodeling_Fever_Complete::OnEnable() {
@@ -54,8 +55,9 @@ void Popup_Remodeling_Fever_Complete::Register() {
     popup->_balloonCountTMP = AddLabel(layout.container, "Txt_BalloonCount", {0, 150}, {500, 80});
     popup->_coinTMP = AddLabel(layout.container, "Txt_Coin", {0, 40}, {500, 80});
     popup->_churTMP = AddLabel(layout.container, "Txt_Chur", {0, -70}, {500, 80});
-    AddButton(layout.container, "Btn_Confirm", {0, -250}, "Confirm",
-              OnPopup(root, &Popup_Remodeling_Fever_Complete::OnConfirm));
+    auto* confirm = AddButton(layout.container, "Btn_Confirm", {0, -250}, "Confirm",
+                              OnPopup(root, &Popup_Remodeling_Fever_Complete::OnConfirm));
+    layout.root->AddComponent<RemodelingFeverCompleteTutorialHandler>()->_confirmBtn = confirm->gameObject();
     return std::move(layout.root);
   });
 }

@@ -4,6 +4,8 @@
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
+#include "remodeling/fever/RemodelingFeverCompleteTutorialHandler.h"
+#include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 
 void RegisterRemodelingFeverTypes() {
   using engine::ComponentRegistry;
@@ -12,6 +14,8 @@ void RegisterRemodelingFeverTypes() {
   ComponentRegistry::Register<Box_RemodelingBalloon>("Box_RemodelingBalloon");
   ComponentRegistry::RegisterOperation<Box_RemodelingBalloon>("TouchBalloon", &Box_RemodelingBalloon::TouchBalloon);
   ComponentRegistry::Register<Popup_Remodeling_Fever_Complete>("Popup_Remodeling_Fever_Complete");
+  ComponentRegistry::Register<RemodelingFeverTutorialHandler>("RemodelingFeverTutorialHandler");
+  ComponentRegistry::Register<RemodelingFeverCompleteTutorialHandler>("RemodelingFeverCompleteTutorialHandler");
   Popup_Remodeling_Fever::Register();
   Popup_Remodeling_Fever_Complete::Register();
 }

@@ -7,11 +7,13 @@
 
 #include "core/popups/PopupHide.h"
 #include "engine/platform/Analytics.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
+#include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/InformationUpgradeManager.h"
 #include "server/IAPManager.h"
@@ -42,6 +44,27 @@ class BalloonFeverTest : public testing_support::RemodelingTest {
     return popup ? popup->GetComponent<Popup_Remodeling_Fever_Complete>() : nullptr;
   }
 };
+
+TEST_F(BalloonFeverTest, TheStageSettlesAndBalloonsRiseFromTheBottomEdgeOnTheirRectangles) {
+  Popup_Remodeling_Fever* fever = StartPending();
+  ASSERT_NE(fever, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !fever->BalloonLists().empty(); }, 4));
+  const auto place = [](engine::GameObject* go) { return go->GetComponent<engine::ui::RectTransform>()->anchoredPosition; };
+  EXPECT_FLOAT_EQ(place(fever->_stage).y, place(fever->_stagePos->gameObject()).y);
+  EXPECT_FLOAT_EQ(place(fever->_cat).y, place(fever->_catPos->gameObject()).y);
+  Box_RemodelingBalloon* balloon = fever->BalloonLists().front();
+  const float bottom = place(fever->_balloonTransform[1]->gameObject()).y;
+  const float left = place(fever->_balloonTransform[2]->gameObject()).x;
+  const float right = place(fever->_balloonTransform[3]->gameObject()).x;
+  EXPECT_LT(balloon->LocalHeight(), bottom + balloon->Speed() * 0.1f) << "it starts at the bottom edge";
+  const float x = place(balloon->gameObject()).x;
+  EXPECT_GE(x, left);
+  EXPECT_LE(x, right);
+  const float before = balloon->LocalHeight();
+  RunFor(0.5);
+  EXPECT_NEAR(balloon->LocalHeight() - before, balloon->Speed() * 0.5f, balloon->Speed() * 0.05f);
+  EXPECT_FLOAT_EQ(place(balloon->gameObject()).x, x) << "straight up";
+}
 
 TEST_F(BalloonFeverTest, TheBreakCountAndTheRemodelEventNameFollowTheirFormats) {
   const std::pair<int, const char*> counts[] = {
@@ -128,15 +151,28 @@ TEST_F(BalloonFeverTest, InTheFeverTutorialOnlyBreaksEndItAndOnlyTheFinalReportC
   RunFor(12);
   EXPECT_FALSE(fever->IsComplete()) << "no timer in the tutorial";
   EXPECT_FLOAT_EQ(fever->PlayTime(), Popup_Remodeling_Fever::kPlayTime);
-  fever->PauseBalloon();
+  // The lesson has paused the fever on one balloon above the middle; only that one takes a touch.
   EXPECT_TRUE(fever->IsPaused());
-  ASSERT_FALSE(fever->BalloonLists().empty());
-  Box_RemodelingBalloon* first = fever->BalloonLists().front();
-  first->TouchBalloon();
+  ASSERT_NE(fever->_tutorialHandler, nullptr);
+  Box_RemodelingBalloon* target = fever->_tutorialHandler->Target();
+  ASSERT_NE(target, nullptr);
+  EXPECT_GT(target->LocalHeight(), 0);
+  ASSERT_GT(fever->BalloonLists().size(), 1u);
+  bool before = true;  // the balloons walked before the target have no touch area
+  for (Box_RemodelingBalloon* b : fever->BalloonLists()) {
+    if (b == target) {
+      before = false;
+      continue;
+    }
+    if (before) {
+      EXPECT_FALSE(b->_touchLayer->activeSelf()) << b->gameObject()->name();
+    }
+    b->TouchBalloon();
+  }
   EXPECT_EQ(fever->BalloonCount(), 0) << "stopped balloons take no touch";
-  // The tutorial makes them touchable; the first break resumes the fever.
-  for (Box_RemodelingBalloon* b : fever->BalloonLists()) b->SetTouchable(true);
-  first->TouchBalloon();
+  EXPECT_TRUE(target->_touchLayer->activeSelf());
+  // Its break resumes the fever and every balloon takes touches again.
+  target->TouchBalloon();
   EXPECT_EQ(fever->BalloonCount(), 1);
   EXPECT_FALSE(fever->IsPaused());
   EXPECT_EQ(engine::platform::Analytics::Count("RemodelingTutorial_02_Step1_FeverStart"), 1);

@@ -8,6 +8,8 @@
 #include "core/ObserverManager.h"
 #include "data/handlers/RemodelingDataHandler.h"
 #include "missions/TutorialKey.h"
+#include "missions/TutorialBase.h"
+#include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
 #include "remodeling/cycle/Popup_Remodeling_Confirm.h"
 #include "restaurant/CookwareManager.h"
@@ -209,7 +211,9 @@ TEST_F(RemodelRequestTest, TheFeverStartsOnlyForAPendingRewardAndUnderTheRemodel
   Managers::Tutorial().ClearTrace();
   remodeling.TryRemodelingFever();
   EXPECT_TRUE(TraceHas("StartTutorial 26"));
-  EXPECT_FALSE(Managers::Game().IsTouchBlock());
+  ASSERT_NE(Managers::Tutorial().Controller.Get(), nullptr);
+  ASSERT_NE(Managers::Tutorial().Controller->CurrentTutorial(), nullptr);
+  EXPECT_EQ(Managers::Tutorial().Controller->CurrentTutorial()->TutorialNum(), "26");
   RunFor(1);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("Remodeling_Fever"));
 
