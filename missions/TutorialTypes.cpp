@@ -5,6 +5,7 @@
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
+#include "missions/steps/LevelLessonSteps.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
@@ -37,4 +38,5 @@ void RegisterTutorialTypes() {
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_03", &PlacementGuide::StartTutorial_03);
   ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
+  RegisterLevelLessonSteps();
 }

@@ -54,6 +54,8 @@ class LandExpansionTest : public world_test::WorldTest {
     engine::Engine::Get().clock.SetFollowsFrames(false);
     StandInPopup::Register("Shop_NotEnough_Moneys");
     player().Level = 5;
+    // Past the land lesson: the town's start-up resumes none (the tutorial case sets its keys).
+    for (const auto& line : data().Client_TutorialList) line->Clear = true;
   }
   void TearDown() override { WorldTest::TearDown(); }
   void LoadTown() {

@@ -32,6 +32,8 @@ class AttendanceTest : public testing_support::SignedInServerTest {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
     for (const char* name : {"CheckError", "MailReward", "GameNotice"}) StandInPopup::Register(name);
+    // A player past the lessons: the town's start-up resumes none.
+    for (const auto& line : Managers::Data().Client_TutorialList) line->Clear = true;
     ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
     RunFrames(2);
     Managers::Tutorial().IsTutorial = false;
