@@ -26,6 +26,8 @@ namespace {
 class CostumeShopTest : public testing_support::ShopTabTest {
  protected:
   ShopCostumePanel* OpenTab() {
+    // A level-5 player past the lessons: the town's start-up resumes none.
+    for (const auto& line : Managers::Data().Client_TutorialList) line->Clear = true;
     Managers::Data().PlayerData()->Level = 5;
     OpenShop("Customize");
     return shop ? dynamic_cast<ShopCostumePanel*>(shop->PanelOf("Customize")) : nullptr;

@@ -1,0 +1,21 @@
+// The level lessons played by the town runner on their own sample accounts: the visit lesson
+// resumed at the town's start, the partner's touch, the move to another player's town where the
+// closing line ends the lesson, and the way home with the day's reward and no replay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+TEST(LessonPlayTest, TheVisitLessonTakesThePairToAnotherTownAndEndsThere) {
+  const app_test::ScriptRun run = app_test::PlayScript("visitlesson", "content/scripts/visit_lesson.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("scenes: Title Main OtherPlayer Main"), std::string::npos) << text;
+  for (const char* line : {"popup     Popup_OtherPlayer_Move", "popup     Popup_OtherPlayer_Reward"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+}  // namespace
