@@ -1,4 +1,5 @@
-// The level lessons played by the town runner on their own sample accounts: the visit lesson
+// The level lessons played by the town runner on their own sample accounts: the land-and-residents
+// lesson from the cleared land to the new resident's arrival by the tutorial bus; the visit lesson
 // resumed at the town's start, the partner's touch, the move to another player's town where the
 // closing line ends the lesson, and the way home with the day's reward and no replay.
 #include <gtest/gtest.h>
@@ -8,6 +9,16 @@
 #include "app/ScriptRun.h"
 
 namespace {
+
+TEST(LessonPlayTest, TheLandLessonClearsLandBuysASiteAndBringsTheFirstResidentByBus) {
+  const app_test::ScriptRun run = app_test::PlayScript("landlesson", "content/scripts/land_lesson.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  for (const char* line : {"tutorial: StartTutorial 08 reset", "tutorial: StartTutorial 09", "tutorial: StartTutorial 10",
+                           "tutorial: StartTutorial 11", "tutorial: run Tutorial_11 Sequence_01"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("tutorial: StartTutorial 08\n"), std::string::npos) << "step 08 runs once" << text;
+}
 
 TEST(LessonPlayTest, TheVisitLessonTakesThePairToAnotherTownAndEndsThere) {
   const app_test::ScriptRun run = app_test::PlayScript("visitlesson", "content/scripts/visit_lesson.txt");
