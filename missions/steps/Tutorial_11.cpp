@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kGift = "Gift_004";
 constexpr const char* kResident = "Resident_002";
 constexpr const char* kFindPocket = "Tutorial_FindPocket";
+const std::string kNoGift = "0";
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void Tutorial_11::Init(bool isReset) {
   if (!isReset) return;
   firstDelay = kRestoredFirstDelay;
   if (auto gift = DataFinder::General().FindClientPlayerInventoryCodeNameBy(kGift)) {
-    gift->value = "0";
+    gift->value = kNoGift;
     Managers::Data().Save(StorableDataType::PlayerInventory, false);
   }
   if (auto resident = DataFinder::Resident().FindClientResidentBy(kResident)) {
