@@ -139,6 +139,8 @@ void HousingTutorialHandler::StartTutorial_PurchaseResident_00() {
         handler->_popup->IsTutorial = false;
         Managers::Tutorial().AddKey(TutorialKey::PurchaseResidentAreaBox);
         handler->Guide(handler->_residentHousingCategory, 205, static_cast<int>(TouchGuideDir::Top));
+        if (handler->_residentHousingCategory)
+          Managers::Tutorial().ShowGuideTextWithTarget(handler->_residentHousingCategory, 205, -400, 300);
       },
       true);
 }
