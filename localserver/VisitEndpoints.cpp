@@ -48,10 +48,15 @@ bool RegisterVisitEndpoints(Routes& routes, Store& store, const std::string& con
   routes.Post("/friend/recommend_list", [&store, towns](const httplib::Request& req, httplib::Response& res) {
     engine::net::FormFields form;
     if (!RequireSession(store, req, res) || !ReadForm(req, res, form)) return;
+    // The guided visit's towns are asked for by code only: they are never recommended.
     std::string list = "[";
-    for (std::size_t i = 0; i < towns->size(); ++i) {
-      if (i) list += ",";
-      list += std::string((*towns)[i].as_object().at("character_code").as_string());
+    bool first = true;
+    for (const bj::value& t : *towns) {
+      const bj::object& o = t.as_object();
+      if (const bj::value* guided = o.if_contains("guided"); guided && guided->is_bool() && guided->as_bool()) continue;
+      if (!first) list += ",";
+      first = false;
+      list += std::string(o.at("character_code").as_string());
     }
     list += "]";
     ReplyPayload(res, store, bj::serialize(bj::object{{"recommend_list", list}}));

@@ -5,6 +5,7 @@
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
+#include "missions/steps/LevelLessonSteps.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/steps/CafeLessonSteps.h"
 #include "missions/guides/HighlightArea.h"
@@ -41,4 +42,5 @@ void RegisterTutorialTypes() {
   ComponentRegistry::RegisterOperation<PlacementGuide>("Disable", &PlacementGuide::Disable);
   RegisterDeliveryLessonTypes();
   RegisterCafeLessonSteps();
+  RegisterLevelLessonSteps();
 }

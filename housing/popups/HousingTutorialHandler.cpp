@@ -4,13 +4,19 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/FindInScenes.h"
+#include "engine/time/Time.h"
 #include "housing/HousingController.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
+#include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
+#include "world/grid/GridController.h"
+#include "world/grid/GridManager.h"
 
 namespace {
 
@@ -19,6 +25,21 @@ CameraController* TownCamera() { return Managers::Game().Camera.Get(); }
 void SetCameraDrag(bool on) {
   if (CameraController* cam = TownCamera()) cam->CanDragMove = on;
 }
+
+// The town grid's cell that the land lesson points at.
+engine::GameObject* TutorialGridCell() {
+  GridController* grid = Managers::Grid().Controller.Get();
+  engine::Transform* cell = grid ? grid->GetTutorialGridTransform() : nullptr;
+  return cell ? cell->gameObject() : nullptr;
+}
+
+// The first cell of the resident-plot list (its own popup, filled a few frames after it opens).
+engine::GameObject* FirstResidentPlotCell() {
+  ResidentHousingBoxView* view = engine::FindInLoadedScenes<ResidentHousingBoxView>(false);
+  return view ? view->GetTututorialBoxTransform() : nullptr;
+}
+
+constexpr double kPlotListWaitSeconds = 2.0;
 
 }  // namespace
 
@@ -95,7 +116,7 @@ void HousingTutorialHandler::StartTutorial_Expand_00() {
     if (!handler) return;
     handler->_popup->IsTutorial = false;
     Managers::Tutorial().ShowGuideTextWithAnchor({160, 0, 0}, 201);
-    handler->Guide(nullptr, 201, static_cast<int>(TouchGuideDir::Right));
+    handler->Guide(TutorialGridCell(), 201, static_cast<int>(TouchGuideDir::Right));
   };
   if (CameraController* cam = TownCamera())
     cam->Focus({-24, -12, -10}, 1.0f, 12, arrived, false);
@@ -118,6 +139,8 @@ void HousingTutorialHandler::StartTutorial_PurchaseResident_00() {
         handler->_popup->IsTutorial = false;
         Managers::Tutorial().AddKey(TutorialKey::PurchaseResidentAreaBox);
         handler->Guide(handler->_residentHousingCategory, 205, static_cast<int>(TouchGuideDir::Top));
+        if (handler->_residentHousingCategory)
+          Managers::Tutorial().ShowGuideTextWithTarget(handler->_residentHousingCategory, 205, -400, 300);
       },
       true);
 }
@@ -135,8 +158,18 @@ void HousingTutorialHandler::StartTutorial_PurchaseResident_01() {
         HousingTutorialHandler* handler = self.Get();
         if (!handler) return;
         SetCameraDrag(false);
-        // The resident-plot list is its own screen: the hand waits for its first cell there.
-        handler->Guide(nullptr, 206, static_cast<int>(TouchGuideDir::Right));
+        DeferredCallHelper::StartRoutine(handler->GuideFirstPlotCell());
       },
       true);
+}
+
+engine::Routine HousingTutorialHandler::GuideFirstPlotCell() {
+  engine::Handle<HousingTutorialHandler> self(this);
+  const double until = engine::Time::timeAsDouble() + kPlotListWaitSeconds;
+  co_await engine::WaitUntil{[until] { return FirstResidentPlotCell() || engine::Time::timeAsDouble() >= until; }};
+  HousingTutorialHandler* handler = self.Get();
+  if (!handler || !Managers::Instance()) co_return;
+  engine::GameObject* cell = FirstResidentPlotCell();
+  handler->Guide(cell, 206, static_cast<int>(TouchGuideDir::Right));
+  if (cell) Managers::Tutorial().ShowGuideTextWithTarget(cell, 206, 200, 200);
 }

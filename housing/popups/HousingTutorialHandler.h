@@ -5,6 +5,7 @@
 // text at the one control to use.
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
 
 class Popup_Housing;
 
@@ -35,6 +36,8 @@ class HousingTutorialHandler : public engine::Component {
 
  private:
   void Guide(engine::GameObject* target, int row, int direction);
+  // Waits for the resident-plot list's first cell (at most two seconds), then points at it.
+  engine::Routine GuideFirstPlotCell();
   Popup_Housing* _popup = nullptr;
   int _lastGuideRow = 0;
   engine::Handle<engine::GameObject> _lastGuideTarget;

@@ -100,8 +100,13 @@ TEST_F(HousingTutorialStepsTest, KeysChooseTheLandOrResidentStepAndNothingRunsOu
       // The blocked tabs still take the resident tab.
       popup->SelectCategory("ResidentHousing", false);
       EXPECT_EQ(popup->CurrentCategoryType, HousingType::ResidentHousing);
+      // The hand waits for the list's first cell; this stand-in list has none, so after two
+      // seconds the text shows without a hand.
       RunFor(0.2);
+      EXPECT_EQ(popup->_tutorialHandler->LastGuideRow(), 205);
+      RunFor(2.0);
       EXPECT_EQ(popup->_tutorialHandler->LastGuideRow(), 206);
+      EXPECT_EQ(popup->_tutorialHandler->LastGuideTarget(), nullptr);
     }
     tutorial().NextTutorial(false);
     popup->OnClose();

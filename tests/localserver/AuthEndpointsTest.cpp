@@ -225,10 +225,13 @@ namespace {
 TEST_F(AuthEndpointsTest, TownsToVisitAreListedAndServedByCode) {
   WriteFile("server/visit_towns.json",
             R"({"towns": [{"id": "7", "character_code": "A", "dump": [{"key": "Player", "version": 1, "data": "[]"}]},
+                          {"character_code": "G", "guided": true, "dump": []},
                           {"character_code": "B", "dump": []}]})");
   StartServer();
   Login("dev-1");
+  // A guided visit's town is served by its code but never recommended.
   EXPECT_EQ(Member(Signed("friend/recommend_list")), R"({"recommend_list":"[A,B]"})");
+  EXPECT_EQ(Member(Signed("player/data", {{"character_code", "G"}})), R"({"player":{"id":"","character_code":"G"},"dump":[]})");
   EXPECT_EQ(Member(Signed("player/data", {{"character_code", "A"}})),
             R"({"player":{"id":"7","character_code":"A"},"dump":[{"key":"Player","version":1,"data":"[]"}]})");
   EXPECT_EQ(Member(Signed("player/data", {{"character_code", "B"}})), R"({"player":{"id":"","character_code":"B"},"dump":[]})");

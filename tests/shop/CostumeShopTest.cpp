@@ -27,6 +27,8 @@ namespace {
 class CostumeShopTest : public testing_support::ShopTabTest {
  protected:
   ShopCostumePanel* OpenTab() {
+    // A level-5 player past the lessons: the town's start-up resumes none.
+    for (const auto& line : Managers::Data().Client_TutorialList) line->Clear = true;
     Managers::Data().PlayerData()->Level = 5;
     // A player past the level lessons.
     for (auto& row : Managers::Data().Client_TutorialList) row->Clear = true;

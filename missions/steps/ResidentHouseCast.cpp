@@ -1,0 +1,20 @@
+#include "missions/steps/ResidentHouseCast.h"
+
+#include <string_view>
+
+#include "engine/scene/FindInScenes.h"
+
+namespace {
+
+engine::Handle<ResidentHouseCharacter> Figure(std::string_view name) {
+  engine::GameObject* object = engine::FindNamedInLoadedScenes(name);
+  return engine::Handle<ResidentHouseCharacter>(object ? object->GetComponent<ResidentHouseCharacter>() : nullptr);
+}
+
+}  // namespace
+
+void ResidentHouseCast::Find() {
+  player = Figure("Player");
+  partner = Figure("Partner");
+  pang = Figure("Resident_002(Clone)");
+}

@@ -1,0 +1,44 @@
+// The level lessons played by the town runner on their own sample accounts: the land-and-residents
+// lesson from the cleared land to the new resident's arrival by the tutorial bus; the resident-house
+// lesson from the town into her house, where her set is bought and placed and the end offers the
+// review; the visit lesson
+// resumed at the town's start, the partner's touch, the move to another player's town where the
+// closing line ends the lesson, and the way home with the day's reward and no replay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScriptRun.h"
+
+namespace {
+
+TEST(LessonPlayTest, TheLandLessonClearsLandBuysASiteAndBringsTheFirstResidentByBus) {
+  const app_test::ScriptRun run = app_test::PlayScript("landlesson", "content/scripts/land_lesson.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  for (const char* line : {"tutorial: StartTutorial 08 reset", "tutorial: StartTutorial 09", "tutorial: StartTutorial 10",
+                           "tutorial: StartTutorial 11", "tutorial: run Tutorial_11 Sequence_01"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("tutorial: StartTutorial 08\n"), std::string::npos) << "step 08 runs once" << text;
+}
+
+TEST(LessonPlayTest, TheHouseLessonCrossesIntoTheResidentsHouseAndEndsThereWithTheReview) {
+  const app_test::ScriptRun run = app_test::PlayScript("houselesson", "content/scripts/house_lesson.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("scenes: Title Main ResidentHouse"), std::string::npos) << text;
+  for (const char* line : {"tutorial: StartTutorial 17 reset", "tutorial: StartTutorial 18 reset", "tutorial: StartTutorial 19",
+                           "furniture_earn Pang_Bed_01, cause Gacha_Furniture", "popup     Popup_Review"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(LessonPlayTest, TheVisitLessonTakesThePairToAnotherTownAndEndsThere) {
+  const app_test::ScriptRun run = app_test::PlayScript("visitlesson", "content/scripts/visit_lesson.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  EXPECT_NE(text.find("scenes: Title Main OtherPlayer Main"), std::string::npos) << text;
+  for (const char* line : {"popup     Popup_OtherPlayer_Move", "popup     Popup_OtherPlayer_Reward"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+}  // namespace
