@@ -5,6 +5,9 @@
 #include "missions/TutorialController.h"
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
+#include "missions/pocket/Speech_Tutorial.h"
+#include "missions/popups/Popup_Tutorial_FindPocket.h"
+#include "missions/steps/OpeningSteps.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "world/characters/CostumeController.h"
+#include "world/characters/Player.h"
 
 void RegisterTutorialTypes() {
   using engine::ComponentRegistry;
@@ -32,6 +36,9 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
   ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
   ComponentRegistry::Register<TutoEnemyLog>("TutoEnemyLog");
+  ComponentRegistry::Register<Speech_Tutorial>("Speech_Tutorial");
+  Popup_Tutorial_FindPocket::Register();
+  RegisterOpeningSteps();
   // The placement lessons, for the scene's own bindings.
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_01", &PlacementGuide::StartTutorial_01);
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);

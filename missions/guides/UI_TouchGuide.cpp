@@ -35,10 +35,13 @@ TouchGuide* UI_TouchGuide::MakeGuide() {
   auto* guide = object->AddComponent<TouchGuide>();
   auto* ring = engine::GameObject::Create("Circle", object);
   guide->_circleRect = ring->AddComponent<engine::ui::RectTransform>();
-  ring->AddComponent<engine::ui::Image>()->sprite = "Tutorial_Circle";
+  // The ring and the hand show where to touch and never take the touch themselves.
+  auto* ringImage = ring->AddComponent<engine::ui::Image>();
+  ringImage->sprite = "Tutorial_Circle";
+  ringImage->raycastTarget = false;
   auto* hand = engine::GameObject::Create("Hand", ring);
   hand->AddComponent<engine::ui::RectTransform>();
-  hand->AddComponent<engine::ui::Image>();
+  hand->AddComponent<engine::ui::Image>()->raycastTarget = false;
   guide->_hand = hand->AddComponent<GuideHand>();
   return guide;
 }
