@@ -1,19 +1,25 @@
 #include "missions/steps/Tutorial_07.h"
 
 #include "core/Managers.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/MissionDataHandler.h"
 #include "missions/LevelUpMissionManager.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/TutorialBlocks.h"
 
 using namespace tutorial_blocks;
 
+namespace {
+constexpr int32_t kLessonTargetLevel = 2;
+}  // namespace
+
 void Tutorial_07::Init(bool isReset) {
   if (!isReset) return;
-  DataManager& data = Managers::Data();
-  if (!data.Client_LevelUpMissionList.empty() && data.Client_LevelUpMissionList.front())
-    data.Client_LevelUpMissionList.front()->Complete = "false/false/false";
-  data.Save(StorableDataType::LevelUpMission, false);
+  // The missions that open level 2, by their level (not by list position).
+  if (auto record = DataFinder::Mission().FindClientLevelUpMissionBy(kLessonTargetLevel))
+    record->Complete = "false/false/false";
+  Managers::Data().Save(StorableDataType::LevelUpMission, false);
   Managers::LevelUpMission().Init();
 }
 
