@@ -6,6 +6,9 @@
 #include "missions/guides/GuideHand.h"
 #include "missions/logs/TutoEnemyLog.h"
 #include "missions/steps/LevelLessonSteps.h"
+#include "missions/pocket/Speech_Tutorial.h"
+#include "missions/popups/Popup_Tutorial_FindPocket.h"
+#include "missions/steps/OpeningSteps.h"
 #include "missions/logs/TutorialLog.h"
 #include "missions/steps/CafeLessonSteps.h"
 #include "missions/guides/HighlightArea.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "world/characters/CostumeController.h"
+#include "world/characters/Player.h"
 
 void RegisterTutorialTypes() {
   using engine::ComponentRegistry;
@@ -35,6 +39,9 @@ void RegisterTutorialTypes() {
   ComponentRegistry::Register<TutoBreakFurnitureLog>("TutoBreakFurnitureLog");
   ComponentRegistry::Register<TutoCookwareLog>("TutoCookwareLog");
   ComponentRegistry::Register<TutoEnemyLog>("TutoEnemyLog");
+  ComponentRegistry::Register<Speech_Tutorial>("Speech_Tutorial");
+  Popup_Tutorial_FindPocket::Register();
+  RegisterOpeningSteps();
   // The placement lessons, for the scene's own bindings.
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_01", &PlacementGuide::StartTutorial_01);
   ComponentRegistry::RegisterOperation<PlacementGuide>("StartTutorial_02", &PlacementGuide::StartTutorial_02);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/town/GuideFollower.h"
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
 #include "missions/TutorialManager.h"
@@ -93,6 +94,7 @@ int PlayRunner::Run() {
     tutorial.SetTraceListener([this](const std::string& line) { report_->Note("tutorial: " + line); });
   }
   bool scriptRan = true;
+  if (inTown && options_.followGuides) follower_ = std::make_unique<GuideFollower>();
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && script_) scriptRan = RunScript();
   if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
@@ -236,6 +238,10 @@ void PlayRunner::Step() {
   report_->Poll();
   town_->Poll();
   AnswerPopups(*report_);
+  if (follower_) {
+    const std::string done = follower_->Frame(host_->frameDelta());
+    if (!done.empty()) report_->Note(done);
+  }
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }
 

@@ -33,8 +33,10 @@ struct PlayOptions {
   bool accountGiven = false; // account was asked for (an empty name is refused, not ignored)
   int clockAtMinute = -1;    // with local: the server's clock starts today at this minute of the day (UTC)
   int clockDay = 0;          // with clockAtMinute: that many days after today
+  bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
 };
 
+class GuideFollower;
 class PlayScript;
 class RunReport;
 class TownReport;
@@ -98,6 +100,7 @@ class PlayRunner {
   std::unique_ptr<RunReport> report_;
   std::unique_ptr<TownReport> town_;
   std::unique_ptr<PlayScript> script_;  // read and checked before the boot
+  std::unique_ptr<GuideFollower> follower_;  // with followGuides, once in the town
   bool quitEarly_ = false;  // the game asked to quit
 };
 

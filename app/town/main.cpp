@@ -1,8 +1,9 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
-//             [--script FILE] [--clock HH:MM [--day N]] [--verbose]
+//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]
 //   (--clock starts the local server's clock at HH:MM UTC today, or N days later)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
+//   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
 #include <cmath>
 
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose]\n");
+               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]\n");
   return 2;
 }
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
       play.clockDay = static_cast<int>(day);
     } else if (a == "--verbose" && command == "play") {
       play.verbose = true;
+    } else if (a == "--follow-guides" && command == "play") {
+      play.followGuides = true;
     } else {
       return Usage();
     }

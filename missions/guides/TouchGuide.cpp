@@ -22,6 +22,7 @@ void TouchGuide::OnDestroy() {
 void TouchGuide::SetTween(engine::GameObject* target, float, float size, float offsetX, float offsetY, bool autoHide,
                           bool camLock, bool showHand, TouchGuideDir dir) {
   _isCamLock = camLock;
+  _target = engine::Handle<engine::GameObject>(target);
   if (camLock) SetCameraDrag(false);
   if (!_parentRect)
     if (engine::Transform* parent = gameObject()->transform().parent())

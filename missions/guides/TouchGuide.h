@@ -25,9 +25,12 @@ class TouchGuide : public engine::Component {
   void Enable();
   void Disable(bool isGuide);
   bool IsCamLock() const { return _isCamLock; }
+  // What the guide was placed on (empty once gone).
+  engine::GameObject* Target() const { return _target.Get(); }
 
  private:
   engine::Handle<engine::ui::RectTransform> _parentRect;
   bool _isCamLock = false;
+  engine::Handle<engine::GameObject> _target;
   engine::tween::TweenPtr _autoHide;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "missions/TutorialManager.h"
+#include "world/DialogManager.h"
 #include "restaurant/BusStation.h"
 #include "server/SDKManager.h"
 #include "state/GameManager.h"
@@ -169,6 +170,8 @@ engine::Routine IncomingBus::GettingOffPlayerRoutine() {
   }
   if (BusStation* station = _busStation.Get()) station->ReadyToOutgoing();
   Hide();
+  co_await engine::WaitSeconds(kPlayerSpawnDelay);
+  Managers::Dialog().Play();
 }
 
 void IncomingBus::StopBusRoutines() {

@@ -28,7 +28,8 @@ class IncomingBus : public Bus {
   void SetSpeed(float seconds) { _busDuration = seconds; }
   float DriveSeconds() const { return _busDuration; }
   // The player's own arrival: a 2 s drive, then the player and the partner get off, the camera
-  // focuses on the player and the bus makes way for the departing bus.
+  // focuses on the player, the bus makes way for the departing bus, and 0.5 s later the queued
+  // dialogue plays.
   void TutorialSpawn();
   void GettingOffPlayer();
 

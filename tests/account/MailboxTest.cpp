@@ -97,6 +97,7 @@ class MailboxTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     Managers::Resource().Load();  // the icon atlases, as the title loads them
+    testing_support::GreetingsDone();
     LoadTownWithBalance();
     ASSERT_TRUE(RunUntil([] { return !Managers::Mail().MailList.empty(); }, 5));
     ASSERT_TRUE(RunUntil([] { return !Managers::Resource().IconAtlasList().empty(); }, 5));

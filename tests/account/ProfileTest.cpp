@@ -231,6 +231,11 @@ TEST_F(ProfileTest, AtLevel3AStampThenACloseOffersPackage1004Once) {
 
 TEST_F(ProfileTest, DecorationPointsAndExpansionsShowTheirOwnCountsAndLockedBoxesTheirLevel) {
   // Level 1's missions: Check_Profile 1, SellFood 10, Expansion 1; level 2's hold Deploy_Furniture.
+  for (auto& row : Managers::Data().Model_LevelUpMissionList)
+    if (row.TargetLv == 2) {
+      row.MissionName = "Check_Profile/SellFood/Expansion";
+      row.SuccessCount = "1/10/1";
+    }
   Player().Level = 1;
   Player().MainExpansionCount = 4;
   auto record = DataFinder::Mission().FindClientLevelUpMissionBy(2);

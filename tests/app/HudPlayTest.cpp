@@ -1,4 +1,4 @@
-// The main-screen script played by the town runner: the HUD's buttons pressed by path open their
+// The main-screen script played by the town runner on the sample account (past the opening lesson): the HUD's buttons pressed by path open their
 // popups (the mailbox after its press animation, the housing popup, the shop behind the ink), each
 // checked by the script's own expect steps, and the shop press switches the shop button's badge off.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(HudPlayTest, TheHudButtonsOpenTheirPopups) {
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
   const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY +
-                              "' play --local --script content/scripts/hud.txt --data-dir '" + dataDir.string() +
+                              "' play --local --account sample --script content/scripts/hud.txt --data-dir '" + dataDir.string() +
                               "' > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ostringstream read;

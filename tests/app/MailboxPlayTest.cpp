@@ -1,4 +1,4 @@
-// The mailbox script played by the town runner on a new player: the town's mailbox button opens the
+// The mailbox script played by the town runner on the sample account (past the opening lesson): the town's mailbox button opens the
 // list, taps claim the income and diamond mails, the sofa mail is claimed from its detail popup and
 // the advert row pays its diamonds; every step is checked by the script's own expect steps.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST(MailboxPlayTest, MailsAreClaimedFromTheirRowsAndTheDetailPopup) {
   namespace fs = std::filesystem;
   const fs::path dataDir = fs::temp_directory_path() / ("town-mailbox-" + std::to_string(::getpid()));
   fs::remove_all(dataDir);
-  const app_test::ScriptRun run = app_test::PlayIn(dataDir, "--script content/scripts/mailbox.txt");
+  const app_test::ScriptRun run = app_test::PlayIn(dataDir, "--account sample --script content/scripts/mailbox.txt");
   fs::remove_all(dataDir);
   // Exit 0: every expect step of the script held (a failed one ends the run with 2).
   ASSERT_TRUE(run.exitedWithZero) << run.text;

@@ -52,7 +52,8 @@ TEST(StationContent, SevenStationsInKindOrderTheFirstFree) {
   for (std::size_t i = 0; i < records.size(); ++i) {
     EXPECT_EQ(records[i].Index, stations[i].Index);
     EXPECT_EQ(records[i].CookwareLv, 1);
-    EXPECT_EQ(records[i].IsFound, i == 0);
+    // A new account opens even the first one in the opening lesson.
+    EXPECT_FALSE(records[i].IsFound);
   }
 }
 

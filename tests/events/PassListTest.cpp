@@ -66,6 +66,7 @@ class PassListTest : public RecordTest {
     RecordTest::SetUp();
     ASSERT_TRUE(BindAllTables());
     data().FirstDumpLoad();
+    testing_support::FinishOpeningLesson();  // the first station open
     RegisterPassTypes();
     engine::Engine::Get().clock.SetNow(kNow);
     PlayerLogic::ResetStatics();

@@ -492,7 +492,11 @@ TEST_F(CampfireTest, TheSetFilterOfTheCampfirePopupNarrowsItsList) {
   EXPECT_TRUE(popup->_filterBtn->_isCampfire);
   const auto& boxes = popup->_filterBtn->Boxes();
   ASSERT_GE(boxes.size(), 2u) << "all sets and at least one set";
-  Box_Housing_Filter* set = boxes[1];
+  // The first box of a set of its own (the free pieces' set has kind 0, as unset furniture).
+  Box_Housing_Filter* set = nullptr;
+  for (std::size_t i = 1; i < boxes.size() && !set; ++i)
+    if (boxes[i]->Id() != 0) set = boxes[i];
+  ASSERT_NE(set, nullptr);
   chair->CodeName = "Chair";
   for (const auto& row : data().Model_FurnitureList)
     if (row->CodeName == "Chair") row->Set_Kind = set->Id();

@@ -53,6 +53,7 @@ class HousingTest : public world_test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     engine::ComponentRegistry::RegisterOperation<ToastProbe, std::string>("ShowMessage", &ToastProbe::ShowMessage);
+    testing_support::GreetingsDone();
     LoadWorldScene(SceneName());
     // The town's bus stop blocks touches for its first 5 s and then sends buses: these tests
     // touch at once in a town without guests.

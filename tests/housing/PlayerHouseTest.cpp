@@ -72,6 +72,7 @@ class PlayerHouseTest : public world_test::WorldTest {
     for (const char* name : {"Shop_NotEnough_Moneys", "Shop", "MainHousing"}) StandInPopup::Register(name);
   }
   void LoadTown() {
+    testing_support::GreetingsDone();
     LoadWorldScene("Main");
     Managers::Scene().CurrentSceneType = SceneType::Main;
     if (engine::GameObject* stop = engine::GameObject::FindGlobal("Bus Station")) engine::Destroy(stop);

@@ -38,6 +38,7 @@ class OfflineRewardTest : public testing_support::RecordTest {
     RecordTest::SetUp();
     ASSERT_TRUE(BindAllTables());
     data().FirstDumpLoad();
+    testing_support::FinishOpeningLesson();
     engine::Engine::Get().clock.SetNow(DateTime(2026, 1, 7, 10, 0, 0));
     engine::Engine::Get().clock.SetFollowsFrames(false);
     engine::PlayerPrefs::SetInt("NightNotification", 1);

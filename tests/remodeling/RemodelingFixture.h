@@ -75,6 +75,7 @@ class RemodelingTest : public SignedInServerTest {
     }
     player().Count_Remodeling = remodels;
     player().Count_DailyRemodelingable = left;
+    testing_support::GreetingsDone();
     CoolTime()->SavedTime = RemodelingPanel::kHalfHour;
     LoadTownWithBalance(diamonds);
     if (HasFatalFailure()) return;

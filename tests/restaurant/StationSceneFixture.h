@@ -50,6 +50,8 @@ class StationSceneTest : public WorldTest {
     LoadRecords("PlayerInventory", data.Client_PlayerInventoryList);
     LoadRecords("Recipe_Upgrade", data.Client_RecipeUpgradeList);
     LoadRecords("ShopPackage", data.Client_ShopPackageList);
+    // As an account past the opening lesson, which opens the first station.
+    SetFound({"Cookware_Cauldron"});
     for (const char* popup : {"Shop_NotEnough_Moneys", "IAPOpen", "Review", "RecipePurchase", "RecipeMission",
                               "CookwareMission"})
       StandInPopup::Register(popup);

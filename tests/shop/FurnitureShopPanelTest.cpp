@@ -333,7 +333,7 @@ TEST_F(FurnitureShopPanelTest, UnlockedSetsComeFirstThenLockedOnesEachInTableOrd
   std::vector<std::string> order;
   for (std::size_t i = 0; i < panel->_furnitureContent->childCount(); ++i)
     order.push_back(panel->_furnitureContent->child(i)->GetComponent<Box_Shop_FurnitureSet>()->Model().CodeName);
-  EXPECT_EQ(order, (std::vector<std::string>{"Set_Cozy", "Set_Garden", "Normal_Thumbnail_01", "Set_Sunflower",
+  EXPECT_EQ(order, (std::vector<std::string>{"Normal_Thumbnail_01", "Set_Cozy", "Set_Garden", "Set_Sunflower",
                                              "Set_Picnic", "Set_Lake"}));
 }
 
@@ -377,17 +377,17 @@ TEST_F(FurnitureShopPanelTest, ANewlyOpenedSetWaitsWithTouchesBlockedThenReveals
 TEST_F(FurnitureShopPanelTest, OnlyTheFirstOfSeveralRevealsMovesTheList) {
   SetGachaLevel(3);
   SetAllNotices(1);
-  Slot(2)->Notice = 0;  // "Set_Garden", second in the list
-  Slot(7)->Notice = 0;  // "Normal_Thumbnail_01", fifth
+  Slot(1)->Notice = 0;  // "Set_Cozy", second in the list
+  Slot(2)->Notice = 0;  // "Set_Garden", third
   ShopFurnitureSetPanel* panel = MakePanel();
   panel->SelectCategory("Furniture");
   const float x0 = panel->_furnitureContent->transform().localPosition().x;
+  Box_Shop_FurnitureSet* cozy = SetBox(panel->_boxList_FurnitureSet, "Set_Cozy");
   Box_Shop_FurnitureSet* garden = SetBox(panel->_boxList_FurnitureSet, "Set_Garden");
-  Box_Shop_FurnitureSet* normal = SetBox(panel->_boxList_FurnitureSet, "Normal_Thumbnail_01");
-  ASSERT_TRUE(RunUntil([&] { return !garden->IsUnlocking() && !normal->IsUnlocking(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !cozy->IsUnlocking() && !garden->IsUnlocking(); }, 5));
   EXPECT_FLOAT_EQ(panel->_furnitureContent->transform().localPosition().x, x0 - 353);
+  EXPECT_EQ(Slot(1)->Notice, 1);
   EXPECT_EQ(Slot(2)->Notice, 1);
-  EXPECT_EQ(Slot(7)->Notice, 1);
 }
 
 TEST_F(FurnitureShopPanelTest, AnOpenSetOpensItsPopupWithTheSetStoredForIt) {

@@ -1,14 +1,61 @@
 #include "support/GameFixture.h"
 
 #include "core/GameStartup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/CookwareDataHandler.h"
+#include "data/handlers/ShopDataHandler.h"
 #include "engine/host/Engine.h"
+#include "engine/scene/Scene.h"
+#include "state/records/Json_Client_Cookware.h"
+#include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_ShopPackage.h"
+#include "state/records/Json_Client_Tutorial.h"
 
 namespace testing_support {
+
+namespace {
+// The end of the opening lesson's reset ranges.
+constexpr int kOpeningLessonEnd = 210;
+// The package the return sequence offers.
+constexpr int32_t kOfferedPackage = 1005;
+}  // namespace
+
+void FinishOpeningLesson() {
+  if (!Managers::Instance()) return;
+  for (const auto& record : Managers::Data().Client_TutorialList)
+    if (record && record->Index < kOpeningLessonEnd) {
+      record->Clear = true;
+      record->FromSave = true;
+    }
+  if (auto station = DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron")) station->IsFound = true;
+}
+
+void GreetingsDone() {
+  if (!Managers::Instance()) return;
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+    player->DailyNotice = true;
+    player->IsAttendance = true;
+    player->EventAttend_Fullmoon25 = true;
+  }
+  if (auto package = DataFinder::Shop().FindClientShopPackageBy(kOfferedPackage)) {
+    package->Buy = 1;
+    package->State = 1;
+  }
+}
 
 void GameTest::SetUp() {
   EngineTest::SetUp();
   GameStartup::OnProgramLoad();
+  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& scene) {
+    if (scene.name() == "Main" && !playsOpeningLesson) FinishOpeningLesson();
+  });
   StartTitle();
+}
+
+void GameTest::TearDown() {
+  if (engine::Engine* e = engine::Engine::Current()) e->scenes.sceneLoaded.Remove(this);
+  EngineTest::TearDown();
 }
 
 void GameTest::StartTitle() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/hud/buttons/UI_CapsuleGacha.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/UI_Shop.h"
@@ -21,6 +22,8 @@ class MainScreenHudTest : public testing_support::SignedInServerTest {
   void SetUp() override {
     SignedInServerTest::SetUp();
     for (const char* name : {"Menu", "GameNotice", "Shop", "Map", "Attendance"}) StandInPopup::Register(name);
+    // Today's notice seen: the return after the finished lesson opens nothing over the controls.
+    Managers::Data().PlayerData()->DailyNotice = true;
     LoadTownWithBalance();
     RunFrames(2);
   }
@@ -51,7 +54,10 @@ TEST_F(MainScreenHudTest, EveryControlHasItsPathAndRegistration) {
   EXPECT_TRUE(ui.WaitingResidentUI);
   EXPECT_TRUE(ui.Mailbox);
   EXPECT_FALSE(Shown("UI_InviteFriend"));
-  EXPECT_FALSE(Shown("UI_PlayX4")) << "hidden after its first frame";
+  // Hidden after its first frame; the town's controls show it again once the opening lesson has
+  // opened the capsule draw, as it has for this player.
+  EXPECT_TRUE(UI_CapsuleGacha::IsContentOpen());
+  EXPECT_TRUE(Shown("UI_PlayX4"));
 }
 
 TEST_F(MainScreenHudTest, PressingByPathOpensThePopupAfterThePunch) {

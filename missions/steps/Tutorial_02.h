@@ -1,0 +1,30 @@
+#pragma once
+// The pocket: a stamp and then a recipe piece are found (each through the pocket popup), then the
+// player opens the first cooking station. After a reset the recipe pieces are taken back and the
+// camera waits 3 s.
+#include "engine/core/HandleJson.h"
+#include "missions/TutorialBase.h"
+#include "missions/stations/RecipeMission.h"
+
+class Tutorial_02 : public TutorialBase {
+ public:
+  engine::Handle<RecipeMission> _cookware;
+  engine::Handle<engine::GameObject> _cookTarget;
+
+  template <class V>
+  void Visit(V& v) {
+    TutorialBase::Visit(v);
+    v("_cookware", _cookware);
+    v("_cookTarget", _cookTarget);
+  }
+
+  void Init(bool isReset) override;
+  bool Condition() override;
+  void Sequence_00() override;
+  void Sequence_01() override;
+  void Sequence_02() override;
+  void Sequence_03() override;
+
+ private:
+  bool _isReset = false;
+};
