@@ -42,6 +42,9 @@ class RemodelingTest : public SignedInServerTest {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
     StandInPopup::Register("Shop_NotEnough_Moneys");
+    // A player past every lesson; a lesson's own test opens its lines again.
+    for (const auto& line : Managers::Data().Client_TutorialList)
+      if (line) line->Clear = true;
     Listen();
   }
   // Follows the mission reports (again after a scene change, which drops the listeners).
