@@ -34,7 +34,11 @@ void KeeperAnimation(std::string_view name, bool loop) {
 }
 
 void ZeroInventoryRow(std::string_view codeName) {
-  if (auto row = DataFinder::General().FindClientPlayerInventoryCodeNameBy(codeName)) row->value = "0";
+  if (auto row = DataFinder::General().FindClientPlayerInventoryCodeNameBy(codeName)) {
+    // Written by hand: assigning the literal trips a false overflow warning of g++ 12.
+    row->value.clear();
+    row->value.push_back('0');
+  }
 }
 
 void ResetStationLevel(std::string_view codeName) {
