@@ -53,6 +53,14 @@ engine::GameObject* AddPanel(engine::GameObject* parent, std::string name, engin
   return Child(parent, std::move(name), position, size);
 }
 
+engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                            engine::Vector2 size, std::string sprite, bool raycast) {
+  auto* image = Child(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = raycast;
+  return image;
+}
+
 engine::ui::Text* AddLabel(engine::GameObject* parent, std::string name, engine::Vector2 position,
                            engine::Vector2 size) {
   engine::GameObject* go = Child(parent, std::move(name), position, size);

@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 
 namespace engine::ui {
+class Image;
 class Text;
 class Button;
 class Toggle;
@@ -31,6 +32,9 @@ engine::GameObject* AddPanel(engine::GameObject* parent, std::string name, engin
                              engine::Vector2 size);
 engine::ui::Text* AddLabel(engine::GameObject* parent, std::string name, engine::Vector2 position,
                            engine::Vector2 size = {700, 80});
+// An image showing sprite; it takes touches only when raycast is set.
+engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                            engine::Vector2 size, std::string sprite = {}, bool raycast = false);
 // A label showing the text of a code (read again whenever the popup opens).
 engine::ui::Text* AddCodeLabel(engine::GameObject* parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size, std::string code);

@@ -32,14 +32,6 @@ constexpr const char* kBoxTemplate = "UI/Profile/Box_ProfileMission";
 // The lock levels of the page's five mission boxes (a level has three missions today).
 constexpr int kBoxLevels[] = {1, 1, 1, 10, 20};
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 at, engine::Vector2 size,
-                            std::string sprite) {
-  auto* image = AddPanel(parent, std::move(name), at, size)->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 template <class T>
 engine::Handle<T> H(T* p) {
   return engine::Handle<T>(p);

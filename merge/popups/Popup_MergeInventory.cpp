@@ -23,15 +23,6 @@ engine::Handle<Popup_MergeInventory> g_current;
 constexpr int kColumns = 4;
 constexpr float kCell = 170;
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                            std::string sprite, bool raycast = false) {
-  engine::GameObject* go = AddPanel(parent, std::move(name), position, size);
-  auto* image = go->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = raycast;
-  return image;
-}
-
 }  // namespace
 
 Popup_MergeInventory* Popup_MergeInventory::Current() {

@@ -21,14 +21,7 @@
 
 namespace {
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                            std::string sprite, bool raycast = false) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, size);
-  auto* image = go->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = raycast;
-  return image;
-}
+using boot_popups::AddImage;
 
 engine::ui::RectTransform* Rect(engine::GameObject* go) { return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr; }
 

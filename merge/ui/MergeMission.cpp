@@ -60,15 +60,6 @@ void ButtonSound() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                            std::string sprite) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, size);
-  auto* image = go->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 }  // namespace
 
 void MergeMission::Awake() {

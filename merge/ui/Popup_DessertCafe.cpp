@@ -43,15 +43,6 @@ using namespace boot_popups;
 
 engine::Handle<Popup_DessertCafe> g_current;
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                            std::string sprite, bool raycast = false) {
-  engine::GameObject* go = AddPanel(parent, std::move(name), position, size);
-  auto* image = go->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = raycast;
-  return image;
-}
-
 const std::string& Entry(const std::map<std::string, std::string>& table, const std::string& key) {
   static const std::string kNone;
   const auto it = table.find(key);

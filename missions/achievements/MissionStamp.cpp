@@ -22,14 +22,6 @@
 
 namespace {
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
-                            engine::Vector2 size, std::string sprite = {}) {
-  auto* image = boot_popups::AddPanel(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 // The icon name of a money kind: its member name.
 std::string MoneyIconName(int32_t type) {
   static const char* const kNames[] = {"Coin",    "Diamond",     "FishCoin", "GoldScoop",  "Chur",         "Catnip",

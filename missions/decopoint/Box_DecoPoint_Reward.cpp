@@ -35,14 +35,6 @@ std::string RatingText(int rating) {
   return text;
 }
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
-                            engine::Vector2 size, std::string sprite = {}) {
-  auto* image = boot_popups::AddPanel(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 }  // namespace
 
 Box_DecoPoint_Reward* Box_DecoPoint_Reward::Make(engine::GameObject* parent, int number) {

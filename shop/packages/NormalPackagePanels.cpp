@@ -172,15 +172,19 @@ void ShopNomalPackagePanel::SetNoPrize(bool active) {
 
 bool ShopNomalPackagePanel::NoPrizeShown() const { return _noPrize && _noPrize->activeSelf(); }
 
-void ShopNomalPackagePanel::ShowPass() {
-  PackagePass_Cookware* view = _panel_CookwarePass.Get();
-  if (!view) return;
+void ShopNomalPackagePanel::CoverTabWith(engine::GameObject* view) {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   if (_categoryTap) _categoryTap->SetActive(false);
   if (_categoryPanel) _categoryPanel->SetActive(false);
   if (_noPrize) _noPrize->SetActive(false);
   if (Popup_Shop* shop = _shopPopup.Get()) shop->SetHideUIByPass(false);
-  view->gameObject()->SetActive(true);
+  view->SetActive(true);
+}
+
+void ShopNomalPackagePanel::ShowPass() {
+  PackagePass_Cookware* view = _panel_CookwarePass.Get();
+  if (!view) return;
+  CoverTabWith(view->gameObject());
   view->_isHide = false;
   if (view->_passPanel) {
     view->_passPanel->Init(CookwarePassPanel::kPassIndex);
@@ -193,12 +197,7 @@ void ShopNomalPackagePanel::ShowPass() {
 void ShopNomalPackagePanel::ShowPassPackages() {
   Panel_NormalPackagePass* view = _panel_PackagePass.Get();
   if (!view) return;
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  if (_categoryTap) _categoryTap->SetActive(false);
-  if (_categoryPanel) _categoryPanel->SetActive(false);
-  if (_noPrize) _noPrize->SetActive(false);
-  if (Popup_Shop* shop = _shopPopup.Get()) shop->SetHideUIByPass(false);
-  view->gameObject()->SetActive(true);
+  CoverTabWith(view->gameObject());
   view->Init();
   if (_hideBtn) _hideBtn->SetActive(true);
 }

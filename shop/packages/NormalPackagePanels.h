@@ -91,6 +91,9 @@ class ShopNomalPackagePanel : public ShopPanel {
   static void Register();
 
  private:
+  // A view over the tab: the button sound, the sub-tabs and the shop's close hidden, view shown.
+  void CoverTabWith(engine::GameObject* view);
+
   ShopCategory* _seletedCategoryInPackage = nullptr;
   std::string _curCategoryName;
 };

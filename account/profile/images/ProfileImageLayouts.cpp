@@ -32,14 +32,6 @@ constexpr const char* kFrameCell = "Prefabs/UI/Profile/Box_ProfileFrame";
 constexpr float kCell = 180;
 constexpr int kColumns = 4;
 
-engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 at, engine::Vector2 size,
-                            std::string sprite) {
-  auto* image = AddPanel(parent, std::move(name), at, size)->AddComponent<engine::ui::Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 template <class T>
 engine::Handle<T> H(T* p) {
   return engine::Handle<T>(p);
