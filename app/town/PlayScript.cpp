@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/town/WorldTap.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -356,9 +357,12 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
             screen.y > static_cast<float>(engine::Screen::height()))
           return failAt(step, fmt::format("\"{}\" cannot be tapped: at world ({}, {}) it is off the screen", step.path,
                                           at.x, at.y));
-        if (engine::GameObject* over = engine::ui::EventSystem::TopmostAt(screen))
-          return failAt(step, fmt::format("\"{}\" cannot be tapped: blocked by {}", step.path, over->Path()));
-        engine::TouchInjector::Tap(screen);
+        // At its centre, or beside it on the object where a screen control covers the centre.
+        if (!TapWorld(*target)) {
+          engine::GameObject* over = engine::ui::EventSystem::TopmostAt(screen);
+          return failAt(step, fmt::format("\"{}\" cannot be tapped: blocked by {}", step.path,
+                                          over ? over->Path() : std::string("the screen's edge")));
+        }
         host.frames(3);
         break;
       }

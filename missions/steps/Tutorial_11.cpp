@@ -10,6 +10,7 @@
 #include "data/handlers/ResidentDataHandler.h"
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
+#include "missions/popups/Popup_Tutorial_FindPocket.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "restaurant/BusStation.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kGift = "Gift_004";
 constexpr const char* kResident = "Resident_002";
-constexpr const char* kFindPocket = "Tutorial_FindPocket";
 const std::string kNoGift = "0";
 
 }  // namespace
@@ -79,11 +79,10 @@ void Tutorial_11::Sequence_01() {
 }
 
 void Tutorial_11::Sequence_02() {
-  Managers::UI().ShowPopup(kFindPocket, [] {
-    UIManager& ui = Managers::UI();
-    ui.SendToOpenPopup(kFindPocket, "Init", std::string("Gift"));
-    ui.SendToOpenPopup(kFindPocket, "PlaySequence");
-  });
+  if (auto* popup = Managers::UI().ShowPopup<Popup_Tutorial_FindPocket>(Popup_Tutorial_FindPocket::kName)) {
+    popup->Init("Gift");
+    popup->PlaySequence();
+  }
   ChainTo(*this, 3);
 }
 

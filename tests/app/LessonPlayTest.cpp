@@ -12,12 +12,13 @@
 
 namespace {
 
-TEST(LessonPlayTest, TheLandLessonClearsLandBuysASiteAndBringsTheFirstResidentByBus) {
+TEST(LessonPlayTest, TheLandLessonClearsLandBuysASiteBringsTheFirstResidentByBusAndFindsHerAGift) {
   const app_test::ScriptRun run = app_test::PlayScript("landlesson", "content/scripts/land_lesson.txt");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   for (const char* line : {"tutorial: StartTutorial 08 reset", "tutorial: StartTutorial 09", "tutorial: StartTutorial 10",
-                           "tutorial: StartTutorial 11", "tutorial: run Tutorial_11 Sequence_01"})
+                           "tutorial: StartTutorial 11", "tutorial: run Tutorial_11 Sequence_01",
+                           "item_earn Gift_004, cause Tutorial", "tutorial: run Tutorial_11 Sequence_03"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(text.find("tutorial: StartTutorial 08\n"), std::string::npos) << "step 08 runs once" << text;
 }
