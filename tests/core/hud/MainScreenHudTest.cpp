@@ -25,6 +25,9 @@ class MainScreenHudTest : public testing_support::SignedInServerTest {
     // Today's notice seen: the return after the finished lesson opens nothing over the controls.
     Managers::Data().PlayerData()->DailyNotice = true;
     LoadTownWithBalance();
+    // The town's tutorial check has run and ended (it follows the server's answers): a level a test
+    // raises afterwards starts no lesson over the controls.
+    ASSERT_TRUE(RunUntil([] { return Managers::Tutorial().FirstTutorialEnd && !Managers::Tutorial().IsTutorial; }, 5));
     RunFrames(2);
   }
   static bool Visible(const char* name) { return Managers::UI().IsPopupVisible(name); }
