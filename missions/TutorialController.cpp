@@ -61,6 +61,7 @@ void TutorialController::SaveRecords() { Managers::Data().Save(StorableDataType:
 void TutorialController::CheckTutorialClear() {
   auto& records = Managers::Data().Client_TutorialList;
   Managers::Tutorial().WriteTrace("CheckTutorialClear");
+  _startUpChecked = true;
 
   // A range whose saved lines are all clear is finished: its fresh lines join it as clear.
   struct Seen {

@@ -52,6 +52,8 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   void StartTutorialSkip();
 
   bool IsTouchBlock() const { return _isTouchBlock; }
+  // The start-up check has run in this scene.
+  bool StartUpChecked() const { return _startUpChecked; }
   void SetIsTouchBlock(bool value);
 
   TutorialBase* CurrentTutorial() const { return _curTutorialBase.Get(); }
@@ -61,6 +63,7 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   void SaveRecords();
 
   bool _isTouchBlock = false;
+  bool _startUpChecked = false;
   engine::Handle<TutorialBase> _curTutorialBase;
   std::vector<engine::Handle<TutorialBase>> _tutorialBaseList;
 };

@@ -47,6 +47,8 @@ class DessertCafeTest : public SignedInServerTest {
     // Every tutorial line clear: closing the screen asks for no lesson.
     for (auto& row : Managers::Data().Client_TutorialList) row->Clear = true;
     EventLogic::EventList = std::vector<EventData>{};
+    BeforeTownLoad();
+    if (HasFatalFailure()) return;
     LoadTownWithBalance();
     SetBoard({});
     // The shipped English texts.
@@ -56,6 +58,8 @@ class DessertCafeTest : public SignedInServerTest {
     ASSERT_TRUE(engine::json::FromJson(*texts, dict));
     for (auto& [code, text] : dict) OxtelService::codeDict[code] = text;
   }
+  // What the town's start-up check should find (it runs while the town loads).
+  virtual void BeforeTownLoad() {}
   void TearDown() override {
     Managers::Cookware().EnabledCookwareList.clear();
     EventLogic::EventList.reset();

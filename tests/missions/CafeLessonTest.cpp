@@ -32,14 +32,15 @@ using testing_support::DessertCafeTest;
 
 class CafeLessonTest : public DessertCafeTest {
  protected:
+  void BeforeTownLoad() override {
+    player().Level = 3;
+    Managers::Data().Client_MergeItemLog.clear();
+    for (const char* line : {"Tutorial_23_Content_00", "Tutorial_24_Content_00"}) SetLine(line, false);
+  }
   void SetUp() override {
     DessertCafeTest::SetUp();
     if (HasFatalFailure()) return;
-    player().Level = 3;
-    Managers::Data().Client_MergeItemLog.clear();
     SetBoard({{27, "Brown_01"}, {28, "Brown_01"}, {29, "Brown_02"}});
-    for (const char* line : {"Tutorial_23_Content_00", "Tutorial_24_Content_00"}) SetLine(line, false);
-    tutorial().ClearTrace();
   }
   static TutorialManager& tutorial() { return Managers::Tutorial(); }
   static void SetLine(std::string_view code, bool clear) {
@@ -198,15 +199,31 @@ TEST_F(CafeLessonTest, TheWholeLessonFromTheHostToTheShopThenTheSeasonPassLesson
   EXPECT_FALSE(LineClear("Tutorial_24_Content_00")) << "the pass popups clear it";
 }
 
-TEST_F(CafeLessonTest, APlayerWhoHasMadeAnItemNeverGetsTheCafeLesson) {
-  Managers::Data().Client_MergeItemLog.push_back(std::make_shared<Json_Client_MergeItemLog>());
+// A player who has made an item already, as the town's start-up check finds it.
+class CafeLessonAfterAnItemTest : public CafeLessonTest {
+ protected:
+  void BeforeTownLoad() override {
+    CafeLessonTest::BeforeTownLoad();
+    Managers::Data().Client_MergeItemLog.push_back(std::make_shared<Json_Client_MergeItemLog>());
+  }
+};
+
+TEST_F(CafeLessonAfterAnItemTest, APlayerWhoHasMadeAnItemNeverGetsTheCafeLesson) {
   StartUpCheck();
   EXPECT_EQ(CurrentStep(), "24") << "the season-pass lesson comes instead";
 }
 
-TEST_F(CafeLessonTest, OpeningTheCafeWithoutTheEnterKeyChangesNothingInTheTutorial) {
-  player().Level = 2;
-  SetLine("Tutorial_24_Content_00", true);
+// A level-2 player, below the cafe lesson, with the season-pass lesson's line clear.
+class CafeLessonBelowItsLevelTest : public CafeLessonTest {
+ protected:
+  void BeforeTownLoad() override {
+    CafeLessonTest::BeforeTownLoad();
+    player().Level = 2;
+    SetLine("Tutorial_24_Content_00", true);
+  }
+};
+
+TEST_F(CafeLessonBelowItsLevelTest, OpeningTheCafeWithoutTheEnterKeyChangesNothingInTheTutorial) {
   StartUpCheck();
   Open();
   EXPECT_FALSE(LineClear("Tutorial_23_Content_00"));
@@ -216,12 +233,15 @@ TEST_F(CafeLessonTest, OpeningTheCafeWithoutTheEnterKeyChangesNothingInTheTutori
 
 class EventBoardLessonTest : public CafeLessonTest {
  protected:
-  void SetUp() override {
-    CafeLessonTest::SetUp();
-    if (HasFatalFailure()) return;
+  void BeforeTownLoad() override {
+    CafeLessonTest::BeforeTownLoad();
     SetLine("Tutorial_23_Content_00", true);
     SetLine("Tutorial_24_Content_00", true);
     SetLine("Tutorial_30_Content_00", false);
+  }
+  void SetUp() override {
+    CafeLessonTest::SetUp();
+    if (HasFatalFailure()) return;
     StartUpCheck();
   }
 };

@@ -16,6 +16,8 @@
 #include "engine/net/Http.h"
 #include "localserver/CashLedger.h"
 #include "localserver/LocalServer.h"
+#include "missions/TutorialController.h"
+#include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
 #include "server/http/HttpManager.h"
 #include "core/popups/StandInPopup.h"
@@ -77,6 +79,14 @@ class SignedInServerTest : public GameTest {
     }
     PlayerLogic::GetPlayerInfo();
     ASSERT_TRUE(RunUntil([balance] { return Managers::Game().PlayerCash == balance; }, 5));
+    // The town's tutorial check follows the server's answers: what a test changes afterwards is
+    // not met by a check still to come.
+    ASSERT_TRUE(RunUntil(
+        [] {
+          TutorialController* controller = Managers::Tutorial().Controller.Get();
+          return !controller || controller->StartUpChecked();
+        },
+        5));
   }
 
   // The transport the session uses, around curl's; curl's itself unless a test wraps it.
