@@ -85,14 +85,14 @@ void Popup_GameNotice::OnHideEffects() { Managers::OfflineReward().AfterOfflineC
 
 namespace {
 
-struct BannerSpec {
+struct BannerLook {
   const char* name;
   const char* eventCode;
   const char* sprite;  // also the title's text code
 };
 
 // The notice board's event banners.
-constexpr BannerSpec kBanners[] = {
+constexpr BannerLook kBanners[] = {
     {"Banner_Fullmoon25", "Event_Fullmoon25", "Banner_Event_Fullmoon25"},
     {"Banner_Halloween25", "Event_Halloween25", "Banner_Event_Halloween25"},
     {"Banner_TrickorTreat25", "Event_Halloween25", "Banner_Event_TrickorTreat25"},
@@ -101,22 +101,22 @@ constexpr BannerSpec kBanners[] = {
     {"Banner_Xmas25", "Event_Xmas25", "Banner_Event_Xmas25"},
 };
 
-void AddBanner(engine::GameObject* content, const BannerSpec& spec) {
+void AddBanner(engine::GameObject* content, const BannerLook& look) {
   using namespace boot_popups;
-  engine::GameObject* cell = AddPanel(content, spec.name, {0, 0}, {780, 300});
-  cell->AddComponent<engine::ui::Image>()->sprite = spec.sprite;
+  engine::GameObject* cell = AddPanel(content, look.name, {0, 0}, {780, 300});
+  cell->AddComponent<engine::ui::Image>()->sprite = look.sprite;
   auto* banner = cell->AddComponent<Box_EventNotice>();
-  banner->_eventCode = spec.eventCode;
+  banner->_eventCode = look.eventCode;
   banner->_lvCondition = Popup_GameNotice::kEventTabLevel;
   engine::Handle<engine::GameObject> owner(cell);
   cell->AddComponent<engine::ui::Button>()->onClick.Add(cell, [owner] {
     if (owner)
       if (auto* b = owner->GetComponent<Box_EventNotice>()) b->OnMove();
   });
-  AddCodeLabel(cell, "Txt_Title", {0, 100}, {700, 70}, spec.sprite);
+  AddCodeLabel(cell, "Txt_Title", {0, 100}, {700, 70}, look.sprite);
   engine::ui::Text* time = AddLabel(cell, "Txt_Time", {0, -110}, {500, 50});
   auto* timer = time->gameObject()->AddComponent<EventTimer>();
-  timer->_eventCode = spec.eventCode;
+  timer->_eventCode = look.eventCode;
   timer->_timeTMP = time;
   AddButton(cell, "Btn_Close", {330, 110}, "Close", [owner] {
     if (owner)
@@ -153,7 +153,7 @@ void Popup_GameNotice::Register() {
     engine::GameObject* scroll = AddPanel(popup->_panelEvent, "Banner", {0, 100}, {800, 320});
     popup->_panelEventBanner = scroll;
     engine::GameObject* content = AddPanel(scroll, "Content", {0, 0}, {800, 320});
-    for (const BannerSpec& spec : kBanners) AddBanner(content, spec);
+    for (const BannerLook& look : kBanners) AddBanner(content, look);
     auto* snap = scroll->AddComponent<engine::ui::PageSnapView>();
     snap->content = content->GetComponent<engine::ui::RectTransform>();
     popup->_bannerScroll = scroll->AddComponent<AutoHorizontalBannerScroll>();

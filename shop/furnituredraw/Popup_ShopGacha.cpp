@@ -85,7 +85,7 @@ void Popup_ShopGacha::Begin() {
     if (go) go->SetActive(false);
 }
 
-void Popup_ShopGacha::StartDrawOne() {
+void Popup_ShopGacha::StartDraw(int count, const char* logCode, void (Popup_ShopGacha::*draw)()) {
   Begin();
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial) {
@@ -93,41 +93,23 @@ void Popup_ShopGacha::StartDrawOne() {
     tutorial.HideGuideText();
   }
   _skipBtn->SetActive(true);
-  _pending = 1;
-  Managers::Mission().ReceiveReport("Furniture_Gacha", 1);
-  if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", "draw1", "1", false);
-  if (Json_Client_Player* player = PlayerRow()) player->Count_FurnitureDraw += 1;
+  _pending = count;
+  Managers::Mission().ReceiveReport("Furniture_Gacha", count);
+  if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", logCode, "1", false);
+  if (Json_Client_Player* player = PlayerRow()) player->Count_FurnitureDraw += count;
   Managers::Data().Save(StorableDataType::Player, false);
   engine::Handle<Popup_ShopGacha> self(this);
-  _gachaBox->StartOpen([self] {
+  _gachaBox->StartOpen([self, draw] {
     if (Popup_ShopGacha* popup = self.Get()) {
       if (popup->_resultsBox) popup->_resultsBox->Opend();
-      popup->DrawOne();
+      (popup->*draw)();
     }
   });
 }
 
-void Popup_ShopGacha::StartDrawTen() {
-  Begin();
-  TutorialManager& tutorial = Managers::Tutorial();
-  if (tutorial.IsTutorial) {
-    tutorial.HideTouchGuide(false);
-    tutorial.HideGuideText();
-  }
-  _skipBtn->SetActive(true);
-  _pending = 5;
-  Managers::Mission().ReceiveReport("Furniture_Gacha", 5);
-  if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", "draw5", "1", false);
-  if (Json_Client_Player* player = PlayerRow()) player->Count_FurnitureDraw += 5;
-  Managers::Data().Save(StorableDataType::Player, false);
-  engine::Handle<Popup_ShopGacha> self(this);
-  _gachaBox->StartOpen([self] {
-    if (Popup_ShopGacha* popup = self.Get()) {
-      if (popup->_resultsBox) popup->_resultsBox->Opend();
-      popup->DrawTen();
-    }
-  });
-}
+void Popup_ShopGacha::StartDrawOne() { StartDraw(1, "draw1", &Popup_ShopGacha::DrawOne); }
+
+void Popup_ShopGacha::StartDrawTen() { StartDraw(5, "draw5", &Popup_ShopGacha::DrawTen); }
 
 void Popup_ShopGacha::DrawOne() {
   if (_pending != 1) return;

@@ -58,6 +58,8 @@ class Popup_ShopGacha : public SystemPopup {
   static void Register();
 
  private:
+  // The shared start of a draw of count pieces: the box opens, then draw runs.
+  void StartDraw(int count, const char* logCode, void (Popup_ShopGacha::*draw)());
   void Begin();
   void GrantIfPending();
   void EnableButtons(std::size_t n);
