@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "events/pass/PassLookups.h"
 #include "server/IAPManager.h"
+#include "server/InAppLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
@@ -161,7 +162,16 @@ void Box_CookwarePass::SetPurchaseFace(int face) {
   if (!_purchaseBtn) return;
   _purchaseBtn->gameObject()->SetActive(true);
   if (auto* image = _purchaseBtn->gameObject()->GetComponent<engine::ui::Image>()) image->sprite = _purchaseBtnSprites[face];
-  _purchaseBtn->interactable = face == 1;
+  _purchaseFace = face;
+  // The active face buys only once the server's product check has answered "True", as every buy
+  // button waits for it.
+  _purchaseBtn->interactable = false;
+  if (face != 1) return;
+  const engine::Handle<Box_CookwarePass> self(this);
+  InAppLogic::CheckPurchaseable(IAPManager::GetProductId(_productIdx), [self] {
+    if (Box_CookwarePass* box = self.Get(); box && box->_purchaseBtn && box->_purchaseFace == 1)
+      box->_purchaseBtn->interactable = true;
+  });
 }
 
 void Box_CookwarePass::CheckState() {
@@ -240,7 +250,7 @@ void Box_CookwarePass::EarnComplete() {
 void Box_CookwarePass::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable || _productIdx == 0) return;
   pass_lookups::ButtonSound();
-  // The store's completion marks the box owned and redraws the panel.
+  // The checked purchase marks the box owned and redraws the panel.
   if (!Managers::IAP().ObtainPackage(IAPManager::GetProductId(_productIdx), nullptr))
     engine::Debug::Log("[CookwarePass] Purchase refused");
 }

@@ -45,6 +45,8 @@ class Box_CookwarePass : public engine::Component {
   engine::GameObject* _lockBtn = nullptr;
   engine::ui::Button* _purchaseBtn = nullptr;
   std::string _purchaseBtnSprites[2] = {"CookwarePass_Buy_Off", "CookwarePass_Buy_On"};
+  // The face shown (1: active, its buy waiting for the product check).
+  int _purchaseFace = 0;
 
   void Init(CookwarePassData* data);
   void CheckState();

@@ -21,6 +21,7 @@
 #include "events/PassManager.h"
 #include "events/TokenEventManager.h"
 #include "events/pass/Box_Pass.h"
+#include "engine/platform/Store.h"
 #include "events/pass/CookwarePassPanel.h"
 #include "events/pass/LevelPassPanel.h"
 #include "events/pass/PassEventEntries.h"
@@ -271,6 +272,42 @@ TEST_F(PassListTest, TheLevelPassBuyButtonWaitsForTheServersTrueAndAnUnknownPass
   OpenPass("SeasonPass", 11000);
   RunFrames(2);
   EXPECT_EQ(Managers::UI().Popups().Instance("Popup_Pass")->Find("Container/PanelContainer")->childCount(), 0u);
+}
+
+TEST_F(PassListTest, ACookwarePassBoxBuysOnlyOnceTheServersCheckSaysTrue) {
+  for (const auto& station : data().Client_CookwareList)
+    if (station && station->Index <= 2) station->IsFound = true;
+  auto& pass = *data().Client_Cookware_PassList.front();
+  pass.Purcahsed = "true/false/true/true/false/true/true";
+  pass.PayOwned = "true/false/false/false/false/false/false";  // the chain has reached the paid box
+  engine::platform::Store::SetProducts({{"morvantle.pass.cookware1", 4.99, "USD", "pass.cookware1"}});
+  const struct {
+    const char* reply;
+    bool enabled;
+  } cases[] = {{R"({"response":{"available":"True"}})", true}, {R"({"response":{"available":"true"}})", false},
+               {R"({"response":{}})", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    mem->Reply("shop/product_check", 200, c.reply);
+    const std::size_t checks = mem->RequestsTo("shop/product_check").size();
+    OpenPass("CookwarePass", 12000);
+    auto* panel = Panel<CookwarePassPanel>("CookwarePassPanel");
+    ASSERT_NE(panel, nullptr);
+    Box_CookwarePass* paid = panel->_boxList[1];  // the fish grill's box, not bought
+    ASSERT_NE(paid->_purchaseBtn, nullptr);
+    EXPECT_GT(mem->RequestsTo("shop/product_check").size(), checks);
+    EXPECT_EQ(paid->_purchaseBtn->interactable, c.enabled);
+    // Drawn again, it waits for the new answer: a press meanwhile buys nothing.
+    paid->CheckState();
+    EXPECT_FALSE(paid->_purchaseBtn->interactable) << "disabled until the check answers";
+    paid->OnPurchase();
+    RunFrames(5);
+    EXPECT_NE(mem->RequestsTo("shop/product_check").back().body.find("morvantle.pass.cookware1"), std::string::npos);
+    EXPECT_EQ(paid->_purchaseBtn->interactable, c.enabled);
+    EXPECT_TRUE(engine::platform::Store::Requested().empty()) << "no purchase before the check";
+    Managers::UI().Popups().Instance("Popup_Pass")->GetComponent<Popup_Pass>()->ForcedHide();
+    RunFor(0.5);
+  }
 }
 
 TEST_F(PassListTest, ACookwareClaimOpensTheNextBoxAtOnceAndItsDumpHasOneMoreClaim) {
