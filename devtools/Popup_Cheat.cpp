@@ -202,6 +202,8 @@ void Popup_Cheat::GainMaxEXP() {
     return;
   }
   player->Level += 1;
+  player->LevelUpBonus_Level = player->Level;
+  player->LevelUpBonus_Step = 0;
   Save(StorableDataType::Player);
   if (ExpController* display = Managers::Game().EXPController.Get()) display->LevelUpComplete();
   Managers::UI().ShowPopup("LevelUpBonus", nullptr);

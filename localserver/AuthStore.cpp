@@ -87,6 +87,7 @@ bool AuthStore::DeleteAccount(int64_t accountId) {
       "DELETE FROM sessions WHERE account_id = ?1",
       "DELETE FROM rankings WHERE account_id = ?1",
       "DELETE FROM mails WHERE account_id = ?1",
+      "DELETE FROM claims WHERE account_id = ?1",
       "DELETE FROM single_values WHERE account_id = ?1",
       "DELETE FROM auth_identities WHERE account_id = ?1",
       "DELETE FROM accounts WHERE id = ?1",

@@ -107,6 +107,27 @@ std::optional<double> HeldInDump(const std::vector<DumpRecord>& dumps, const std
   return std::nullopt;
 }
 
+// The field of the first row of the first dump of the record kind, as text (a whole number as its
+// digits), when the dump is a plain JSON list whose first row holds the field as a number, a text
+// or a flag.
+std::optional<std::string> FieldInDump(const std::vector<DumpRecord>& dumps, const std::string& record,
+                                       const std::string& field) {
+  for (const DumpRecord& dump : dumps) {
+    if (dump.key != record) continue;
+    boost::system::error_code ec;
+    const bj::value rows = bj::parse(dump.data, ec);
+    if (ec || !rows.is_array() || rows.as_array().empty() || !rows.as_array()[0].is_object()) return std::nullopt;
+    const bj::value* value = rows.as_array()[0].as_object().if_contains(field);
+    if (!value) return std::nullopt;
+    if (value->is_int64()) return std::to_string(value->as_int64());
+    if (value->is_uint64()) return std::to_string(value->as_uint64());
+    if (value->is_string()) return std::string(value->as_string());
+    if (value->is_bool()) return std::string(value->as_bool() ? "true" : "false");
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
@@ -207,14 +228,39 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
   });
   if (!amount) return Fail(res, 400, "UNKNOWN_SUB_ID");
 
+  // A grant is counted against its claim rule: a repeat beyond it is refused and pays nothing.
+  std::optional<CashLedger::Claim> claim;
+  const int64_t now = c.now();
+  if (kind == DiamondPrices::Kind::Earn) {
+    const DiamondPrices::ClaimRule* rule = c.prices->ClaimOf(reason);
+    if (!rule) return Fail(res, 400, "UNKNOWN_REASON");
+    if (!rule->unlimited) {
+      const std::optional<int64_t> sub = subIds.empty() ? std::nullopt : std::optional<int64_t>(subIds.front());
+      claim.emplace();
+      claim->reason = reason;
+      if (!rule->record.empty()) {
+        auto key = FieldInDump(*dumps, rule->record, rule->field);
+        if (!key) return Fail(res, 400, "MISSING_RECORD");
+        claim->key = std::move(*key);
+      } else if (!rule->byReason && sub) {
+        claim->key = std::to_string(*sub);
+      }
+      claim->period = rule->PeriodOf(now);
+      claim->times = rule->TimesOf(sub);
+      claim->requiredProduct = rule->RequiredProduct(sub);
+    }
+  }
+
   const int64_t delta = kind == DiamondPrices::Kind::Use ? -*amount : *amount;
   int64_t balance = 0;
-  switch (CashLedger(*c.store).Apply(*account, delta, *dumps, c.now(), &balance)) {
+  switch (CashLedger(*c.store).Apply(*account, delta, *dumps, now, &balance, claim ? &*claim : nullptr)) {
     case CashLedger::Result::Applied: return Ok(c, res, bj::object{{"player_cash", bj::object{{"cash", balance}}}});
     case CashLedger::Result::NotEnough: return Fail(res, 422, "NOT_ENOUGH_CASH");
     case CashLedger::Result::TooLarge: return Fail(res, 422, "CASH_LIMIT");
     case CashLedger::Result::NoAccount: return Fail(res, 404, "NO_ACCOUNT");
     case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
+    case CashLedger::Result::AlreadyClaimed: return Fail(res, 409, "ALREADY_CLAIMED");
+    case CashLedger::Result::NotPurchased: return Fail(res, 403, "NOT_PURCHASED");
   }
 }
 

@@ -62,15 +62,82 @@ bool CashLedger::SetBalance(int64_t accountId, int64_t balance) {
   return sqlite3_changes(store_.db_) == 1;
 }
 
-CashLedger::Result CashLedger::Apply(int64_t accountId, int64_t delta, const std::vector<DumpRecord>& dumps,
-                                     int64_t now, int64_t* newBalance) {
+namespace {
+
+int64_t CountClaim(sqlite3* db, int64_t accountId, const std::string& reason, const std::string& key, int64_t period) {
+  Stmt s(db, "SELECT count FROM claims WHERE account_id = ?1 AND reason = ?2 AND claim_key = ?3 AND period = ?4");
+  s.Bind(1, accountId).Bind(2, reason).Bind(3, key).Bind(4, period);
+  return s.Row() ? s.Int(0) : 0;
+}
+
+bool Purchased(sqlite3* db, int64_t accountId, const std::string& productId) {
+  Stmt s(db, "SELECT 1 FROM purchases WHERE account_id = ?1 AND product = ?2");
+  s.Bind(1, accountId).Bind(2, productId);
+  return s.Row();
+}
+
+}  // namespace
+
+int64_t CashLedger::ClaimCount(int64_t accountId, const std::string& reason, const std::string& key, int64_t period) {
+  std::lock_guard lock(store_.mutex_);
+  return CountClaim(store_.db_, accountId, reason, key, period);
+}
+
+bool CashLedger::HasPurchased(int64_t accountId, const std::string& productId) {
+  std::lock_guard lock(store_.mutex_);
+  return Purchased(store_.db_, accountId, productId);
+}
+
+CashLedger::Result CashLedger::Purchase(int64_t accountId, const std::string& transactionId,
+                                        const std::string& productId, int64_t diamonds,
+                                        const std::vector<DumpRecord>& dumps, int64_t now, int64_t* newBalance) {
   std::lock_guard lock(store_.mutex_);
   sqlite3* db = store_.db_;
-  if (!Exec(db, "BEGIN IMMEDIATE")) return Result::StoreFailed;
+  {
+    Stmt seen(db, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+    seen.Bind(1, transactionId);
+    if (seen.Row()) return Result::AlreadyClaimed;
+  }
+  if (!Exec(db, "SAVEPOINT purchase")) return Result::StoreFailed;
   auto rollback = [db](Result r) {
-    Exec(db, "ROLLBACK");
+    Exec(db, "ROLLBACK TO purchase");
+    Exec(db, "RELEASE purchase");
     return r;
   };
+  {
+    Stmt s(db, "INSERT INTO purchases (transaction_id, account_id, product, diamonds, at) VALUES (?1, ?2, ?3, ?4, ?5)");
+    if (!s.Bind(1, transactionId).Bind(2, accountId).Bind(3, productId).Bind(4, diamonds).Bind(5, now).Done())
+      return rollback(Result::StoreFailed);
+  }
+  const Result paid = Apply(accountId, diamonds, dumps, now, newBalance);
+  if (paid != Result::Applied) return rollback(paid);
+  if (!Exec(db, "RELEASE purchase")) return rollback(Result::StoreFailed);
+  return Result::Applied;
+}
+
+CashLedger::Result CashLedger::Apply(int64_t accountId, int64_t delta, const std::vector<DumpRecord>& dumps,
+                                     int64_t now, int64_t* newBalance, const Claim* claim) {
+  std::lock_guard lock(store_.mutex_);
+  sqlite3* db = store_.db_;
+  // Inside a purchase the savepoint is already open: a nested savepoint of its own.
+  if (!Exec(db, "SAVEPOINT cash")) return Result::StoreFailed;
+  auto rollback = [db](Result r) {
+    Exec(db, "ROLLBACK TO cash");
+    Exec(db, "RELEASE cash");
+    return r;
+  };
+
+  if (claim) {
+    if (!claim->requiredProduct.empty() && !Purchased(db, accountId, claim->requiredProduct))
+      return rollback(Result::NotPurchased);
+    const int64_t paid = CountClaim(db, accountId, claim->reason, claim->key, claim->period);
+    if (paid >= claim->times) return rollback(Result::AlreadyClaimed);
+    Stmt s(db,
+           "INSERT INTO claims (account_id, reason, claim_key, period, count, last_at) VALUES (?1, ?2, ?3, ?4, 1, ?5) "
+           "ON CONFLICT (account_id, reason, claim_key, period) DO UPDATE SET count = count + 1, last_at = ?5");
+    if (!s.Bind(1, accountId).Bind(2, claim->reason).Bind(3, claim->key).Bind(4, claim->period).Bind(5, now).Done())
+      return rollback(Result::StoreFailed);
+  }
 
   int64_t balance = 0;
   {
@@ -87,7 +154,7 @@ CashLedger::Result CashLedger::Apply(int64_t accountId, int64_t delta, const std
     if (!s.Bind(1, updated).Bind(2, accountId).Done()) return rollback(Result::StoreFailed);
   }
   if (!store_.WriteDumps(accountId, dumps, now)) return rollback(Result::StoreFailed);
-  if (!Exec(db, "COMMIT")) return rollback(Result::StoreFailed);
+  if (!Exec(db, "RELEASE cash")) return rollback(Result::StoreFailed);
   if (newBalance) *newBalance = updated;
   return Result::Applied;
 }

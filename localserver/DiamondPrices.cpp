@@ -91,6 +91,72 @@ bool ReadOverCap(const bj::value& value, DiamondPrices::OverCap& out, const std:
   return true;
 }
 
+bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std::string& name, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why) + " of the claim of " + name;
+    return false;
+  };
+  if (!value.is_object()) return fail("not an object");
+  auto whole = [](const bj::value& v) -> std::optional<int64_t> {
+    if (!v.is_int64() || v.as_int64() < 1) return std::nullopt;
+    return v.as_int64();
+  };
+  for (const auto& [member, v] : value.as_object()) {
+    if (member == "per") {
+      const std::string per = v.is_string() ? std::string(v.as_string()) : std::string();
+      if (per == "ever") out.per = DiamondPrices::Period::Ever;
+      else if (per == "day") out.per = DiamondPrices::Period::Day;
+      else if (per == "week") out.per = DiamondPrices::Period::Week;
+      else return fail("bad per");
+    } else if (member == "by") {
+      if (v.is_string() && v.as_string() == "sub_id") {
+        out.byReason = false;
+      } else if (v.is_string() && v.as_string() == "reason") {
+        out.byReason = true;
+      } else if (v.is_object()) {
+        const bj::value* record = v.as_object().if_contains("record");
+        const bj::value* field = v.as_object().if_contains("field");
+        if (v.as_object().size() != 2 || !record || !field || !record->is_string() || !field->is_string() ||
+            record->as_string().empty() || field->as_string().empty())
+          return fail("bad by");
+        out.record = std::string(record->as_string());
+        out.field = std::string(field->as_string());
+      } else {
+        return fail("bad by");
+      }
+    } else if (member == "times") {
+      auto n = whole(v);
+      if (!n) return fail("bad times");
+      out.times = *n;
+    } else if (member == "times_by_sub_id" || member == "requires_by_sub_id") {
+      if (!v.is_object()) return fail("bad " + std::string(member));
+      for (const auto& [key, entry] : v.as_object()) {
+        auto id = SubIdKey(std::string(key));
+        if (!id) return fail("bad " + std::string(member) + " entry");
+        if (member == "times_by_sub_id") {
+          auto n = whole(entry);
+          if (!n) return fail("bad times_by_sub_id entry");
+          out.timesBySubId[*id] = *n;
+        } else {
+          if (!entry.is_string() || entry.as_string().empty()) return fail("bad requires_by_sub_id entry");
+          out.requiredBySubId[*id] = std::string(entry.as_string());
+        }
+      }
+    } else if (member == "requires") {
+      if (!v.is_string() || v.as_string().empty()) return fail("bad requires");
+      out.requiredProduct = std::string(v.as_string());
+    } else if (member == "unlimited") {
+      if (!v.is_bool()) return fail("bad unlimited");
+      out.unlimited = v.as_bool();
+    } else {
+      return fail("unknown member " + std::string(member));
+    }
+  }
+  // A developer's grant may be unlimited; no other.
+  if (out.unlimited && !(name == "Cheat" || name.starts_with("Cheat_"))) return fail("unlimited grant");
+  return true;
+}
+
 bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Rule>& out, std::string* error,
                const std::string& tablesDir, bool earn) {
   auto fail = [error](std::string why) {
@@ -124,6 +190,10 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
       } else if (member == "over_cap") {
         rule.overCap.emplace();
         if (!ReadOverCap(value, *rule.overCap, name, error)) return false;
+      } else if (member == "claim") {
+        if (!earn) return fail("claim of the spend " + name + ": only grants are claimed");
+        rule.claim.emplace();
+        if (!ReadClaim(value, *rule.claim, name, error)) return false;
       } else if (member == "table_price") {
         if (!value.is_string()) return fail("table_price of " + name + " is not a text");
         if (!ReadTablePrices(tablesDir, std::string(value.as_string()), tablePrices, error)) return false;
@@ -132,6 +202,8 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
       }
     }
     rule.bySubId.merge(tablePrices);  // entries already set by "by_sub_id" stay
+    // A grant pays only as often as its claim rule says: one without a rule is refused here.
+    if (earn && !rule.claim) return fail("the grant " + name + " has no claim rule");
     out[name] = std::move(rule);
   }
   return true;
@@ -166,6 +238,35 @@ std::optional<DiamondPrices> DiamondPrices::Load(const std::string& path, std::s
 }
 
 bool DiamondPrices::Knows(Kind kind, const std::string& reason) const { return Rules(kind).contains(reason); }
+
+const DiamondPrices::ClaimRule* DiamondPrices::ClaimOf(const std::string& reason) const {
+  auto it = earn_.find(reason);
+  return it != earn_.end() && it->second.claim ? &*it->second.claim : nullptr;
+}
+
+int64_t DiamondPrices::ClaimRule::PeriodOf(int64_t now) const {
+  // The game's day starts at 12:00 UTC, its week on Monday at 12:00 UTC (1970-01-05 12:00).
+  constexpr int64_t kDay = 86400, kWeek = 7 * kDay, kNoon = kDay / 2, kMondayNoon = 4 * kDay + kNoon;
+  auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); };
+  switch (per) {
+    case Period::Ever: return 0;
+    case Period::Day: return floorDiv(now - kNoon, kDay);
+    case Period::Week: return floorDiv(now - kMondayNoon, kWeek);
+  }
+  return 0;
+}
+
+int64_t DiamondPrices::ClaimRule::TimesOf(std::optional<int64_t> subId) const {
+  if (subId)
+    if (auto it = timesBySubId.find(*subId); it != timesBySubId.end()) return it->second;
+  return times;
+}
+
+const std::string& DiamondPrices::ClaimRule::RequiredProduct(std::optional<int64_t> subId) const {
+  if (subId)
+    if (auto it = requiredBySubId.find(*subId); it != requiredBySubId.end()) return it->second;
+  return requiredProduct;
+}
 
 std::optional<int64_t> DiamondPrices::Price(Kind kind, const std::string& reason, int64_t subId,
                                             const HeldAmount& held) const {

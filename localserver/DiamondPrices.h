@@ -18,6 +18,19 @@
 //                            something else under the same sub id; the ids of "except" never are
 // A sub id that no member of its rule prices is not accepted. A reason the table does not name is
 // not accepted either.
+//
+// Every grant also says how often it pays, in its rule's member "claim" (a grant without one is
+// not accepted; spends have none):
+//   "per": "ever" | "day" | "week"    the period its claims are counted in; the day and the week
+//                                     start at the game's daily reset, 12:00 UTC (the week on Monday)
+//   "by": "sub_id"                    what tells one claim from another: the sub id (the default),
+//         | "reason"                  nothing (every claim of the reason counts together),
+//         | {"record": k, "field": f} or the field f of the first row of the call's own dump of k
+//   "times": n                        claims paid per claim and period (1 unless given)
+//   "times_by_sub_id": {"id": n}      the same for one sub id (wins over "times")
+//   "requires": "<product id>"        paid only to an account with a checked store purchase of it
+//   "requires_by_sub_id": {"id": "<product id>"}   the same for one sub id (wins over "requires")
+//   "unlimited": true                 no count at all (the developer tools' grant only)
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,11 +52,30 @@ class DiamondPrices {
     std::set<int64_t> except;
   };
 
+  enum class Period { Ever, Day, Week };
+  struct ClaimRule {
+    Period per = Period::Ever;
+    bool byReason = false;
+    std::string record;  // with field: the claim is told apart by a field of this record
+    std::string field;
+    int64_t times = 1;
+    std::map<int64_t, int64_t> timesBySubId;
+    std::string requiredProduct;
+    std::map<int64_t, std::string> requiredBySubId;
+    bool unlimited = false;
+
+    // The period that holds the moment (unix seconds): 0 for ever, else the day or week number.
+    int64_t PeriodOf(int64_t now) const;
+    int64_t TimesOf(std::optional<int64_t> subId) const;
+    const std::string& RequiredProduct(std::optional<int64_t> subId) const;
+  };
+
   struct Rule {
     std::optional<int64_t> amount;
     std::map<int64_t, int64_t> bySubId;
     std::optional<int64_t> subIdIsAmount;
     std::optional<OverCap> overCap;
+    std::optional<ClaimRule> claim;
   };
 
   // The amount the call's dump holds of the row with that Index in that record kind, if any.
@@ -58,6 +90,8 @@ class DiamondPrices {
   static std::optional<DiamondPrices> Load(const std::string& path, std::string* error = nullptr);
 
   bool Knows(Kind kind, const std::string& reason) const;
+  // The claim rule of a grant (every grant has one), or null.
+  const ClaimRule* ClaimOf(const std::string& reason) const;
   // The amount of one sub id, or none when the rule does not price it. held reads the call's dump
   // for "over_cap"; without it no sub id is over its cap.
   std::optional<int64_t> Price(Kind kind, const std::string& reason, int64_t subId, const HeldAmount& held = {}) const;

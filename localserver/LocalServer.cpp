@@ -21,6 +21,7 @@
 #include "localserver/InviteEndpoints.h"
 #include "localserver/MailEndpoints.h"
 #include "localserver/NoticeEndpoints.h"
+#include "localserver/PurchaseEndpoints.h"
 #include "localserver/VisitEndpoints.h"
 #include "localserver/SingleEndpoints.h"
 #include "localserver/NtpResponder.h"
@@ -207,6 +208,7 @@ bool LocalServer::Impl::AddBootRoutes(const std::string& contentRoot, std::strin
          RegisterNoticeEndpoints(*routes, store, contentRoot, NowS(), error) &&
          RegisterMailEndpoints(*routes, store, contentRoot, nowSeconds, options.development, error) &&
          RegisterCouponEndpoints(*routes, store, contentRoot, error) &&
+         RegisterPurchaseEndpoints(*routes, store, contentRoot, nowSeconds, error) &&
          RegisterVisitEndpoints(*routes, store, contentRoot, error);
 }
 

@@ -81,6 +81,15 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS rankings ("
     " account_id INTEGER NOT NULL REFERENCES accounts(id), type TEXT NOT NULL, score INTEGER NOT NULL,"
     " updated_at INTEGER NOT NULL, PRIMARY KEY (account_id, type))",
+    // The grants paid against their rules, and the store purchases the server has checked (kept when
+    // their account goes: a transaction is never presented twice).
+    "CREATE TABLE IF NOT EXISTS claims ("
+    " account_id INTEGER NOT NULL REFERENCES accounts(id), reason TEXT NOT NULL, claim_key TEXT NOT NULL,"
+    " period INTEGER NOT NULL, count INTEGER NOT NULL, last_at INTEGER NOT NULL,"
+    " PRIMARY KEY (account_id, reason, claim_key, period))",
+    "CREATE TABLE IF NOT EXISTS purchases ("
+    " transaction_id TEXT PRIMARY KEY, account_id INTEGER NOT NULL, product TEXT NOT NULL,"
+    " diamonds INTEGER NOT NULL, at INTEGER NOT NULL)",
     "PRAGMA user_version = 1",
 };
 

@@ -15,9 +15,18 @@
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Analytics.h"
 #include "engine/text/Format.h"
 #include "housing/campfire/NPC_Campfire.h"
+#include "server/CallOutcome.h"
+#include "server/OxtelService.h"
+#include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
+#include "server/http/HttpManager.h"
+#include "shop/packages/PackageRewards.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_EventPackage.h"
 #include "state/records/Json_Client_Cookware_Pass.h"
 #include "state/records/Json_Client_IAPSpecialPack.h"
 #include "state/records/Json_Client_Player.h"
@@ -114,6 +123,11 @@ std::string SetPurchasedFlag(const std::string& text, std::size_t element) {
   return out;
 }
 
+template <class T>
+RecordList<T> CopyOf(const RecordList<T>& live) {
+  return ParseRecordRows<T>(RecordRowsToJson(live));
+}
+
 // Calls an operation on a named scene object while it is open.
 void SendIfOpen(std::string_view objectName, std::string_view operation, const std::any& argument = {}) {
   if (engine::GameObject* g = engine::GameObject::FindGlobal(objectName)) g->SendMessage(operation, argument);
@@ -173,20 +187,105 @@ bool IAPManager::ObtainPackage(const std::string& productId, std::function<void(
 }
 
 void IAPManager::OnStoreAnswer(const engine::platform::PurchaseResult& result) {
-  if (result.productId == purchasingProduct_) purchasingProduct_.clear();
+  // A completed purchase stays under way until the server has checked it.
+  if (result.productId == purchasingProduct_ && result.outcome != engine::platform::PurchaseOutcome::Complete)
+    purchasingProduct_.clear();
   if (result.outcome != engine::platform::PurchaseOutcome::Complete) {
     engine::Debug::Log(fmt::format("[IAP] Purchase {0} : {1} {2}", engine::platform::PurchaseOutcomeName(result.outcome),
                                    result.productId, result.error));
     _callback = nullptr;
     return;
   }
-  // A purchase is granted once, however often the store reports it.
-  if (result.transactionId.empty() || !grantedTransactions_.insert(result.transactionId).second) {
-    engine::Debug::LogWarning("[IAP] Purchase already granted : " + result.transactionId);
+  // A purchase is checked once, however often the store reports it.
+  if (result.transactionId.empty() || !checking_.insert(result.transactionId).second) {
+    engine::Debug::LogWarning("[IAP] Purchase already checked : " + result.transactionId);
+    if (result.productId == purchasingProduct_) purchasingProduct_.clear();
     return;
   }
-  if (const auto* product = engine::platform::Store::FindProduct(result.productId)) _purchaseProduct = *product;
-  CompletePurchase(result.productId);
+  CheckPurchase(result, std::exchange(_callback, nullptr), false);
+}
+
+void IAPManager::ResumePurchases() {
+  for (const engine::platform::PurchaseResult& purchase : engine::platform::Store::Unfinished()) {
+    if (!checking_.insert(purchase.transactionId).second) continue;
+    engine::Debug::Log("[IAP] Unfinished purchase : " + purchase.productId + " " + purchase.transactionId);
+    CheckPurchase(purchase, nullptr, true);
+  }
+}
+
+namespace {
+
+// "shop/purchase"'s body: the store's purchase and the records it changes.
+struct PurchaseBody {
+  std::string product;
+  std::string transaction;
+  std::string receipt;
+  std::vector<DumpData> dump;
+  template <class V>
+  void Visit(V& v) {
+    v("product", product);
+    v("transaction", transaction);
+    v("receipt", receipt);
+    v("dump", dump);
+  }
+};
+
+}  // namespace
+
+void IAPManager::CheckPurchase(const engine::platform::PurchaseResult& purchase, std::function<void()> callback,
+                               bool resumed) {
+  engine::Debug::Log("[IAP] Purchase Check : " + purchase.productId);
+  PurchaseBody body{purchase.productId, purchase.transactionId, purchase.receipt, PurchaseRecords(purchase.productId).dump};
+  const package_rewards::ProductContents contents = package_rewards::ContentsOf(purchase.productId);
+  if (contents.grantedWithPurchase)
+    for (DumpData& record : package_rewards::RewardRecords(contents.rewards).dump) body.dump.push_back(std::move(record));
+  // Until the server answers, nothing of the kinds the purchase carries is saved or uploaded over
+  // them (the quit upload included).
+  const std::vector<std::string> carried = CallOutcome::CarriedKeys(Dump{body.dump});
+  const bool sent = HttpManager::Site(HttpManager::Type::Main).has_value();
+  if (!sent) {
+    // No server to ask: the purchase stays unfinished for a later start.
+    engine::Debug::LogWarning("[IAP] Purchase not checked : " + purchase.transactionId);
+    if (!resumed && purchasingProduct_ == purchase.productId) purchasingProduct_.clear();
+    checking_.erase(purchase.transactionId);
+    return;
+  }
+  CallOutcome::Hold(carried);
+  HttpManager::RequestJson(
+      "shop/purchase", engine::json::ToJson(body), true,
+      [purchase, callback = std::move(callback), resumed, carried](const Response& res) {
+        CallOutcome::Release(carried);
+        if (!Managers::Instance()) return;
+        IAPManager& iap = Managers::IAP();
+        if (!resumed && iap.purchasingProduct_ == purchase.productId) iap.purchasingProduct_.clear();
+        if (res.Success) return iap.Granted(purchase, callback, resumed);
+        if (res.StatusCode == 409) {
+          // Granted before (a run cut off after the server's check): the server holds its records.
+          engine::Debug::LogWarning("[IAP] Purchase already granted : " + purchase.transactionId);
+          CallOutcome::TakeServerOutcome("IAP", carried);
+          engine::platform::Store::Finish(purchase.transactionId);
+          return;
+        }
+        // Not granted: the purchase stays unfinished and is checked again at the town's next start.
+        engine::Debug::LogWarning("[IAP] Purchase not checked : " + purchase.transactionId);
+        iap.checking_.erase(purchase.transactionId);
+        OxtelService::CheckError(422);
+        if (res.StatusCode == 0) CallOutcome::TakeServerOutcome("IAP", carried);
+      });
+}
+
+void IAPManager::Granted(const engine::platform::PurchaseResult& purchase, std::function<void()> callback,
+                         bool resumed) {
+  if (const auto* product = engine::platform::Store::FindProduct(purchase.productId)) _purchaseProduct = *product;
+  _callback = std::move(callback);
+  CompletePurchase(purchase.productId);
+  engine::platform::Store::Finish(purchase.transactionId);
+  // A purchase checked after a restart shows what it gave.
+  if (resumed) {
+    const package_rewards::ProductContents contents = package_rewards::ContentsOf(purchase.productId);
+    if (contents.grantedWithPurchase && !contents.rewards.empty()) Managers::Data().ShowReward(contents.rewards);
+  }
+  PlayerLogic::GetPlayerInfo();
 }
 
 // ---- granting
@@ -194,6 +293,8 @@ void IAPManager::OnStoreAnswer(const engine::platform::PurchaseResult& result) {
 void IAPManager::CompletePurchase(const std::string& productId) {
   engine::Debug::Log("[IAP] IAP Complete Purchase");
   RecordPurchase(productId);
+  const package_rewards::ProductContents contents = package_rewards::ContentsOf(productId);
+  if (contents.grantedWithPurchase) package_rewards::Grant(contents.rewards, contents.cause);
   CheckNextPackage(productId);
   CallbackInvoke();
   Apply_IAPProduct();
@@ -203,35 +304,97 @@ void IAPManager::CompletePurchase(const std::string& productId) {
   ReportRevenue();
 }
 
+namespace {
+
+// The record lists a purchase changes, live or copied.
+struct PurchaseLists {
+  RecordList<Json_Client_ShopPackage>& packages;
+  RecordList<Json_Client_EventPackage>& events;
+  RecordList<Json_Client_Player>& players;
+  RecordList<Json_Client_SeasonPass>& seasons;
+  RecordList<Json_Client_Cookware_Pass>& cookware;
+  RecordList<Json_Client_IAPSpecialPack>& packs;
+};
+
+// Applies a purchase of the product to the lists: the package's purchases left (an event package's
+// too), the special package notice, the pass and step pack flags. The kinds changed, in order.
+std::vector<StorableDataType> ApplyPurchase(const std::string& productId, PurchaseLists lists) {
+  std::vector<StorableDataType> changed;
+  const int32_t n = IAPManager::GetClientDataWithProductId(productId);
+  if (productId.find(".event.") != std::string::npos) {
+    if (n == 0) return changed;
+    for (auto& row : lists.events)
+      if (row && row->Index == n) row->Buy -= 1;
+    changed.push_back(StorableDataType::EventPackage);
+    return changed;
+  }
+  if (n < 1000) return changed;
+  for (auto& row : lists.packages)
+    if (row && row->Index == n) row->Buy -= 1;
+  changed.push_back(StorableDataType::ShopPackage);
+  if (n >= 3000 && n <= 3002) {
+    if (!lists.players.empty() && lists.players.front()) lists.players.front()->IsSpecialPackageNotification = true;
+    changed.push_back(StorableDataType::Player);
+  }
+  if (n == 10000 || n == 10001) {
+    for (auto& row : lists.seasons)
+      if (row && row->Index == n) row->PassPurchase = true;
+    changed.push_back(StorableDataType::SeasonPass);
+  }
+  if (n == 12000 || n == 12001) {
+    for (auto& row : lists.cookware)
+      if (row && row->Index == 12000) row->Purcahsed = SetPurchasedFlag(row->Purcahsed, n == 12000 ? 1 : 4);
+    changed.push_back(StorableDataType::Cookware_Pass);
+  }
+  if (n >= 13000 && n <= 13002) {
+    for (auto& row : lists.packs)
+      if (row && row->Index == 14000)
+        row->Purchased = SetPurchasedFlag(row->Purchased, static_cast<std::size_t>(2 + (n - 13000) * 3));
+    changed.push_back(StorableDataType::IAPSpecialPack);
+  }
+  return changed;
+}
+
+}  // namespace
+
+Dump IAPManager::PurchaseRecords(const std::string& productId) {
+  Dump dump;
+  if (productId.empty()) return dump;
+  DataManager& data = Data();
+  auto packages = CopyOf(data.Client_ShopPackageList);
+  auto events = CopyOf(data.Client_EventPackageList);
+  auto players = CopyOf(data.Client_PlayerList);
+  auto seasons = CopyOf(data.Client_SeasonPassList);
+  auto cookware = CopyOf(data.Client_Cookware_PassList);
+  auto packs = CopyOf(data.Client_IAPSpecialPackList);
+  for (StorableDataType kind : ApplyPurchase(productId, {packages, events, players, seasons, cookware, packs})) {
+    std::string json;
+    switch (kind) {
+      case StorableDataType::ShopPackage: json = RecordRowsToJson(packages); break;
+      case StorableDataType::EventPackage: json = RecordRowsToJson(events); break;
+      case StorableDataType::Player: json = RecordRowsToJson(players); break;
+      case StorableDataType::SeasonPass: json = RecordRowsToJson(seasons); break;
+      case StorableDataType::Cookware_Pass: json = RecordRowsToJson(cookware); break;
+      default: json = RecordRowsToJson(packs); break;
+    }
+    for (DumpData& record : ServerManager::CreateDump(ServerManager::GetKeyString(kind), std::move(json)).dump)
+      dump.dump.push_back(std::move(record));
+  }
+  return dump;
+}
+
 void IAPManager::RecordPurchase(const std::string& productId) {
   engine::Debug::Log("[IAP] IAP Purchase Record Start : " + productId);
   if (productId.empty()) return;
+  // The same changes as the records the server keeps with the purchase, made on the live rows.
+  DataManager& data = Data();
+  for (StorableDataType kind :
+       ApplyPurchase(productId, {data.Client_ShopPackageList, data.Client_EventPackageList, data.Client_PlayerList,
+                                 data.Client_SeasonPassList, data.Client_Cookware_PassList, data.Client_IAPSpecialPackList}))
+    data.Save(kind, false);
   const int32_t n = GetClientDataWithProductId(productId);
-  if (productId.find(".event.") != std::string::npos) {
-    engine::Debug::Log("[IAP] IAP Event Product : " + productId);
-  } else if (n >= 1000) {
-    if (auto row = DataFinder::Shop().FindClientShopPackageBy(n)) row->Buy -= 1;
-    Data().Save(StorableDataType::ShopPackage, false);
-    if (n >= 3000 && n <= 3002) {
-      if (Json_Client_Player* player = Data().PlayerData()) player->IsSpecialPackageNotification = true;
-      Data().Save(StorableDataType::Player, false);
-    }
-    if (n == 10000 || n == 10001) {
-      if (auto pass = DataFinder::Pass().FindClientSeasonPassBy(n)) pass->PassPurchase = true;
-      Data().Save(StorableDataType::SeasonPass, false);
-    }
-    if (n == 12000 || n == 12001) {
-      for (const auto& row : Data().Client_Cookware_PassList)
-        if (row && row->Index == 12000) row->Purcahsed = SetPurchasedFlag(row->Purcahsed, n == 12000 ? 1 : 4);
-      Data().Save(StorableDataType::Cookware_Pass, false);
-      SendIfOpen("CookwarePassPanel", "Init", int32_t{12000});
-    }
-    if (n >= 13000 && n <= 13002) {
-      if (auto pack = DataFinder::Shop().FindClientIAPSpecialPack(14000))
-        pack->Purchased = SetPurchasedFlag(pack->Purchased, static_cast<std::size_t>(2 + (n - 13000) * 3));
-      Data().Save(StorableDataType::IAPSpecialPack, false);
-    }
-  }
+  if (productId.find(".event.") == std::string::npos && (n == 12000 || n == 12001))
+    SendIfOpen("CookwarePassPanel", "Init", int32_t{12000});
   engine::Debug::Log("[IAP] IAP Purchase Record End : " + productId);
 }
 

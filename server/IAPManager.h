@@ -3,9 +3,14 @@
 // lasting benefits other subsystems read, and the grant of an obtained package.
 //
 // Buying goes through the phone store (engine::platform::Store): ObtainPackage starts the store's
-// purchase, and the package is granted (CompletePurchase) only when the store reports the purchase
-// complete, once per purchase; a failed or cancelled purchase grants nothing and drops the
-// completion.
+// purchase; a failed or cancelled purchase grants nothing and drops the completion. A completed
+// one is checked by the game server first ("shop/purchase" with the store's receipt), which
+// records it under its transaction, pays its diamonds and keeps the records the purchase changes
+// (the package records and the package's rewards, as they will be), all at once. Only then is the
+// package granted on the device (CompletePurchase) and the store's purchase finished. A purchase
+// that a quit or a crash cut off anywhere on that road is still unfinished in the store: the next
+// start of the town checks it again (ResumePurchases). The server refuses a transaction it has
+// already granted, and the device then takes the server's records of it: granted once, never lost.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +19,7 @@
 #include <string_view>
 
 #include "engine/platform/Store.h"
+#include "server/DumpData.h"
 
 class IAPManager {
  public:
@@ -39,16 +45,23 @@ class IAPManager {
   int32_t _nextPackageIdx = 0;
 
   // Starts the store purchase of productId with callback as the completion. Refused (false) while
-  // another purchase waits for the store's answer.
+  // another purchase waits for the store's answer or the server's check.
   bool ObtainPackage(const std::string& productId, std::function<void()> callback);
   bool IsPurchasing() const { return !purchasingProduct_.empty(); }
   // The store's price of productId as shown on a buy button ("USD 4.99"); empty when the store
   // does not list it.
   static std::string GetPackageLabel(const std::string& productId);
 
-  // The package with this product id has been obtained: records, follow-up offer, completion,
-  // benefits, revenue report.
+  // The package with this product id has been obtained: records, rewards, follow-up offer,
+  // completion, benefits, revenue report.
   void CompletePurchase(const std::string& productId);
+  // Checks the store's unfinished purchases with the server (the town's start); each once a run
+  // unless its check failed.
+  void ResumePurchases();
+  // The package records a purchase of the product changes, as they will be (copies of the
+  // device's lists): the package's purchases left, the pass and step pack flags, the special
+  // package notice. Empty for a currency product.
+  static Dump PurchaseRecords(const std::string& productId);
   // Recomputes the eight benefits from the shop-package records 1002 to 1011.
   void Apply_IAPProduct();
   // Opens the queued follow-up offer ("IAPOpen"), if any.
@@ -71,7 +84,11 @@ class IAPManager {
   void CallbackInvoke();
   void ReportRevenue();
   void OnStoreAnswer(const engine::platform::PurchaseResult& result);
+  // Sends the purchase to the server; granted (or taken from the server) when it answers.
+  void CheckPurchase(const engine::platform::PurchaseResult& purchase, std::function<void()> callback, bool resumed);
+  void Granted(const engine::platform::PurchaseResult& purchase, std::function<void()> callback, bool resumed);
 
   std::string purchasingProduct_;
-  std::set<std::string> grantedTransactions_;
+  // Transactions checked or being checked in this run.
+  std::set<std::string> checking_;
 };

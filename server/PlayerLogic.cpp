@@ -55,6 +55,7 @@ namespace {
 // The cash calls waiting for their replies, by path; per host, so a new run starts with none.
 struct CashCalls {
   std::set<std::string> waiting;
+  int lastRefusal = 0;
 };
 CashCalls& Calls() { return engine::Engine::Get().Service<CashCalls>(); }
 
@@ -196,6 +197,8 @@ std::string PlayerLogic::UsePath(const std::string& type, int32_t sub_id) {
 
 bool PlayerLogic::IsCashCallWaiting(const std::string& path) { return Calls().waiting.contains(path); }
 
+int PlayerLogic::LastCashRefusal() { return Calls().lastRefusal; }
+
 bool PlayerLogic::EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
                                  std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
                                  std::function<void()> notDone) {
@@ -243,6 +246,7 @@ bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, con
     // the server's copies.
     if (!Managers::Instance()) return;
     if (!res.Success) {
+      Calls().lastRefusal = res.StatusCode;
       Fail(res);
       OxtelService::CheckError(422);
       // Status 0: no reply came (a transport failure or a time-out), so the server may have

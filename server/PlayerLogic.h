@@ -110,6 +110,9 @@ class PlayerLogic {
   static std::string UsePath(const std::string& type, int32_t sub_id);
   // A cash call with this path is waiting for its reply.
   static bool IsCashCallWaiting(const std::string& path);
+  // The status of the last cash call that failed (0: no reply), for a caller's refusal step: 409
+  // is a claim the server has paid before.
+  static int LastCashRefusal();
 
   // Parses the visited player's records out of OtherPlayerDump into the lists, in order.
   static void FillOtherPlayerRecords();

@@ -168,6 +168,9 @@ void Profile_Main::LevelUp() {
     server->OnLog("PlayerLvUp", "LvUp1", engine::text::FormatInt(before), "1", engine::text::FormatInt(after),
                   "PlayerLevelUp", false);
   player->Level = after;
+  // The bonus waits in the record until it is closed and paid: a quit before reopens it.
+  player->LevelUpBonus_Level = after;
+  player->LevelUpBonus_Step = 0;
   Managers::Data().Save(StorableDataType::Player, false);
   if (server) server->OnLog("PlayTime", engine::text::FormatInt(after), engine::text::FormatGeneral(player->PlayTime), false);
   CheckSendEvent();
@@ -185,6 +188,8 @@ void Profile_Main::ForceLevelUp() {
   Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player) return;
   player->Level += 1;
+  player->LevelUpBonus_Level = player->Level;
+  player->LevelUpBonus_Step = 0;
   Managers::Data().Save(StorableDataType::Player, false);
   CheckSendEvent();
   Managers::LevelUpMission().Init();

@@ -188,9 +188,11 @@ struct StoreFileProduct {
   }
 };
 struct StoreFile {
+  std::string receipt_key;
   std::vector<StoreFileProduct> products;
   template <class V>
   void Visit(V& v) {
+    v("receipt_key", receipt_key);
     v("products", products);
   }
 };
@@ -204,6 +206,9 @@ void PlayRunner::LoadStoreProducts() {
   std::vector<engine::platform::StoreProduct> products;
   for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
   engine::platform::Store::SetProducts(std::move(products));
+  engine::platform::Store::SetReceiptKey(file.receipt_key);
+  // The phone's store keeps its unfinished purchases on the device, apart from the game's data.
+  engine::platform::Store::SetStateFile((std::filesystem::path(dataDir_) / "Store" / "Purchases.json").string());
 }
 
 bool PlayRunner::LoadSettings() {

@@ -1,9 +1,17 @@
 #include "engine/platform/Store.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
 #include <utility>
 
 #include "engine/host/Engine.h"
+#include "engine/json/Json.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/StoreReceipt.h"
 
 namespace engine::platform {
 namespace {
@@ -18,6 +26,31 @@ struct PendingPurchase {
   PurchaseCallback done;
 };
 
+// One completed purchase as the state file keeps it.
+struct KeptPurchase {
+  std::string product;
+  std::string transaction;
+  std::string receipt;
+  template <class V>
+  void Visit(V& v) {
+    v("product", product);
+    v("transaction", transaction);
+    v("receipt", receipt);
+  }
+};
+
+struct StateFile {
+  std::string device;
+  int64_t transactions = 0;
+  std::vector<KeptPurchase> unfinished;
+  template <class V>
+  void Visit(V& v) {
+    v("device", device);
+    v("transactions", transactions);
+    v("unfinished", unfinished);
+  }
+};
+
 struct StoreState {
   std::vector<StoreProduct> products;
   Outcome all;
@@ -25,11 +58,42 @@ struct StoreState {
   std::vector<PendingPurchase> pending;
   std::vector<std::string> requested;
   std::vector<PurchaseResult> answers;
-  uint64_t transactions = 0;
+  std::string receiptKey;
+  std::string statePath;
+  StateFile kept;
   int hook = 0;
 };
 
 StoreState& State() { return Engine::Get().Service<StoreState>(); }
+
+// The part of every transaction id that tells this store's purchases from another device's.
+const std::string& DeviceMark(StoreState& s) {
+  if (s.kept.device.empty()) {
+    std::random_device source;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", source(), source());
+    s.kept.device = text;
+  }
+  return s.kept.device;
+}
+
+void Write(const StoreState& s) {
+  if (s.statePath.empty()) return;
+  std::error_code ec;
+  const std::filesystem::path path(s.statePath);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  const std::string tmp = s.statePath + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << json::ToJson(s.kept);
+    if (!out) {
+      Debug::LogWarning("[Store] Could not write " + s.statePath);
+      return;
+    }
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) Debug::LogWarning("[Store] Could not write " + s.statePath);
+}
 
 PurchaseResult Answer(StoreState& s, const std::string& productId) {
   PurchaseResult r;
@@ -42,8 +106,14 @@ PurchaseResult Answer(StoreState& s, const std::string& productId) {
   auto it = s.byProduct.find(productId);
   const Outcome& o = it != s.byProduct.end() ? it->second : s.all;
   r.outcome = o.outcome;
-  if (o.outcome == PurchaseOutcome::Complete) r.transactionId = "TX" + std::to_string(++s.transactions);
-  else r.error = o.error;
+  if (o.outcome != PurchaseOutcome::Complete) {
+    r.error = o.error;
+    return r;
+  }
+  r.transactionId = "TX" + std::to_string(++s.kept.transactions) + "." + DeviceMark(s);
+  r.receipt = SignReceipt(s.receiptKey, productId, r.transactionId);
+  s.kept.unfinished.push_back({productId, r.transactionId, r.receipt});
+  Write(s);
   return r;
 }
 
@@ -96,6 +166,41 @@ int Store::Pending() { return static_cast<int>(State().pending.size()); }
 const std::vector<std::string>& Store::Requested() { return State().requested; }
 const std::vector<PurchaseResult>& Store::Answers() { return State().answers; }
 
+void Store::SetReceiptKey(std::string key) { State().receiptKey = std::move(key); }
+
+void Store::SetStateFile(std::string path) {
+  StoreState& s = State();
+  s.statePath = std::move(path);
+  s.kept = StateFile{};
+  if (s.statePath.empty()) return;
+  std::ifstream in(s.statePath, std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  StateFile read;
+  if (json::FromJson(text.str(), read)) s.kept = std::move(read);
+  else Debug::LogWarning("[Store] Unreadable state, starting empty: " + s.statePath);
+}
+
+std::vector<PurchaseResult> Store::Unfinished() {
+  std::vector<PurchaseResult> out;
+  for (const KeptPurchase& k : State().kept.unfinished)
+    out.push_back({k.product, PurchaseOutcome::Complete, k.transaction, k.receipt, {}});
+  return out;
+}
+
+bool Store::Finish(const std::string& transactionId) {
+  StoreState& s = State();
+  auto& list = s.kept.unfinished;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->transaction == transactionId) {
+      list.erase(it);
+      Write(s);
+      return true;
+    }
+  return false;
+}
+
 void Store::Clear() {
   StoreState& s = State();
   s.products.clear();
@@ -104,6 +209,8 @@ void Store::Clear() {
   s.pending.clear();
   s.requested.clear();
   s.answers.clear();
+  s.statePath.clear();
+  s.kept = StateFile{};
 }
 
 }  // namespace engine::platform

@@ -6,6 +6,12 @@
 //   Store::SetProducts({{"shop.pack.1", 4.99, "USD", "Pack"}});
 //   Store::SetOutcome("shop.pack.1", PurchaseOutcome::Cancelled);
 //   Store::Purchase("shop.pack.1", [](const PurchaseResult& r) { ... });
+//
+// As a phone's store does, it keeps every completed purchase until the game finishes it (once the
+// game's server has granted it): a purchase the game did not finish, because it quit or crashed
+// first, is still listed by Unfinished at the next start. With a state file the list (and the
+// transaction count) survives the process. A completed purchase carries the store's receipt: its
+// product and transaction signed with the receipt key (StoreReceipt.h), which a game server checks.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +35,8 @@ struct PurchaseResult {
   PurchaseOutcome outcome = PurchaseOutcome::Failed;
   // Unique per purchase; empty when the purchase did not complete.
   std::string transactionId;
+  // The store's signature of the product and the transaction; empty when not complete.
+  std::string receipt;
   // Why a purchase failed ("unknown product", the configured reason), empty otherwise.
   std::string error;
 };
@@ -54,7 +62,19 @@ class Store {
   // What was asked and answered, in order.
   static const std::vector<std::string>& Requested();
   static const std::vector<PurchaseResult>& Answers();
-  // Forgets products, outcomes, records and pending purchases.
+
+  // The key completed purchases are signed with (a setting shared with the game's server).
+  static void SetReceiptKey(std::string key);
+  // Keeps the unfinished purchases and the transaction count in this file: read now (a missing or
+  // unreadable file starts empty), written after every change. Empty: in memory only.
+  static void SetStateFile(std::string path);
+  // Completed purchases not yet finished, oldest first.
+  static std::vector<PurchaseResult> Unfinished();
+  // The game has granted the purchase: it is no longer listed. False for an unknown transaction.
+  static bool Finish(const std::string& transactionId);
+
+  // Forgets products, outcomes, records, pending and unfinished purchases and the state file (the
+  // receipt key stays).
   static void Clear();
 };
 

@@ -83,13 +83,17 @@ void Box_LevelUpBonus::ShowAD() {
 }
 
 void Box_LevelUpBonus::CompleteAD() {
-  _owned = true;
   if (_particle) _particle->Emit(kTakenBurst);
+  ShowTaken();
+  Managers::Game().GainCustomize(_costumeName, kCause);
+}
+
+void Box_LevelUpBonus::ShowTaken() {
+  _owned = true;
   if (_soldOutObj) _soldOutObj->SetActive(true);
   if (_adObj) _adObj->SetActive(false);
   if (_selectedObj) _selectedObj->SetActive(false);
   if (_image) _image->color = engine::Color(0.5f, 0.5f, 0.5f, _image->color.a);
-  Managers::Game().GainCustomize(_costumeName, kCause);
 }
 
 Box_LevelUpBonus* Box_LevelUpBonus::Make(engine::GameObject* parent, std::string name) {

@@ -41,6 +41,8 @@ class Box_LevelUpBonus : public engine::Component {
   void Obtainable();
   void ShowAD();
   void CompleteAD();
+  // Shows the offer taken (the taken mark, the grey image), without granting it.
+  void ShowTaken();
 
   bool IsAD() const { return _isAD; }
   bool Owned() const { return _owned; }

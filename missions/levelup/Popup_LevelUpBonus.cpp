@@ -14,7 +14,9 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/ShopDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
+#include "data/handlers/CustomizeDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
@@ -25,8 +27,11 @@
 #include "missions/TutorialManager.h"
 #include "missions/levelup/Box_LevelUpBonus.h"
 #include "missions/levelup/ExpController.h"
+#include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_LevelUpBonus.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
@@ -45,6 +50,56 @@ constexpr float kOfferSpacing = 260.0f;
 int32_t PlayerLevel() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   return player ? player->Level : 0;
+}
+
+// How far the bonus of the player's level came before this showing (a run cut off in between).
+int32_t PendingStep() {
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  return player && player->LevelUpBonus_Level == player->Level && player->Level > 0 ? player->LevelUpBonus_Step : 0;
+}
+
+// Marks how far the bonus of the player's level came, saved at once.
+void SetPendingStep(int32_t step) {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player) return;
+  player->LevelUpBonus_Level = player->Level;
+  player->LevelUpBonus_Step = step;
+  Managers::Data().Save(StorableDataType::Player, false);
+}
+
+bool CostumeOwned(const std::string& code) {
+  const auto row = DataFinder::Customize().FindClientCustomizeBy(code, false);
+  return row && row->Owned;
+}
+
+// The level-up diamonds, asked with the bonus records and the player row as they will be: the
+// bonus closed. The claim is told apart by the level the row holds; once paid, the bonus is
+// cleared on the device too.
+void AskDiamonds() {
+  DataManager& data = Managers::Data();
+  auto players = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
+  if (!players.empty() && players.front()) {
+    players.front()->LevelUpBonus_Level = 0;
+    players.front()->LevelUpBonus_Step = 0;
+  }
+  Dump dump = ServerManager::CreateDump("LevelUpBonus", data.ListToJsonString(StorableDataType::LevelUpBonus));
+  for (DumpData& record : ServerManager::CreateDump("Player", RecordRowsToJson(players)).dump)
+    dump.dump.push_back(std::move(record));
+  const int32_t level = PlayerLevel();
+  auto clear = [level] {
+    if (!Managers::Instance()) return;
+    Json_Client_Player* player = Managers::Data().PlayerData();
+    if (!player || player->LevelUpBonus_Level != level) return;
+    player->LevelUpBonus_Level = 0;
+    player->LevelUpBonus_Step = 0;
+    Managers::Data().Save(StorableDataType::Player, false);
+  };
+  // A refused or failed grant shows its error on the grant's road; the bonus stays for the next
+  // start, unless the server has paid it already.
+  (void)Managers::Game().EarnDiamond(kReward, 0, Popup_LevelUpBonus::kDiamonds, kReward, std::move(dump), clear, true,
+                                     nullptr, [clear] {
+                                       if (PlayerLogic::LastCashRefusal() == 409) clear();
+                                     });
 }
 
 void PlayButtonSound() {
@@ -70,6 +125,7 @@ void Popup_LevelUpBonus::Awake() {
 void Popup_LevelUpBonus::OnEnable() {
   SystemPopup::OnEnable();
   _isHide = false;
+  _reopened = false;
   _isAcquiredFree = false;
   _offersShown = false;
   _curBox.Reset();
@@ -150,6 +206,11 @@ void Popup_LevelUpBonus::SetBubble() {
   const Json_Model_LevelUpBonus row = general.FindModelLevelUpBonusBy(level);
   const bool owned[3] = {record && record->Owned01, record && record->Owned02, record && record->Owned03};
   const std::string* codes[3] = {&row.Bonus01, &row.Bonus02, &row.Bonus03};
+  // Reopened after its free pick: the costumes taken meanwhile show taken.
+  _restoredPick = PendingStep() == kStepPicked;
+  bool taken[3] = {false, false, false};
+  if (_restoredPick)
+    for (int i = 0; i < 3; ++i) taken[i] = !owned[i] && CostumeOwned(*codes[i]);
   ClearBoxes();
   for (int i = 0; i < 3; ++i) {
     Box_LevelUpBonus* box = Box_LevelUpBonus::Make(_boxContent, "Box_LevelUpBonus_" + std::to_string(i + 1));
@@ -158,6 +219,7 @@ void Popup_LevelUpBonus::SetBubble() {
     box->transform().SetLocalPosition({kOfferSpacing * static_cast<float>(i - 1), 0, 0});
     box->transform().SetLocalScale({0, 0, 0});
     box->Init(*codes[i], owned[i]);
+    if (taken[i]) box->ShowTaken();
     _boxList.emplace_back(box);
   }
   const std::vector<Box_LevelUpBonus*> boxes = Boxes();
@@ -200,6 +262,14 @@ void Popup_LevelUpBonus::OffersOut() {
   }
   if (_confirmBtn) _confirmBtn->SetActive(true);
   if (_contentBtnTMP) _contentBtnTMP->gameObject()->SetActive(true);
+  if (_restoredPick) AfterFreePick();
+}
+
+void Popup_LevelUpBonus::AfterFreePick() {
+  for (Box_LevelUpBonus* box : Boxes()) box->Advertising();
+  if (_confirmBtnTMP) _confirmBtnTMP->SetText(TranslateHandler::ReadText("Button_OK"));
+  if (_contentBtnTMP) _contentBtnTMP->gameObject()->SetActive(false);
+  _isAcquiredFree = true;
 }
 
 void Popup_LevelUpBonus::SelectBox(Box_LevelUpBonus* box) {
@@ -214,6 +284,11 @@ void Popup_LevelUpBonus::SelectBox(Box_LevelUpBonus* box) {
 }
 
 void Popup_LevelUpBonus::TryAcquired() {
+  // Shown again after its free pick, it closes with nothing selected.
+  if (_isAcquiredFree && _restoredPick) {
+    Hide();
+    return;
+  }
   Box_LevelUpBonus* current = _curBox.Get();
   if (!current) return;
   if (_isAcquiredFree) {
@@ -221,10 +296,8 @@ void Popup_LevelUpBonus::TryAcquired() {
     return;
   }
   current->CompleteAD();
-  for (Box_LevelUpBonus* box : Boxes()) box->Advertising();
-  if (_confirmBtnTMP) _confirmBtnTMP->SetText(TranslateHandler::ReadText("Button_OK"));
-  if (_contentBtnTMP) _contentBtnTMP->gameObject()->SetActive(false);
-  _isAcquiredFree = true;
+  SetPendingStep(kStepPicked);
+  AfterFreePick();
 }
 
 void Popup_LevelUpBonus::Hide() {
@@ -233,9 +306,9 @@ void Popup_LevelUpBonus::Hide() {
   PlayButtonSound();
   Managers::UI().HidePopup(kName);
 
-  Dump dump = ServerManager::CreateDump("LevelUpBonus", Managers::Data().ListToJsonString(StorableDataType::LevelUpBonus));
-  // A refused or failed grant shows its error on the grant's road; the follow-ups still run.
-  (void)Managers::Game().EarnDiamond(kReward, 0, kDiamonds, kReward, std::move(dump), [] {}, true, nullptr);
+  // Closed: the follow-ups run now, once; only the diamonds may still be asked at a later start.
+  SetPendingStep(kStepClosed);
+  AskDiamonds();
   Managers::Game().UnlockProfileImageWithLv();
   if (Partner* partner = Managers::Character().Partner.Get()) partner->Check_MoveableRandomPlayer();
   RunLevelFollowUp(PlayerLevel());
@@ -259,6 +332,8 @@ void Popup_LevelUpBonus::RunLevelFollowUp(int32_t level) {
     case 5:
     case 6:
     case 8:
+      // Reopened after a restart whose start-up check has already begun the level's lesson.
+      if (_reopened && Managers::Tutorial().IsTutorial) break;
       Managers::Tutorial().NextTutorial(false);
       Managers::UI().HideAllPopup();
       break;
@@ -281,6 +356,28 @@ void Popup_LevelUpBonus::Check_IAP_Package() {
 }
 
 void Popup_LevelUpBonus::ForcedHide() { Managers::UI().HidePopup(kName); }
+
+void Popup_LevelUpBonus::ResumePending() {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->LevelUpBonus_Level <= 0) return;
+  if (player->LevelUpBonus_Level != player->Level) {
+    // A bonus of an earlier level that a later level-up has passed: nothing to reopen.
+    player->LevelUpBonus_Level = 0;
+    player->LevelUpBonus_Step = 0;
+    Managers::Data().Save(StorableDataType::Player, false);
+    return;
+  }
+  if (player->LevelUpBonus_Step >= kStepClosed) {
+    AskDiamonds();
+    return;
+  }
+  engine::Debug::Log("[LevelUp] The bonus of level " + engine::text::FormatInt(player->Level) + " opens again");
+  Managers::UI().ShowPopup(kName, [] {
+    if (!Managers::Instance()) return;
+    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_LevelUpBonus"))
+      if (auto* popup = go->GetComponent<Popup_LevelUpBonus>()) popup->_reopened = true;
+  });
+}
 
 void Popup_LevelUpBonus::Register() {
   engine::ComponentRegistry::Register<Popup_LevelUpBonus>("Popup_LevelUpBonus");

@@ -10,6 +10,11 @@
 // the attendance; 3: the event notice may show again, then as 4; 4, 5, 6, 8: the next tutorial
 // step, then every popup closes), the one-time starter-package offer (1000), and the pass button's
 // red dot and the banners checked again. A forced close only closes.
+//
+// The player row keeps the bonus until its diamonds are paid (LevelUpBonus_Level and _Step, set by
+// the level-up): the town's start reopens a bonus left open (after its free pick, as it stood), and
+// asks again for the diamonds of one closed whose grant never came. The grant carries the row with
+// the bonus cleared, and the server pays it once per level.
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +37,9 @@ class Popup_LevelUpBonus : public SystemPopup {
   static constexpr int32_t kStarterPackage = 1000;
   // The confirm button's look before an offer is selected.
   static constexpr const char* kBaseSprite = "Btn_Base";
+  // The steps a bonus keeps in the player row.
+  static constexpr int32_t kStepPicked = 1;
+  static constexpr int32_t kStepClosed = 2;
 
   Popup_LevelUpBonus() : SystemPopup(kName) {}
 
@@ -57,6 +65,8 @@ class Popup_LevelUpBonus : public SystemPopup {
   void ForcedHide() override;
   // The one-time offer of the starter package.
   void Check_IAP_Package();
+  // The town's start: the bonus a quit or a crash left open is shown again, or its diamonds asked.
+  static void ResumePending();
 
   Box_LevelUpBonus* CurrentBox() const { return _curBox.Get(); }
   bool IsAcquiredFree() const { return _isAcquiredFree; }
@@ -75,6 +85,7 @@ class Popup_LevelUpBonus : public SystemPopup {
   void StartLevelSequence();
   void ClearBoxes();
   void OffersOut();
+  void AfterFreePick();
   void RunLevelFollowUp(int32_t level);
 
   engine::Handle<Box_LevelUpBonus> _curBox;
@@ -85,5 +96,8 @@ class Popup_LevelUpBonus : public SystemPopup {
   bool _offersShown = false;
   // This popup holds the game's touch block (from its opening until the offers are out).
   bool _holdsTouchBlock = false;
+  // Shown again at a start, and after its free pick.
+  bool _reopened = false;
+  bool _restoredPick = false;
   std::vector<engine::Handle<Box_LevelUpBonus>> _boxList;
 };

@@ -216,8 +216,7 @@ void Box_TokenEventPackage::PurchasePackage() {
 }
 
 void Box_TokenEventPackage::PurchaseComplete() {
-  if (_client) _client->Buy -= 1;
-  Managers::Data().Save(StorableDataType::EventPackage, true);
+  // The checked purchase has already taken one from the event package record.
   Init();
   HideContents();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "account/RewardList.h"
+#include "account/mail/MailClaim.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -15,6 +16,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/LibraryDataHandler.h"
+#include "data/handlers/ShopDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -34,7 +36,12 @@ namespace package_rewards {
 
 namespace {
 
-constexpr const char* kPackageDiamondReason = "Purchase_Package";
+// Package numbers: below the shop packages lie the currency products; the step pack's paid steps.
+constexpr int32_t kFirstShopPackage = 1000;
+constexpr int32_t kFirstStepPackage = 13000;
+constexpr int32_t kLastStepPackage = 13002;
+// The money slots that hold diamonds ("Money" 1).
+constexpr int32_t kDiamondSlot = 1;
 
 template <class... A>
 void ShowInfoPopup(std::string name, A... args) {
@@ -118,9 +125,8 @@ void ShowInfo(const RewardData& reward) {
     ShowInfoPopup("ItemInfo", std::string("Button_Custom"), reward.rewardId);
 }
 
-void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int32_t packageIndex) {
+void Grant(const std::vector<RewardData>& rewards, const std::string& cause) {
   GameManager& game = Managers::Game();
-  double diamonds = 0;
   for (const RewardData& r : rewards) {
     const std::string& type = r.rewardType;
     if (type == "Currency") {
@@ -128,7 +134,7 @@ void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int
       const engine::BigNumber value = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
       switch (id) {
         case 100: game.GainMoney(MoneyType::Coin, rewards::CoinAmount(r.rewardValue), cause); break;
-        case 101: diamonds += engine::text::ParseDouble(r.rewardValue).value_or(0); break;
+        case 101: break;  // the server's
         case 102: game.GainMoney(MoneyType::FishCoin, value, cause); break;
         case 103: game.GainMoney(MoneyType::Catnip, value, cause); break;
         case 104: game.GainMoney(MoneyType::Chur, value, cause); break;
@@ -157,20 +163,48 @@ void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int
       game.UnlockProfileImage(r.rewardId, cause);
     }
   }
-  if (diamonds <= 0 || packageIndex == 0) return;
-  const std::string players =
-      RecordRowsToJson(ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList)));
-  if (!game.EarnDiamond(kPackageDiamondReason, packageIndex, diamonds, cause, ServerManager::CreateDump("Player", players),
-                        [] {}, true))
-    engine::Debug::LogWarning("[IAP] Package diamonds not sent : " + cause);
 }
 
-void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::string cause,
-                  int32_t packageIndex, std::function<void()> callback) {
-  Managers::IAP().ObtainPackage(productId, [rewards = std::move(rewards), cause = std::move(cause),
-                                            callback = std::move(callback), packageIndex] {
+ProductContents ContentsOf(const std::string& productId) {
+  ProductContents c;
+  c.number = IAPManager::GetClientDataWithProductId(productId);
+  if (c.number == 0) return c;
+  ShopDataHandler& shop = DataFinder::Shop();
+  if (productId.find(".event.") != std::string::npos) {
+    c.isEvent = true;
+    c.row = shop.FindModelEventPackageBy(c.number);
+    if (c.row.Index != c.number) return c;
+    c.rewards = rewards::ParseFlat(c.row.Reward);
+    c.grantedWithPurchase = true;
+  } else if (c.number < kFirstShopPackage) {
+    c.isCurrency = true;
+    for (const auto& slot : Managers::Data().Model_ShopMoenySlotList)
+      if (slot && slot->Index == c.number && slot->Money == kDiamondSlot)
+        c.rewards.push_back({"Currency", "101", engine::text::FormatInt(slot->Reward_Num)});
+  } else {
+    c.row = shop.FindModelShopPackageBy(c.number);
+    if (c.row.Index != c.number) return c;
+    c.rewards = rewards::ParseFlat(c.row.Reward);
+    c.grantedWithPurchase = c.number < kFirstStepPackage || c.number > kLastStepPackage;
+  }
+  c.cause = "IAP_" + c.row.CodeName;
+  return c;
+}
+
+Dump RewardRecords(const std::vector<RewardData>& rewards) {
+  std::vector<RewardData> kept;
+  for (const RewardData& r : rewards)
+    if (!(r.rewardType == "Currency" && r.rewardId == "101") && r.rewardType != "Dia" && r.rewardType != "Diamond")
+      kept.push_back(r);
+  mail_claim::Grant grant = mail_claim::Apply(kept);
+  if (!grant.ok()) engine::Debug::LogWarning("[IAP] Rewards not carried : " + grant.error);
+  mail_claim::Compress(grant.dump);
+  return std::move(grant.dump);
+}
+
+void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::function<void()> callback) {
+  Managers::IAP().ObtainPackage(productId, [rewards = std::move(rewards), callback = std::move(callback)] {
     if (!Managers::Instance()) return;
-    Grant(rewards, cause, packageIndex);
     Managers::UI().ShowPopup("MailReward", [rewards] {
       if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewards);
     });

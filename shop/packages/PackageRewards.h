@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "account/RewardData.h"
+#include "data/model/PackageTableRow.h"
+#include "server/DumpData.h"
 
 namespace engine {
 class GameObject;
@@ -39,17 +41,34 @@ std::string AmountText(const std::string& value);
 // nothing for other kinds.
 void ShowInfo(const RewardData& reward);
 
-// Grants a bought package's rewards with cause: currencies and items by inventory id (coins may
-// be written "30m" or "2h"), furniture, furniture sets (one of each piece), costumes and costume
-// sets, decorations, profile pictures and event tokens. "IAP" rewards are benefits read from the package
-// records and grant nothing here. Diamonds are the server's: with a package number they are
-// earned as "Purchase_Package" with the package number as sub id; without one they are skipped.
-void Grant(const std::vector<RewardData>& rewards, const std::string& cause, int32_t packageIndex = 0);
+// Grants a package's rewards with cause: currencies and items by inventory id (coins may be
+// written "30m" or "2h"), furniture, furniture sets (one of each piece), costumes and costume sets,
+// decorations, profile pictures and event tokens. "IAP" rewards are benefits read from the package
+// records and grant nothing here, and diamonds are the server's: a bought package's come with the
+// server's check of its purchase.
+void Grant(const std::vector<RewardData>& rewards, const std::string& cause);
 
-// Buys a contents popup's package from the store: its completion alone grants the rewards (once),
-// lists them in "MailReward" and runs the opener's callback; a failed or cancelled purchase grants
-// nothing.
-void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::string cause,
-                  int32_t packageIndex, std::function<void()> callback);
+// What a store product gives, read from its table row: a shop or event package by its number, a
+// diamond package of the currency tab by its money slot.
+struct ProductContents {
+  int32_t number = 0;
+  bool isEvent = false;
+  bool isCurrency = false;
+  PackageTableRow row;
+  std::vector<RewardData> rewards;
+  std::string cause;  // "IAP_" + the package's code
+  // The rewards come with the purchase; a step pack's paid step gives them at its claim, and a
+  // diamond package's diamonds are the server's alone.
+  bool grantedWithPurchase = false;
+};
+ProductContents ContentsOf(const std::string& productId);
+// The records the rewards change, as they will be: the device's lists copied, each kind once, in
+// the form the server keeps (furniture and costumes compressed). Diamonds change no record.
+Dump RewardRecords(const std::vector<RewardData>& rewards);
+
+// Buys a contents popup's package from the store. Its grant is the package manager's, once the
+// server has checked the purchase; the completion then lists the rewards in "MailReward" and runs
+// the opener's callback. A failed or cancelled purchase grants nothing.
+void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::function<void()> callback);
 
 }  // namespace package_rewards

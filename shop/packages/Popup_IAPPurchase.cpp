@@ -186,7 +186,7 @@ bool Popup_IAPPurchase::PurchaseEnabled() const { return _purchaseBtn && _purcha
 
 void Popup_IAPPurchase::OnPurchase() {
   if (!PurchaseEnabled() || _productId.empty()) return;
-  package_rewards::BuyFromStore(_productId, _rewardDataList, "IAP_" + _modelShop.CodeName, _modelShop.Index, _callback);
+  package_rewards::BuyFromStore(_productId, _rewardDataList, _callback);
 }
 
 void Popup_IAPPurchase::Register() {

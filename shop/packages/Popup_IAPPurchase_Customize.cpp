@@ -147,7 +147,7 @@ bool Popup_IAPPurchase_Customize::PurchaseEnabled() const { return _purchaseBtn 
 
 void Popup_IAPPurchase_Customize::OnPurchase() {
   if (!PurchaseEnabled() || _productId.empty()) return;
-  package_rewards::BuyFromStore(_productId, _rewardDataList, "IAP_" + _model.CodeName, _model.Index, _callback);
+  package_rewards::BuyFromStore(_productId, _rewardDataList, _callback);
 }
 
 void Popup_IAPPurchase_Customize::Register() {

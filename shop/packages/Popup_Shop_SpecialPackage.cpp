@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "server/IAPManager.h"
 #include "server/InAppLogic.h"
+#include "shop/packages/PackageRewards.h"
 #include "shop/packages/SpecialPackagePanels.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
@@ -74,7 +75,16 @@ void Box_Shop_SpecialPackage_Furniture::Deselected() {
 
 // ---- popup
 
-void Popup_Shop_SpecialPackage::Start() {
+void Popup_Shop_SpecialPackage::OnEnable() {
+  SystemPopup::OnEnable();
+  // Each showing presents the package chosen last: the cells and the preview of the one shown
+  // before go.
+  for (Box_Shop_SpecialPackage_Furniture* cell : _boxFurnitureList)
+    if (cell) engine::Destroy(cell->gameObject());
+  _boxFurnitureList.clear();
+  if (engine::GameObject* preview = _previewFurniture.Get()) engine::Destroy(preview);
+  _previewFurniture.Reset();
+  _curCategoryName.clear();
   if (Popup_Shop* shop = OpenShop()) {
     shop->SetHideUI(false);
     shop->HidePanel();
@@ -183,8 +193,9 @@ bool Popup_Shop_SpecialPackage::PurchaseEnabled() const { return _purchaseButton
 
 void Popup_Shop_SpecialPackage::OnPurchase() {
   if (!PurchaseEnabled() || _productId.empty()) return;
+  // The set and the diamonds come with the checked purchase, and the rewards popup lists them.
   engine::Handle<Popup_Shop_SpecialPackage> self(this);
-  Managers::IAP().ObtainPackage(_productId, [self] {
+  package_rewards::BuyFromStore(_productId, _RewardDataList, [self] {
     if (Popup_Shop_SpecialPackage* p = self.Get()) p->PurchaseComplete();
   });
 }

@@ -70,7 +70,8 @@ class Popup_Shop_SpecialPackage : public SystemPopup {
   std::vector<RewardData> _RewardDataList;
   std::vector<Box_Shop_SpecialPackage_Furniture*> _boxFurnitureList;
 
-  void Start() override;
+  // Every showing: the shop steps aside and the chosen package is drawn afresh.
+  void OnEnable() override;
   void Init();
   void CreatePreview();
   void SelectCategory(const std::string& categoryName);

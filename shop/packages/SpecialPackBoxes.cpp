@@ -21,6 +21,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumber.h"
 #include "engine/text/Format.h"
+#include "engine/text/CaseFolding.h"
 #include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -221,28 +222,31 @@ void Box_SpecialPack_IAP::Init(const SpeicalPackData& data, int ownedNum) {
   }
 }
 
+bool Box_SpecialPack_IAP::IsBought() const {
+  // The record as it stands now: the box's copy of it is taken when the panel is drawn.
+  const auto pack = DataFinder::Shop().FindClientIAPSpecialPack(Panel_IAPSpecialPack::kPackIndex);
+  if (!pack) return false;
+  for (const std::string* text : {&pack->Purchased, &pack->Owned}) {
+    const std::vector<std::string> flags = engine::text::Split(*text, '/');
+    if (static_cast<std::size_t>(_packNum) < flags.size() && engine::text::EqualsIgnoreCaseAscii(flags[_packNum], "true"))
+      return true;
+  }
+  return false;
+}
+
 void Box_SpecialPack_IAP::OnPurchase() {
-  if (_packData.Purchased || _packData.Owned) return;
-  // The store's completion marks this step purchased in the record (IAPManager); the open panel
-  // is not refreshed.
-  Managers::IAP().ObtainPackage(IAPManager::GetProductId(kFirstStepPackage + _packNum / 3), nullptr);
+  if (_packData.Purchased || _packData.Owned || IsBought()) return;
+  // The checked purchase marks this step purchased in the record (IAPManager) and pays its
+  // diamonds; the open panel then shows it bought, with its claim button.
+  engine::Handle<Box_SpecialPack_IAP> self(this);
+  Managers::IAP().ObtainPackage(IAPManager::GetProductId(kFirstStepPackage + _packNum / 3), [self] {
+    if (Box_SpecialPack_IAP* b = self.Get(); b && b->_panel) b->_panel->Init();
+  });
 }
 
 void Box_SpecialPack_IAP::OnReward() {
   if (!_packData.Purchased || _packData.Owned || _claiming || !_panel) return;
-  for (const RewardData& r : _rewardList)
-    if (r.rewardType == "Currency" && r.rewardId == "101") {
-      engine::Handle<Box_SpecialPack_IAP> self(this);
-      _claiming = true;
-      const bool sent = EarnStepDiamonds(_panel, _packNum, WholeOf(r.rewardValue), [self] {
-        if (Box_SpecialPack_IAP* b = self.Get()) {
-          b->_claiming = false;
-          b->GrantAll();
-        }
-      });
-      if (!sent) _claiming = false;
-      return;
-    }
+  // The step's diamonds came with the server's check of its purchase: the claim gives the rest.
   GrantAll();
 }
 

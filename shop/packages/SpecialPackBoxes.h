@@ -68,8 +68,11 @@ class Box_SpecialPack_IAP : public engine::Component {
 
   void Init(const SpeicalPackData& data, int ownedNum);
   void OnReward();
-  // The store's buy of the step's package; its completion marks the step purchased.
+  // The store's buy of the step's package, refused once the record holds the step bought; the
+  // checked purchase marks the step purchased and pays its diamonds.
   void OnPurchase();
+  // The step bought or claimed, by the record as it stands now.
+  bool IsBought() const;
 
  private:
   void GrantAll();

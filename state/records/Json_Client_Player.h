@@ -114,6 +114,10 @@ struct Json_Client_Player {
   bool IsRemodelingReward = false;
   std::string SavedRemodelingRewardValue = "0";
   int32_t Count_DailyRemodelingable = 5;
+  // The level whose level-up bonus has not been closed yet (0: none), and how far it came: 0 shown,
+  // 1 its free costume taken, 2 closed with its diamonds asked. Cleared once the diamonds are paid.
+  int32_t LevelUpBonus_Level = 0;
+  int32_t LevelUpBonus_Step = 0;
 
   template <class V>
   void Visit(V& v) {
@@ -215,6 +219,8 @@ struct Json_Client_Player {
     v("IsRemodelingReward", IsRemodelingReward);
     v("SavedRemodelingRewardValue", SavedRemodelingRewardValue);
     v("Count_DailyRemodelingable", Count_DailyRemodelingable);
+    v("LevelUpBonus_Level", LevelUpBonus_Level);
+    v("LevelUpBonus_Step", LevelUpBonus_Step);
   }
 };
 

@@ -4,7 +4,10 @@
 // tutorial and offers nothing again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/ScriptRun.h"
 
@@ -48,6 +51,29 @@ TEST(LevelUpBonusPlayTest, EachLevelUpTakesOneCostumeAsksTheDiamondsOnceAndRunsI
   ASSERT_NE(step, std::string::npos) << text;
   EXPECT_GT(step, third);
   EXPECT_EQ(Count(text, "tutorial: NextTutorial false"), 1u);
+}
+
+TEST(LevelUpBonusPlayTest, ABonusAQuitLeftOpenOpensAgainAtTheNextStartAndPaysOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dataDir = fs::temp_directory_path() / ("town-levelup-quit-" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+  const app_test::ScriptRun quit =
+      app_test::PlayIn(dataDir, "--account levelup --script content/scripts/levelup_quit.txt");
+  ASSERT_TRUE(quit.exitedWithZero) << quit.text;
+  EXPECT_EQ(Count(quit.text, "POST cash/earn?type=Reward_LevelUp"), 0u) << "nothing was asked before the quit";
+  const app_test::ScriptRun again =
+      app_test::PlayIn(dataDir, "--account levelup --script content/scripts/levelup_again.txt");
+  ASSERT_TRUE(again.exitedWithZero) << again.text;
+  EXPECT_EQ(Count(again.text, "POST cash/earn?type=Reward_LevelUp&sub_id=0 -> 200"), 1u) << again.text;
+  EXPECT_EQ(Count(again.text, "cause ADReward_LevelUp)"), 0u) << "the free costume was taken once, before the quit";
+  EXPECT_EQ(Count(again.text, "popup     Popup_IAPOpen"), 1u);
+  EXPECT_NE(again.text.find("diamonds 0 -> 10"), std::string::npos) << again.text;
+  // A third start finds the bonus closed and paid.
+  const app_test::ScriptRun third = app_test::PlayIn(dataDir, "--account levelup --seconds 10");
+  fs::remove_all(dataDir);
+  ASSERT_TRUE(third.exitedWithZero) << third.text;
+  EXPECT_EQ(Count(third.text, "popup     Popup_LevelUpBonus"), 0u) << third.text;
+  EXPECT_EQ(Count(third.text, "Reward_LevelUp"), 0u);
 }
 
 }  // namespace

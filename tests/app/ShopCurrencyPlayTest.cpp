@@ -1,8 +1,9 @@
 // The currency tab played by the town runner on the sample account "currency" (150 diamonds): the
 // two-hour coin offer is charged through "Shop_Money_Coin" and granted after the server's answer,
 // the coin and fish-coin adverts pay locally three times each, the diamond advert earns through
-// "Shop_AD_Diamond", a package the store does not sell reports no purchase, and an offer too dear
-// opens the shortage popup without a charge. The script's expect
+// "Shop_AD_Diamond", an offer too dear opens the shortage popup without a charge, and a diamond
+// package bought from the store is paid by the server's check of the purchase, once, while a failed
+// or cancelled purchase asks the server nothing. The script's expect
 // steps check the screen on the way; this test checks the run's report.
 #include <gtest/gtest.h>
 
@@ -31,8 +32,12 @@ TEST(ShopCurrencyPlayTest, OffersAreChargedByTheServerAndAdvertsPayUntilTheBoxes
   EXPECT_EQ(Count(text, "(item_earn FishCoin, cause Purchase_FishCoin)"), 3u);
   EXPECT_EQ(Count(text, "POST cash/earn?type=Shop_AD_Diamond&sub_id=0 -> 200"), 1u);
   EXPECT_EQ(Count(text, "POST cash/use"), 1u);
-  EXPECT_EQ(text.find("Purchase_Diamond"), std::string::npos) << "nothing was bought from the store";
   EXPECT_NE(text.find("popup     Popup_Shop_NotEnough_Moneys"), std::string::npos);
+  // One diamond package: one check, its diamonds on the server's balance once.
+  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << text;
+  EXPECT_EQ(Count(text, "(item_earn Diamond, cause Purchase_Diamond)"), 1u);
+  EXPECT_EQ(Count(text, "analytics purchase_revenue"), 1u);
+  EXPECT_NE(text.find("diamonds 150 -> 190"), std::string::npos) << text;
 }
 
 }  // namespace

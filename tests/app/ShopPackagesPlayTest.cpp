@@ -22,7 +22,8 @@ TEST(ShopPackagesPlayTest, APackageIsGrantedOnlyOnTheStoresCompletionAndTheFreeP
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
   EXPECT_EQ(Count(text, "POST shop/product_check -> 200"), 1u);
-  EXPECT_EQ(Count(text, "POST cash/earn?type=Purchase_Package&sub_id=1000 -> 200"), 1u) << "one grant, after the completion";
+  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << "one check, with the package's diamonds";
+  EXPECT_EQ(Count(text, "Purchase_Package"), 0u) << "no separate grant road";
   EXPECT_EQ(Count(text, "(furniture_earn Sofa_05, cause IAP_Starter_Package)"), 1u);
   const auto claim = text.find("POST cash/earn?type=Shop_Pacakge_Free&sub_id=0 -> 200");
   const auto goods = text.find("(item_earn Gift_Yarn, cause Purchase_ItemPackage_Daily)");

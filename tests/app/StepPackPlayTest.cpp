@@ -1,7 +1,7 @@
 // The step pack played by the town runner on the sample account "steppack": the free diamond step
-// and the bought paid step earn their diamonds through "SpecialPack_Remodel", each once, and the
-// paid step's Chur follows the server's answer. The script's expect steps check the pack on the
-// way; this test checks the run's report.
+// earns its diamonds through "SpecialPack_Remodel", the paid step is bought once through the store,
+// its diamonds paid by the server's check of the purchase, and its claim grants the Chur. The
+// script's expect steps check the pack on the way; this test checks the run's report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,16 +16,18 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(StepPackPlayTest, TheStepsAreClaimedInOrderAndThePaidStepOnlyAfterItsPurchase) {
+TEST(StepPackPlayTest, TheStepsAreClaimedInOrderAndThePaidStepIsBoughtOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("steppack", "content/scripts/steppack.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
   EXPECT_EQ(Count(text, "(item_earn Coin, cause SpecialPack_FreeReward)"), 1u);
-  EXPECT_EQ(Count(text, "POST cash/earn?type=SpecialPack_Remodel&sub_id=50 -> 200"), 2u);
-  const auto last = text.rfind("POST cash/earn?type=SpecialPack_Remodel&sub_id=50 -> 200");
+  EXPECT_EQ(Count(text, "POST cash/earn?type=SpecialPack_Remodel&sub_id=50 -> 200"), 1u) << "the free step's";
+  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << "one purchase, checked once";
+  EXPECT_EQ(Count(text, "analytics purchase_revenue"), 1u);
+  const auto bought = text.find("POST shop/purchase -> 200");
   const auto chur = text.find("(item_earn Chur, cause SpecialPack_IAPReward)");
   ASSERT_NE(chur, std::string::npos) << text;
-  EXPECT_LT(last, chur) << "the Chur follows the server's answer";
+  EXPECT_LT(bought, chur) << "the claim follows the purchase";
   EXPECT_NE(text.find("diamonds 150 -> 250"), std::string::npos) << text;
 }
 

@@ -242,9 +242,16 @@ TEST_F(SeasonPassScreenTest, OnlyACompletedStorePurchaseOpensThePaidTrack) {
     EXPECT_TRUE(popup->_lockContent->activeSelf());
     EXPECT_FALSE(popup->_payList[0]->Rewardable);
   }
+  EXPECT_TRUE(mem->RequestsTo("shop/purchase").empty()) << "nothing to check";
+  // Completed: the server checks it, keeping the pass record as it will be, before it opens.
+  mem->Reply("shop/purchase", 200, R"({"response":{"player_cash":{"cash":9},"diamonds":0}})");
   Store::SetOutcome(PurchaseOutcome::Complete);
   popup->OnPurchase();
   RunFrames(5);
+  ASSERT_EQ(mem->RequestsTo("shop/purchase").size(), 1u);
+  const std::string body = mem->RequestsTo("shop/purchase").front().body;
+  EXPECT_NE(body.find(R"("product":"morvantle.pass.seasonmanco")"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"(\"PassPurchase\":true)"), std::string::npos) << body;
   EXPECT_TRUE(Row(10000).PassPurchase);
   EXPECT_FALSE(popup->_lockContent->activeSelf());
   EXPECT_FALSE(popup->_purchaseBtn->gameObject()->activeSelf());

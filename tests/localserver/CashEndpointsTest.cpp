@@ -28,10 +28,10 @@ constexpr const char* kPrices = R"({
                            "over_cap": {"record": "PlayerInventory", "above": 9999, "amount": 100, "except": [103]}}
   },
   "earn": {
-    "Reward_LevelUp": {"amount": 10},
-    "RemodelEvent_Mission": {"by_sub_id": {"10": 10, "50": 50}},
-    "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}},
-    "Cheat_Diamond": {"amount": 1000000}
+    "Reward_LevelUp": {"amount": 10, "claim": {"per": "ever", "by": "reason", "times": 100}},
+    "RemodelEvent_Mission": {"by_sub_id": {"10": 10, "50": 50}, "claim": {"per": "ever"}},
+    "Pass_Cookware": {"by_sub_id": {"3": 30, "7": 70}, "claim": {"per": "ever"}},
+    "Cheat_Diamond": {"amount": 1000000, "claim": {"unlimited": true}}
   }
 })";
 
@@ -303,7 +303,7 @@ TEST_F(CashEndpointsTest, AnUnreadablePriceTableRefusesEveryCashCall) {
 
 TEST(DiamondPriceTable, RulesAndTheirOrder) {
   auto prices = DiamondPrices::Parse(
-      R"({"use":{"A":{"amount":5,"by_sub_id":{"2":9},"sub_id_is_amount":3}},"earn":{"B":{"by_sub_id":{"-1":4}}}})");
+      R"({"use":{"A":{"amount":5,"by_sub_id":{"2":9},"sub_id_is_amount":3}},"earn":{"B":{"by_sub_id":{"-1":4},"claim":{}}}})");
   ASSERT_TRUE(prices);
   using K = DiamondPrices::Kind;
   EXPECT_EQ(prices->Price(K::Use, "A", 2), 9) << "an entry of the sub id wins";
@@ -321,8 +321,20 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9}}}})",
                           R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9,"amount":5,"except":["1"]}}}})",
                           R"({"use":{"A":{"amount":1,"over_cap":{"record":"","above":9,"amount":5}}}})",
-                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9,"amount":5,"cap":1}}}})"})
+                          R"({"use":{"A":{"amount":1,"over_cap":{"record":"X","above":9,"amount":5,"cap":1}}}})",
+                          // A grant needs its claim rule, and a spend has none.
+                          R"({"earn":{"B":{"amount":1}}})", R"({"use":{"A":{"amount":1,"claim":{}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"per":"month"}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":"everything"}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"Player"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"times":0}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"times_by_sub_id":{"1":-2}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"requires":""}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"once":true}}}})",
+                          // Only the developer tools' grant may be unlimited.
+                          R"({"earn":{"B":{"amount":1,"claim":{"unlimited":true}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
+  EXPECT_TRUE(DiamondPrices::Parse(R"({"earn":{"Cheat_B":{"amount":1,"claim":{"unlimited":true}}}})"));
 }
 
 TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {

@@ -65,7 +65,7 @@ TEST_F(RewardRoadTest, ProductCheckFollowsTheServersList) {
   const struct {
     const char* product;
     bool available;
-  } cases[] = {{"morvantle.pack.adfree", true}, {"morvantle.pack.balloon", true}, {"morvantle.cash.1", false}};
+  } cases[] = {{"morvantle.pack.adfree", true}, {"morvantle.cash.1", true}, {"morvantle.cash.6", false}};
   for (const auto& c : cases) {
     int callbacks = 0;
     bool answered = false;

@@ -248,6 +248,11 @@ TEST_F(LevelUpBonusTest, ClosingAsksTenDiamondsWithTheUnchangedListOnceAndOpensT
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].data, list) << "the popup never writes the level-up records";
   EXPECT_FALSE(IsOpen("LevelUpBonus"));
+  // The grant carries the player row with the bonus closed, and the device clears it once paid.
+  const auto players = server->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_NE(players[0].data.find(R"("LevelUpBonus_Level":0)"), std::string::npos);
+  EXPECT_EQ(Player().LevelUpBonus_Level, 0);
 
   StandInPopup* content = StandInPopup::Find("OpenContent");
   ASSERT_NE(content, nullptr);
@@ -347,12 +352,75 @@ TEST_F(LevelUpBonusTest, AForcedCloseOnlyClosesAndGivesTouchesBack) {
   EXPECT_EQ(TraceCount("NextTutorial false"), 0);
   EXPECT_FALSE(IsOpen("IAPOpen"));
   EXPECT_EQ(ServerBalance(), kStartBalance);
-  // A new opening starts afresh.
+  // A new opening of the same level keeps its free pick: the costume taken is not given again.
   popup = Open(3);
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(popup->IsAcquiredFree());
+  EXPECT_TRUE(popup->IsAcquiredFree());
   EXPECT_EQ(popup->Boxes().size(), 3u);
-  EXPECT_FALSE(popup->Boxes()[1]->Owned()) << "taken offers are read from the record only";
+  EXPECT_TRUE(popup->Boxes()[1]->Owned());
+  EXPECT_TRUE(popup->Boxes()[0]->IsAD());
+}
+
+TEST_F(LevelUpBonusTest, ABonusAQuitLeftOpenOpensAgainAtTheNextStartUntilItsDiamondsArePaid) {
+  const Json_Model_LevelUpBonus row = Row(2);
+  // Quit before the free pick: the town's start shows it again, from the start.
+  Player().Level = 2;
+  Player().LevelUpBonus_Level = 2;
+  Player().LevelUpBonus_Step = 0;
+  Popup_LevelUpBonus::ResumePending();
+  PopupFacility& popups = Managers::UI().Popups();
+  ASSERT_TRUE(RunUntil([] { return IsOpen("LevelUpBonus"); }, 3));
+  auto* popup = popups.Instance("Popup_LevelUpBonus")->GetComponent<Popup_LevelUpBonus>();
+  ASSERT_TRUE(RunUntil([popup] { return popup->OffersShown(); }, 3));
+  EXPECT_FALSE(popup->IsAcquiredFree());
+  Pick(popup, 1);
+  EXPECT_EQ(Player().LevelUpBonus_Step, Popup_LevelUpBonus::kStepPicked) << "the pick is kept at once";
+  EXPECT_TRUE(Owned(row.Bonus02));
+
+  // Quit after the pick: shown again with the pick taken, so no second free costume.
+  popup->ForcedHide();
+  RunFor(1);
+  Popup_LevelUpBonus::ResumePending();
+  ASSERT_TRUE(RunUntil([] { return IsOpen("LevelUpBonus"); }, 3));
+  ASSERT_TRUE(RunUntil([popup] { return popup->OffersShown(); }, 3));
+  EXPECT_TRUE(popup->IsAcquiredFree());
+  EXPECT_TRUE(popup->Boxes()[1]->Owned());
+  EXPECT_TRUE(popup->Boxes()[0]->IsAD() && popup->Boxes()[2]->IsAD());
+  EXPECT_EQ(Label(popup->_confirmBtnTMP), TranslateHandler::ReadText("Button_OK"));
+  popup->TryAcquired();
+  ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 10; }, 5));
+  ASSERT_TRUE(RunUntil([] { return Player().LevelUpBonus_Level == 0; }, 5));
+  EXPECT_TRUE(IsOpen("OpenContent")) << "its follow-up ran";
+
+  // Closed, paid and cleared: nothing opens again.
+  Managers::UI().ForcedHideAllPopup();
+  RunFor(1);
+  Popup_LevelUpBonus::ResumePending();
+  RunFor(2);
+  EXPECT_FALSE(IsOpen("LevelUpBonus"));
+  EXPECT_EQ(ServerBalance(), kStartBalance + 10);
+}
+
+TEST_F(LevelUpBonusTest, ABonusClosedWhoseDiamondsNeverCameAsksThemAgainOnlyAndIsPaidOnce) {
+  Player().Level = 4;
+  Player().LevelUpBonus_Level = 4;
+  Player().LevelUpBonus_Step = Popup_LevelUpBonus::kStepClosed;
+  Popup_LevelUpBonus::ResumePending();
+  ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 10; }, 5));
+  ASSERT_TRUE(RunUntil([] { return Player().LevelUpBonus_Level == 0; }, 5));
+  EXPECT_FALSE(IsOpen("LevelUpBonus")) << "its follow-ups ran when it closed";
+  EXPECT_EQ(TraceCount("NextTutorial false"), 0);
+
+  // Asked again for the same level, the server pays nothing more, and the bonus is done.
+  Player().LevelUpBonus_Level = 4;
+  Player().LevelUpBonus_Step = Popup_LevelUpBonus::kStepClosed;
+  Popup_LevelUpBonus::ResumePending();
+  ASSERT_TRUE(RunUntil([] { return Player().LevelUpBonus_Level == 0; }, 5));
+  EXPECT_EQ(ServerBalance(), kStartBalance + 10);
+  // A bonus a later level-up has passed is dropped.
+  Player().LevelUpBonus_Level = 3;
+  Popup_LevelUpBonus::ResumePending();
+  EXPECT_EQ(Player().LevelUpBonus_Level, 0);
 }
 
 }  // namespace

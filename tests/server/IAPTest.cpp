@@ -13,6 +13,8 @@
 #include "data/DataManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/StoreReceipt.h"
+#include "support/EngineFixture.h"
 #include "server/IAPManager.h"
 #include "state/records/Json_Client_Cookware_Pass.h"
 #include "state/records/Json_Client_IAPSpecialPack.h"
@@ -180,11 +182,9 @@ TEST_F(IAPTest, TheCatDaySaleIsOfferedOnceAfterTheCatDayPack) {
   EXPECT_EQ(iap()._nextPackageIdx, 0);
 }
 
-TEST_F(IAPTest, AStorePurchaseGrantsOnlyWhenCompleteAndOnlyOnce) {
+TEST_F(IAPTest, AStorePurchaseThatDoesNotCompleteGrantsNothingAndDropsItsCompletion) {
   Store::SetProducts({{"morvantle.pack.officer", 4.99, "USD", "Officer"}, {"morvantle.pack.coin", 2.49, "EUR", "Coins"}});
   int completions = 0;
-
-  // Cancelled and failed purchases grant nothing and drop the completion.
   Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Cancelled);
   ASSERT_TRUE(iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; }));
   EXPECT_FALSE(iap().ObtainPackage("morvantle.pack.coin", [&] { ++completions; })) << "one purchase at a time";
@@ -192,39 +192,32 @@ TEST_F(IAPTest, AStorePurchaseGrantsOnlyWhenCompleteAndOnlyOnce) {
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Row(1007)->Buy, 1);
   EXPECT_FALSE(iap()._callback);
+  EXPECT_FALSE(iap().IsPurchasing());
   Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Failed, "declined");
   iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
   RunFrames(1);
   EXPECT_EQ(completions, 0);
   EXPECT_TRUE(LogContains("[IAP] Purchase Failed : morvantle.pack.officer declined"));
 
-  // Completed: granted once, with the revenue of the product.
-  Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Complete);
-  iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
-  EXPECT_EQ(completions, 0) << "nothing before the store answers";
-  RunFrames(1);
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(Row(1007)->Buy, 0);
-  EXPECT_TRUE(iap().Apply_NPC_Police);
-  const auto& sent = engine::platform::Analytics::Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].name, "purchase_revenue");
-  EXPECT_FALSE(sent[0].primary);
-  EXPECT_TRUE(sent[0].secondary);
-  EXPECT_EQ(sent[0].parameters,
-            (std::vector<std::pair<std::string, std::string>>{{"currency", "USD"}, {"price", "4.99"},
-                                                               {"sku", "morvantle.pack.officer"},
-                                                               {"name", "morvantle.pack.officer"},
-                                                               {"category", "morvantle.pack.officer"},
-                                                               {"quantity", "1"}, {"unit_price", "4.99"}}));
-
   // An unknown product fails in the store.
   iap().ObtainPackage("morvantle.pack.nothing", [&] { ++completions; });
   RunFrames(1);
-  EXPECT_EQ(completions, 1);
-  ASSERT_EQ(Store::Answers().size(), 4u);
+  EXPECT_EQ(completions, 0);
+  ASSERT_EQ(Store::Answers().size(), 3u);
   EXPECT_EQ(Store::Answers().back().error, "unknown product");
-  EXPECT_EQ(Store::Requested().size(), 4u);
+  EXPECT_EQ(Store::Requested().size(), 3u);
+  EXPECT_TRUE(Store::Unfinished().empty());
+
+  // Completed, but with no server to check it: nothing is granted and the purchase stays in the
+  // store for a later start.
+  Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Complete);
+  iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
+  RunFrames(1);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(Row(1007)->Buy, 1);
+  EXPECT_FALSE(iap().IsPurchasing());
+  ASSERT_EQ(Store::Unfinished().size(), 1u);
+  EXPECT_EQ(Store::Unfinished()[0].productId, "morvantle.pack.officer");
 }
 
 TEST(StoreStandIn, AnswersComeInALaterFrameWithTheirOwnTransactions) {
@@ -251,6 +244,64 @@ TEST(StoreStandIn, AnswersComeInALaterFrameWithTheirOwnTransactions) {
   host.RunFrames(1);
   EXPECT_EQ(got.back().outcome, PurchaseOutcome::Cancelled);
   EXPECT_TRUE(got.back().transactionId.empty());
+}
+
+TEST(StoreStandIn, KeepsEachCompletedPurchaseWithItsReceiptUntilTheGameFinishesIt) {
+  testing_support::TempDir dir;
+  const std::string state = dir.path() + "/Store/Purchases.json";
+  std::vector<engine::platform::PurchaseResult> got;
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetProducts({{"p", 1, "USD", "P"}, {"q", 2, "USD", "Q"}});
+    Store::SetReceiptKey("key");
+    Store::SetStateFile(state);
+    for (const char* id : {"p", "q"}) Store::Purchase(id, [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+    Store::SetOutcome("q", PurchaseOutcome::Cancelled);
+    host.RunFrames(1);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_TRUE(engine::platform::VerifyReceipt("key", "p", got[0].transactionId, got[0].receipt));
+    EXPECT_FALSE(engine::platform::VerifyReceipt("other", "p", got[0].transactionId, got[0].receipt));
+    EXPECT_FALSE(engine::platform::VerifyReceipt("key", "q", got[0].transactionId, got[0].receipt));
+    EXPECT_TRUE(got[1].receipt.empty()) << "a cancelled purchase has no receipt";
+    ASSERT_EQ(Store::Unfinished().size(), 1u) << "only the completed one";
+  }
+  // The next run (a restart, or a crash before the game finished it) still lists it.
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetProducts({{"p", 1, "USD", "P"}});
+    Store::SetReceiptKey("key");
+    Store::SetStateFile(state);
+    const auto unfinished = Store::Unfinished();
+    ASSERT_EQ(unfinished.size(), 1u);
+    EXPECT_EQ(unfinished[0].productId, "p");
+    EXPECT_EQ(unfinished[0].transactionId, got[0].transactionId);
+    EXPECT_EQ(unfinished[0].receipt, got[0].receipt);
+    // A later purchase on this device never repeats a transaction.
+    Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+    host.RunFrames(1);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NE(got[2].transactionId, got[0].transactionId);
+    EXPECT_TRUE(Store::Finish(got[0].transactionId));
+    EXPECT_FALSE(Store::Finish(got[0].transactionId));
+    EXPECT_FALSE(Store::Finish("TX-unknown"));
+  }
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetStateFile(state);
+    const auto unfinished = Store::Unfinished();
+    ASSERT_EQ(unfinished.size(), 1u);
+    EXPECT_EQ(unfinished[0].transactionId, got[2].transactionId);
+  }
+  // Another device's store never gives the same transaction ids.
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetProducts({{"p", 1, "USD", "P"}});
+    Store::SetStateFile(dir.path() + "/Other/Purchases.json");
+    Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+    host.RunFrames(1);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_NE(got[3].transactionId, got[0].transactionId);
+  }
 }
 
 }  // namespace

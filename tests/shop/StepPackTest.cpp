@@ -103,24 +103,36 @@ TEST_F(StepPackTest, FreeStepsAreClaimedInOrderAndTheDiamondStepWaitsForTheServe
   EXPECT_EQ(panel->CurrentStep(), 2);
 }
 
-TEST_F(StepPackTest, TheStoresCompletionMarksOnlyThePaidStepAndLeavesTheOpenPackAsItWas) {
+TEST_F(StepPackTest, APaidStepIsBoughtOnceShowsBoughtAtOnceAndItsClaimGivesTheRest) {
   Panel_IAPSpecialPack* panel = OpenPack(kNone, "true/true/false/false/false/false/false/false/false");
   ASSERT_NE(panel, nullptr);
   Box_SpecialPack_IAP* paid = Paid(panel, 2);
   ASSERT_TRUE(paid->_btnBuy->activeSelf());
   EXPECT_FALSE(paid->_btnReward->activeSelf());
   paid->OnPurchase();
+  paid->OnPurchase();  // a second tap while the first is on its way
   ASSERT_TRUE(RunUntil([] { return Pack()->Purchased != kNone; }, 5));
   EXPECT_EQ(Pack()->Purchased, "false/false/true/false/false/false/false/false/false");
   EXPECT_EQ(Pack()->Owned, "true/true/false/false/false/false/false/false/false");
-  EXPECT_FALSE(paid->_btnReward->activeSelf()) << "the open pack is not refreshed";
-  panel->Init();
+  // The step shows bought from the completion on, and its diamonds came with the checked purchase.
   EXPECT_TRUE(paid->_btnReward->activeSelf());
+  EXPECT_FALSE(paid->_btnBuy->activeSelf());
+  ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 50; }, 5));
+  EXPECT_EQ(Store::Requested().size(), 1u);
+  // Bought, it is never bought again, even from a box drawn before the purchase.
+  paid->_packData.Purchased = false;
+  paid->OnPurchase();
+  RunFor(1);
+  EXPECT_EQ(Store::Requested().size(), 1u);
+  EXPECT_EQ(DataFinder::Shop().FindClientShopPackageBy(13000)->Buy, 0);
+
   const double chur = Managers::Game().Chur().ToDouble();
+  panel->Init();
   paid->OnReward();
-  ASSERT_TRUE(RunUntil([] { return Pack()->Owned == "true/true/true/false/false/false/false/false/false"; }, 5));
-  EXPECT_EQ(ServerBalance(), kStartBalance + 50);
-  EXPECT_EQ(Managers::Game().Chur().ToDouble(), chur + 300) << "granted after the server's answer";
+  EXPECT_EQ(Pack()->Owned, "true/true/true/false/false/false/false/false/false");
+  EXPECT_EQ(Managers::Game().Chur().ToDouble(), chur + 300);
+  RunFor(1);
+  EXPECT_EQ(ServerBalance(), kStartBalance + 50) << "the claim asks no diamonds again";
 }
 
 TEST_F(StepPackTest, APaidStepClaimedAheadOfItsTurnMarksItsOwnStep) {

@@ -13,7 +13,9 @@
 #include "data/ModelCatalog.h"
 #include "engine/host/Engine.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/json/Json.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Store.h"
 #include "localserver/CashLedger.h"
 #include "localserver/LocalServer.h"
 #include "missions/TutorialController.h"
@@ -52,6 +54,8 @@ class SignedInServerTest : public GameTest {
     engine::net::Http::SetTransport(
         WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20})));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
+    // The store stand-in signs its purchases with the key the server checks them by.
+    engine::platform::Store::SetReceiptKey(StoreReceiptKey());
 
     // Sign in: the session cookie stays in the transport's jar for every later call.
     auto session = std::make_shared<std::optional<Response>>();
@@ -94,6 +98,19 @@ class SignedInServerTest : public GameTest {
     return curl;
   }
   localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
+  // The store stand-in's receipt key, from the project's content/store.json.
+  static std::string StoreReceiptKey() {
+    StoreKeyFile file;
+    const auto text = engine::Engine::Get().resources.LoadText("store.json");
+    return text && engine::json::FromJson(*text, file) ? file.receipt_key : std::string();
+  }
+  struct StoreKeyFile {
+    std::string receipt_key;
+    template <class V>
+    void Visit(V& v) {
+      v("receipt_key", receipt_key);
+    }
+  };
 
   std::unique_ptr<localserver::LocalServer> server;
   int64_t account = 0;

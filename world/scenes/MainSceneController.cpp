@@ -19,6 +19,7 @@
 #include "restaurant/PurchaserManager.h"
 #include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
 #include "server/DataSingleLogic.h"
+#include "missions/levelup/Popup_LevelUpBonus.h"
 #include "server/IAPManager.h"
 #include "server/SDKManager.h"
 #include "server/UrgentManager.h"
@@ -77,6 +78,10 @@ void MainSceneController::OnStart() {
     if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->CheckMission();
   });
   game.AfterStartQueue_02.push_back([] { MailLogic::MailList(); });
+  // Store purchases a quit or a crash cut off are checked with the server again.
+  game.AfterStartQueue_02.push_back([] { Managers::IAP().ResumePurchases(); });
+  // So is a level-up bonus left open.
+  game.AfterStartQueue_02.push_back([] { Popup_LevelUpBonus::ResumePending(); });
   game.AfterStartQueue_02.push_back([] {
     if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();
   });

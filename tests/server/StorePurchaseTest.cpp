@@ -1,0 +1,157 @@
+// A store purchase on its road to the player: the store completes it, the game server checks its
+// receipt and keeps the purchase with its diamonds and the records it changes, and only then is it
+// granted on the device and finished in the store. A run cut off anywhere on that road (the check
+// never sent, its reply lost) leaves it unfinished in the store, and the next start grants it once:
+// from the server's records when the server had already granted it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Managers.h"
+#include "core/popups/StandInPopup.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/ShopDataHandler.h"
+#include "engine/io/Resources.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Store.h"
+#include "server/DumpLogic.h"
+#include "server/IAPManager.h"
+#include "server/http/HttpManager.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_ShopPackage.h"
+#include "support/FaultProxy.h"
+#include "support/SignedInServerFixture.h"
+
+namespace {
+
+using engine::platform::PurchaseOutcome;
+using engine::platform::Store;
+using testing_support::FaultProxy;
+
+class StorePurchaseTest : public testing_support::SignedInServerTest {
+ protected:
+  static constexpr const char* kStarter = "morvantle.starter.1";  // 100 diamonds, coins and a sofa
+  static constexpr int32_t kStarterIndex = 1000;
+
+  void SetUp() override {
+    SignedInServerTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(StoreReceiptKey().empty());
+    Store::Clear();
+    Store::SetProducts({{kStarter, 2.99, "USD", "starter.1"}});
+    Store::SetStateFile(dataDir() + "/Store/Purchases.json");
+    engine::platform::Analytics::Clear();
+    StandInPopup::Register("MailReward");
+    LoadTownWithBalance();
+    ASSERT_TRUE(Settle());
+  }
+  bool Settle() { return RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 10); }
+  static int32_t BuyLeft() {
+    const auto row = DataFinder::Shop().FindClientShopPackageBy(kStarterIndex);
+    return row ? row->Buy : -99;
+  }
+  // The server's copy of the package records: the starter's purchases left.
+  int32_t ServerBuyLeft() {
+    const auto dumps = server->store().LoadDumps(account, {"ShopPackage"});
+    if (dumps.empty()) return -99;
+    for (const auto& row : ParseRecordRows<Json_Client_ShopPackage>(dumps[0].data))
+      if (row && row->Index == kStarterIndex) return row->Buy;
+    return -99;
+  }
+  int64_t ServerBalance() { return Ledger().Balance(account).value_or(-1); }
+  int Purchases() { return engine::platform::Analytics::Count("purchase_revenue"); }
+};
+
+TEST_F(StorePurchaseTest, ACompletedPurchaseIsGrantedOnceTheServerHasCheckedIt) {
+  ASSERT_EQ(BuyLeft(), 1);
+  int completions = 0;
+  ASSERT_TRUE(Managers::IAP().ObtainPackage(kStarter, [&] { ++completions; }));
+  RunFrames(1);  // the store answers
+  EXPECT_EQ(completions, 0) << "nothing before the server's check";
+  EXPECT_EQ(BuyLeft(), 1);
+  EXPECT_TRUE(Managers::IAP().IsPurchasing()) << "a second buy waits for the check";
+  ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+  EXPECT_EQ(BuyLeft(), 0);
+  EXPECT_EQ(ServerBuyLeft(), 0) << "the server keeps the records with the purchase";
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "the package's diamonds, paid by the server";
+  EXPECT_EQ(Managers::Game().PlayerCash, kStartBalance + 100);
+  EXPECT_TRUE(Store::Unfinished().empty()) << "finished once granted";
+  EXPECT_EQ(Purchases(), 1);
+
+  // Nothing repeats it: a new start finds nothing unfinished.
+  Managers::IAP().ResumePurchases();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100);
+  EXPECT_EQ(Purchases(), 1);
+}
+
+TEST_F(StorePurchaseTest, APurchaseTheGameNeverSentIsCheckedAndGrantedOnceAtTheNextStart) {
+  // The store completed the purchase and the game ended before it could ask the server.
+  Store::Purchase(kStarter, [](const engine::platform::PurchaseResult&) {});
+  RunFrames(1);
+  ASSERT_EQ(Store::Unfinished().size(), 1u);
+  EXPECT_EQ(BuyLeft(), 1);
+  EXPECT_EQ(ServerBalance(), kStartBalance);
+
+  Managers::IAP().ResumePurchases();
+  Managers::IAP().ResumePurchases();  // once a run
+  ASSERT_TRUE(RunUntil([] { return Store::Unfinished().empty(); }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(BuyLeft(), 0);
+  EXPECT_EQ(ServerBuyLeft(), 0);
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100);
+  EXPECT_EQ(Purchases(), 1);
+  StandInPopup* shown = StandInPopup::Find("MailReward");
+  ASSERT_NE(shown, nullptr) << "the rewards of a purchase checked after a restart are shown";
+  EXPECT_EQ(shown->initCalls.size(), 1u);
+}
+
+TEST_F(StorePurchaseTest, APurchaseWhoseCheckWasAnsweredButNotHeardIsGrantedOnceFromTheServersRecords) {
+  auto proxy = std::make_unique<FaultProxy>(server->Port());
+  ASSERT_FALSE(proxy->BaseUrl().empty());
+  HttpManager::Init();
+  HttpManager::SetSite(HttpManager::Type::Main, proxy->BaseUrl());
+  proxy->Set("shop/purchase", FaultProxy::Fault::Drop);
+  int completions = 0;
+  ASSERT_TRUE(Managers::IAP().ObtainPackage(kStarter, [&] { ++completions; }));
+  ASSERT_TRUE(RunUntil([&] { return proxy->Arrivals("shop/purchase") == 1 && !DumpLogic::IsServerCopyHeld("ShopPackage"); }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "the server checked and paid it";
+  EXPECT_EQ(BuyLeft(), 0) << "the device took the server's records";
+  ASSERT_EQ(Store::Unfinished().size(), 1u) << "still unfinished in the store";
+
+  // The next start checks it again: the server refuses the transaction, and it is finished.
+  proxy.reset();
+  HttpManager::Init();
+  HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
+  Managers::IAP().ResumePurchases();
+  ASSERT_TRUE(RunUntil([] { return Store::Unfinished().empty(); }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(LogContains("[IAP] Purchase already granted"));
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "paid once";
+  EXPECT_EQ(BuyLeft(), 0);
+  EXPECT_EQ(ServerBuyLeft(), 0);
+  EXPECT_EQ(Purchases(), 0) << "no second grant";
+}
+
+TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStore) {
+  Store::SetReceiptKey("not the store's key");
+  StandInPopup::Register("CheckError");
+  ASSERT_TRUE(Managers::IAP().ObtainPackage(kStarter, [] {}));
+  ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(BuyLeft(), 1);
+  EXPECT_EQ(ServerBuyLeft(), -99) << "nothing stored";
+  EXPECT_EQ(ServerBalance(), kStartBalance);
+  EXPECT_EQ(Store::Unfinished().size(), 1u);
+  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+}
+
+}  // namespace
