@@ -162,6 +162,13 @@ Box_Shop_Moneys* MakeBox(engine::GameObject* parent, ShopMoneysPanel* panel, con
 
 }  // namespace
 
+std::vector<std::pair<std::string, int32_t>> ShopMoneysPanel::DiamondProducts() {
+  std::vector<std::pair<std::string, int32_t>> out;
+  for (const BoxSpec& spec : kDiamondBoxes)
+    if (spec.productId[0] != '\0') out.emplace_back(spec.productId, spec.index);
+  return out;
+}
+
 void ShopMoneysPanel::Register() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopMoneysPanel>("ShopMoneysPanel");

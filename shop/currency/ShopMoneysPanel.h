@@ -41,6 +41,8 @@ class ShopMoneysPanel : public ShopPanel {
   const std::string& CurrentCategory() const { return _curCurrencyCategoryName; }
 
   static void Register();
+  // The store products the diamond boxes sell, with the money slot each one shows.
+  static std::vector<std::pair<std::string, int32_t>> DiamondProducts();
 
  private:
   ShopCategory* _seletedCategoryInCurrency = nullptr;

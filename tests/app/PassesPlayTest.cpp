@@ -23,7 +23,19 @@ TEST(PassesPlayTest, ThePassButtonLeadsToEveryPassAndItsClaimsGoThroughTheServer
   const auto step = text.find("request   POST cash/earn?type=Pass_LevelUp_Free&sub_id=100 -> 200", level);
   ASSERT_NE(step, std::string::npos) << text;
   EXPECT_EQ(text.find("Pass_LevelUp_Pay"), std::string::npos) << "the paid track is locked";
-  EXPECT_NE(text.find("request   POST cash/earn?type=Pass_Cookware&sub_id=1 -> 200", step), std::string::npos) << text;
+  const auto cookware = text.find("request   POST cash/earn?type=Pass_Cookware&sub_id=1 -> 200", step);
+  ASSERT_NE(cookware, std::string::npos) << text;
+  // The paid box: the product check, the checked purchase, then its claim, which the server pays
+  // only against that purchase.
+  const auto check = text.find("request   POST shop/product_check -> 200", cookware);
+  const auto bought = text.find("request   POST shop/purchase -> 200", cookware);
+  const auto paid = text.find("request   POST cash/earn?type=Pass_Cookware&sub_id=2 -> 200", cookware);
+  ASSERT_NE(check, std::string::npos) << text;
+  ASSERT_NE(bought, std::string::npos) << text;
+  ASSERT_NE(paid, std::string::npos) << text;
+  EXPECT_LT(check, bought);
+  EXPECT_LT(bought, paid);
+  EXPECT_NE(text.find("diamonds 100 -> 205"), std::string::npos) << text;
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 

@@ -272,6 +272,29 @@ TEST_F(ClaimLedgerTest, AStorePurchaseIsCheckedByItsReceiptAndPaidOncePerTransac
   EXPECT_EQ(Balance(), expected);
 }
 
+TEST_F(ClaimLedgerTest, APaidBoxOfTheCookwarePassPaysOnlyOnceItsPassWasBought) {
+  ASSERT_TRUE(ledger().SetBalance(account, 0));
+  struct Case {
+    const char* subId;
+    const char* product;  // the pass its box needs, or none
+    int64_t price;
+  };
+  const Case cases[] = {{"1", nullptr, 50}, {"2", "morvantle.pass.cookware1", 100}, {"5", "morvantle.pass.cookware2", 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subId);
+    const std::string path = std::string("cash/earn?type=Pass_Cookware&sub_id=") + c.subId;
+    if (c.product) {
+      EXPECT_EQ(PostJson(path, Body("Cookware_Pass", "[]")).status, 403);
+      ASSERT_EQ(ledger().Purchase(account, std::string("TX-") + c.subId, c.product, 0, {}, now / 1000),
+                CashLedger::Result::Applied);
+    }
+    const int64_t before = Balance();
+    EXPECT_EQ(PostJson(path, Body("Cookware_Pass", "[]")).status, 200);
+    EXPECT_EQ(Balance(), before + c.price);
+    EXPECT_EQ(PostJson(path, Body("Cookware_Pass", "[]")).status, 409);
+  }
+}
+
 TEST(ClaimRule, PeriodsStartAtTheGamesReset) {
   DiamondPrices::ClaimRule rule;
   constexpr int64_t kFridayNoon = 1709294400;  // 1 March 2024 12:00 UTC

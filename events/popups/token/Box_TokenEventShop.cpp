@@ -288,6 +288,10 @@ void Box_TokenEventShop::Purchase(int count) {
   } else if (type == "Celeb") {
     if (const auto idx = engine::text::ParseInt(index)) game.GainCeleb(static_cast<int32_t>(*idx));
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
+  } else if (type == "ProfileImage" || type == "Profile") {
+    // A portrait is unlocked, as the token popup's bonus ladder unlocks one.
+    game.UnlockProfileImage(index, kCause);
+    _rewardValue = engine::text::FormatGeneral(p.Products_Value);
   } else {
     return;
   }
