@@ -26,6 +26,7 @@
 #include "engine/log/Debug.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
@@ -80,6 +81,11 @@ int PlayRunner::Run() {
   dataDir_ = options_.dataDir.empty() ? engine::DefaultDataPath() : options_.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
+  std::string clockError;
+  if (!clock_.Start(dataDir_, options_.local, options_.clockAtMinute, options_.clockDay, &clockError)) {
+    std::fprintf(stderr, "town: %s\n", clockError.c_str());
+    return 1;
+  }
   if (!StartServer()) return 1;
   StartHost();
   if (!LoadSettings() || !SeedAccount()) return 1;
@@ -103,6 +109,7 @@ int PlayRunner::Run() {
   if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
   report_->Detach();
   if (server_) server_->Stop();
+  if (!clock_.Store(host_->engine().files)) std::fprintf(stderr, "town: the clock could not be stored\n");
   if (!scriptRan) return 2;
   return inTown && uploaded ? 0 : 1;
 }
@@ -114,20 +121,7 @@ bool PlayRunner::StartServer() {
     so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
     // The in-process server is the development server the settings above point at.
     so.development = true;
-    if (options_.clockAtMinute >= 0) {
-      // Today at the asked minute, by the system clock's UTC day.
-      constexpr int64_t kDayMs = 24 * 3600 * 1000;
-      const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-      awayMs_->store(now / kDayMs * kDayMs + int64_t{options_.clockDay} * kDayMs +
-                     int64_t{options_.clockAtMinute} * 60 * 1000 - now);
-    }
-    // The server's clock moves on with the script's away steps.
-    so.clock = [away = awayMs_] {
-      const auto now = std::chrono::system_clock::now().time_since_epoch();
-      return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + away->load();
-    };
+    so.clock = clock_.Reader();
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
@@ -158,6 +152,7 @@ void PlayRunner::StartHost() {
   engine::HostOptions ho;
   ho.dataPath = dataDir_;
   host_ = std::make_unique<engine::Host>(ho);
+  clock_.SetDevice(host_->clock());
   engine::Debug::SetEcho(false);
   auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.waitForReply = true});
   curl_ = transport.get();
@@ -167,6 +162,8 @@ void PlayRunner::StartHost() {
   report_->SetEchoLog(options_.verbose);
   std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
               dataDir_.c_str());
+  std::printf("town: the clock starts at %s UTC, %s\n",
+              engine::text::FormatDateTime(host_->clock().UtcNow()).c_str(), clock_.Origin().c_str());
   GameStartup::OnProgramLoad();
   LoadStoreProducts();
 }
@@ -235,6 +232,7 @@ bool PlayRunner::LoadSettings() {
 
 void PlayRunner::Step() {
   host_->Step();
+  clock_.Follow(host_->clock());
   report_->Poll();
   town_->Poll();
   AnswerPopups(*report_);
@@ -351,8 +349,8 @@ bool PlayRunner::RunScript() {
   };
   host.away = [this](double seconds) {
     host_->Pause();
-    awayMs_->fetch_add(static_cast<int64_t>(seconds * 1000));
-    engine::Engine::Get().clock.AdvanceSeconds(seconds);
+    host_->clock().AdvanceSeconds(seconds);
+    clock_.Follow(host_->clock());
     ServerTime::State& clock = ServerTime::Clock();
     clock.cachedTime = clock.cachedTime.AddSeconds(seconds);
     if (clock.simulatedTime) clock.simulatedServerTime = clock.simulatedServerTime.AddSeconds(seconds);

@@ -1,7 +1,8 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
 //             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]
-//   (--clock starts the local server's clock at HH:MM UTC today, or N days later)
+//   (--clock starts the run's clock at HH:MM UTC today, or N days later; without it a data folder that
+//   has played goes on from where its last run's clock stopped)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
 #include <cmath>
