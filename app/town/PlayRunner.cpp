@@ -42,10 +42,10 @@
 namespace town {
 namespace {
 
-// Settings that point the game at one server (its gate under "ox/", the country look-up at its
-// root, and, for the local server, its time answer).
+// Settings that point the game at one server (its gate under "ox/" whichever server the settings
+// choose, the country look-up at its root, and, for the local server, its time answer).
 std::string ServerSettings(const std::string& base, int ntpPort) {
-  std::string s = fmt::format(R"({{"development": true, "serviceGate": {{"development": "{0}ox/"}}, "geolocation": "{0}")", base);
+  std::string s = fmt::format(R"({{"serviceGate": {{"development": "{0}ox/", "live": "{0}ox/"}}, "geolocation": "{0}")", base);
   if (ntpPort > 0)
     s += fmt::format(R"(, "ntp": {{"first": {{"host": "127.0.0.1", "port": {0}}}, "second": {{"host": "127.0.0.1", "port": {0}}}}})",
                      ntpPort);
@@ -86,9 +86,8 @@ int PlayRunner::Run() {
     std::fprintf(stderr, "town: %s\n", clockError.c_str());
     return 1;
   }
-  if (!StartServer()) return 1;
   StartHost();
-  if (!LoadSettings() || !SeedAccount()) return 1;
+  if (!LoadSettings() || !StartServer() || !PointAtServer() || !SeedAccount()) return 1;
 
   report_->Attach();
   report_->Section("boot");
@@ -119,8 +118,9 @@ bool PlayRunner::StartServer() {
   if (options_.local) {
     localserver::LocalServerOptions so;
     so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
-    // The in-process server is the development server the settings above point at.
-    so.development = true;
+    // The in-process server serves as the server the settings choose: a development server, whose
+    // developer grants are honoured, unless they are live.
+    so.development = BootSettings::Get().development;
     so.clock = clock_.Reader();
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
@@ -160,8 +160,6 @@ void PlayRunner::StartHost() {
   report_ = std::make_unique<RunReport>();
   town_ = std::make_unique<TownReport>();
   report_->SetEchoLog(options_.verbose);
-  std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
-              dataDir_.c_str());
   std::printf("town: the clock starts at %s UTC, %s\n",
               engine::text::FormatDateTime(host_->clock().UtcNow()).c_str(), clock_.Origin().c_str());
   GameStartup::OnProgramLoad();
@@ -203,30 +201,32 @@ void PlayRunner::LoadStoreProducts() {
   engine::platform::Store::SetProducts(std::move(products));
 }
 
+namespace {
+
+bool SettingsFailed(const std::string& error) {
+  std::fprintf(stderr, "town: settings: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool PlayRunner::LoadSettings() {
-  auto fail = [](const std::string& error) {
-    std::fprintf(stderr, "town: settings: %s\n", error.c_str());
-    return false;
-  };
   std::string error;
-  std::string settingsFile = options_.settingsFile;
-  if (!base_.empty()) {
-    // The server's own address comes last, over the content's and the given settings.
-    const std::string path = (std::filesystem::path(dataDir_) / "play-settings.json").string();
-    engine::Engine::Get().files.WriteAllText(path, ServerSettings(base_, ntpPort_));
-    if (!settingsFile.empty()) {
-      if (!BootSettings::Load(settingsFile, &error)) return fail(error);
-      // The given file's members stay; the server address is read over them.
-      BootSettingsData data = BootSettings::Get();
-      if (!BootSettings::ReadOver(*engine::Engine::Get().files.ReadAllText(path), data, &error)) return fail(error);
-      BootSettings::Apply(data);
-      settingsFile.clear();
-    } else {
-      settingsFile = path;
-    }
-  }
-  if ((!settingsFile.empty() || !BootSettings::IsLoaded()) && !BootSettings::Load(settingsFile, &error))
-    return fail(error);
+  if (!BootSettings::Load(options_.settingsFile, &error)) return SettingsFailed(error);
+  return true;
+}
+
+bool PlayRunner::PointAtServer() {
+  std::printf("town: playing against %s (%s settings), data in %s\n",
+              base_.empty() ? "the configured servers" : base_.c_str(),
+              BootSettings::Get().development ? "development" : "live", dataDir_.c_str());
+  if (base_.empty()) return true;
+  // The server's own address comes last, over the content's and the given settings.
+  BootSettingsData data = BootSettings::Get();
+  std::string error;
+  if (!BootSettings::ReadOver(ServerSettings(base_, ntpPort_), data, &error)) return SettingsFailed(error);
+  if (std::string invalid = BootSettings::Validate(data); !invalid.empty()) return SettingsFailed(invalid);
+  BootSettings::Apply(data);
   return true;
 }
 
@@ -338,7 +338,12 @@ bool PlayRunner::RunScript() {
   host.play = [this](double seconds) { Play(seconds); };
   host.frames = [this](int frames) { PlayFrames(frames); };
   host.note = [this](const std::string& text) { report_->Note(text); };
-  host.open = [](const std::string& name) {
+  host.open = [this](const std::string& name) {
+    // Opening a popup by name is a developer's way in: live settings leave a player the game's own.
+    if (!BootSettings::Get().development) {
+      report_->Note("open " + name + ": refused on live settings");
+      return false;
+    }
     if (!PopupFacility::Exists("Popup_" + name)) return false;
     Managers::UI().ShowPopup(name);
     return true;

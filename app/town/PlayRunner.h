@@ -53,15 +53,19 @@ class PlayRunner {
 
  private:
   // The stages of Run, in order.
-  // Starts the in-process local server when asked; false when it does not start.
-  bool StartServer();
   // The headless host, the HTTP transport and the report.
   void StartHost();
   // Sets the store stand-in's products from the content.
   void LoadStoreProducts();
-  // The content's settings, the given file over them, and the server's address last; false with
-  // a message when a settings file cannot be read.
+  // The content's settings and the given file over them; false with a message when a settings
+  // file cannot be read or cannot boot.
   bool LoadSettings();
+  // Starts the in-process local server when asked, as the settings' development or live server;
+  // false when it does not start.
+  bool StartServer();
+  // The server's address over the settings (whichever server they choose); false with a message
+  // when they cannot boot.
+  bool PointAtServer();
   // With a sample account: stores its records on the local server as this device's account;
   // false with a message when it cannot.
   bool SeedAccount();

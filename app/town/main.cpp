@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/town/PlayRunner.h"
+#include "app/town/PlayScript.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ int Usage() {
   return 2;
 }
 
+// Simulated seconds in the town: from 0 to a day, as a script's waits.
 bool ReadSeconds(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  return end && !*end && end != text && std::isfinite(out) && out >= 0;
+  return end && !*end && end != text && std::isfinite(out) && out >= 0 && out <= town::kMaxScriptSeconds;
 }
 
 }  // namespace
