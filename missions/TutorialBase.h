@@ -51,6 +51,9 @@ class TutorialBase : public engine::Component {
   void AddDialog();
   // Lines 0 to 19 (up to the first line without a record) are all clear.
   bool IsClear() const;
+  // Every line of the step marked clear and the records saved, without the lines' milestones (a
+  // step the lesson passes over because what it teaches has been done).
+  void MarkLinesClear();
   // Queues the step's sequence number seq (0 to 10) on the tutorial queue.
   void QueueSequence(int seq);
   // The content code of line number line of this step.

@@ -22,10 +22,13 @@
 #include "missions/TutorialBase.h"
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
 #include "missions/guides/UI_TouchGuide.h"
 #include "missions/steps/Tutorial_11.h"
 #include "missions/steps/Tutorial_18.h"
 #include "missions/steps/Tutorial_20.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_ResidentHouseFurniture.h"
 #include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
@@ -283,6 +286,35 @@ TEST_F(ResidentHouseLessonTest, TheHouseStepsFurnishTheHouseThenEndTheTutorialAn
     Managers::UI().ForcedHideAllPopup();
     RunFrames(4);
   }
+}
+
+// A restart after the house lesson's draw (or its placement) replays it from step 17: the drawn
+// set stays, its pieces placed in her house are held again, and in the house the lesson leaves
+// the shop out and goes on to the placement; no second draw, no second lesson coins.
+TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlacement) {
+  Lines(400, 500, 5);
+  auto bed = DataFinder::Furniture().FindClientFurnitureBy("Pang_Bed_01", true);
+  bed->Owned = true;
+  bed->TotalQty = 1;
+  bed->HeldQty = 0;  // placed in her house
+  data().Client_ResidentHouseFurnitureList.push_back(
+      std::make_shared<Json_Client_ResidentHouseFurniture>(0, "Resident_002_House", true));
+  tutorial().TakeLessonGrant(TutorialManager::kResidentSetFishCoins);
+  StartTown();
+  TutorialBase* house = Step("17");
+  ASSERT_NE(house, nullptr);
+  house->Restore();
+  EXPECT_EQ(bed->TotalQty, 1) << "the drawn piece stays";
+  EXPECT_EQ(bed->HeldQty, 1) << "held again";
+  EXPECT_TRUE(data().Client_ResidentHouseFurnitureList.empty());
+  EXPECT_TRUE(tutorial().LessonGrantTaken(TutorialManager::kResidentSetFishCoins));
+
+  tutorial().EndTutorial();
+  EnterHouse();
+  ASSERT_EQ(Current(), "18");
+  ASSERT_TRUE(TapUntil([&] { return tutorial().ContainsKey(TutorialKey::ResidentHousePopup); }));
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::Shop));
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::ShopResidentFurnitureSet));
 }
 
 }  // namespace
