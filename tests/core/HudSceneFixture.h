@@ -33,7 +33,7 @@ inline std::string CounterObject(const std::string& type, const std::string& ext
 inline std::string HudSceneText() {
   return fmt::format(
       R"({{"name": "HudScene", "objects": [
-  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform", "fields": {{"anchorMin": {{"x": 0, "y": 0}}, "anchorMax": {{"x": 1, "y": 1}}, "sizeDelta": {{"x": 0, "y": 0}}}}}}, {{"type": "Canvas"}}], "children": [
+  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform", "fields": {{"anchorMin": {{"x": 0, "y": 0}}, "anchorMax": {{"x": 1, "y": 1}}, "sizeDelta": {{"x": 0, "y": 0}}}}}}, {{"type": "Canvas"}}, {{"type": "GraphicRaycaster"}}], "children": [
     {0},
     {1},
     {2},

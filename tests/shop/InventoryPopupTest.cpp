@@ -137,6 +137,7 @@ TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhile
   engine::GameObject* go = engine::GameObject::Create("UI_Inventory");
   go->AddComponent<engine::ui::RectTransform>();
   auto* canvas = go->AddComponent<engine::ui::Canvas>();
+  go->AddComponent<engine::ui::GraphicRaycaster>();
   canvas->sortingOrder = UI_Inventory::kRestingOrder;
   engine::GameObject* effectObject = engine::GameObject::Create("Effect_Gift_Yarn");
   auto* effect = effectObject->AddComponent<engine::ParticleSystem>();

@@ -431,6 +431,7 @@ TEST_F(TweenTest, ShakesRepeatWithTheSameSeed) {
 TEST_F(TweenTest, UiTweensMoveRectanglesAndFade) {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<engine::ui::GraphicRaycaster>();
   GameObject* panel = GameObject::Create("Panel", canvas);
   auto* rt = panel->AddComponent<engine::ui::RectTransform>();
   auto* img = panel->AddComponent<engine::ui::Image>();

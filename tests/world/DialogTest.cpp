@@ -46,6 +46,7 @@ class DialogTest : public CharacterTest {
     auto* go = engine::GameObject::Create(DialogManager::kCanvasName);
     go->AddComponent<engine::ui::RectTransform>()->StretchToParent();
     go->AddComponent<engine::ui::Canvas>()->sortingOrder = 50;
+    go->AddComponent<engine::ui::GraphicRaycaster>();
     panel = go->AddComponent<DialogPanel>();
     RunFrames(1);
   }
