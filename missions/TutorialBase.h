@@ -23,7 +23,8 @@ class TutorialBase : public engine::Component {
   }
 
   // ---- virtual operations, in slot order
-  // The step's preparation; isReset restores the town to what the step expects.
+  // The step's preparation; isReset restores the town to what the step expects (Restore, then
+  // the step's own staging).
   virtual void Init(bool isReset) = 0;
   // Loads the step's lines, then Sequence_00.
   virtual void Enter();
@@ -42,6 +43,9 @@ class TutorialBase : public engine::Component {
   // Per-frame hooks while the step is current.
   virtual void Execute() {}
   virtual void FixedExecute() {}
+  // The records the step changes put back as the step expects them at its start (the part of a
+  // reset's restore that a replayed step needs when the step before it has staged the town).
+  virtual void Restore() {}
 
   // The dialogue of the step from its lines; with none the dialogue keeps what it had.
   void AddDialog();

@@ -1,7 +1,8 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
 //             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]
-//   (--clock starts the local server's clock at HH:MM UTC today, or N days later)
+//   (--clock starts the run's clock at HH:MM UTC today, or N days later; without it a data folder that
+//   has played goes on from where its last run's clock stopped)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "app/town/PlayRunner.h"
+#include "app/town/PlayScript.h"
 
 namespace {
 
@@ -22,10 +24,11 @@ int Usage() {
   return 2;
 }
 
+// Simulated seconds in the town: from 0 to a day, as a script's waits.
 bool ReadSeconds(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  return end && !*end && end != text && std::isfinite(out) && out >= 0;
+  return end && !*end && end != text && std::isfinite(out) && out >= 0 && out <= town::kMaxScriptSeconds;
 }
 
 }  // namespace

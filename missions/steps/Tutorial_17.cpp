@@ -16,7 +16,10 @@
 using namespace tutorial_blocks;
 
 void Tutorial_17::Init(bool isReset) {
-  if (!isReset) return;
+  if (isReset) Restore();
+}
+
+void Tutorial_17::Restore() {
   Managers::Resident().ResetHouseMission(kResident);
   DataManager& data = Managers::Data();
   std::set<std::string> setFurniture;

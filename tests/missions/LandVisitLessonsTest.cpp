@@ -131,6 +131,32 @@ TEST_F(LandVisitLessonsTest, StepNineWithOneLandClearedHandsItsTurnToStepEightWh
   EXPECT_EQ(KeyCount(TutorialKey::GroundExpand), 0);
 }
 
+// Quit during step 10, after the site was bought and placed: the restart replays the lesson from
+// step 08, and step 09, reached in the normal course, still takes the site back and clears the
+// purchase count, so its guide finds the site to buy and nothing is bought twice.
+TEST_F(LandVisitLessonsTest, AQuitAfterTheSiteWasPlacedReplaysStepNinesRestoreToo) {
+  Lines(240, 300, 5);
+  player().MainExpansionCount = 2;
+  player().ResidentAreaPurchaseCount = 1;
+  data().Client_PlacementFurnitureList.push_back(world_test::PlacementRow("Special_ResidentArea", 2, {0, 0}));
+  StartTown();
+  ASSERT_EQ(Current(), "08") << "the range replays from its first step";
+  auto placedSites = [&] {
+    return std::count_if(data().Client_PlacementFurnitureList.begin(), data().Client_PlacementFurnitureList.end(),
+                         [](const auto& r) { return r && r->Name == "Special_ResidentArea"; });
+  };
+  EXPECT_EQ(placedSites(), 1);
+  // Step 08's land cleared again; its end asks for the next step.
+  for (auto& r : data().Client_TutorialList)
+    if (r->Index >= 210 && r->Index < 225) r->Clear = true;
+  player().MainExpansionCount = 2;
+  tutorial().TutorialQueue.clear();
+  tutorial().NextTutorial(false);
+  ASSERT_EQ(Current(), "09");
+  EXPECT_EQ(player().ResidentAreaPurchaseCount, 0);
+  EXPECT_EQ(placedSites(), 0) << "the site is back with the restore";
+}
+
 TEST_F(LandVisitLessonsTest, TheResidentsArrivalWaitsLongerAfterARestoreWhichResetsTheGiftAndTheResident) {
   Lines(210, 300, 5);
   StartTown();

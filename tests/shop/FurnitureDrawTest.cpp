@@ -191,6 +191,19 @@ TEST_F(FurnitureDrawTest, WhatADrawMayGiveFollowsTheCategoryAndTheGachaLevel) {
   machine->OnDrawFurnitureTenTimes();
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000);
   EXPECT_EQ(Reveal(), nullptr);
+
+  // A slot without a price sells no paid draw: nothing spent, nothing revealed, no experience.
+  Json_Model_ShopFurnitureSlot unpriced = Slot(kSunflowerSet);
+  unpriced.Price = 0;
+  machine->Init(unpriced);
+  ASSERT_TRUE(machine->SingleFurniture);
+  const int expBefore = Player().GachaExp;
+  machine->OnDrawFurniture();
+  machine->OnDrawFurnitureTenTimes();
+  EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000);
+  EXPECT_EQ(Player().GachaExp, expBefore);
+  EXPECT_FALSE(machine->IsDraw);
+  EXPECT_EQ(Reveal(), nullptr);
 }
 
 TEST_F(FurnitureDrawTest, TheGachaLevelShowsTheExperienceTowardTheNextLevelAndFollowsADraw) {
