@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "PopupFixture.h"
+#include "support/SoundProbe.h"
 
 namespace testing_support {
 
@@ -72,20 +73,9 @@ class HudTest : public ScreenTest {
   static engine::ParticleSystem& EffectOf(const std::string& counterPath) {
     return *Get<engine::ParticleSystem>(counterPath + "/Effect");
   }
-  AudioManager& Audio() {
-    if (!Managers::Audio()) {
-      Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-      Managers::Audio()->Load();
-    }
-    return *Managers::Audio();
-  }
+  AudioManager& Audio() { return testing_support::EnsureAudio(); }
   // How many effect sources play the clip.
-  int Playing(const std::string& clip) {
-    int n = 0;
-    for (const engine::AudioSource* s : Audio().EffectSources())
-      if (s->isPlaying() && s->clip && s->clip->name == clip) ++n;
-    return n;
-  }
+  int Playing(const std::string& clip) { return testing_support::SoundsPlaying(clip); }
 
   Json_Client_Player* player = nullptr;
 };

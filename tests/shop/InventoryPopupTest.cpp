@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "restaurant/payment/Tip_Pocket.h"
+#include "server/Setting.h"
 #include "shop/inventory/Box_InventoryItem.h"
 #include "shop/inventory/Popup_InvenInfo.h"
 #include "shop/inventory/Popup_Inventory.h"
@@ -131,6 +132,24 @@ TEST_F(InventoryPopupTest, ItemDetailsReadTheirTextCodesFromTheRow) {
   EXPECT_EQ(item->NameCode(), "Sofa_01");
   EXPECT_EQ(item->TypeCode(), "Button_Furniture");
   EXPECT_FLOAT_EQ(item->_itemImage->transform().localScale().x, 1);
+}
+
+TEST_F(InventoryPopupTest, AJapanesePlayersDescriptionIsCentredOnItsMidline) {
+  using engine::ui::HorizontalAlignment;
+  using engine::ui::VerticalAlignment;
+  auto* info = Managers::UI().ShowPopup<Popup_InvenInfo>("InvenInfo");
+  ASSERT_NE(info, nullptr);
+  info->Init("Item", "101");
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Left);
+  EXPECT_EQ(info->_itemContentTMP->verticalAlignment, VerticalAlignment::Top);
+  Setting::language = "Japanese";
+  info->Init("Item", "9999");  // no such item: nothing changes
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Left);
+  info->Init("Item", "101");
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Center);
+  EXPECT_EQ(info->_itemContentTMP->verticalAlignment, VerticalAlignment::Midline);
+  EXPECT_EQ(info->_itemNameTMP->horizontalAlignment, HorizontalAlignment::Left) << "only the description";
+  Setting::language = "English";
 }
 
 TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhileShownThenBouncesAndRests) {
