@@ -77,7 +77,7 @@ TEST_F(FurnitureDrawTest, ASingleDrawSpendsAtTheTapAndGrantsAtTheRevealTwiceWith
   const engine::ui::Image* closedBox = reveal->_resultsBox->_image.Get();
   ASSERT_NE(closedBox, nullptr);
   EXPECT_FLOAT_EQ(closedBox->color.a, 1) << "the box stands closed while it opens";
-  RunFor(GachaBox::kEnterDelay + 0.5 + GachaBox::kOpenSeconds + GachaBox::kExitDelay + 0.6);
+  RunFor(GachaBox::kEnterDelay + 0.5 + GachaBox::kOpenSeconds + 0.1);
   EXPECT_TRUE(reveal->_resultsBox->_boxEffect->isPlaying()) << "its opening ended: the effect plays";
   RunFor(ShopResultsBox::kFadeSeconds + 0.1);
   EXPECT_FLOAT_EQ(closedBox->color.a, 0) << "and the box has faded";
