@@ -11,6 +11,7 @@
 #include "app/town/GuideFollower.h"
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
+#include "app/town/ScreenCheck.h"
 #include "missions/TutorialManager.h"
 #include "app/town/SampleAccount.h"
 #include "app/town/TownReport.h"
@@ -26,6 +27,7 @@
 #include "engine/log/Debug.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
@@ -41,10 +43,10 @@
 namespace town {
 namespace {
 
-// Settings that point the game at one server (its gate under "ox/", the country look-up at its
-// root, and, for the local server, its time answer).
+// Settings that point the game at one server (its gate under "ox/" whichever server the settings
+// choose, the country look-up at its root, and, for the local server, its time answer).
 std::string ServerSettings(const std::string& base, int ntpPort) {
-  std::string s = fmt::format(R"({{"development": true, "serviceGate": {{"development": "{0}ox/"}}, "geolocation": "{0}")", base);
+  std::string s = fmt::format(R"({{"serviceGate": {{"development": "{0}ox/", "live": "{0}ox/"}}, "geolocation": "{0}")", base);
   if (ntpPort > 0)
     s += fmt::format(R"(, "ntp": {{"first": {{"host": "127.0.0.1", "port": {0}}}, "second": {{"host": "127.0.0.1", "port": {0}}}}})",
                      ntpPort);
@@ -80,9 +82,13 @@ int PlayRunner::Run() {
   dataDir_ = options_.dataDir.empty() ? engine::DefaultDataPath() : options_.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
-  if (!StartServer()) return 1;
+  std::string clockError;
+  if (!clock_.Start(dataDir_, options_.local, options_.clockAtMinute, options_.clockDay, &clockError)) {
+    std::fprintf(stderr, "town: %s\n", clockError.c_str());
+    return 1;
+  }
   StartHost();
-  if (!LoadSettings() || !SeedAccount()) return 1;
+  if (!LoadSettings() || !StartServer() || !PointAtServer() || !SeedAccount()) return 1;
 
   report_->Attach();
   report_->Section("boot");
@@ -103,6 +109,7 @@ int PlayRunner::Run() {
   if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
   report_->Detach();
   if (server_) server_->Stop();
+  if (!clock_.Store(host_->engine().files)) std::fprintf(stderr, "town: the clock could not be stored\n");
   if (!scriptRan) return 2;
   return inTown && uploaded ? 0 : 1;
 }
@@ -112,22 +119,10 @@ bool PlayRunner::StartServer() {
   if (options_.local) {
     localserver::LocalServerOptions so;
     so.databasePath = (std::filesystem::path(dataDir_) / "localserver.sqlite").string();
-    // The in-process server is the development server the settings above point at.
-    so.development = true;
-    if (options_.clockAtMinute >= 0) {
-      // Today at the asked minute, by the system clock's UTC day.
-      constexpr int64_t kDayMs = 24 * 3600 * 1000;
-      const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-      awayMs_->store(now / kDayMs * kDayMs + int64_t{options_.clockDay} * kDayMs +
-                     int64_t{options_.clockAtMinute} * 60 * 1000 - now);
-    }
-    // The server's clock moves on with the script's away steps.
-    so.clock = [away = awayMs_] {
-      const auto now = std::chrono::system_clock::now().time_since_epoch();
-      return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + away->load();
-    };
+    // The in-process server serves as the server the settings choose: a development server, whose
+    // developer grants are honoured, unless they are live.
+    so.development = BootSettings::Get().development;
+    so.clock = clock_.Reader();
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
@@ -158,6 +153,7 @@ void PlayRunner::StartHost() {
   engine::HostOptions ho;
   ho.dataPath = dataDir_;
   host_ = std::make_unique<engine::Host>(ho);
+  clock_.SetDevice(host_->clock());
   engine::Debug::SetEcho(false);
   auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.waitForReply = true});
   curl_ = transport.get();
@@ -165,8 +161,8 @@ void PlayRunner::StartHost() {
   report_ = std::make_unique<RunReport>();
   town_ = std::make_unique<TownReport>();
   report_->SetEchoLog(options_.verbose);
-  std::printf("town: playing against %s, data in %s\n", base_.empty() ? "the configured servers" : base_.c_str(),
-              dataDir_.c_str());
+  std::printf("town: the clock starts at %s UTC, %s\n",
+              engine::text::FormatDateTime(host_->clock().UtcNow()).c_str(), clock_.Origin().c_str());
   GameStartup::OnProgramLoad();
   LoadStoreProducts();
 }
@@ -206,35 +202,38 @@ void PlayRunner::LoadStoreProducts() {
   engine::platform::Store::SetProducts(std::move(products));
 }
 
+namespace {
+
+bool SettingsFailed(const std::string& error) {
+  std::fprintf(stderr, "town: settings: %s\n", error.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool PlayRunner::LoadSettings() {
-  auto fail = [](const std::string& error) {
-    std::fprintf(stderr, "town: settings: %s\n", error.c_str());
-    return false;
-  };
   std::string error;
-  std::string settingsFile = options_.settingsFile;
-  if (!base_.empty()) {
-    // The server's own address comes last, over the content's and the given settings.
-    const std::string path = (std::filesystem::path(dataDir_) / "play-settings.json").string();
-    engine::Engine::Get().files.WriteAllText(path, ServerSettings(base_, ntpPort_));
-    if (!settingsFile.empty()) {
-      if (!BootSettings::Load(settingsFile, &error)) return fail(error);
-      // The given file's members stay; the server address is read over them.
-      BootSettingsData data = BootSettings::Get();
-      if (!BootSettings::ReadOver(*engine::Engine::Get().files.ReadAllText(path), data, &error)) return fail(error);
-      BootSettings::Apply(data);
-      settingsFile.clear();
-    } else {
-      settingsFile = path;
-    }
-  }
-  if ((!settingsFile.empty() || !BootSettings::IsLoaded()) && !BootSettings::Load(settingsFile, &error))
-    return fail(error);
+  if (!BootSettings::Load(options_.settingsFile, &error)) return SettingsFailed(error);
+  return true;
+}
+
+bool PlayRunner::PointAtServer() {
+  std::printf("town: playing against %s (%s settings), data in %s\n",
+              base_.empty() ? "the configured servers" : base_.c_str(),
+              BootSettings::Get().development ? "development" : "live", dataDir_.c_str());
+  if (base_.empty()) return true;
+  // The server's own address comes last, over the content's and the given settings.
+  BootSettingsData data = BootSettings::Get();
+  std::string error;
+  if (!BootSettings::ReadOver(ServerSettings(base_, ntpPort_), data, &error)) return SettingsFailed(error);
+  if (std::string invalid = BootSettings::Validate(data); !invalid.empty()) return SettingsFailed(invalid);
+  BootSettings::Apply(data);
   return true;
 }
 
 void PlayRunner::Step() {
   host_->Step();
+  clock_.Follow(host_->clock());
   report_->Poll();
   town_->Poll();
   AnswerPopups(*report_);
@@ -340,7 +339,12 @@ bool PlayRunner::RunScript() {
   host.play = [this](double seconds) { Play(seconds); };
   host.frames = [this](int frames) { PlayFrames(frames); };
   host.note = [this](const std::string& text) { report_->Note(text); };
-  host.open = [](const std::string& name) {
+  host.open = [this](const std::string& name) {
+    // Opening a popup by name is a developer's way in: live settings leave a player the game's own.
+    if (!BootSettings::Get().development) {
+      report_->Note("open " + name + ": refused on live settings");
+      return false;
+    }
     if (!PopupFacility::Exists("Popup_" + name)) return false;
     Managers::UI().ShowPopup(name);
     return true;
@@ -351,8 +355,8 @@ bool PlayRunner::RunScript() {
   };
   host.away = [this](double seconds) {
     host_->Pause();
-    awayMs_->fetch_add(static_cast<int64_t>(seconds * 1000));
-    engine::Engine::Get().clock.AdvanceSeconds(seconds);
+    host_->clock().AdvanceSeconds(seconds);
+    clock_.Follow(host_->clock());
     ServerTime::State& clock = ServerTime::Clock();
     clock.cachedTime = clock.cachedTime.AddSeconds(seconds);
     if (clock.simulatedTime) clock.simulatedServerTime = clock.simulatedServerTime.AddSeconds(seconds);
@@ -363,8 +367,21 @@ bool PlayRunner::RunScript() {
     return Managers::Instance() ? Managers::UI().Popups().QueueNames() : std::vector<std::string>{};
   };
   host.frameDelta = host_->frameDelta();
+  std::unique_ptr<ScreenCheck> screens;
+  if (options_.screenCheck) {
+    screens = std::make_unique<ScreenCheck>(std::filesystem::path(options_.scriptFile).filename().string());
+    screens->Attach(host);
+  }
   std::string error;
-  const bool ok = script_->Run(host, error);
+  bool ok = script_->Run(host, error);
+  if (screens) {
+    const std::vector<std::string> faults = screens->Faults();
+    for (const std::string& fault : faults) report_->Note("screen check: " + fault);
+    if (ok && !faults.empty()) {
+      ok = false;
+      error = fmt::format("the screen check found {} fault(s), the first: {}", faults.size(), faults.front());
+    }
+  }
   if (!ok) {
     report_->Note("the script ended: " + error);
     std::fprintf(stderr, "town: %s\n", error.c_str());

@@ -2,10 +2,11 @@
 // Plays the game headless against a game server: boots from the title scene, answers the boot
 // popups as a player would, presses start when "Touchtostart" shows, stays a while in the town,
 // quits as the application would, and prints what happened.
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "app/town/RunClock.h"
 
 namespace engine {
 class Host;
@@ -31,9 +32,10 @@ struct PlayOptions {
   bool verbose = false;      // echo the game's log lines
   std::string account;       // with local: a sample account of content/server/accounts to play
   bool accountGiven = false; // account was asked for (an empty name is refused, not ignored)
-  int clockAtMinute = -1;    // with local: the server's clock starts today at this minute of the day (UTC)
+  int clockAtMinute = -1;    // with local: the run's clock starts today at this minute of the day (UTC)
   int clockDay = 0;          // with clockAtMinute: that many days after today
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
+  bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
 };
 
 class GuideFollower;
@@ -52,15 +54,19 @@ class PlayRunner {
 
  private:
   // The stages of Run, in order.
-  // Starts the in-process local server when asked; false when it does not start.
-  bool StartServer();
   // The headless host, the HTTP transport and the report.
   void StartHost();
   // Sets the store stand-in's products from the content.
   void LoadStoreProducts();
-  // The content's settings, the given file over them, and the server's address last; false with
-  // a message when a settings file cannot be read.
+  // The content's settings and the given file over them; false with a message when a settings
+  // file cannot be read or cannot boot.
   bool LoadSettings();
+  // Starts the in-process local server when asked, as the settings' development or live server;
+  // false when it does not start.
+  bool StartServer();
+  // The server's address over the settings (whichever server they choose); false with a message
+  // when they cannot boot.
+  bool PointAtServer();
   // With a sample account: stores its records on the local server as this device's account;
   // false with a message when it cannot.
   bool SeedAccount();
@@ -92,8 +98,7 @@ class PlayRunner {
   std::string dataDir_;
   std::string base_;  // the server's address, ending in "/" (empty: the configured servers)
   int ntpPort_ = 0;
-  // Milliseconds the script's away steps have moved the local server's clock (read by its threads).
-  std::shared_ptr<std::atomic<int64_t>> awayMs_ = std::make_shared<std::atomic<int64_t>>(0);
+  RunClock clock_;  // the device's, the game's and the local server's one clock
   std::unique_ptr<localserver::LocalServer> server_;
   std::unique_ptr<engine::Host> host_;
   engine::net::CurlTransport* curl_ = nullptr;

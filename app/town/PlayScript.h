@@ -13,7 +13,7 @@
 //   type TEXT PATH   types TEXT (one word) into the input field at PATH
 //   copy FROM -> TO  types the text of the label at FROM into the input field at TO
 //   resume        the application goes to the background and comes back
-//   away S        the same, with S seconds passing on the device's and the game's clocks meanwhile
+//   away S        the same, with S seconds passing on the device's, the game's and the local server's clock meanwhile
 //   expect PATH   the control at PATH is shown (active in the hierarchy)
 //   expect PATH "TEXT"   and its label (or input field) reads TEXT exactly; \" \\ and \n as in dump
 //   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
@@ -67,6 +67,7 @@ struct ScriptHost {
   std::function<bool(const std::string&)> popupOpen;          // whether the popup NAME is open
   std::function<std::vector<std::string>()> openPopups;       // the open popups' full names
   double frameDelta = 1.0 / 60.0;                // simulated seconds a frame
+  std::function<void(const ScriptStep&)> afterStep;  // runs after each step that ran (the screen check)
 };
 
 class PlayScript {

@@ -103,7 +103,8 @@ void RunReport::PrintSaves(const std::string& dataPath) {
     ++files;
     bytes += it->file_size(ec);
   }
-  std::printf("  saves: %d files in %s (%ju bytes)\n", files, dump.string().c_str(), bytes);
+  std::printf("  saves: %d files in %s (%ju bytes); %d files replaced in the run\n", files, dump.string().c_str(), bytes,
+              engine::Engine::Get().files.replacementCount());
 }
 
 void RunReport::PrintSummary() {

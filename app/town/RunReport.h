@@ -19,7 +19,7 @@ class RunReport {
   void Note(const std::string& text);
   // A line of the town at work.
   void Town(const std::string& text);
-  // Dump files and the version table as they stand in the data folder.
+  // Dump files and the version table as they stand in the data folder, and the files the run replaced.
   void PrintSaves(const std::string& dataPath);
   void PrintSummary();
   void SetEchoLog(bool echo) { echoLog_ = echo; }

@@ -62,6 +62,7 @@ bool FileSystem::WriteAllText(const std::string& path, std::string_view text) {
     fs::remove(tmp, ec);
     return false;
   }
+  ++replacementCount_;
   return true;
 }
 

@@ -28,12 +28,15 @@ class FileSystem {
   void FailNextWrite(const std::string& path);
   void FailAllWrites(bool fail) { failAll_ = fail; }
   int writeCount() const { return writeCount_; }
+  // Files replaced on disk (written and renamed into place) since the start.
+  int replacementCount() const { return replacementCount_; }
 
  private:
   std::string root_;
   std::multiset<std::string> failNext_;
   bool failAll_ = false;
   int writeCount_ = 0;
+  int replacementCount_ = 0;
 };
 
 // The default data folder: $XDG_DATA_HOME/cat-town or ~/.local/share/cat-town.

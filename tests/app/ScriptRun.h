@@ -40,9 +40,10 @@ inline ScriptRun PlayScript(const std::string& account, const std::string& scrip
 // folder, as a player's device): the runner's whole output and whether it exited with 0.
 inline ScriptRun PlayIn(const std::filesystem::path& dataDir, const std::string& arguments) {
   const std::filesystem::path log = dataDir.string() + ".txt";
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local " +
-                              arguments + " --data-dir '" + dataDir.string() + "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
+  std::ostringstream command;
+  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local " << arguments << " --data-dir '"
+          << dataDir.string() << "' > '" << log.string() << "' 2>&1";
+  const int status = std::system(command.str().c_str());
   std::ostringstream read;
   read << std::ifstream(log, std::ios::binary).rdbuf();
   std::filesystem::remove(log);
