@@ -43,6 +43,10 @@ class TutorialBase : public engine::Component {
   // Per-frame hooks while the step is current.
   virtual void Execute() {}
   virtual void FixedExecute() {}
+  // Whatever its lines say, the step can never be due again (what it teaches has been done for
+  // good): the start-up check keeps its lines clear, so a reset of its range replays only the
+  // others.
+  virtual bool IsDoneForGood() const { return false; }
   // The records the step changes put back as the step expects them at its start (the part of a
   // reset's restore that a replayed step needs when the step before it has staged the town).
   virtual void Restore() {}

@@ -88,6 +88,8 @@ void TutorialController::CheckTutorialClear() {
       }
   }
 
+  KeepDoneStepsClear();
+
   const bool inTown = Managers::Scene().CurrentSceneType == SceneType::Main;
   // The ranges that had a line clear before the walk: a reset of one of them replays a begun lesson.
   std::set<std::size_t> begun;
@@ -143,10 +145,28 @@ void TutorialController::MarkReplaying(const std::set<std::size_t>& replayed) {
   }
 }
 
+void TutorialController::KeepDoneStepsClear() {
+  _keptClear.clear();
+  const GeneralDataHandler& general = DataFinder::General();
+  for (const auto& handle : _tutorialBaseList) {
+    TutorialBase* step = handle.Get();
+    if (!step || !step->IsDoneForGood()) continue;
+    for (int line = 0;; ++line) {
+      auto record = general.FindClientTutorialCodeNameBy(step->ContentCode(line));
+      if (!record) break;
+      _keptClear.insert(record->Index);
+      if (record->Clear) continue;
+      record->Clear = true;
+      Managers::Tutorial().WriteTrace("done for good: line " + std::to_string(record->Index) + " marked clear");
+    }
+  }
+}
+
 void TutorialController::ResetTutorial(int startId, int endId) {
   const bool clear = startId == kLastFreeStart && endId == kLastFreeEnd && SevenThreeClear();
   for (const auto& record : Managers::Data().Client_TutorialList)
-    if (record && record->Index >= startId && record->Index < endId) record->Clear = clear;
+    if (record && record->Index >= startId && record->Index < endId)
+      record->Clear = clear || _keptClear.count(record->Index) > 0;
 }
 
 void TutorialController::NextTutorial(bool isReset) {

@@ -13,7 +13,8 @@
 // the check starts with the reset flag, and each other step of a replayed range (one that had a
 // line clear before the reset) runs its Restore at its first start in this scene, whatever flag
 // starts it. So a lesson cut off in any of its steps is replayed from a town put back as each
-// step expects.
+// step expects. A step done for good (TutorialBase::IsDoneForGood) keeps its lines clear through
+// the check and its resets.
 #include <set>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   // The start-up check.
   void CheckTutorialClear();
   // Every line of [startId, endId) becomes not clear, except [140, 210), which becomes clear
-  // once "Tutorial_07_Content_03" is clear. Nothing is saved.
+  // once "Tutorial_07_Content_03" is clear, and the lines of steps done for good. Nothing is saved.
   void ResetTutorial(int startId, int endId);
   // The next queued action, else the first due step, else the end (short the first time).
   void NextTutorial(bool isReset);
@@ -71,11 +72,15 @@ class TutorialController : public engine::Component, public ICustomUpdate {
 
  private:
   void SaveRecords();
+  // Marks clear the lines of the steps done for good and keeps them so through the resets.
+  void KeepDoneStepsClear();
   // Takes the steps with a line in one of the replayed ranges (indexes into ResetRanges).
   void MarkReplaying(const std::set<std::size_t>& replayed);
 
   // The numbers of the steps of the replayed ranges that have not started since the check.
   std::set<std::string> _replaying;
+  // The lines of the steps done for good, which a reset leaves clear.
+  std::set<int> _keptClear;
   bool _isTouchBlock = false;
   bool _startUpChecked = false;
   engine::Handle<TutorialBase> _curTutorialBase;

@@ -324,31 +324,27 @@ void TutorialManager::Clear() {
 
 namespace {
 
-std::string LessonGrantName(std::string_view key) { return "LessonGrant_" + std::string(key); }
+std::string LessonMarkName(std::string_view key) { return "Lesson_" + std::string(key); }
 
 }  // namespace
 
-bool TutorialManager::LessonGrantTaken(std::string_view key) const {
-  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), false);
-  return row && row->SavedTime > 0;
+int32_t TutorialManager::LessonMark(std::string_view key) const {
+  auto row = DataFinder::General().FindSavedTimeBy(LessonMarkName(key), false);
+  return row ? row->SavedTime : 0;
+}
+
+void TutorialManager::SetLessonMark(std::string_view key, int32_t value) {
+  if (LessonMark(key) == value) return;
+  DataFinder::General().FindSavedTimeBy(LessonMarkName(key), true)->SavedTime = value;
+  Managers::Data().Save(StorableDataType::SavedTime, false);
+  WriteTrace("lesson mark " + std::string(key) + " " + std::to_string(value));
 }
 
 bool TutorialManager::TakeLessonGrant(std::string_view key) {
   if (LessonGrantTaken(key)) {
-    WriteTrace("lesson grant " + std::string(key) + " taken already");
+    WriteTrace("lesson grant " + std::string(key) + " handed out already");
     return false;
   }
-  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), true);
-  row->SavedTime = 1;
-  Managers::Data().Save(StorableDataType::SavedTime, false);
-  WriteTrace("lesson grant " + std::string(key));
+  SetLessonMark(key, 1);
   return true;
-}
-
-void TutorialManager::GiveBackLessonGrant(std::string_view key) {
-  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), false);
-  if (!row || row->SavedTime == 0) return;
-  row->SavedTime = 0;
-  Managers::Data().Save(StorableDataType::SavedTime, false);
-  WriteTrace("lesson grant " + std::string(key) + " given back");
 }

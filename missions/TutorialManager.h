@@ -88,17 +88,20 @@ class TutorialManager {
   // The milestones a content line sends when it turns clear (empty for other lines).
   static std::vector<std::string_view> ClearEvents(std::string_view content);
 
-  // ---- lesson grants
+  // ---- what a lesson keeps across restarts
+  // A lesson's own number under a key (0 when none), kept in the saved-time records ("Lesson_" +
+  // key) and saved at once: what it has handed out, how far it has come.
+  int32_t LessonMark(std::string_view key) const;
+  void SetLessonMark(std::string_view key, int32_t value);
   // What a lesson hands out for the player to use in it (the fish coins of the resident set's
-  // draw, the piece the delivery lesson's order takes) is handed out once however often its step
-  // replays. TakeLessonGrant records the grant under its key in the saved-time records, saved at
-  // once, and is true only when it was not recorded yet; GiveBackLessonGrant forgets it, once the
-  // lesson has used up what the grant gave, so that a replay of the use hands it out again.
+  // draw, the piece the delivery lesson's order takes, the cafe lesson's coffee beans) is handed
+  // out once however often its step replays: TakeLessonGrant marks the grant and is true only
+  // when it was not marked yet.
   static constexpr const char* kResidentSetFishCoins = "ResidentSetFishCoins";
   static constexpr const char* kDeliveryPiece = "DeliveryPiece";
+  static constexpr const char* kCafeCoffeeBeans = "CafeCoffeeBeans";
   bool TakeLessonGrant(std::string_view key);
-  bool LessonGrantTaken(std::string_view key) const;
-  void GiveBackLessonGrant(std::string_view key);
+  bool LessonGrantTaken(std::string_view key) const { return LessonMark(key) > 0; }
 
   // ---- guidance
   void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,

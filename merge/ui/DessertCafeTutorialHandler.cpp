@@ -99,8 +99,10 @@ void DessertCafeTutorialHandler::ShowMissionView() {
 }
 
 void DessertCafeTutorialHandler::StartMergeTutorial_Shop() {
-  Managers::Game().GainMoney(MoneyType::CoffeeBeans, engine::BigNumber(20), "Tutorial_DessrtCafe");
   TutorialManager& tutorial = Managers::Tutorial();
+  // Once however often the lesson comes back to its shop after a restart.
+  if (tutorial.TakeLessonGrant(TutorialManager::kCafeCoffeeBeans))
+    Managers::Game().GainMoney(MoneyType::CoffeeBeans, engine::BigNumber(20), "Tutorial_DessrtCafe");
   tutorial.HideTouchGuide(true);
   tutorial.AddKey(TutorialKey::MergeShop);
   engine::GameObject* shop = _mergeShop.Get();

@@ -29,10 +29,18 @@ void Tutorial_23::Init(bool isReset) {
 
 bool Tutorial_23::Condition() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player && player->Level > 2 && Managers::Data().Client_MergeItemLog.empty();
+  return player && player->Level > 2 &&
+         (Managers::Data().Client_MergeItemLog.empty() || Managers::Tutorial().LessonMark(kProgress) > 0);
 }
 
+bool Tutorial_23::IsDoneForGood() const {
+  return !Managers::Data().Client_MergeItemLog.empty() && Managers::Tutorial().LessonMark(kProgress) == 0;
+}
+
+void Tutorial_23::Reached(int32_t sequence) { Managers::Tutorial().SetLessonMark(kProgress, sequence); }
+
 void Tutorial_23::Sequence_00() {
+  if (Managers::Tutorial().LessonMark(kProgress) == 0) Reached(1);
   Managers::Tutorial().AddKey(TutorialKey::EnterToDessertCafe);
   HideMainScreen();
   NPC_DessertCafe* host = CafeHost();
@@ -52,29 +60,41 @@ void Tutorial_23::Sequence_01() {
 
 void Tutorial_23::Sequence_02() {
   _dessertCafeTutorialHandler = DessertCafeTutorialHandler::Current();
-  if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) {
-    handler->HideMissionView();
-    handler->HighlightMergeEnergy();
+  DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get();
+  if (handler) handler->HideMissionView();
+  // Back in the cafe after a restart: on with the lesson the board had reached.
+  switch (Managers::Tutorial().LessonMark(kProgress)) {
+    case 3: Sequence_03(); return;
+    case 4: Sequence_04(); return;
+    case 5: Sequence_05(); return;
+    case 6: Sequence_06(); return;
+    default: break;
   }
+  Reached(2);
+  if (handler) handler->HighlightMergeEnergy();
   ChainTo(*this, 3);
 }
 
 void Tutorial_23::Sequence_03() {
+  Reached(3);
   if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_27to28();
   ChainTo(*this, 4);
 }
 
 void Tutorial_23::Sequence_04() {
+  Reached(4);
   if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_28to29();
   ChainTo(*this, 5);
 }
 
 void Tutorial_23::Sequence_05() {
+  Reached(5);
   if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->ShowMissionView();
   ChainTo(*this, 6);
 }
 
 void Tutorial_23::Sequence_06() {
+  Reached(6);
   if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->StartMergeTutorial_Shop();
   ChainTo(*this, 7);
 }
@@ -93,5 +113,6 @@ void Tutorial_23::Sequence_08() {
   tutorial.HideTouchGuide(false);
   if (DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get()) handler->EndTutorial();
   if (MergeShopTutorialHandler* handler = _mergeShopTutorialHandler.Get()) handler->EndTutorial();
+  tutorial.SetLessonMark(kProgress, 0);
   tutorial.EndTutorial();
 }

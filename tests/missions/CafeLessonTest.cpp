@@ -2,7 +2,8 @@
 // its end: the host unlocks, entering clears the lesson's line, the energy lesson makes one item,
 // two merges between the lesson slots (every other slot refuses the drop), the lesson order, the
 // coffee beans and the shop's one offer; closing the cafe then starts the season-pass lesson
-// (step 24). Step 30 on the event board, and steps started by number.
+// (step 24). A quit inside the lesson carries it on at the next start; a finished lesson keeps its
+// line through a replay of the season pass. Step 30 on the event board, and steps started by number.
 #include <gtest/gtest.h>
 
 #include "merge/DessertCafeFixture.h"
@@ -14,7 +15,9 @@
 #include "merge/popups/Panel_MergeShopItem.h"
 #include "merge/popups/Popup_MergeShop.h"
 #include "merge/popups/Popup_MergeShopConfirm.h"
+#include "core/SceneManagerEx.h"
 #include "merge/ui/DessertCafeTutorialHandler.h"
+#include "missions/steps/Tutorial_23.h"
 #include "missions/TutorialBase.h"
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
@@ -79,6 +82,10 @@ class CafeLessonTest : public DessertCafeTest {
   // From the start-up check into the cafe, the lesson's line cleared.
   void EnterTheCafe() {
     StartUpCheck();
+    IntoTheCafe();
+  }
+  // From the started lesson's host into the cafe.
+  void IntoTheCafe() {
     ASSERT_EQ(CurrentStep(), "23");
     ASSERT_TRUE(Holds(TutorialKey::EnterToDessertCafe));
     NPC_DessertCafe* host = Managers::Character().DessertCafe.Get();
@@ -93,6 +100,24 @@ class CafeLessonTest : public DessertCafeTest {
     button->Enter();
     ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->FirstOrderCard(); }, 8)) << "the cafe opens and its board loads";
     RunFrames(2);
+  }
+  // A restart as the device makes it: the screens and the tutorial's run state gone, the town
+  // loaded again with the records as they stand, and its start-up check.
+  void Restart() {
+    // What runs next in this process is not the next run's: the queue goes first.
+    TutorialManager& t = tutorial();
+    t.TutorialQueue.clear();
+    Managers::UI().ForcedHideAllPopup();
+    RunFrames(PopupFacility::kHideFrames + 2);
+    t.TutorialQueue.clear();
+    t.IsTutorial = false;
+    t.StopHighlight();
+    t.HideDragGuide();
+    t.HideTouchGuide(false);
+    t.ClearTrace();
+    Managers::Scene().CurrentSceneType = SceneType::Main;
+    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+    StartUpCheck();
   }
 };
 
@@ -197,6 +222,59 @@ TEST_F(CafeLessonTest, TheWholeLessonFromTheHostToTheShopThenTheSeasonPassLesson
   ASSERT_TRUE(RunUntil([] { return !Managers::Tutorial().IsTutorialPopupable; }, 5)) << "Sequence_01 ran";
   EXPECT_TRUE(Holds(TutorialKey::SeasonPass));
   EXPECT_FALSE(LineClear("Tutorial_24_Content_00")) << "the pass popups clear it";
+}
+
+// A quit inside the cafe lesson: the restart offers the lesson again (its board has logged items,
+// but its mark stands), and back in the cafe it goes on with the lesson the board had reached;
+// cut off again at the shop, it hands out its 20 coffee beans once.
+TEST_F(CafeLessonTest, AQuitInsideTheCafeCarriesTheLessonOnWhereTheBoardStands) {
+  EnterTheCafe();
+  Energy().OnSelected();
+  RunFrames(2);
+  DragSlot(27, 28);
+  RunFor(0.5);
+  ASSERT_TRUE(Holds(TutorialKey::ItemMerge)) << "the second merge lesson";
+  Restart();
+  ASSERT_EQ(CurrentStep(), "23") << "the cafe lesson, not the season pass";
+  EXPECT_FALSE(LineClear("Tutorial_23_Content_00"));
+  IntoTheCafe();
+  ASSERT_TRUE(RunUntil([] { return Holds(TutorialKey::ItemMerge); }, 2));
+  EXPECT_FALSE(Holds(TutorialKey::CreateMergeItem)) << "no second energy lesson";
+  EXPECT_EQ(ItemAt(28), MergeItemType::Brown_02);
+  EXPECT_FALSE(Board().SlotAt(29)->IsLockedFromTutorial);
+  DragSlot(28, 29);
+  EXPECT_EQ(ItemAt(29), MergeItemType::Brown_03);
+  RunFor(0.5);
+  ASSERT_TRUE(Holds(TutorialKey::ClearMergeMission));
+  MergeMission* card = Orders().TutorialMission();
+  ASSERT_TRUE(card);
+  const double beans = Managers::Game().CoffeeBeans();
+  const int32_t reward = card->RewardValue();
+  card->OnCompleteButtonClicked();
+  RunFrames(2);
+  EXPECT_EQ(Managers::Game().CoffeeBeans(), beans + reward + 20);
+  ASSERT_TRUE(Holds(TutorialKey::MergeShop));
+
+  Restart();
+  ASSERT_EQ(CurrentStep(), "23");
+  IntoTheCafe();
+  ASSERT_TRUE(RunUntil([] { return Holds(TutorialKey::MergeShop); }, 2)) << "on with the shop lesson";
+  EXPECT_EQ(Managers::Game().CoffeeBeans(), beans + reward + 20) << "its beans were handed out already";
+}
+
+// A finished cafe lesson (no mark, items in the log) whose season-pass lesson was cut off: the
+// restart replays the season pass alone, and once that is done nothing replays again.
+TEST_F(CafeLessonTest, AFinishedCafeLessonKeepsItsLineSoACutOffSeasonPassReplaysAloneOnce) {
+  Managers::Data().Client_MergeItemLog.push_back(std::make_shared<Json_Client_MergeItemLog>());
+  tutorial().SetLessonMark(Tutorial_23::kProgress, 0);
+  SetLine("Tutorial_23_Content_00", false);
+  Restart();
+  EXPECT_EQ(CurrentStep(), "24");
+  EXPECT_TRUE(LineClear("Tutorial_23_Content_00"));
+  SetLine("Tutorial_24_Content_00", true);
+  Restart();
+  EXPECT_FALSE(tutorial().IsTutorial);
+  EXPECT_FALSE(Traced("reset 600 to 700"));
 }
 
 // A player who has made an item already, as the town's start-up check finds it.
