@@ -57,6 +57,7 @@
 #include "server/ServerTime.h"
 #include "server/TitleController.h"
 #include "server/UrgentManager.h"
+#include "server/http/HttpManager.h"
 #include "shop/SalesmanManager.h"
 #include "shop/ShopManager.h"
 #include "state/GameManager.h"
@@ -421,6 +422,8 @@ void Managers::OnResume() {
 void Managers::OnApplicationQuit() {
   if (Instance() != this) return;
   engine::Debug::Log("!!! Application Quit");
+  // Replies to calls made before the quit find no game to complete in.
+  HttpManager::BeginQuit();
   if (!IsDataload || isErrorQuit) return;
   Time().SaveTime_EventNotice();
   if (Scene().CurrentSceneType != SceneType::Title) {

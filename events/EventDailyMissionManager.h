@@ -81,6 +81,8 @@ class EventDailyMissionManager {
 
   const EventDailyMissionData* FindEvent(std::string_view eventCode) const;
   const std::vector<EventDailyMissionData>& EventDailyMissionList() const { return _eventDailyMissionList; }
+  // The mission report keys that reach event quests (kClearMission counts the day's claims instead).
+  const std::set<std::string, std::less<>>& IncludedMissions() const { return _includedMissions; }
 
   // The state text of one day: count and claim per quest joined by "@".
   static std::string DayStateText(const std::vector<EventDailyMission_Quest>& quests);

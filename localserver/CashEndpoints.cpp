@@ -57,8 +57,9 @@ std::optional<int64_t> SubId(const std::string& text) {
   return v;
 }
 
-// How often the query of the request names key. Counted on the raw query: the HTTP library keeps
-// a pair that repeats exactly once.
+// How often the query of the request names key. Counted on the raw query, with the pairs split
+// where the HTTP library splits them ("&" and ";"): the library keeps a pair that repeats exactly
+// once.
 std::size_t QueryCount(const httplib::Request& req, std::string_view key) {
   const std::size_t mark = req.target.find('?');
   if (mark == std::string::npos) return 0;
@@ -66,12 +67,12 @@ std::size_t QueryCount(const httplib::Request& req, std::string_view key) {
   std::string_view query(req.target);
   query.remove_prefix(mark + 1);
   while (!query.empty()) {
-    const std::size_t amp = query.find('&');
-    const std::string_view pair = query.substr(0, amp);
+    const std::size_t end = query.find_first_of("&;");
+    const std::string_view pair = query.substr(0, end);
     std::string name;
     if (engine::net::DecodeComponent(pair.substr(0, pair.find('=')), name) && name == key) ++count;
-    if (amp == std::string_view::npos) break;
-    query.remove_prefix(amp + 1);
+    if (end == std::string_view::npos) break;
+    query.remove_prefix(end + 1);
   }
   return count;
 }

@@ -70,7 +70,7 @@ void OfflineRewardManager::SetReturnTime() {
   ReturnApplyTime = engine::TimeSpan();
   const std::optional<std::string> stamp = OfflineStamp();
   if (!stamp) return;
-  if (const std::optional<engine::DateTime> moment = engine::text::ParseDateTime(*stamp))
+  if (const std::optional<engine::DateTime> moment = engine::text::ParseDateTimeExact(*stamp))
     ReturnApplyTime = ServerTime::Now() - *moment;
 }
 
@@ -86,7 +86,7 @@ bool OfflineRewardManager::CheckGetableOffline() {
   auto timer = DataFinder::General().FindSavedTimeBy(kSaveTimeName, true);
   if (!timer || !timer->EndTime || timer->EndTime->empty()) return false;
   const std::string& text = *timer->EndTime;
-  const std::optional<engine::DateTime> moment = engine::text::ParseDateTime(text);
+  const std::optional<engine::DateTime> moment = engine::text::ParseDateTimeExact(text);
   if (!moment) {
     engine::Debug::LogError("[OfflineReward] 시간 파싱 실패: " + text + " / 예외: not a MM/dd/yyyy HH:mm:ss time");
     if (ServerManager* server = Managers::Server()) server->OnLog("OfflineReward", "TimeParse Fail", text, false);

@@ -4,6 +4,7 @@
 
 #include "core/Managers.h"
 #include "data/DataFinder.h"
+#include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "missions/TutorialManager.h"
@@ -49,6 +50,17 @@ bool TutorialBase::IsClear() const {
     if (!record->Clear) return false;
   }
   return true;
+}
+
+void TutorialBase::MarkLinesClear() {
+  const GeneralDataHandler& general = DataFinder::General();
+  for (int i = 0;; ++i) {
+    auto record = general.FindClientTutorialCodeNameBy(ContentCode(i));
+    if (!record) break;
+    record->Clear = true;
+  }
+  Managers::Data().Save(StorableDataType::Tutorial, false);
+  Managers::Tutorial().WriteTrace("lines of " + _tutorialNum + " marked clear");
 }
 
 void TutorialBase::QueueSequence(int seq) {

@@ -23,7 +23,8 @@ class TutorialBase : public engine::Component {
   }
 
   // ---- virtual operations, in slot order
-  // The step's preparation; isReset restores the town to what the step expects.
+  // The step's preparation; isReset restores the town to what the step expects (Restore, then
+  // the step's own staging).
   virtual void Init(bool isReset) = 0;
   // Loads the step's lines, then Sequence_00.
   virtual void Enter();
@@ -42,11 +43,17 @@ class TutorialBase : public engine::Component {
   // Per-frame hooks while the step is current.
   virtual void Execute() {}
   virtual void FixedExecute() {}
+  // The records the step changes put back as the step expects them at its start (the part of a
+  // reset's restore that a replayed step needs when the step before it has staged the town).
+  virtual void Restore() {}
 
   // The dialogue of the step from its lines; with none the dialogue keeps what it had.
   void AddDialog();
   // Lines 0 to 19 (up to the first line without a record) are all clear.
   bool IsClear() const;
+  // Every line of the step marked clear and the records saved, without the lines' milestones (a
+  // step the lesson passes over because what it teaches has been done).
+  void MarkLinesClear();
   // Queues the step's sequence number seq (0 to 10) on the tutorial queue.
   void QueueSequence(int seq);
   // The content code of line number line of this step.

@@ -1,5 +1,6 @@
 #include "missions/TutorialController.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -88,22 +89,58 @@ void TutorialController::CheckTutorialClear() {
   }
 
   const bool inTown = Managers::Scene().CurrentSceneType == SceneType::Main;
+  // The ranges that had a line clear before the walk: a reset of one of them replays a begun lesson.
+  std::set<std::size_t> begun;
+  for (const auto& record : records)
+    if (record && record->Clear)
+      for (std::size_t r = 0; r < ranges.size(); ++r)
+        if (record->Index >= ranges[r].first && record->Index < ranges[r].second) begun.insert(r);
   bool start = false;
   std::set<int> traced;
+  std::set<std::size_t> replayed;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto record = records[i];
     if (!record || record->Clear) continue;
-    for (const auto& [first, end] : ranges) {
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+      const auto [first, end] = ranges[r];
       if (record->Index < first || record->Index >= end) continue;
-      start = (first == kLastFreeStart && end == kLastFreeEnd) ? !SevenThreeClear() : true;
+      const bool lastFree = first == kLastFreeStart && end == kLastFreeEnd;
+      start = lastFree ? !SevenThreeClear() : true;
       if (!inTown) continue;
       ResetTutorial(first, end);
+      if (begun.count(r) && !(lastFree && SevenThreeClear())) replayed.insert(r);
       if (traced.insert(first).second)
         Managers::Tutorial().WriteTrace("reset " + std::to_string(first) + " to " + std::to_string(end));
     }
   }
+  MarkReplaying(replayed);
   if (start) Managers::Tutorial().NextTutorial(true);
   SaveRecords();
+}
+
+bool TutorialController::IsReplaying(const TutorialBase& step) const {
+  return _replaying.count(step.TutorialNum()) > 0;
+}
+
+void TutorialController::MarkReplaying(const std::set<std::size_t>& replayed) {
+  _replaying.clear();
+  const auto& ranges = ResetRanges();
+  const GeneralDataHandler& general = DataFinder::General();
+  for (const auto& handle : _tutorialBaseList) {
+    TutorialBase* step = handle.Get();
+    if (!step) continue;
+    for (int line = 0;; ++line) {
+      auto record = general.FindClientTutorialCodeNameBy(step->ContentCode(line));
+      if (!record) break;
+      const bool inReplayed = std::any_of(replayed.begin(), replayed.end(), [&](std::size_t r) {
+        return record->Index >= ranges[r].first && record->Index < ranges[r].second;
+      });
+      if (!inReplayed) continue;
+      _replaying.insert(step->TutorialNum());
+      Managers::Tutorial().WriteTrace("replaying " + step->TutorialNum());
+      break;
+    }
+  }
 }
 
 void TutorialController::ResetTutorial(int startId, int endId) {
@@ -143,6 +180,12 @@ void TutorialController::StartTutorial(TutorialBase* tutorialBase, bool isReset)
   tutorial.IsTutorial = true;
   Managers::Observer().eStartTutorial.Invoke();
   _curTutorialBase = tutorialBase;
+  // A step of a replayed range restores its records at its first start, with or without the flag.
+  const bool replaying = _replaying.erase(tutorialBase->TutorialNum()) > 0;
+  if (replaying && !isReset) {
+    tutorial.WriteTrace("Restore " + tutorialBase->TutorialNum());
+    tutorialBase->Restore();
+  }
   tutorialBase->Init(isReset);
   if (TutorialBase* current = _curTutorialBase.Get()) current->Enter();
 }

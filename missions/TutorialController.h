@@ -8,6 +8,14 @@
 // range whose saved lines (rows that came from the player's save, not fresh defaults) are all
 // clear counts as finished: lines new in the table are marked clear there and nothing replays,
 // so a finished player's progress is never restored away.
+//
+// A range the check replays restores every step in it, not only the first: the first step after
+// the check starts with the reset flag, and each other step of a replayed range (one that had a
+// line clear before the reset) runs its Restore at its first start in this scene, whatever flag
+// starts it. So a lesson cut off in any of its steps is replayed from a town put back as each
+// step expects.
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,11 +65,17 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   void SetIsTouchBlock(bool value);
 
   TutorialBase* CurrentTutorial() const { return _curTutorialBase.Get(); }
+  // The step (by number) lies in a range the start-up check replayed and has not started since.
+  bool IsReplaying(const TutorialBase& step) const;
   const std::vector<engine::Handle<TutorialBase>>& Steps() const { return _tutorialBaseList; }
 
  private:
   void SaveRecords();
+  // Takes the steps with a line in one of the replayed ranges (indexes into ResetRanges).
+  void MarkReplaying(const std::set<std::size_t>& replayed);
 
+  // The numbers of the steps of the replayed ranges that have not started since the check.
+  std::set<std::string> _replaying;
   bool _isTouchBlock = false;
   bool _startUpChecked = false;
   engine::Handle<TutorialBase> _curTutorialBase;

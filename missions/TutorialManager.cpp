@@ -321,3 +321,34 @@ void TutorialManager::Clear() {
   _dragGuideUI = nullptr;
   Notice = nullptr;
 }
+
+namespace {
+
+std::string LessonGrantName(std::string_view key) { return "LessonGrant_" + std::string(key); }
+
+}  // namespace
+
+bool TutorialManager::LessonGrantTaken(std::string_view key) const {
+  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), false);
+  return row && row->SavedTime > 0;
+}
+
+bool TutorialManager::TakeLessonGrant(std::string_view key) {
+  if (LessonGrantTaken(key)) {
+    WriteTrace("lesson grant " + std::string(key) + " taken already");
+    return false;
+  }
+  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), true);
+  row->SavedTime = 1;
+  Managers::Data().Save(StorableDataType::SavedTime, false);
+  WriteTrace("lesson grant " + std::string(key));
+  return true;
+}
+
+void TutorialManager::GiveBackLessonGrant(std::string_view key) {
+  auto row = DataFinder::General().FindSavedTimeBy(LessonGrantName(key), false);
+  if (!row || row->SavedTime == 0) return;
+  row->SavedTime = 0;
+  Managers::Data().Save(StorableDataType::SavedTime, false);
+  WriteTrace("lesson grant " + std::string(key) + " given back");
+}

@@ -88,6 +88,18 @@ class TutorialManager {
   // The milestones a content line sends when it turns clear (empty for other lines).
   static std::vector<std::string_view> ClearEvents(std::string_view content);
 
+  // ---- lesson grants
+  // What a lesson hands out for the player to use in it (the fish coins of the resident set's
+  // draw, the piece the delivery lesson's order takes) is handed out once however often its step
+  // replays. TakeLessonGrant records the grant under its key in the saved-time records, saved at
+  // once, and is true only when it was not recorded yet; GiveBackLessonGrant forgets it, once the
+  // lesson has used up what the grant gave, so that a replay of the use hands it out again.
+  static constexpr const char* kResidentSetFishCoins = "ResidentSetFishCoins";
+  static constexpr const char* kDeliveryPiece = "DeliveryPiece";
+  bool TakeLessonGrant(std::string_view key);
+  bool LessonGrantTaken(std::string_view key) const;
+  void GiveBackLessonGrant(std::string_view key);
+
   // ---- guidance
   void ShowTouchGuide(engine::GameObject* target, float spacing, float size, float offsetX, float offsetY,
                       std::string_view key, bool autoHide, bool camLock, bool showHand, TouchGuideDir dir);

@@ -7,6 +7,7 @@
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -78,16 +79,6 @@ engine::FileSystem& Files() { return engine::Engine::Get().files; }
 bool WriteFileInFolder(const std::string& folder, const std::string& path, std::string_view text) {
   if (!Files().DirectoryExists(folder)) Files().CreateDirectory(folder);
   return Files().WriteAllText(path, text);
-}
-
-// Opens a popup by name and hands Init its arguments when it is shown.
-template <class... A>
-void ShowPopupWithInit(const std::string& name, A... args) {
-  if (!Managers::Instance()) return;
-  Managers::UI().ShowPopup(name, [name, args...] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_" + name), args...);
-  });
 }
 
 std::optional<int64_t> ParseChecksum(const std::string& text) { return engine::text::ParseInt(text); }
@@ -316,9 +307,9 @@ void OxtelService::CheckGameVersion() {
   cleint_version = engine::Application::version();
   const Provider& p = ServiceData.provider;
   if (CompareVersion(cleint_version, p.limit_version) < 0) {
-    ShowPopupWithInit("RequireUpdate", 0, p.update_url);
+    ShowPopupWith("RequireUpdate", 0, p.update_url);
   } else if (CompareVersion(cleint_version, p.recom_version) < 0) {
-    ShowPopupWithInit("RequireUpdate", 1, p.update_url);
+    ShowPopupWith("RequireUpdate", 1, p.update_url);
   } else {
     CheckServer();
   }
@@ -330,7 +321,7 @@ void OxtelService::CheckServer() {
 }
 
 void OxtelService::ShowCheckServer() {
-  ShowPopupWithInit("CheckServer", ServiceData.message.stop_title, ServiceData.message.stop_message);
+  ShowPopupWith("CheckServer", ServiceData.message.stop_title, ServiceData.message.stop_message);
 }
 
 void OxtelService::Login() {
@@ -370,7 +361,7 @@ void OxtelService::ShowErrorPopup(int status) {
   if (!Managers::Instance()) return;
   // A popup already up keeps its first status and its closing rule.
   if (Managers::UI().IsPopupVisible("CheckError")) return;
-  ShowPopupWithInit("CheckError", static_cast<int>(status));
+  ShowPopupWith("CheckError", static_cast<int>(status));
 }
 
 // ---- notices, coupons, review

@@ -41,7 +41,6 @@ void GachaBox::KillAll() {
 void GachaBox::OnDestroy() {
   KillAll();
   eOpend = nullptr;
-  _exitCallback = nullptr;
 }
 
 void GachaBox::StartOpen(std::function<void()> callback) {
@@ -49,7 +48,6 @@ void GachaBox::StartOpen(std::function<void()> callback) {
   engine::Transform& box = transform();
   box.SetLocalScale({1, 1, _layoutScale.z});
   if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = _layoutPosition;
-  _exitCallback = nullptr;
   _enableBoxSeq = tw::MakeSequence();
   _enableBoxSeq->SetTarget(this);
   _enableBoxSeq->AppendInterval(kEnterDelay);
@@ -72,40 +70,30 @@ void GachaBox::Open() {
 }
 
 void GachaBox::Opend() {
-  if (eOpend) {
-    for (engine::ParticleSystem* effect : _firecrackerEffects)
-      if (effect) effect->Play();
-    std::function<void()> opened = std::move(eOpend);
-    eOpend = nullptr;
-    engine::Transform& box = transform();
-    _disableBoxSeq = tw::MakeSequence();
-    _disableBoxSeq->SetTarget(this);
-    _disableBoxSeq->AppendInterval(kExitDelay);
-    if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>())
-      _disableBoxSeq->Append(tw::AnchorPosY(*rect, rect->anchoredPosition.y - 100, 0.5f));
-    else
-      _disableBoxSeq->AppendInterval(0.5f);
-    _disableBoxSeq->Join(ScaleAxis(box, 0, 0, 0.3f));
-    _disableBoxSeq->Join(ScaleAxis(box, 1, 0, 0.4f));
-    _exitCallback = std::move(opened);
-    _disableBoxSeq->OnComplete([this] { RunExitCallback(); });
-  }
+  if (!eOpend) return;
+  for (engine::ParticleSystem* effect : _firecrackerEffects)
+    if (effect) effect->Play();
+  engine::Transform& box = transform();
+  _disableBoxSeq = tw::MakeSequence();
+  _disableBoxSeq->SetTarget(this);
+  _disableBoxSeq->AppendInterval(kExitDelay);
+  if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>())
+    _disableBoxSeq->Append(tw::AnchorPosY(*rect, rect->anchoredPosition.y - 100, 0.5f));
+  else
+    _disableBoxSeq->AppendInterval(0.5f);
+  _disableBoxSeq->Join(ScaleAxis(box, 0, 0, 0.3f));
+  _disableBoxSeq->Join(ScaleAxis(box, 1, 0, 0.4f));
+  // Cleared before it runs: the callback may start the next opening.
+  std::function<void()> opened = std::move(eOpend);
   eOpend = nullptr;
-}
-
-void GachaBox::RunExitCallback() {
-  std::function<void()> opened = std::move(_exitCallback);
-  _exitCallback = nullptr;
-  if (opened) opened();
+  opened();
 }
 
 void GachaBox::SkipAnimation() {
   if (_enableBoxSeq) _enableBoxSeq->Pause();
   if (_disableBoxSeq) _disableBoxSeq->Pause();
   transform().SetLocalScale({0, 0, 0});
-  // The exit holds the callback until its end: a skip during it runs the callback now.
-  std::function<void()> pending = eOpend ? std::move(eOpend) : std::move(_exitCallback);
+  std::function<void()> pending = std::move(eOpend);
   eOpend = nullptr;
-  _exitCallback = nullptr;
   if (pending) pending();
 }

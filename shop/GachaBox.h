@@ -1,10 +1,11 @@
 #pragma once
 // The gift box every draw screen opens before it shows what was drawn. StartOpen(cb): after
 // 0.2 s a dust puff and the box swells back to its laid-out scale (0.5 s), the skeleton plays
-// "Open" for 2 s, the firecrackers go off, and after 0.5 s more the box sinks and shrinks away
-// and cb runs at the end: 3.7 s in all. SkipAnimation stops the entrance and the exit, hides the box and
-// runs a waiting cb at once; cb runs exactly once either way, and a later opened step finds it
-// gone. With no cb the box opens without firecrackers.
+// "Open" for 2 s, then the box has opened (2.7 s in): the firecrackers go off, cb runs, and the
+// exit follows (after 0.5 s more the box sinks and shrinks away). SkipAnimation stops the entrance
+// and the exit, hides the box and runs a waiting cb at once; cb runs exactly once either way, so a
+// skip during the exit only hides the box, and a later opened step finds cb gone. With no cb the
+// box opens without firecrackers and without the exit.
 #include <functional>
 #include <vector>
 
@@ -37,15 +38,13 @@ class GachaBox : public engine::Component {
   void SkipAnimation();
 
   // True from StartOpen until the callback has run.
-  bool IsOpening() const { return static_cast<bool>(eOpend) || static_cast<bool>(_exitCallback); }
+  bool IsOpening() const { return static_cast<bool>(eOpend); }
 
  private:
   void KillAll();
-  void RunExitCallback();
 
   engine::Vector3 _layoutScale{1, 1, 1};
   engine::Vector2 _layoutPosition{};
-  std::function<void()> _exitCallback;
   engine::tween::SequencePtr _enableBoxSeq;
   engine::tween::SequencePtr _disableBoxSeq;
   engine::tween::SequencePtr _openSeq;

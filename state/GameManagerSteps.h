@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -91,15 +92,6 @@ inline bool ActiveSceneIsNamed(std::string_view name) {
 inline bool IsVisitScene() {
   const SceneType s = Managers::Scene().CurrentSceneType;
   return s == SceneType::OtherPlayer || s == SceneType::OtherPlayerHouse || s == SceneType::OtherResidentHouse;
-}
-
-// Opens a popup and hands it its Init arguments once it is up.
-template <class... A>
-void ShowPopupWith(std::string name, A... args) {
-  Managers::UI().ShowPopup(name, [name, args...] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_" + name), args...);
-  });
 }
 
 inline std::string DumpFirstData(const Dump& dump) { return dump.dump.empty() ? std::string() : dump.dump.front().data; }

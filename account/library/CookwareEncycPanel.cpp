@@ -17,7 +17,6 @@
 #include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "restaurant/management/ItemGrade.h"
 #include "restaurant/stations/CookwareSkinEffecter.h"
 
 CookwareEncycPanel* CookwareEncycPanel::Make(engine::GameObject* book) {
@@ -32,13 +31,7 @@ CookwareEncycPanel* CookwareEncycPanel::Make(engine::GameObject* book) {
   panel->_skinKindNameTMP = AddLabel(panel->_detailView, "Txt_KindName", {0, 580}, {600, 50});
   engine::GameObject* preview = AddPanel(panel->_detailView, "Preview", {0, 200}, {600, 600});
   panel->_cookwareSkeletonGraphic = AddPanel(preview, "Skeleton", {0, 0}, {500, 500})->AddComponent<engine::SkeletonGraphic>();
-  panel->_cookwareSkinEffecter = AddPanel(preview, "Effects", {0, 0}, {500, 500})->AddComponent<CookwareSkinEffecter>();
-  for (const auto& skin : Managers::Data().Model_CookwareSkinList) {
-    if (skin.Grade != static_cast<int32_t>(ItemGrade::Epic)) continue;
-    engine::GameObject* effect = AddPanel(panel->_cookwareSkinEffecter->gameObject(), skin.CodeName, {0, 0}, {500, 500});
-    effect->SetActive(false);
-    panel->_cookwareSkinEffecter->_effects.emplace_back(effect);
-  }
+  panel->_cookwareSkinEffecter = CookwareSkinEffecter::Make(preview, {0, 0}, {500, 500});
   panel->_seletedGradeImage = encyc_layout::AddImage(panel->_detailView, "Img_Grade", {0, -70}, {300, 50}, "Library_Grade");
   panel->_seletedGradeTMP = AddLabel(panel->_detailView, "Txt_Grade", {0, -70}, {300, 50});
   panel->_seletedSkinNameTMP = AddLabel(panel->_detailView, "Txt_SkinName", {0, -130}, {600, 50});
@@ -85,8 +78,7 @@ void CookwareEncycPanel::SeletedDetailBox(Box_CookwareEncycDetailView* box) {
     _cookwareSkeletonGraphic->skeleton().SetSkin(parts[1] + "-" + parts[2]);
     _cookwareSkeletonGraphic->skeleton().SetSlotsToSetupPose();
   }
-  if (skin.Grade == static_cast<int32_t>(ItemGrade::Epic)) _cookwareSkinEffecter->PlayEffect(skin.CodeName);
-  else _cookwareSkinEffecter->StopEffect();
+  _cookwareSkinEffecter->ShowSkin(skin);
   _seletedGradeTMP->SetText(TranslateHandler::ReadText(fmt::format("SkinGrade_0{0}", skin.Grade + 1)));
   _seletedSkinNameTMP->SetText(TranslateHandler::ReadText(skin.CodeName));
   engine::Color color = box->GradeColor();

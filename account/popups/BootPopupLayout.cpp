@@ -18,13 +18,6 @@ engine::ui::RectTransform* AddRect(engine::GameObject& go) {
   return go.AddComponent<engine::ui::RectTransform>();
 }
 
-// A label's code, kept so that the text can be read again in another language.
-class LabelCode : public engine::Component {
- public:
-  explicit LabelCode(std::string code) : code(std::move(code)) {}
-  std::string code;
-};
-
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vector2 position,
                           engine::Vector2 size) {
   auto go = engine::GameObject::CreateDetached(std::move(name));
@@ -35,6 +28,13 @@ engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::
 }
 
 }  // namespace
+
+void LabelCode::OnEnable() {
+  auto* text = gameObject()->GetComponent<engine::ui::Text>();
+  if (!text || !text->text().empty() || code.empty()) return;
+  text->SetText(TranslateHandler::ReadText(code));
+  if (Managers::Instance()) Managers::Font().SetupFont(*text);
+}
 
 PopupLayout MakePopup(std::string_view shortName, engine::Vector2 containerSize) {
   PopupLayout layout;
@@ -72,7 +72,7 @@ engine::ui::Text* AddLabel(engine::GameObject* parent, std::string name, engine:
 engine::ui::Text* AddCodeLabel(engine::GameObject* parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size, std::string code) {
   engine::ui::Text* text = AddLabel(parent, std::move(name), position, size);
-  text->gameObject()->AddComponent<LabelCode>(std::move(code));
+  if (!code.empty()) text->gameObject()->AddComponent<LabelCode>(std::move(code));
   return text;
 }
 

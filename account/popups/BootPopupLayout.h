@@ -20,6 +20,15 @@ class Toggle;
 
 namespace boot_popups {
 
+// A label's code, kept so that the text can be read again in another language. A label made after
+// its popup's labels were read (a list's cell, a card) reads its code when it is first shown.
+class LabelCode : public engine::Component {
+ public:
+  explicit LabelCode(std::string code) : code(std::move(code)) {}
+  void OnEnable() override;
+  std::string code;
+};
+
 // The popup's root and its "Container"; the root is attached nowhere yet.
 struct PopupLayout {
   std::unique_ptr<engine::GameObject> root;
@@ -35,10 +44,12 @@ engine::ui::Text* AddLabel(engine::GameObject* parent, std::string name, engine:
 // An image showing sprite; it takes touches only when raycast is set.
 engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
                             engine::Vector2 size, std::string sprite = {}, bool raycast = false);
-// A label showing the text of a code (read again whenever the popup opens).
+// A label showing the text of a code (read again whenever the popup opens); with no code, a plain
+// label that the popup fills.
 engine::ui::Text* AddCodeLabel(engine::GameObject* parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size, std::string code);
-// A button with a label child "Txt_Label" showing the text of labelCode.
+// A button with a label child "Txt_Label" showing the text of labelCode (with no code, a plain
+// label that the popup fills).
 engine::ui::Button* AddButton(engine::GameObject* parent, std::string name, engine::Vector2 position,
                               std::string labelCode, std::function<void()> onClick);
 engine::ui::Toggle* AddToggle(engine::GameObject* parent, std::string name, engine::Vector2 position,

@@ -10,6 +10,7 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -44,14 +45,6 @@ std::string InventoryName(std::string_view id) {
   if (!index) return {};
   const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(*index);
   return row ? row->CodeName : std::string();
-}
-
-// Calls the popup's Init once it is up.
-template <class... A>
-void ShowInfoPopup(std::string name, A... args) {
-  Managers::UI().ShowPopup(name, [name, args...] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_" + name), args...);
-  });
 }
 
 }  // namespace
@@ -163,19 +156,19 @@ void Box_ReadMailReward::OnShowItemInfo() {
   if (type == "Set_Effect") {
     for (const auto& row : Managers::Data().Model_DecoPoint_RewardList)
       if (row.Effect_Kind == id) {
-        ShowInfoPopup("DecoPoint_EffectView", row);
+        ShowPopupWith("DecoPoint_EffectView", row);
         return;
       }
   } else if (type == "Gift" || type == "Currency" || type == "IAP") {
-    ShowInfoPopup("InvenInfo", std::string("Item"), id);
+    ShowPopupWith("InvenInfo", std::string("Item"), id);
   } else if (type == "Dia") {
-    ShowInfoPopup("InvenInfo", std::string("Item"), std::string("101"));
+    ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
   } else if (type == "TokenEvent") {
-    ShowInfoPopup("InvenInfo", std::string("TokenEvent"), id);
+    ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
   } else if (type == "Furniture") {
-    ShowInfoPopup("ItemInfo", std::string("Button_Furniture"), id);
+    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   } else if (type == "Customize") {
-    ShowInfoPopup("ItemInfo", std::string("Button_Custom"), id);
+    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/town/GuideFollower.h"
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
+#include "app/town/ScreenCheck.h"
 #include "missions/TutorialManager.h"
 #include "app/town/SampleAccount.h"
 #include "app/town/TownReport.h"
@@ -366,8 +367,21 @@ bool PlayRunner::RunScript() {
     return Managers::Instance() ? Managers::UI().Popups().QueueNames() : std::vector<std::string>{};
   };
   host.frameDelta = host_->frameDelta();
+  std::unique_ptr<ScreenCheck> screens;
+  if (options_.screenCheck) {
+    screens = std::make_unique<ScreenCheck>(std::filesystem::path(options_.scriptFile).filename().string());
+    screens->Attach(host);
+  }
   std::string error;
-  const bool ok = script_->Run(host, error);
+  bool ok = script_->Run(host, error);
+  if (screens) {
+    const std::vector<std::string> faults = screens->Faults();
+    for (const std::string& fault : faults) report_->Note("screen check: " + fault);
+    if (ok && !faults.empty()) {
+      ok = false;
+      error = fmt::format("the screen check found {} fault(s), the first: {}", faults.size(), faults.front());
+    }
+  }
   if (!ok) {
     report_->Note("the script ended: " + error);
     std::fprintf(stderr, "town: %s\n", error.c_str());

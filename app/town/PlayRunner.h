@@ -35,6 +35,7 @@ struct PlayOptions {
   int clockAtMinute = -1;    // with local: the run's clock starts today at this minute of the day (UTC)
   int clockDay = 0;          // with clockAtMinute: that many days after today
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
+  bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
 };
 
 class GuideFollower;

@@ -465,6 +465,7 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
                                         open.empty() ? std::string("no popup is open") : "open are " + open));
       }
     }
+    if (host.afterStep) host.afterStep(step);
   }
   return true;
 }

@@ -67,6 +67,7 @@ struct ScriptHost {
   std::function<bool(const std::string&)> popupOpen;          // whether the popup NAME is open
   std::function<std::vector<std::string>()> openPopups;       // the open popups' full names
   double frameDelta = 1.0 / 60.0;                // simulated seconds a frame
+  std::function<void(const ScriptStep&)> afterStep;  // runs after each step that ran (the screen check)
 };
 
 class PlayScript {

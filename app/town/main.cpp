@@ -1,10 +1,11 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
-//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]
+//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]
 //   (--clock starts the run's clock at HH:MM UTC today, or N days later; without it a data folder that
 //   has played goes on from where its last run's clock stopped)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
+//   (--screen-check checks the shown screens after every script step: app/town/ScreenCheck.h)
 #include <cmath>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides]\n");
+               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n");
   return 2;
 }
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
       play.verbose = true;
     } else if (a == "--follow-guides" && command == "play") {
       play.followGuides = true;
+    } else if (a == "--screen-check" && command == "play") {
+      play.screenCheck = true;
     } else {
       return Usage();
     }

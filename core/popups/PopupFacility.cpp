@@ -50,6 +50,7 @@ engine::GameObject* PopupFacility::PopupCanvas() {
   go->SetLayer(engine::ui::kUILayer);
   auto* canvas = go->AddComponent<engine::ui::Canvas>();
   canvas->sortingOrder = kPopupCanvasOrder;
+  go->AddComponent<engine::ui::GraphicRaycaster>();
   go->AddComponent<engine::ui::RectTransform>()->StretchToParent();
   return go;
 }

@@ -5,11 +5,13 @@
 #include "devtools/DevServer.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
+#include "server/http/HttpManager.h"
 
 void HTTPTest::Start() {
-  if (!devtools::IsDevServer() || _serverAddress.empty()) return;
+  if (!devtools::IsDevServer()) return;
+  std::string base = _serverAddress.empty() ? HttpManager::Site(HttpManager::Type::Main).value_or("") : _serverAddress;
+  if (base.empty()) return;
   engine::net::HttpRequest request;
-  std::string base = _serverAddress;
   if (base.back() != '/') base += '/';
   request.url = base + "game/auth/login?device_uid=test_uid";
   request.SetForm({{"Field Name 1", "Field value 1"}, {"Field Name 2", "Field value 2"}});

@@ -17,6 +17,7 @@
 #include "devtools/scripts/TestSceneController.h"
 #include "devtools/scripts/SpineTest.h"
 #include "devtools/scripts/TestSort.h"
+#include "devtools/scripts/TestTween.h"
 #include "devtools/scripts/TreeSetter.h"
 #include "devtools/scripts/HTTPTest.h"
 #include "devtools/scripts/JsonTest.h"
@@ -68,6 +69,7 @@ void RegisterTestScriptTypes() {
   ComponentRegistry::Register<TestFlatGrid>("TestFlatGrid");
   ComponentRegistry::RegisterOperation<TestFlatGrid>("ShowCircle", &TestFlatGrid::ShowCircle);
   ComponentRegistry::Register<DistanceTest>("DistanceTest");
+  ComponentRegistry::Register<TestTween>("TestTween");
   ComponentRegistry::Register<PositionTest>("PositionTest");
   ComponentRegistry::RegisterOperation<PositionTest>("TESTCAL", &PositionTest::TESTCAL);
   ComponentRegistry::Register<MurkhollowTextTest>("MurkhollowTextTest");

@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/HandleJson.h"
 #include "engine/event/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class ParticleSystem : public Component {
   Handle<GameObject> attractor;
   Handle<GameObject> anchor;
   std::string sprite;  // the particles' sprite
+  Color startColor = Color::White();  // the colour particles are born with
 
   // Index of the arriving particle among those alive (0 is the oldest).
   Event<int> particleArrived;
@@ -56,6 +58,7 @@ class ParticleSystem : public Component {
     v("attractor", attractor);
     v("anchor", anchor);
     v("sprite", sprite);
+    v("startColor", startColor);
   }
 
   void Awake() override;

@@ -111,6 +111,42 @@ class JumpTween : public ShapeTween {
   int jumps_;
 };
 
+class SpiralTween : public ShapeTween {
+ public:
+  SpiralTween(Get3 g, Set3 s, double d, Vector3 axis, SpiralMode mode, float speed, float frequency, float depth)
+      : ShapeTween(std::move(g), std::move(s), d), mode_(mode), speed_(speed), frequency_(frequency), depth_(depth) {
+    const float length = axis.Magnitude();
+    axis_ = length > 0 ? axis * (1 / length) : Vector3{0, 0, 1};
+    // Two directions across the axis: u and v = axis x u.
+    const Vector3 ref = std::fabs(axis_.x) < 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+    u_ = Normalized(Cross(Cross(axis_, ref), axis_));
+    v_ = Cross(axis_, u_);
+  }
+
+ protected:
+  Vector3 Offset(float t) override {
+    float along = t;
+    if (mode_ == SpiralMode::ExpandThenContract && along > 0.5f) along = 1 - along;
+    const float radius = speed_ * static_cast<float>(duration_) * along;
+    const float angle = 2 * kPi * frequency_ * t;
+    return u_ * (radius * std::cos(angle)) + v_ * (radius * std::sin(angle)) + axis_ * (depth_ * t);
+  }
+
+ private:
+  static Vector3 Cross(Vector3 a, Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+  static Vector3 Normalized(Vector3 a) {
+    const float m = a.Magnitude();
+    return m > 0 ? a * (1 / m) : a;
+  }
+  SpiralMode mode_;
+  float speed_;
+  float frequency_;
+  float depth_;
+  Vector3 axis_{0, 0, 1};
+  Vector3 u_{1, 0, 0};
+  Vector3 v_{0, 1, 0};
+};
+
 template <class T>
 std::shared_ptr<PropertyTween<T>> Prop(std::function<T()> g, std::function<void(const T&)> s, T to, float d,
                                        const Object* target) {
@@ -190,6 +226,11 @@ TweenPtr Rotate(Transform& t, Vector3 to, float d) {
                          t.SetLocalEulerAngles(p ? v - p->eulerAngles() : v);
                        },
                        to, d, t.gameObject());
+}
+
+TweenPtr Spiral(Transform& t, float d, Vector3 axis, SpiralMode mode, float speed, float frequency, float depth) {
+  auto tw = Make<SpiralTween>(LocalPosition(t), SetLocalPosition(t), d, axis, mode, speed, frequency, depth);
+  return tw->SetTarget(t.gameObject())->SetEase(Ease::Linear);
 }
 
 TweenPtr PunchPosition(Transform& t, Vector3 punch, float d, int vibrato, float elasticity) {

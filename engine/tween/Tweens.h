@@ -77,6 +77,13 @@ TweenPtr ShakePosition(Transform& t, float duration, Vector3 strength, int vibra
 TweenPtr ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10, bool fadeOut = true);
 TweenPtr ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10, bool fadeOut = true);
 TweenPtr Jump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration);
+// A spiral about the local position the target has when the tween starts, in the plane across
+// axis: the radius grows by speed units a second (back to 0 over the second half with
+// ExpandThenContract), frequency turns over the whole tween, and the object moves depth units
+// along the axis. Linear unless an ease is set.
+enum class SpiralMode { Expand, ExpandThenContract };
+TweenPtr Spiral(Transform& t, float duration, Vector3 axis = {0, 0, 1}, SpiralMode mode = SpiralMode::Expand,
+                float speed = 1, float frequency = 10, float depth = 0);
 TweenPtr LocalJump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration);
 
 // ---- UI rectangles (target: the rectangle)

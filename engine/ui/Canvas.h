@@ -37,7 +37,8 @@ class Canvas : public Component {
   int EffectiveSortingOrder() const;
 };
 
-// The canvas's hit testing: while disabled, no graphic under its object takes touches.
+// The canvas's hit testing: a root canvas takes touches only with one, and while it is disabled no
+// graphic under its object takes touches.
 class GraphicRaycaster : public Component {
  public:
   template <class V>

@@ -124,9 +124,13 @@ class PointerProcessor {
 
 PointerProcessor& Processor() { return Engine::Get().Service<PointerProcessor>(); }
 
-void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResult>& out) {
+void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResult>& out, bool inCanvas = false) {
   if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
-  if (const auto* raycaster = go->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
+  const auto* raycaster = go->GetComponent<GraphicRaycaster>();
+  if (raycaster && !raycaster->enabled()) return;
+  // A root canvas takes touches through its raycaster only: without one nothing under it does.
+  const bool canvasHere = go->GetComponent<Canvas>() != nullptr;
+  if (canvasHere && !inCanvas && !raycaster) return;
   ++depth;
   for (const auto& c : go->components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
@@ -143,7 +147,7 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
     const Rect view = ScreenRectOf(*go);
     if (point.x < view.x || point.y < view.y || point.x > view.x + view.width || point.y > view.y + view.height) return;
   }
-  for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, out);
+  for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, out, inCanvas || canvasHere);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Hit-testing of the UI and the pointer events made from touches.
 //
-// A touch hits every graphic whose rectangle contains it (see Graphic::Raycast). Hits are ordered
+// A touch hits every graphic whose rectangle contains it (see Graphic::Raycast) under a root canvas
+// that has a GraphicRaycaster (a root canvas without one, or with a disabled one, takes no touches;
+// canvases nested in it go by its raycaster). Hits are ordered
 // top first: by the effective sorting order of their canvas, then by drawing order (later in the
 // hierarchy is drawn later, so on top). Only the topmost hit receives the pointer: its first
 // handler on itself or a parent takes the event, so a full-screen raycast image above a control

@@ -1,6 +1,7 @@
 #pragma once
 // A text label (screen or world text): the shown text, kept verbatim with its inline tags
-// ("<sprite=1>", "<color=#fff>"), the font asset's path, the material's name and the size.
+// ("<sprite=1>", "<color=#fff>"), the font asset's path, the material's name, the size and the
+// alignment (top left unless set).
 // Nothing is drawn; RefreshFont counts the refreshes a renderer would make.
 #include <memory>
 #include <string>
@@ -9,6 +10,10 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
+
+enum class HorizontalAlignment { Left = 0, Center = 1, Right = 2, Justified = 3 };
+// Midline: the middle of the text's own lines (its ascent and descent), not of the rectangle.
+enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2, Baseline = 3, Midline = 4, Capline = 5 };
 
 class Text : public Graphic {
  public:
@@ -22,6 +27,8 @@ class Text : public Graphic {
     v("font", font_);
     v("material", material_);
     v("fontSize", fontSize);
+    v("horizontalAlignment", horizontalAlignment);
+    v("verticalAlignment", verticalAlignment);
   }
 
   const std::string& text() const { return text_; }
@@ -39,6 +46,8 @@ class Text : public Graphic {
   int refreshCount() const { return refreshCount_; }
 
   float fontSize = 36.0f;
+  HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
+  VerticalAlignment verticalAlignment = VerticalAlignment::Top;
 
  private:
   std::string text_;

@@ -7,6 +7,7 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -41,13 +42,6 @@ std::optional<int32_t> ReadInt(const std::string& text) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
-}
-
-template <class... A>
-void ShowInfoPopup(std::string name, A... args) {
-  Managers::UI().ShowPopup(name, [name, args...] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_" + name), args...);
-  });
 }
 
 constexpr const char* kCause = "SeasonPassReward";
@@ -190,15 +184,15 @@ void Box_Pass_Reward::OnShowItemInfo() {
   const std::string& type = _rewardData.rewardType;
   const std::string& id = _rewardData.rewardId;
   if (type == "Gift" || type == "Currency" || type == "IAP" || type == "Dia") {
-    ShowInfoPopup("InvenInfo", std::string("Item"), id);
+    ShowPopupWith("InvenInfo", std::string("Item"), id);
   } else if (type == "Randomgift") {
-    ShowInfoPopup("InvenInfo", std::string("Randomgift"), id);
+    ShowPopupWith("InvenInfo", std::string("Randomgift"), id);
   } else if (type == "Furniture") {
-    ShowInfoPopup("ItemInfo", std::string("Button_Furniture"), id);
+    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   } else if (type == "Customize") {
-    ShowInfoPopup("ItemInfo", std::string("Button_Custom"), id);
+    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   } else if (type == "Celeb") {
-    if (const auto idx = ReadInt(id)) ShowInfoPopup("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
+    if (const auto idx = ReadInt(id)) ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
   }
 }
 

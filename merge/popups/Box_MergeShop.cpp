@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/popups/ShowPopupWith.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -344,12 +345,13 @@ void Box_MergeShop::OnShowItemInfo() {
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   const std::string& type = Field(_itemData, 0);
-  // The information popups are opened by name.
-  if (type == "Dia" || type == "Currency" || type == "Gift" || type == "IAP") {
-    Managers::UI().ShowPopup("InvenInfo");
-  } else if (type == "Furniture" || type == "Customize") {
-    Managers::UI().ShowPopup("ItemInfo");
-  }
+  const std::string& id = Field(_itemData, 1);
+  if (type == "Dia" || type == "Currency" || type == "Gift" || type == "IAP")
+    ShowPopupWith("InvenInfo", std::string("Item"), id);
+  else if (type == "Furniture")
+    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+  else if (type == "Customize")
+    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 Box_MergeShop* Box_MergeShop::Make(engine::GameObject* parent, std::string name) {
@@ -365,6 +367,12 @@ Box_MergeShop* Box_MergeShop::Make(engine::GameObject* parent, std::string name)
     return i;
   };
   box->_icon = image(go, "Icon", {0, 76}, {150, 150}, "");
+  // The picture is the cell's information button.
+  box->_icon->raycastTarget = true;
+  engine::Handle<Box_MergeShop> owner(box);
+  box->_icon->gameObject()->AddComponent<engine::ui::Button>()->onClick.Add(go, [owner] {
+    if (Box_MergeShop* b = owner.Get()) b->OnShowItemInfo();
+  });
   box->_qtyTMP = AddLabel(go, "Txt_Qty", {0, -10}, {260, 50});
   box->_countTMP = AddLabel(go, "Txt_Count", {0, -70}, {260, 70});
   engine::Handle<Box_MergeShop> self(box);

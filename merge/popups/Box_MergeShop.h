@@ -2,9 +2,11 @@
 // One offer of the merge shop: its picture and badge, the reward amount, the buys left under the
 // day's head ("DayBuyLimit") or the event's ("Buy_Count"), the price in red while the balance is
 // short, and the sold mark once no buy is left. An offer above the board's level shows only its
-// lock with the required level. Its buy button opens the confirm popup; the purchase grants the
-// reward and then pays. A diamond offer pays and counts only once the server has accepted the
-// diamonds, and while that request waits the offer takes no further purchase.
+// lock with the required level. Its picture opens the reward's information popup ("InvenInfo" for
+// currencies and items, "ItemInfo" for furniture and costumes). Its buy button opens the confirm
+// popup; the purchase grants the reward and then pays. A diamond offer pays and counts only once
+// the server has accepted the diamonds, and while that request waits the offer takes no further
+// purchase.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@
 #include "merge/board/MergeLockedGroup.h"
 #include "merge/board/MergeSlot.h"
 #include "merge/ui/MergeItemInfoPanel.h"
+#include "merge/ui/MergeItemWrappingPaper.h"
 #include "merge/ui/MergeMissionView.h"
 #include "merge/ui/MergeSlotView.h"
 #include "merge/ui/UI_MergeInventory.h"
@@ -57,6 +58,7 @@ void MergeBoardView::Build() {
     objects.slot = slot;
     objects.item = AddImage(slot, "Item", {0, 0}, {120, 120}, "");
     objects.paper = AddImage(slot, "Paper", {0, 0}, {130, 130}, "Merge_WrappingPaper")->gameObject();
+    objects.paper->AddComponent<MergeItemWrappingPaper>();
     objects.marker = AddImage(slot, "Marker", {45, 45}, {40, 40}, "Merge_Check")->gameObject();
     objects.lock = AddImage(slot, "Lock", {0, 0}, {kCell - 10, kCell - 10}, "Merge_Lock")->gameObject();
     for (engine::GameObject* part : {objects.item->gameObject(), objects.paper.Get(), objects.marker.Get(), objects.lock.Get()})

@@ -344,36 +344,45 @@ void MergeMission::CheckBoardSlotCondition() {
 
 MergeMission* MergeMission::Make(engine::GameObject* parent, MergeBoardView* board) {
   using namespace boot_popups;
+  // Three rows: the giver and the wanted items, the reward or the serve button, the reroll.
+  constexpr engine::Vector2 kCard{300, 240};
   auto card = engine::GameObject::CreateDetached("MergeMission");
   card->SetLayer(parent->layer());
   engine::GameObject* go = engine::GameObject::Attach(std::move(card), parent);
   go->SetActive(false);
-  go->AddComponent<engine::ui::RectTransform>()->sizeDelta = {300, 180};
+  go->AddComponent<engine::ui::RectTransform>()->sizeDelta = kCard;
   go->AddComponent<TimeKeeper>();
-  engine::GameObject* body = AddPanel(go, "Body", {0, 0}, {300, 180});
+  engine::GameObject* body = AddPanel(go, "Body", {0, 0}, kCard);
   auto* mission = go->AddComponent<MergeMission>();
   mission->_mergeBoard = board;
-  mission->_boxBg = AddImage(body, "Bg", {0, 0}, {300, 180}, "Merge_OrderCard");
-  mission->_outLine = AddImage(body, "Outline", {0, 0}, {304, 184}, "Merge_OrderOutline");
-  engine::GameObject* face = AddPanel(body, "MissionPanel", {0, 0}, {300, 180});
+  mission->_boxBg = AddImage(body, "Bg", {0, 0}, kCard, "Merge_OrderCard");
+  mission->_outLine = AddImage(body, "Outline", {0, 0}, {kCard.x + 4, kCard.y + 4}, "Merge_OrderOutline");
+  engine::GameObject* face = AddPanel(body, "MissionPanel", {0, 0}, kCard);
   mission->_missionPanel = face;
-  mission->_charPanel = AddImage(face, "CharPanel", {-100, 30}, {90, 90}, "Merge_OrderGiver");
-  mission->_profileImage = AddImage(face, "Profile", {-100, 30}, {80, 80}, "");
-  mission->Content = AddPanel(face, "Content", {40, 30}, {180, 90});
-  mission->_rewardValueTMP = AddLabel(face, "Txt_Reward", {-100, -55}, {120, 50});
+  mission->_charPanel = AddImage(face, "CharPanel", {-100, 55}, {90, 90}, "Merge_OrderGiver");
+  mission->_profileImage = AddImage(face, "Profile", {-100, 55}, {80, 80}, "");
+  mission->Content = AddPanel(face, "Content", {45, 55}, {190, 90});
+  mission->_rewardValueTMP = AddLabel(face, "Txt_Reward", {-100, -25}, {120, 50});
   engine::Handle<MergeMission> self(mission);
   auto on = [self](void (MergeMission::*method)()) {
     return [self, method] {
       if (MergeMission* m = self.Get()) (m->*method)();
     };
   };
-  mission->_completeBtn = AddButton(face, "Btn_Complete", {40, -55}, "Merge_Complete", on(&MergeMission::OnCompleteButtonClicked))->gameObject();
+  auto sized = [](engine::ui::Button* button, engine::Vector2 size) {
+    button->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta = size;
+    if (engine::GameObject* label = button->gameObject()->FindChild("Txt_Label"))
+      label->GetComponent<engine::ui::RectTransform>()->sizeDelta = {size.x - 10, size.y - 10};
+    return button->gameObject();
+  };
+  mission->_completeBtn =
+      sized(AddButton(face, "Btn_Complete", {50, -25}, "Merge_Complete", on(&MergeMission::OnCompleteButtonClicked)), {180, 60});
   mission->_completeBtn->SetActive(false);
-  AddButton(face, "Btn_Reroll", {120, 60}, "Merge_Reroll", on(&MergeMission::OnRerollButtonClicked));
-  engine::GameObject* waiting = AddPanel(body, "RerollPanel", {0, 0}, {300, 180});
+  sized(AddButton(face, "Btn_Reroll", {0, -90}, "Merge_Reroll", on(&MergeMission::OnRerollButtonClicked)), {280, 50});
+  engine::GameObject* waiting = AddPanel(body, "RerollPanel", {0, 0}, kCard);
   mission->_rerollPanel = waiting;
-  mission->_timeTMP = AddLabel(waiting, "Txt_Time", {0, 40}, {260, 60});
-  AddButton(waiting, "Btn_AD", {0, -40}, "Merge_AD", on(&MergeMission::OnShowAdsButtonClicked));
+  mission->_timeTMP = AddLabel(waiting, "Txt_Time", {0, 50}, {260, 60});
+  AddButton(waiting, "Btn_AD", {0, -50}, "Merge_AD", on(&MergeMission::OnShowAdsButtonClicked));
   waiting->SetActive(false);
   return mission;
 }

@@ -16,7 +16,7 @@
 #include "merge/ui/MergeMissionItem.h"
 
 namespace {
-constexpr float kCardSpacing = 200;
+constexpr float kCardSpacing = 260;
 }
 
 void MergeMissionView::Awake() { Managers::Observer().eMergeLevelUp.Add(this, [this] { Init(); }); }

@@ -8,6 +8,7 @@
 #include "merge/ui/MergeEnergyForField.h"
 #include "merge/ui/MergeEnergyForPopup.h"
 #include "merge/ui/MergeItemInfoPanel.h"
+#include "merge/ui/MergeItemWrappingPaper.h"
 #include "merge/ui/MergeMission.h"
 #include "merge/ui/MergeMissionItem.h"
 #include "merge/ui/MergeMissionView.h"
@@ -33,6 +34,7 @@ void RegisterMergeWidgets() {
   ComponentRegistry::Register<MergeBoardView>("MergeBoardView");
   ComponentRegistry::Register<MergeSlotView>("MergeSlotView");
   ComponentRegistry::Register<MergeItemInfoPanel>("MergeItemInfoPanel");
+  ComponentRegistry::Register<MergeItemWrappingPaper>("MergeItemWrappingPaper");
   ComponentRegistry::Register<MergeMission>("MergeMission");
   ComponentRegistry::Register<MergeMissionItem>("MergeMissionItem");
   ComponentRegistry::Register<MergeMissionView>("MergeMissionView");

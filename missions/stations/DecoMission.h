@@ -38,8 +38,8 @@ class DecoMission : public Mission {
   int32_t DecoCount() const { return _client ? _client->GetTotalMissionCount() : 0; }
   // The target of the step before the running one (1 for the first).
   int32_t CurThreshold() const { return _client ? _client->GetThresholdNum() : 0; }
-  int32_t GetCurrentMissionNum() const { return _client ? _client->GetCurrentMissionNum() : 0; }
-  int32_t GetLastMissionNum() const { return DecoCount(); }
+  int32_t GetCurrentMissionNum() const override { return _client ? _client->GetCurrentMissionNum() : 0; }
+  int32_t GetLastMissionNum() const override { return DecoCount(); }
 
   std::string GetTitleName() const override;
   // The running step from the record: its key, its target and its progress (the present value
@@ -48,7 +48,7 @@ class DecoMission : public Mission {
   void StartMission() override;
   // Counts a report of the running step's key (capped at the target) and saves; at the target the
   // ladder moves on, the stations' mission walk runs again and the two accumulation reports go.
-  void UpdateMission(const std::string& missionName, int32_t val);
+  void UpdateMission(const std::string& missionName, int32_t val) override;
   // The record's next step with no progress; past the last step the ladder completes. Saved, and
   // the decorations follow.
   void NextMission() override;

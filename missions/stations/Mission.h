@@ -1,7 +1,8 @@
 #pragma once
 // A cooking-station mission of a station place: the opening mission (RecipeMission) or the
-// decoration ladder (DecoMission). The station controller starts them; the station-mission button
-// shows the running step's progress against its target.
+// decoration ladder (DecoMission); a third kind, CookwareMission, is never run. The station
+// controller starts them; the station-mission button shows the running step's progress against
+// its target.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,11 +23,18 @@ class Mission : public engine::Component {
   std::function<void()> eCompleted;
 
   bool IsCompletable() const { return CurProgressCount >= CurSuccessCount; }
+  int32_t CurMissionNum() const { return GetCurrentMissionNum(); }
+  int32_t LastMissionNum() const { return GetLastMissionNum(); }
 
   virtual std::string GetTitleName() const = 0;
   virtual void StartMission() = 0;
+  // The collected step is done and the mission moves on.
+  virtual void NextMission() = 0;
+  // Counts a progress report of the running step's key.
+  virtual void UpdateMission(const std::string& missionName, int32_t val) = 0;
+  // The running step's number (from 1) and the number of steps.
+  virtual int32_t GetCurrentMissionNum() const = 0;
+  virtual int32_t GetLastMissionNum() const = 0;
   // Runs and clears eCompleted.
   virtual void CompleteMission();
-  // The collected step is done and the mission moves on; here it completes.
-  virtual void NextMission() { CompleteMission(); }
 };

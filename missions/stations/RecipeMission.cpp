@@ -1,5 +1,8 @@
 #include "missions/stations/RecipeMission.h"
 
+#include <stdexcept>
+
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
@@ -12,6 +15,7 @@
 #include "data/handlers/LookupRules.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/stations/panels/UI_CookwareOpenPanel.h"
@@ -20,6 +24,11 @@
 
 namespace {
 bool InOtherTown() { return Managers::Scene().CurrentSceneType == SceneType::OtherPlayer; }
+
+[[noreturn]] void NotImplemented(const char* operation) {
+  throw std::logic_error(std::string("RecipeMission.") + operation + " is not implemented");
+}
+
 }  // namespace
 
 void RecipeMission::Awake() {
@@ -31,6 +40,7 @@ void RecipeMission::Awake() {
 }
 
 void RecipeMission::OnDestroy() {
+  StopSelectedTween();
   if (!Managers::Instance()) return;
   Managers::Observer().eStartTutorial.Remove(this);
   Managers::Observer().eEndTutorial.Remove(this);
@@ -56,6 +66,11 @@ void RecipeMission::StartMission() {
   CurSuccessCount = 1;
   Enable();
 }
+
+void RecipeMission::NextMission() { NotImplemented("NextMission"); }
+void RecipeMission::UpdateMission(const std::string&, int32_t) { NotImplemented("UpdateMission"); }
+int32_t RecipeMission::GetCurrentMissionNum() const { NotImplemented("GetCurrentMissionNum"); }
+int32_t RecipeMission::GetLastMissionNum() const { NotImplemented("GetLastMissionNum"); }
 
 void RecipeMission::CompleteMission() {
   _isRunningMission = false;
@@ -121,7 +136,27 @@ void RecipeMission::Selected() {
     return;
   }
   if (UI_CookwareOpenPanel* panel = Managers::Cookware().OpenPanel.Get()) panel->SelectedOpenCookware(this);
+  SelectedTween(nullptr, true);
   if (tutorial.IsTutorial) tutorial.HideTouchGuide(false);
+}
+
+void RecipeMission::SelectedTween(std::function<void()> action, bool playSFX) {
+  if (playSFX)
+    if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+  StopSelectedTween();
+  _restScale = transform().localScale();
+  _selectSeq = engine::tween::MakeSequence();
+  _selectSeq->SetTarget(this);
+  _selectSeq->Append(engine::tween::PunchScale(transform(), {0.1f, -0.15f, 0}, 0.2f, 8, 0.5f));
+  if (action) _selectSeq->AppendCallback(std::move(action));
+}
+
+void RecipeMission::StopSelectedTween() {
+  if (!_selectSeq) return;
+  // A bounce cut short leaves the spot at its resting scale.
+  if (_selectSeq->IsActive()) transform().SetLocalScale(_restScale);
+  _selectSeq->Kill();
+  _selectSeq.reset();
 }
 
 void RecipeMission::Subscribe() {

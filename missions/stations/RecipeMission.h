@@ -1,14 +1,18 @@
 #pragma once
 // The opening spot of a station that is not open yet: a tappable marker with a pointing arrow.
-// While its mission runs a tap opens the station-opening panel beside it; otherwise the
-// explanation popup "RecipeMission". The mission is clear once the station's record is found;
+// While its mission runs a tap opens the station-opening panel beside it and bounces the spot with
+// the button sound; otherwise the explanation popup "RecipeMission". It has one step: NextMission,
+// UpdateMission and the step numbers throw std::logic_error (not implemented). The mission is clear once the station's record is found;
 // completing it marks the record found and saves it, writes the audit line "cookware_open" and, for
 // the brick oven, offers the starter packages.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "data/model/Json_Model_Cookware.h"
 #include "engine/core/HandleJson.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/Tween.h"
 #include "missions/stations/Mission.h"
 #include "state/records/Json_Client_Cookware.h"
 #include "world/touch/ITouchable.h"
@@ -42,6 +46,10 @@ class RecipeMission : public Mission, public ITouchable {
   // Ends the mission: the station's record found and saved, the audit line "cookware_open", the
   // spot off.
   void CompleteMission() override;
+  void NextMission() override;
+  void UpdateMission(const std::string& missionName, int32_t val) override;
+  int32_t GetCurrentMissionNum() const override;
+  int32_t GetLastMissionNum() const override;
   void Enable();
   void Disable();
   // Shows or hides the arrow whatever the state.
@@ -58,6 +66,9 @@ class RecipeMission : public Mission, public ITouchable {
   static constexpr int32_t kRecipePackage = 2013;
 
   void SetArrow(bool on);
+  // The touch bounce: the button sound (playSFX), a scale punch, then action.
+  void SelectedTween(std::function<void()> action, bool playSFX);
+  void StopSelectedTween();
   // The brick oven's opening offers the starter package while its offer was never shown and one
   // purchase is left, then the daily recipe package while it can be bought.
   void OfferStarterPackages();
@@ -66,6 +77,8 @@ class RecipeMission : public Mission, public ITouchable {
   std::shared_ptr<Json_Client_Cookware> _client_cookware;
   engine::Handle<engine::BoxCollider2D> _col;
   engine::Handle<engine::SpriteRenderer> _renderer;
+  engine::tween::SequencePtr _selectSeq;
+  engine::Vector3 _restScale{1, 1, 1};
   bool _isActivated = false;
   bool _isRunningMission = false;
 };

@@ -6,5 +6,8 @@ namespace delivery_lesson {
 bool LevelReached();
 // The dialogue's canvas above the popup canvas while the lesson talks inside the popup.
 void DialogueAbovePopups();
+// The lesson's order (its one piece, handed out by the lesson) is on its way in the first slot:
+// a restart after the delivery, before the closing words.
+bool OrderDelivered();
 
 }  // namespace delivery_lesson

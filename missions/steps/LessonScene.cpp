@@ -71,6 +71,16 @@ void StageVisitPair(engine::Vector3 a, engine::Vector3 b) {
   }
 }
 
+bool ResidentSetDrawn() {
+  DataManager& data = Managers::Data();
+  for (const auto& row : data.Model_FurnitureList) {
+    if (!row || row->Set_Kind != kResidentSetKind) continue;
+    for (const auto& owned : data.Client_FurnitureList)
+      if (owned && owned->CodeName == row->CodeName && owned->TotalQty > 0) return true;
+  }
+  return false;
+}
+
 void LogStart(const char* num) { engine::Debug::Log(std::string("Start - Tutorial_") + num); }
 
 }  // namespace lesson_scene

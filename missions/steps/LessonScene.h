@@ -26,6 +26,10 @@ void PairLooks(bool right);
 // Stops both behaviour loops, plays "Idle_1" looping on both, puts the player at a and the
 // partner at b, facing each other.
 void StageVisitPair(engine::Vector3 a, engine::Vector3 b);
+// The resident's furniture set (Pang's room), which the house lesson draws in the shop.
+inline constexpr int kResidentSetKind = 22;
+// The player owns a piece of that set: the house lesson's draw has been made.
+bool ResidentSetDrawn();
 // Writes "Start - Tutorial_<num>".
 void LogStart(const char* num);
 

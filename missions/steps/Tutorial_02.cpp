@@ -48,8 +48,10 @@ void Tutorial_02::Init(bool isReset) {
   StagePair({-52, 23, 0}, {-49, 22, 0});
   opening_moves::PlaceKeeper();
   opening_moves::KeeperAnimation("Idle", true);
-  Managers::Game().UsePlayerItem("RecipePiece_01", 9999999, "Tutorial_Reset");
+  Restore();
 }
+
+void Tutorial_02::Restore() { Managers::Game().UsePlayerItem("RecipePiece_01", 9999999, "Tutorial_Reset"); }
 
 bool Tutorial_02::Condition() { return true; }
 

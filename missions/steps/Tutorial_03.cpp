@@ -24,6 +24,10 @@ void Tutorial_03::Init(bool isReset) {
   StagePairFacing(kPlayerAt, kPartnerAt, false);
   opening_moves::PlaceKeeper();
   opening_moves::KeeperAnimation("Idle", true);
+  Restore();
+}
+
+void Tutorial_03::Restore() {
   opening_moves::ZeroInventoryRow("Coin");
   Managers::Data().Save(StorableDataType::PlayerInventory, false);
   opening_moves::ResetStationLevel(_cookwareName);

@@ -22,6 +22,7 @@ class Tutorial_03 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

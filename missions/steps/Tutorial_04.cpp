@@ -22,21 +22,25 @@ using namespace tutorial_blocks;
 void Tutorial_04::Init(bool isReset) {
   _isReset = isReset;
   if (!isReset) return;
-  GameManager& game = Managers::Game();
-  const double fish = std::trunc(game.FishCoin());
-  game.UseMoney(MoneyType::FishCoin, engine::BigNumber(fish), "Tutorial_Reset");
+  Restore();
   HideMainScreen();
   FocusOn({-52, 26, 0}, 0, 12);
   StagePair({-52, 23, 0}, {-49, 22, 0});
   opening_moves::PlaceKeeper();
   opening_moves::KeeperAnimation("Idle", true);
   if (NPC_FoodMarketDesk* desk = Managers::Character().FoodMarketDesk.Get()) desk->Disable();
+  BlockTouches(true);
+  LockCamera();
+}
+
+void Tutorial_04::Restore() {
+  GameManager& game = Managers::Game();
+  const double fish = std::trunc(game.FishCoin());
+  game.UseMoney(MoneyType::FishCoin, engine::BigNumber(fish), "Tutorial_Reset");
   opening_moves::ResetPlayerLevel();
   opening_moves::ZeroInventoryRow("FishCoin");
   Managers::Data().Save(StorableDataType::PlayerInventory, false);
   opening_moves::ResetFurniture();
-  BlockTouches(true);
-  LockCamera();
 }
 
 bool Tutorial_04::Condition() { return true; }

@@ -15,6 +15,7 @@ class Tutorial_04 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

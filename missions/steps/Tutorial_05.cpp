@@ -15,12 +15,11 @@ using namespace tutorial_blocks;
 void Tutorial_05::Init(bool isReset) {
   _isReset = isReset;
   if (!isReset) return;
-  opening_moves::ResetFurniture();
+  Restore();
   HideMainScreen();
   FocusOn({-43, 29, 0}, 0, 12);
   StagePair({-52, 23, 0}, {-49, 22, 0});
   if (NPC_FoodMarketDesk* desk = Managers::Character().FoodMarketDesk.Get()) desk->Enable();
-  opening_moves::ResetPlayerLevel();
   BlockTouches(true);
   LockCamera();
   FocusOn({-31, 18, 0}, 0.5f, 12, [] {
@@ -28,6 +27,11 @@ void Tutorial_05::Init(bool isReset) {
     Managers::Tutorial().AddKey(TutorialKey::GetFurnitureCoin);
     WorldLabelsOn();
   });
+}
+
+void Tutorial_05::Restore() {
+  opening_moves::ResetFurniture();
+  opening_moves::ResetPlayerLevel();
 }
 
 bool Tutorial_05::Condition() { return true; }

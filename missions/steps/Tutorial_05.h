@@ -19,6 +19,7 @@ class Tutorial_05 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

@@ -15,7 +15,10 @@ constexpr int32_t kLessonTargetLevel = 2;
 }  // namespace
 
 void Tutorial_07::Init(bool isReset) {
-  if (!isReset) return;
+  if (isReset) Restore();
+}
+
+void Tutorial_07::Restore() {
   // The missions that open level 2, by their level (not by list position).
   if (auto record = DataFinder::Mission().FindClientLevelUpMissionBy(kLessonTargetLevel))
     record->Complete = "false/false/false";

@@ -16,6 +16,7 @@ class Tutorial_07 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

@@ -15,7 +15,10 @@ using namespace tutorial_blocks;
 
 void Tutorial_08::Init(bool isReset) {
   _entered = false;
-  if (!isReset) return;
+  if (isReset) Restore();
+}
+
+void Tutorial_08::Restore() {
   if (auto land = DataFinder::General().FindPlacementAreaBy(kLessonLand)) {
     land->IsRunning = false;
     land->Purchased = false;

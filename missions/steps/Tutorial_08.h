@@ -18,6 +18,7 @@ class Tutorial_08 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   // Entered once per start, also when step 09 starts this step from its own start.
   void Enter() override;
   bool Condition() override;

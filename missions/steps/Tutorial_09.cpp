@@ -17,8 +17,11 @@ void Tutorial_09::Init(bool isReset) {
     Managers::Tutorial().StartTutorial(_expansionTutorial.Get(), true);
     return;
   }
-  if (!isReset) return;
-  if (player) {
+  if (isReset) Restore();
+}
+
+void Tutorial_09::Restore() {
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
     player->ResidentAreaPurchaseCount = 0;
     Managers::Data().Save(StorableDataType::Player, false);
   }

@@ -28,6 +28,10 @@ const std::string kNoGift = "0";
 void Tutorial_11::Init(bool isReset) {
   if (!isReset) return;
   firstDelay = kRestoredFirstDelay;
+  Restore();
+}
+
+void Tutorial_11::Restore() {
   if (auto gift = DataFinder::General().FindClientPlayerInventoryCodeNameBy(kGift)) {
     gift->value = kNoGift;
     Managers::Data().Save(StorableDataType::PlayerInventory, false);

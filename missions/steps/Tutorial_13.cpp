@@ -7,6 +7,7 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
+#include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/DeliveryLesson.h"
 #include "missions/steps/TutorialBlocks.h"
@@ -24,6 +25,23 @@ NPC_Delivery* Tutorial_13::FindCourier() {
 }
 
 void Tutorial_13::Init(bool /*isReset*/) {
+  if (delivery_lesson::OrderDelivered()) {
+    // Delivered before a restart: the order and its reward stand, the closing step runs in this
+    // one's place.
+    TutorialBase* closing = nullptr;
+    if (TutorialController* controller = Managers::Tutorial().Controller.Get())
+      for (const auto& handle : controller->Steps()) {
+        TutorialBase* step = handle.Get();
+        if (!step) continue;
+        const std::string& num = step->TutorialNum();
+        if (num == "13" || num == "14" || num == "15") step->MarkLinesClear();
+        if (num == kClosingStep) closing = step;
+      }
+    if (closing) {
+      Managers::Tutorial().StartTutorial(closing, true);
+      return;
+    }
+  }
   if (NPC_Delivery* courier = FindCourier()) courier->Disable();
   DataManager& data = Managers::Data();
   if (!data.Client_DeliveryList.empty())

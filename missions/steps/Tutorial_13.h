@@ -1,7 +1,9 @@
 #pragma once
 // The delivery lesson's first step (from level 8): the courier appears in town with a puff of
 // dust and the player is pointed at it; its tap opens the delivery popup, whose start moves the
-// lesson on. Every start locks the first delivery slot, empties its order and zeroes its timer.
+// lesson on. Every start locks the first delivery slot, empties its order and zeroes its timer,
+// unless the lesson's order is on its way already (a restart before the closing words): then the
+// lesson's steps up to the delivery count as done and the closing step runs in this one's place.
 #include "engine/core/Object.h"
 #include "missions/TutorialBase.h"
 
@@ -10,6 +12,8 @@ class NPC_Delivery;
 class Tutorial_13 : public TutorialBase {
  public:
   static constexpr float kAppearSeconds = 0.55f;
+  // The step that closes the lesson.
+  static constexpr const char* kClosingStep = "16";
 
   engine::Handle<NPC_Delivery> _myler;
 

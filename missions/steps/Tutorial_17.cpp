@@ -16,16 +16,22 @@
 using namespace tutorial_blocks;
 
 void Tutorial_17::Init(bool isReset) {
-  if (!isReset) return;
+  if (isReset) Restore();
+}
+
+void Tutorial_17::Restore() {
   Managers::Resident().ResetHouseMission(kResident);
+  // The set's pieces placed in her house are held again; those placed in the town stay placed.
   DataManager& data = Managers::Data();
   std::set<std::string> setFurniture;
   for (const auto& row : data.Model_FurnitureList)
-    if (row && row->Set_Kind == kResidentSetKind) setFurniture.insert(row->CodeName);
-  auto& owned = data.Client_FurnitureList;
-  owned.erase(std::remove_if(owned.begin(), owned.end(),
-                             [&](const auto& r) { return !r || setFurniture.count(r->CodeName) > 0; }),
-              owned.end());
+    if (row && row->Set_Kind == lesson_scene::kResidentSetKind) setFurniture.insert(row->CodeName);
+  for (const auto& owned : data.Client_FurnitureList) {
+    if (!owned || !setFurniture.count(owned->CodeName)) continue;
+    const auto inTown = std::count_if(data.Client_PlacementFurnitureList.begin(), data.Client_PlacementFurnitureList.end(),
+                                      [&](const auto& p) { return p && p->Name == owned->CodeName; });
+    owned->HeldQty = std::max(0, owned->TotalQty - static_cast<int32_t>(inTown));
+  }
   data.Save(StorableDataType::Furniture, false);
 }
 

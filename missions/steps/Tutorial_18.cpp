@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/FindInScenes.h"
 #include "housing/residents/house/UI_ResidentHousePopupONOFF.h"
+#include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 
 using namespace tutorial_blocks;
@@ -40,6 +41,13 @@ void Tutorial_18::Sequence_00() {
 }
 
 void Tutorial_18::Sequence_01() {
+  // A replay after the lesson's draw: the set is owned, the placement comes next.
+  if (lesson_scene::ResidentSetDrawn()) {
+    engine::Debug::Log("Tutorial_18: the resident set is owned already");
+    ShowMainScreen();
+    Sequence_02();
+    return;
+  }
   TutorialManager& tutorial = Managers::Tutorial();
   tutorial.AddKey(TutorialKey::Shop);
   tutorial.AddKey(TutorialKey::ShopResidentFurnitureSet);

@@ -1,6 +1,7 @@
 #pragma once
 // Furnishing the resident's house (the resident-house scene): the shop sells the resident's set,
-// then the house popup places it; the placement asks for step 19.
+// then the house popup places it; the placement asks for step 19. When the set is owned already
+// (a replay after the lesson's draw) the shop is left out.
 #include "missions/TutorialBase.h"
 #include "missions/steps/ResidentHouseCast.h"
 

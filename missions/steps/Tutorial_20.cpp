@@ -29,6 +29,10 @@ void Tutorial_20::Init(bool isReset) {
   LockCamera();
   FocusOn(kFocus, 0, 12);
   StagePair({-8, 3.2f, 0}, {-12, 2.8f, 0});
+  Restore();
+}
+
+void Tutorial_20::Restore() {
   if (Json_Client_Player* player = Managers::Data().PlayerData()) {
     player->IsVisitOtherPlayer = false;
     Managers::Data().Save(StorableDataType::Player, false);

@@ -11,6 +11,7 @@ class Tutorial_20 : public TutorialBase {
   }
 
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

@@ -51,7 +51,10 @@ engine::GameObject* RecruitButton() {
 }  // namespace
 
 void Tutorial_22::Init(bool isReset) {
-  if (!isReset) return;
+  if (isReset) Restore();
+}
+
+void Tutorial_22::Restore() {
   for (const auto& row : Managers::Data().Client_GuestCelebList)
     if (row) row->Celeb_Get = false;
 }

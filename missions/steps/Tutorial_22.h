@@ -21,6 +21,7 @@ class Tutorial_22 : public TutorialBase {
 
   // With isReset no celebrity counts as recruited any more (not saved here).
   void Init(bool isReset) override;
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

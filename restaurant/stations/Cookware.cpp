@@ -128,10 +128,7 @@ void Cookware::UpdateSkin(const std::shared_ptr<Json_Client_Cookware_Skin>& skin
     skeleton->skeleton().SetSkin(_skinName);
     skeleton->skeleton().SetSlotsToSetupPose();
   }
-  if (CookwareSkinEffecter* effecter = _cookwareSkinEffecter.Get()) {
-    if (_model_skin.Grade == 2) effecter->PlayEffect(_model_skin.CodeName);
-    else effecter->StopEffect();
-  }
+  if (CookwareSkinEffecter* effecter = _cookwareSkinEffecter.Get()) effecter->ShowSkin(_model_skin);
 }
 
 void Cookware::Enable() {

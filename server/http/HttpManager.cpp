@@ -13,6 +13,7 @@ namespace {
 
 struct SiteMap {
   std::map<HttpManager::Type, std::string> sites;
+  bool quitting = false;
 };
 
 SiteMap& Sites() { return engine::Engine::Get().Service<SiteMap>(); }
@@ -35,6 +36,10 @@ std::optional<std::string> ToLogText(HttpManager::Type type) {
 }
 
 void HttpManager::Init() { Sites().sites.clear(); }
+
+void HttpManager::BeginQuit() { Sites().quitting = true; }
+
+bool HttpManager::IsQuitting() { return Sites().quitting; }
 
 void HttpManager::SetSite(Type type, std::string site) { Sites().sites.emplace(type, std::move(site)); }
 
@@ -115,8 +120,13 @@ void HttpManager::CallAsync(::Request request, bool useDefaultFail, Completion d
   const double start = engine::Time::unscaledTimeAsDouble();
   const int32_t id = request.ID;
   const Response::Type responseType = request.ResponseType;
+  const bool sentOnQuit = IsQuitting();
   engine::net::Http::Send(request.Send(), [=, done = std::move(done)](const engine::net::HttpResponse& reply) {
     const int64_t ms = ElapsedMilliseconds(start);
+    if (IsQuitting() && !sentOnQuit) {
+      Log::Warning(fmt::format("[Comm #{0}] Ended after the quit began: its completion is dropped {1}ms", id, ms));
+      return;
+    }
     if (!reply.delivered) {
       // The client could not deliver any response: an empty Response, and no default line.
       Log::Error(fmt::format("[Comm #{0}] Error! invalid uri! {1}ms", id, ms), reply.error);

@@ -20,6 +20,12 @@ class HttpManager {
 
   // Replaces the site map by an empty one.
   static void Init();
+  // The application quits (the registry's quit step, before its upload): from here on only the
+  // completions of calls sent since then (the quit upload) run. A call sent earlier still ends
+  // with its timing line, but its completion, game code that the registry's end has left without
+  // its managers, is dropped.
+  static void BeginQuit();
+  static bool IsQuitting();
   // Adds the site only when the type has none yet (the first address wins until the next Init).
   static void SetSite(Type type, std::string site);
   static std::optional<std::string> Site(Type type);

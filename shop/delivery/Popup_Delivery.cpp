@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "shop/delivery/Box_Delivery.h"
+#include "shop/delivery/DeliveryOrder.h"
 #include "shop/delivery/DeliveryPanel.h"
 #include "shop/delivery/DeliveryPopupMylar.h"
 #include "shop/delivery/DiamondDeliveryController.h"
@@ -27,6 +28,7 @@
 #include "shop/delivery/Popup_DeliverySlotPurchaseConfirm.h"
 #include "shop/delivery/Popup_DeliveryTime.h"
 #include "shop/delivery/Popup_RotationConfirm_Delivery.h"
+#include "data/DataManager.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -110,7 +112,12 @@ void Popup_Delivery::Tutorial_00() {
 
 void Popup_Delivery::Tutorial_01() {
   Managers::UI().HideCameraUI();
-  Managers::Game().GainFurniture_Cheat("Camping_002", 1);
+  // The piece the lesson's order takes, once however often the lesson replays; saved with its
+  // record of being given.
+  if (Managers::Tutorial().TakeLessonGrant(TutorialManager::kDeliveryPiece)) {
+    Managers::Game().GainFurniture_Cheat(delivery_order::kTutorialLine.name, delivery_order::kTutorialLine.qty);
+    Managers::Data().Save(StorableDataType::Furniture, false);
+  }
   if (_deliveryControllers.empty()) return;
   DeliveryController* first = _deliveryControllers.front();
   SelectController(first);

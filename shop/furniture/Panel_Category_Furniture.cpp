@@ -1,5 +1,7 @@
 #include "shop/furniture/Panel_Category_Furniture.h"
 
+#include <algorithm>
+
 #include "account/popups/BootPopupLayout.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -7,15 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shop/furniture/Box_Shop_Furniture.h"
 #include "shop/furniture/Box_Shop_Furniture_Special.h"
 
 namespace {
 
-// Seven boxes fit across the screen.
+// Seven boxes fit across the screen; a drag scrolls the row to the others.
 constexpr float kBoxStep = 150;
-constexpr float kFirstBoxX = -370;
+// The first box's centre from the row's left edge; the row keeps as much room after its last box.
+constexpr float kFirstBoxX = 170;
+constexpr float kRowWidth = 1080;
 
 // Box i of a group, made under parent from Box's template when it does not exist yet.
 template <class Box>
@@ -60,6 +65,14 @@ void Panel_Category_Furniture::Init_FurnitureSet(const Json_Model_ShopFurnitureS
   }
   _dataList_Furniture = DataFinder::Furniture().FindFurnitureListSetKindBy(slot.Set_Kind);
   Sort_FurnitureDataList();
+  // The row is as wide as its boxes and scrolls from its left end.
+  const std::size_t boxes = _dataList_Furniture_Special.size() + _dataList_Furniture_Basic.size();
+  if (auto* content = _Scroll ? _Scroll->GetComponent<engine::ui::RectTransform>() : nullptr) {
+    const float width = 2 * kFirstBoxX + static_cast<float>(boxes > 0 ? boxes - 1 : 0) * kBoxStep;
+    content->sizeDelta.x = std::max(kRowWidth, width);
+    content->anchoredPosition.x = 0;
+  }
+  if (auto* scroll = gameObject()->GetComponent<engine::ui::ScrollRect>()) scroll->SetHorizontalNormalizedPosition(0);
   BindGroup(_List_Furniture_Special, _dataList_Furniture_Special, _panel_Furniture_Special);
   BindGroup(_List_Furniture_Basic, _dataList_Furniture_Basic, _panel_Furniture_Basic);
   for (Box_Shop_Furniture* box : _List_Furniture_Basic) box->_panel = this;
@@ -92,8 +105,20 @@ std::unique_ptr<engine::GameObject> Panel_Category_Furniture::Build() {
   auto* panel = r->AddComponent<Panel_Category_Furniture>();
   panel->_Thumbnail = AddPanel(r, "Img_Thumbnail", {-490, 20}, {80, 80})->AddComponent<engine::ui::Image>();
   panel->_panelName = AddLabel(r, "Txt_SetName", {-490, -60}, {100, 40});
-  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {1080, 200});
-  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {-370, 0}, {140, 200});
-  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {-370, 0}, {140, 200});
+  // The row's content, anchored at its left end: a drag across the row scrolls it.
+  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {kRowWidth, 200});
+  const auto leftAnchored = [](engine::GameObject* go) {
+    auto* rect = go->GetComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    return rect;
+  };
+  leftAnchored(panel->_Scroll)->pivot = {0, 0.5f};
+  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {kFirstBoxX, 0}, {140, 200});
+  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {kFirstBoxX, 0}, {140, 200});
+  leftAnchored(panel->_panel_Furniture_Special);
+  leftAnchored(panel->_panel_Furniture_Basic);
+  auto* scroll = r->AddComponent<engine::ui::ScrollRect>();
+  scroll->content = panel->_Scroll->GetComponent<engine::ui::RectTransform>();
+  scroll->vertical = false;
   return root;
 }

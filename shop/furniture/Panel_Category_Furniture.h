@@ -1,7 +1,8 @@
 #pragma once
 // The furniture of one set in two groups of offer boxes: the special pieces (houses, landmarks,
 // category 2) and the basic pieces (categories 3 to 7), each group in category then table order.
-// Binding another set reuses the boxes made before and hides those left over. It sits on the
+// Binding another set reuses the boxes made before and hides those left over. The row is as wide as
+// its boxes and scrolls sideways, back at its left end for each set bound. It sits on the
 // furniture tab's "Furniture" sub-tab, bound to the set whose box was chosen last (the first set
 // until then), and binds that set's draw machine when one is in the scene.
 #include <memory>

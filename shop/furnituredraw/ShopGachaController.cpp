@@ -203,6 +203,11 @@ bool ShopGachaController::Pay(int count) {
     engine::Debug::LogWarning("[Shop] The set has no piece to draw: " + _model.CodeName);
     return false;
   }
+  // A paid draw is never free: a slot without a price sells none.
+  if (_price <= 0) {
+    engine::Debug::LogWarning("[Shop] The set has no draw price: " + _model.CodeName);
+    return false;
+  }
   const int32_t amount = _price * count;
   GameManager& game = Managers::Game();
   if (!game.CheckMoney(MoneyType::FishCoin, engine::BigNumber(amount), true)) return false;

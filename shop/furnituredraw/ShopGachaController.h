@@ -4,8 +4,8 @@
 // other than 0), each followed by a 600 s wait kept in the slot's saved timer. The results of the
 // next draw are drawn when the machine is bound and after every reveal, before the player pays:
 // one piece and five pieces (repeats allowed) of the set, without categories 0, 1, 6 and 7, and
-// without 4 and 5 below gacha level 3 or during a tutorial. A set with no such piece refuses the
-// draw before anything is spent.
+// without 4 and 5 below gacha level 3 or during a tutorial. A set with no such piece, or a slot
+// without a price, refuses the paid draws before anything is spent.
 //
 // A paid draw is taken from its tap: the guard IsDraw is set there, the coins are spent and the
 // reveal "ShopGacha" opened and started in the same step, and the reveal clears the guard when it

@@ -15,6 +15,7 @@
 #include "data/handlers/LibraryDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/text/CaseFolding.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -66,6 +67,11 @@ void Popup_InvenInfo::Init(const std::string& type, const std::string& name) {
   FontManager& fonts = Managers::Font();
   for (engine::ui::Text* text : {_itemNameTMP, _itemTypeTMP, _itemContentTMP})
     if (text) fonts.SetupFont(*text);
+  // Japanese descriptions are centred, across and on the text's midline.
+  if (_itemContentTMP && engine::text::ToLowerAscii(TranslateHandler::GetPlayerLanguageCode()) == "jp") {
+    _itemContentTMP->horizontalAlignment = engine::ui::HorizontalAlignment::Center;
+    _itemContentTMP->verticalAlignment = engine::ui::VerticalAlignment::Midline;
+  }
 }
 
 void Popup_InvenInfo::Hide() {

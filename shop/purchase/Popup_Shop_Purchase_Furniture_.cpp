@@ -27,6 +27,7 @@
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "world/camera/CameraController.h"
 
 engine::Handle<Popup_Shop_Purchase_Furniture_> Popup_Shop_Purchase_Furniture_::instance;
 
@@ -126,6 +127,8 @@ void Popup_Shop_Purchase_Furniture_::Purchase_Housing() {
   if (Managers::Tutorial().IsTutorial || !_canBuy) return;
   if (!Managers::Game().CheckMoney(static_cast<MoneyType>(_serverFurniture.Money), _price, true)) return;
   _canBuy = false;
+  // The camera goes back to the town's middle at once, where the furniture is placed.
+  if (CameraController* camera = Managers::Game().Camera.Get()) camera->Focus({0, 0, -10}, 0, -1, nullptr, false);
   Purchase_Process(true);
   Managers::UI().HidePopup("Shop");
   Hide();

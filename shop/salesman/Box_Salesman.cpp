@@ -107,8 +107,7 @@ void Box_Salesman::SetCustomize() {
   Category = row.Category;
   Attachment = row.Attachment;
   Design = std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
-  const std::string sprite = Attachment == "_0000" ? (Category == 0 ? "Hair_0000" : "None") : Design;
-  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, sprite));
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, CostumeIconName(Category, Attachment)));
   _price = row.Price;
   SetPurchase(MoneyType::Diamond);
 }

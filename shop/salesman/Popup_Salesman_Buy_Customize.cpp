@@ -34,9 +34,7 @@ void Popup_Salesman_Buy_Customize::Init(const Json_Model_Customize& data, GachaT
 void Popup_Salesman_Buy_Customize::UpdateIcon() {
   if (!_modelData) return;
   const Json_Model_Customize& row = *_modelData;
-  const std::string design = std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
-  const std::string sprite = row.Attachment == "_0000" ? (row.Category == 0 ? "Hair_0000" : "None") : design;
-  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, sprite));
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, CostumeIconName(row.Category, row.Attachment)));
   const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
   if (_ownedIcon) _ownedIcon->SetActive(record && record->Owned);
 }

@@ -126,7 +126,11 @@ void Popup_Shop_FurnitureSetLearnMore::TutorialStep() {
         TutorialManager& t = Managers::Tutorial();
         int guide = kGuideText;
         if (t.ContainsKey(TutorialKey::ShopResidentFurnitureSet)) {
-          Managers::Game().GainMoney(MoneyType::FishCoin, kTutorialFishCoins, "Tutorial_Gacha", nullptr, true, true, false);
+          // The lesson's coins for its draw, once however often the lesson replays; saved with
+          // their record of being given.
+          if (t.TakeLessonGrant(TutorialManager::kResidentSetFishCoins))
+            Managers::Game().GainMoney(MoneyType::FishCoin, kTutorialFishCoins, "Tutorial_Gacha", nullptr, true, false,
+                                       false);
           if (engine::GameObject* machine = engine::GameObject::FindGlobal("ShopGachaController"))
             machine->SendMessage("SetTexts");
           guide = kResidentGuideText;

@@ -8,18 +8,24 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
+#include "core/utils/ColorUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CookwareDataHandler.h"
+#include "data/handlers/TranslateHandler.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Split.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
+#include "restaurant/management/ItemGrade.h"
+#include "restaurant/stations/CookwareSkinEffecter.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
 
@@ -54,8 +60,12 @@ void Box_CookwareSkinGacha::OnDestroy() {
 }
 
 void Box_CookwareSkinGacha::Init(const std::string& codeName, bool playAnimation) {
+  for (engine::ui::Text* label : {_newTMP, _levelUpTMP})
+    if (label) Managers::Font().SetupFont(*label);
   _model = DataFinder::Cookware().FindModelCookwareSkinBy(codeName);
   _client = DataFinder::Cookware().FindClientCookwareSkinIdxBy(_model.Index);
+  if (_spakleParticle)
+    _spakleParticle->startColor = Murkhollow::Utils::ColorUtility::GetColor(ItemGradeName(_model.Grade), true);
   const std::vector<std::string> parts = engine::text::Split(codeName, '_');
   if (_cookwareSkeletonGraphic && parts.size() >= 3) {
     _cookwareSkeletonGraphic->SetDataAsset(Managers::Resource().GetSkeletonAsset("Cookware/" + parts[0] + "/" + parts[0]));
@@ -66,6 +76,7 @@ void Box_CookwareSkinGacha::Init(const std::string& codeName, bool playAnimation
     }
   }
   if (_cookwareIcon) _cookwareIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, codeName));
+  if (_cookwareSkinEffecter) _cookwareSkinEffecter->ShowSkin(_model);
   if (!_client || _client->State == 0) _state = State::New;
   else if (_client->Level > 10) _state = State::MaxLevel;
   else if (_client->Exp + 1 < GetMaxExp(_client->Level)) _state = State::GainExp;
@@ -167,11 +178,22 @@ Box_CookwareSkinGacha* Box_CookwareSkinGacha::Make(engine::GameObject* parent, s
   auto* box = go->AddComponent<Box_CookwareSkinGacha>();
   engine::GameObject* figure = AddPanel(go, "Skeleton", {0, 20}, {200, 200});
   box->_cookwareSkeletonGraphic = figure->AddComponent<engine::SkeletonGraphic>();
+  box->_cookwareSkinEffecter = CookwareSkinEffecter::Make(go, {0, 20}, {200, 200});
   box->_cookwareIcon = AddPanel(go, "Img_Icon", {0, 20}, {180, 180})->AddComponent<engine::ui::Image>();
+  box->_itemEffect = AddPanel(go, "ItemEffect", {0, 20}, {220, 220});
+  box->_spakleParticle = AddPanel(box->_itemEffect, "Sparkle", {0, 0}, {220, 220})->AddComponent<engine::ParticleSystem>();
+  box->_spakleParticle->sprite = "SkinDraw_Sparkle";
+  box->_spakleParticle->looping = true;
+  box->_spakleParticle->rateOverTime = 6;
+  box->_spakleParticle->playOnAwake = true;
   box->_newIcon = AddPanel(go, "Img_New", {-80, 110}, {80, 40});
   box->_newIcon->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_New";
+  box->_newTMP = AddLabel(box->_newIcon, "Txt_New", {0, 0}, {80, 40});
+  box->_newTMP->SetText(TranslateHandler::ReadText("New"));
   box->_levelUpIcon = AddPanel(go, "Img_LevelUp", {80, 110}, {80, 40});
   box->_levelUpIcon->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_LevelUp";
+  box->_levelUpTMP = AddLabel(box->_levelUpIcon, "Txt_LevelUp", {0, 0}, {80, 40});
+  box->_levelUpTMP->SetText(TranslateHandler::ReadText("SkinDraw_LevelUp"));
   box->_progressBar = AddPanel(go, "ProgressBar", {0, -110}, {200, 30});
   box->_progressBar->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Bar";
   box->_fill = AddPanel(box->_progressBar, "Img_Fill", {0, 0}, {200, 30})->AddComponent<engine::ui::Image>();

@@ -3,6 +3,7 @@
 // it: a skin not owned becomes owned (New), one below level 11 gains a point (GainExp) or levels
 // up when its level's need is met (LevelUp), a level-11 skin gains nothing (MaxLevel). The
 // change is applied once, when the pop-in ends, or at once by Apply when the reveal closes first.
+// Its sparkle takes the grade's strong colour and an Epic skin plays its skin effect.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class ParticleSystem;
 class SkeletonGraphic;
 }
 namespace engine::ui {
@@ -19,6 +21,7 @@ class Image;
 class Text;
 }  // namespace engine::ui
 struct Json_Client_Cookware_Skin;
+class CookwareSkinEffecter;
 
 class Box_CookwareSkinGacha : public engine::Component {
  public:
@@ -26,13 +29,18 @@ class Box_CookwareSkinGacha : public engine::Component {
   static constexpr int32_t kMaxLevel = 11;
 
   engine::SkeletonGraphic* _cookwareSkeletonGraphic = nullptr;
+  CookwareSkinEffecter* _cookwareSkinEffecter = nullptr;
   engine::ui::Image* _cookwareIcon = nullptr;
   engine::GameObject* _levelUpIcon = nullptr;
+  engine::ui::Text* _levelUpTMP = nullptr;
   engine::GameObject* _newIcon = nullptr;
+  engine::ui::Text* _newTMP = nullptr;
   engine::GameObject* _progressBar = nullptr;
   engine::ui::Image* _fill = nullptr;
   engine::ui::Text* _expTMP = nullptr;
   engine::GameObject* _arrow = nullptr;
+  engine::GameObject* _itemEffect = nullptr;
+  engine::ParticleSystem* _spakleParticle = nullptr;
 
   void OnDestroy() override;
 

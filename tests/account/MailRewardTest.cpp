@@ -19,6 +19,7 @@
 #include "missions/OfflineRewardManager.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/stations/CookwareStation.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -147,12 +148,7 @@ class MailRewardTest : public LookupsTest {
   }
   static bool AmountShown(const Box_ReadMailReward* cell) { return cell->_rewardTMP->gameObject()->activeSelf(); }
   // The button sounds playing now.
-  static int ButtonSounds() {
-    int n = 0;
-    for (engine::AudioSource* s : Managers::Audio()->EffectSources())
-      if (s->isPlaying() && s->clip && s->clip->name == "Effect_Button") ++n;
-    return n;
-  }
+  static int ButtonSounds() { return testing_support::SoundsPlaying("Effect_Button"); }
 
   std::unique_ptr<IncomeStation> station;
 };
@@ -211,11 +207,7 @@ TEST_F(MailRewardTest, AnEmptyListShowsNoCellAndAReopenReusesTheCells) {
   Popup_MailReward* popup = Show({{"Dia", "101", "5"}, {"Dia", "101", "6"}});
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(ShownCells(*popup).size(), 2u);
-  if (!Managers::Audio()) {
-    Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-    ASSERT_NE(Managers::Audio(), nullptr);
-    Managers::Audio()->Load();
-  }
+  testing_support::EnsureAudio();
   popup->Hide();
   EXPECT_EQ(ButtonSounds(), 1);
   popup->Hide();  // a second close while closing does nothing: no second sound

@@ -10,7 +10,7 @@
 namespace {
 
 TEST(BannerPlayTest, TheDessertCafeBannerOpensTheCafe) {
-  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/banners.txt");
+  const app_test::ScriptRun run = app_test::PlayScript("cafe", "content/scripts/banners.txt");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   const auto press = text.find("press Canvas - HUD Panels/UI_Banner/Scroll/Content/Banner_DessertCafe");

@@ -31,6 +31,7 @@ TEST(LessonPlayTest, TheHouseLessonCrossesIntoTheResidentsHouseAndEndsThereWithT
   for (const char* line : {"tutorial: StartTutorial 17 reset", "tutorial: StartTutorial 18 reset", "tutorial: StartTutorial 19",
                            "furniture_earn Pang_Bed_01, cause Gacha_Furniture", "popup     Popup_Review"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_NE(text.find("fish coins 0 -> 0"), std::string::npos) << "the lesson's fish coins paid the five-draw\n" << text;
 }
 
 TEST(LessonPlayTest, TheVisitLessonTakesThePairToAnotherTownAndEndsThere) {

@@ -53,6 +53,8 @@ TEST(OpeningLessonPlayTest, ANewAccountPlaysTheOpeningLessonThroughToItsFullEnd)
   EXPECT_EQ(Count(text, "item_earn RecipePiece_01, cause Tutorial)"), 1) << text;
   EXPECT_EQ(Count(text, "item_earn Coin, cause Reward_Tutorial)"), 1) << text;
   EXPECT_EQ(Count(text, "item_earn FishCoin, cause Reward_Tutorial)"), 2) << text;
+  // Each of them pays one five-draw of the everyday furniture.
+  EXPECT_EQ(Count(text, "item_use FishCoin, cause Gacha_Furniture)"), 2) << text;
   EXPECT_EQ(Count(text, "popup     Popup_Tutorial_FindPocket"), 3) << text;
   EXPECT_NE(text.find("cookware_open Cookware_Cauldron"), std::string::npos) << text;
   EXPECT_NE(text.find("stations: Cookware_Cauldron 3"), std::string::npos) << text;

@@ -159,6 +159,7 @@ class PlayScriptTest : public testing_support::UISceneTest {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->SetLayer(engine::ui::kUILayer);
     canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
     canvas->AddComponent<engine::ui::RectTransform>();
     engine::GameObject* button = engine::GameObject::Create("Btn_Go", canvas);
     button->SetLayer(engine::ui::kUILayer);

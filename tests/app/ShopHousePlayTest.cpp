@@ -28,7 +28,7 @@ TEST(ShopHousePlayTest, TwoPurchasesOfOneVisitAreChargedAndGrantedAndTheThirdFin
                            "popup     Popup_Shop_NotEnough_Moneys", "diamonds 2000 -> 350"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(Count(text, "POST cash/use"), 2u) << "the short third purchase asks the server nothing";
-  EXPECT_EQ(Count(text, "popup     Popup_Gacha"), 2u);
+  EXPECT_EQ(Count(text, "popup     Popup_Gacha\n"), 2u);
   // At the last look the landmark list shows the Clock Tower owned and the Windmill still for sale.
   const auto lastDump = text.rfind(": dump");
   ASSERT_NE(lastDump, std::string::npos);

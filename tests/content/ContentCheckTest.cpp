@@ -149,14 +149,6 @@ struct KnownFinding {
   const char* reason;
 };
 const std::vector<KnownFinding> kKnownFindings = {
-    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_Category_Furniture/Scroll/Panel_Furniture_Basic/Tile_Stone/Btn_Buy_Token",
-     "README: the first set's piece row (the free set, first for the opening lesson) holds more than seven boxes"},
-    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_Category_Furniture/Scroll/Panel_Furniture_Basic/Tile_Wood/Btn_Buy_Gold",
-     "README: the first set's piece row (the free set, first for the opening lesson) holds more than seven boxes"},
-    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_Category_Furniture/Scroll/Panel_Furniture_Basic/Wallpaper_Flower/Btn_Buy_Token",
-     "README: the first set's piece row (the free set, first for the opening lesson) holds more than seven boxes"},
-    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_Category_Furniture/Scroll/Panel_Furniture_Basic/Wallpaper_Stripe/Btn_Buy_Gold",
-     "README: the first set's piece row (the free set, first for the opening lesson) holds more than seven boxes"},
     {content_check::kTouch, "Canvas - HUD Panels/UI_GoldAD",
      "slid out to the left of the screen until its wait ends, as at every start; goldad.txt presses it slid in"},
 };

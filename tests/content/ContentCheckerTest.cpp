@@ -149,6 +149,7 @@ class TouchReachTest : public testing_support::UISceneTest {
     canvas = engine::GameObject::Create("Canvas - Test");
     canvas->SetLayer(engine::ui::kUILayer);
     canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
     canvas->AddComponent<engine::ui::RectTransform>()->StretchToParent();
   }
   engine::GameObject* Rect(const char* name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
@@ -198,6 +199,7 @@ TEST_F(TouchReachTest, EachShownButtonNeedsTheTouchAtItsCentre) {
   engine::GameObject* other = engine::GameObject::Create("Canvas - Other");
   other->SetLayer(engine::ui::kUILayer);
   other->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
+  other->AddComponent<engine::ui::GraphicRaycaster>();
   other->AddComponent<engine::ui::RectTransform>()->StretchToParent();
   Rect("Backdrop", other, {2000, 4000}, {0, 0})->AddComponent<engine::ui::Image>();
   RunFrames(1);

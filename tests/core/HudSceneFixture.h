@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "PopupFixture.h"
+#include "support/SoundProbe.h"
 
 namespace testing_support {
 
@@ -33,7 +34,7 @@ inline std::string CounterObject(const std::string& type, const std::string& ext
 inline std::string HudSceneText() {
   return fmt::format(
       R"({{"name": "HudScene", "objects": [
-  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform", "fields": {{"anchorMin": {{"x": 0, "y": 0}}, "anchorMax": {{"x": 1, "y": 1}}, "sizeDelta": {{"x": 0, "y": 0}}}}}}, {{"type": "Canvas"}}], "children": [
+  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform", "fields": {{"anchorMin": {{"x": 0, "y": 0}}, "anchorMax": {{"x": 1, "y": 1}}, "sizeDelta": {{"x": 0, "y": 0}}}}}}, {{"type": "Canvas"}}, {{"type": "GraphicRaycaster"}}], "children": [
     {0},
     {1},
     {2},
@@ -72,20 +73,9 @@ class HudTest : public ScreenTest {
   static engine::ParticleSystem& EffectOf(const std::string& counterPath) {
     return *Get<engine::ParticleSystem>(counterPath + "/Effect");
   }
-  AudioManager& Audio() {
-    if (!Managers::Audio()) {
-      Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-      Managers::Audio()->Load();
-    }
-    return *Managers::Audio();
-  }
+  AudioManager& Audio() { return testing_support::EnsureAudio(); }
   // How many effect sources play the clip.
-  int Playing(const std::string& clip) {
-    int n = 0;
-    for (const engine::AudioSource* s : Audio().EffectSources())
-      if (s->isPlaying() && s->clip && s->clip->name == clip) ++n;
-    return n;
-  }
+  int Playing(const std::string& clip) { return testing_support::SoundsPlaying(clip); }
 
   Json_Client_Player* player = nullptr;
 };

@@ -40,6 +40,7 @@ class InputTest : public ScreenTest {
     auto* canvas = engine::GameObject::Create("Canvas - Main");
     canvas->SetLayer(5);
     canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
     auto* button = engine::GameObject::Create("Btn_Shop", canvas);
     button->SetLayer(5);
     button->AddComponent<engine::ui::RectTransform>()->sizeDelta = {200, 200};

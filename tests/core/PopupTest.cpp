@@ -198,7 +198,7 @@ TEST_F(PopupTest, DumpAndPressByPath) {
   ui().ShowPopup("X");
   RunFrames(PopupFacility::kShowFrames);
   const std::string dump = engine::ui::DumpUITree();
-  EXPECT_NE(dump.find("Canvas - Popup [Canvas] order=100\n"
+  EXPECT_NE(dump.find("Canvas - Popup [Canvas, GraphicRaycaster] order=100\n"
                       "  Popup_X [Image, PopupHide, CanvasGroup]\n"
                       "    Container [Image]\n"
                       "      Txt_Title [Text] \"X\"\n"

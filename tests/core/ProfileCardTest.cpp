@@ -49,7 +49,7 @@ std::string CardSceneText() {
       p);
   const std::string otherFields = R"(, "_levelTMP": {"ref": "Canvas/UI_OtherProfile/Txt_Level"})";
   return fmt::format(R"({{"name": "CardScene", "objects": [
-  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform"}}, {{"type": "Canvas"}}], "children": [
+  {{"name": "Canvas", "layer": 5, "components": [{{"type": "RectTransform"}}, {{"type": "Canvas"}}, {{"type": "GraphicRaycaster"}}], "children": [
     {0},
     {1}]}}]}})",
                      CardObject("Canvas", "UI_Profile", profileFields),

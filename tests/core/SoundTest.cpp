@@ -6,6 +6,7 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "engine/audio/AudioSource.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ class SoundTest : public ScreenTest {
     ScreenTest::SetUp();
     player_ = &EnterTown();
   }
-  AudioManager& Audio() {
-    if (!Managers::Audio()) {
-      Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-      Managers::Audio()->Load();
-    }
-    return *Managers::Audio();
-  }
+  AudioManager& Audio() { return testing_support::EnsureAudio(); }
   static std::string ClipOf(const engine::AudioSource* s) { return s && s->clip ? s->clip->name : std::string(); }
   Json_Client_Player* player_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // and the test scenes' load flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,7 +357,6 @@ TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTi
 
 TEST_F(DevtoolsTest, TheDailyResetAndTheRemodelAndPurchasePopupsRunOnlyOnTheDevelopmentServer) {
   StandInPopup::Register("RemodelingEvent");
-  StandInPopup::Register("IAPComplete");
   auto* cheat = Show<Popup_Cheat>("Cheat");
   ASSERT_NE(cheat, nullptr);
   for (const bool dev : {false, true}) {
@@ -374,6 +374,12 @@ TEST_F(DevtoolsTest, TheDailyResetAndTheRemodelAndPurchasePopupsRunOnlyOnTheDeve
     EXPECT_EQ(Managers::UI().IsPopupVisible("IAPComplete"), dev);
     EXPECT_TRUE(Managers::UI().IsPopupVisible("Cheat")) << "the panel stays open under them";
   }
+  // The package-obtained popup's move button closes every popup and opens the mailbox.
+  ASSERT_TRUE(engine::ui::Press("Popup_IAPComplete/Container/Btn_Move"));
+  RunFrames(PopupFacility::kHideFrames + PopupFacility::kShowFrames + 2);
+  for (const char* closed : {"IAPComplete", "RemodelingEvent", "Cheat"})
+    EXPECT_FALSE(Managers::UI().IsPopupVisible(closed)) << closed;
+  EXPECT_TRUE(Managers::UI().IsPopupVisible("Mailbox"));
 }
 
 TEST_F(DevtoolsTest, TheTestSceneOpensOnlyWhereTheDevelopmentSettingsListIt) {
@@ -382,11 +388,30 @@ TEST_F(DevtoolsTest, TheTestSceneOpensOnlyWhereTheDevelopmentSettingsListIt) {
   ASSERT_TRUE(BootSettings::Load({}, &error)) << error;
   SetDev(true);
   ASSERT_EQ(devtools::ListedTestScene(), "TestScene");
+  engine::Debug::ClearLines();
   ASSERT_TRUE(devtools::OpenTestScene());
   RunFrames(6);
   ASSERT_EQ(engine::Engine::Get().scenes.ActiveScene()->name(), "TestScene");
   engine::GameObject* holder = engine::GameObject::FindGlobal("TestScene");
   ASSERT_NE(holder, nullptr);
+  // Its spiral turns about where it stands, and its HTTP test posts to the game server the
+  // development gate named (which has no "game/auth/login").
+  engine::GameObject* spiral = engine::GameObject::FindGlobal("Spiral");
+  ASSERT_NE(spiral, nullptr);
+  const engine::Vector3 stands{-4, 3, 0};
+  float widest = 0;
+  for (int i = 0; i < 120; ++i) {
+    RunFrames(1);
+    widest = std::max(widest, engine::Vector3::Distance(spiral->transform().localPosition(), stands));
+  }
+  EXPECT_GT(widest, 0.9f);
+  EXPECT_LE(widest, 1.0f + 1e-4f);
+  const auto logged = [](const std::string& part) {
+    for (const auto& line : engine::Debug::Lines())
+      if (line.text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(RunUntil([&] { return logged("Server sent an error: 404-"); }, 3));
   ASSERT_NE(holder->GetComponent<JsonTest>(), nullptr);
   EXPECT_EQ(holder->GetComponent<JsonTest>()->_latestList.size(), 2u) << "the test dump is read when it starts";
   EXPECT_TRUE(engine::ui::Press("Canvas - Test/Btn_Speed2"));

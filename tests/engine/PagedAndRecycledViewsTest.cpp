@@ -32,6 +32,7 @@ class ViewsTest : public testing_support::UISceneTest {
     canvas = GameObject::Create("Canvas");
     canvas->SetLayer(ui::kUILayer);
     canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::GraphicRaycaster>();
     canvas->AddComponent<ui::RectTransform>();
   }
   static ui::RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 size) {

@@ -141,6 +141,35 @@ TEST_F(DoorGameTest, PausesGrowAfterEachPlayThenTheAdvertPlayThenTheDailyCountdo
   EXPECT_EQ(popup->_timerTMP->text().rfind("Next plays in\n", 0), 0u) << popup->_timerTMP->text();
 }
 
+TEST_F(DoorGameTest, EachPauseCountsFromTheEndOfItsPlayWhateverTheWaitBefore) {
+  Popup_EventPlay_Halloween25* popup = Open();
+  popup->OnPlay();
+  popup->_playPanel->OnStop();
+  RunFor(0.5);
+  Tick(61);
+  RunFor(0.1);
+  ASSERT_TRUE(popup->_btnPlay->activeSelf());
+  // A wait in the lobby, short or long, and a play of some seconds take nothing off the next pause.
+  for (const double idle : {24.5, 400.0}) {
+    SCOPED_TRACE(idle);
+    RunFor(idle);
+    popup->OnPlay();
+    RunFor(6);
+    Tick(6);
+    popup->_playPanel->OnStop();
+    RunFor(0.5);
+    EXPECT_NEAR(popup->_timeKeeper->RemainingTime(), 180, 1) << "the second play's pause";
+    EXPECT_TRUE(popup->_btnTimer->activeSelf());
+    Tick(30);
+    EXPECT_NEAR(popup->_timeKeeper->RemainingTime(), 150, 1) << "and it counts in the lobby";
+    // Played again after the pause: the same pause once more (the advert brings a play back).
+    Player().EventPlay_TrickorTreat25 = 2;
+    Tick(181);
+    RunFor(0.1);
+    ASSERT_TRUE(popup->_btnPlay->activeSelf());
+  }
+}
+
 TEST_F(DoorGameTest, TheGhostLosesThePrizesUnlessAnAdvertLetsThePlayGoOn) {
   Popup_EventPlay_Halloween25* popup = Open();
   popup->OnPlay();

@@ -93,7 +93,7 @@ TEST_F(EventMissionPopupTest, DayThreeLocksTheLaterDaysAndPaysCoinQuestsInMinute
   ASSERT_NE(coins, nullptr);
   EXPECT_EQ(coins->_rewardValueTMP->text(), "30 min");
   EXPECT_TRUE(coins->_btnReward->activeSelf());
-  EXPECT_EQ(Order(*popup), (std::vector<std::string>{"LoginGame", "SellFood", "Get_Tip", "Clear_EventDailyMission"}));
+  EXPECT_EQ(Order(*popup), (std::vector<std::string>{"Watch_AD", "SellFood", "Cookware_Level_Up", "Clear_EventDailyMission"}));
   const engine::BigNumber before = Managers::Game().Coin();
   coins->OnComplete();
   RunFor(0.5);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "data/model/Json_Model_DecoPoint_Reward.h"
 #include "engine/text/Format.h"
@@ -410,6 +411,32 @@ TEST_F(ResidentApplicantTest, TheFirstPlotIsFreeOutsideTheLessonToo) {
   EXPECT_FALSE(Managers::UI().IsPopupVisible("ResidentAreaPurchaseConfirm"));
   confirm = Open<Popup_ResidentAreaPurchaseConfirm>("ResidentAreaPurchaseConfirm");
   EXPECT_EQ(confirm->Price(), 300);
+}
+
+// In the plot lesson the first plot is the free one; a further plot costs its price there as well,
+// so a replayed lesson never hands out a second plot for nothing.
+TEST_F(ResidentApplicantTest, InTheLessonOnlyTheFirstPlotIsFree) {
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::PurchaseResidentAreaBox);
+  player().ResidentAreaPurchaseCount = 1;
+  auto* confirm = Open<Popup_ResidentAreaPurchaseConfirm>("ResidentAreaPurchaseConfirm");
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->Price(), 300);
+  EXPECT_FALSE(tutorial.ContainsKey(TutorialKey::PurchaseResidentAreaBox)) << "the lesson's guide moves on";
+  Managers::Game().PlayerCash = 0;
+  confirm->TryPurchase();
+  RunFrames(2);
+  EXPECT_EQ(player().ResidentAreaPurchaseCount, 1) << "no diamonds, no plot";
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  player().ResidentAreaPurchaseCount = 0;
+  confirm = Open<Popup_ResidentAreaPurchaseConfirm>("ResidentAreaPurchaseConfirm");
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->Price(), 0);
+  confirm->TryPurchase();
+  EXPECT_EQ(player().ResidentAreaPurchaseCount, 1);
+  tutorial.IsTutorial = false;
 }
 
 TEST_F(ResidentApplicantTest, ClosingTheSkipPopupAfterTheTimeRanOutCompletesTheConstruction) {

@@ -199,6 +199,9 @@ TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {
       {"cash/earn?type=Pass_Cookware", good, 400, "UNKNOWN_SUB_ID"},
       {"cash/earn?type=Pass_Cookware&sub_id=3&sub_id=7", good, 400, "REPEATED_FIELD"},
       {"cash/earn?type=RemodelEvent_Mission&sub_id=50&sub_id=50", good, 400, "REPEATED_FIELD"},
+      // ";" separates pairs too.
+      {"cash/earn?type=Pass_Cookware&sub_id=1;sub_id=12", good, 400, "REPEATED_FIELD"},
+      {"cash/earn?type=Pass_Cookware;type=Reward_LevelUp&sub_id=1", good, 400, "REPEATED_FIELD"},
       {"cash/earn?type=Unknown_Grant&sub_id=0", good, 400, "UNKNOWN_REASON"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", "not json", 400, "MALFORMED_BODY"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", R"([{"version":1,"data":"[]","key":"Player"}])", 400,

@@ -1,5 +1,6 @@
 // The merge shop opened from the cafe screen: the listing by level limit with the diamond offer
-// first and the locked offers, a slider purchase and its daily return, the event board's offers
+// first and the locked offers, each cell's picture opening its reward's information, a slider
+// purchase and its daily return, the event board's offers
 // paid in tokens, and the diamond offer through the server (one request per purchase).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "merge/popups/Popup_MergeShop.h"
 #include "merge/popups/Popup_MergeShopConfirm.h"
 #include "server/ServerTime.h"
+#include "shop/inventory/Popup_InvenInfo.h"
+#include "shop/inventory/Popup_ItemInfo.h"
+#include "engine/ui/UITree.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -73,6 +77,45 @@ TEST_F(MergeShopTest, OffersAreListedByLevelLimitWithTheDiamondOfferFirstAndTheL
   EXPECT_TRUE(furniture->_categoryIcon_Furniture->activeSelf());
   EXPECT_FALSE(furniture->_qtyTMP->gameObject()->activeSelf());
   EXPECT_EQ(furniture->_icon->sprite, "Icon_Camping_002");
+}
+
+TEST_F(MergeShopTest, ACellsPictureOpensItsRewardsInformation) {
+  player().MergeLevel = 4;
+  Open();
+  OpenShop();
+  RunFor(0.5);  // shown in full: the cells take taps
+  struct Case {
+    int32_t offer;
+    const char* popup;
+    const char* type;  // the information's type line
+    const char* name;  // and its name
+  };
+  for (const Case& c : {Case{100, "InvenInfo", "Type_03", "RecipePiece_01"}, Case{102, "InvenInfo", "Type_00", "Coin"},
+                        Case{103, "ItemInfo", "Button_Furniture", "Camping_002"},
+                        Case{104, "ItemInfo", "Button_Custom", "Hat_0002"}}) {
+    SCOPED_TRACE(c.offer);
+    const std::string cell = "Popup_MergeShop/Container/Content/Box_MergeShop_" + std::to_string(c.offer);
+    const engine::ui::PressResult tapped = engine::ui::Press(cell + "/Icon");
+    ASSERT_TRUE(tapped) << tapped.Describe();
+    ASSERT_TRUE(RunUntil([&] { return Managers::UI().IsPopupVisible(c.popup); }, 2));
+    RunFrames(8);
+    engine::GameObject* go = Managers::UI().Popups().Instance(std::string("Popup_") + c.popup);
+    if (auto* inven = go->GetComponent<Popup_InvenInfo>()) {
+      EXPECT_EQ(inven->TypeCode(), c.type);
+      EXPECT_EQ(inven->NameCode(), c.name);
+      inven->Hide();
+    } else {
+      auto* item = go->GetComponent<Popup_ItemInfo>();
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->TypeCode(), c.type);
+      EXPECT_EQ(item->NameCode(), c.name);
+      item->Hide();
+    }
+    RunFor(0.5);
+    ASSERT_FALSE(go->activeInHierarchy());
+  }
+  // A locked cell shows no picture to tap.
+  EXPECT_FALSE(engine::ui::Press("Popup_MergeShop/Container/Content/Box_MergeShop_105/Icon"));
 }
 
 TEST_F(MergeShopTest, TheSliderBuysThreeTimesThirtyMinutesOfIncomeAndTheDayBringsTheBuysBack) {

@@ -1,7 +1,8 @@
 // The delivery lesson's steps in the shipped town: started by number, step 13 locks the first
 // delivery slot, empties its order and zeroes its timer (also without a reset) and switches the
 // courier off until it appears; the steps are due from level 8 only; the start-up check starts
-// the lesson for a level-8 player whose lesson lines are not clear.
+// the lesson for a level-8 player whose lesson lines are not clear; a replay hands out the
+// lesson's piece once and, once its order is on its way, goes on with the closing words.
 #include <algorithm>
 #include <string>
 
@@ -12,7 +13,12 @@
 #include "missions/TutorialBase.h"
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "shop/delivery/Popup_Delivery.h"
 #include "state/records/Json_Client_Delivery.h"
+#include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_Tutorial.h"
@@ -102,6 +108,45 @@ TEST_F(DeliveryLessonTest, BelowLevelEightTheStartUpCheckLeavesTheLessonAlone) {
   Managers::Tutorial().Controller->CheckTutorialClear();
   EXPECT_FALSE(Traced("StartTutorial 13 reset"));
   EXPECT_FALSE(FirstRow().Lock);
+}
+
+// A restart inside the lesson replays it from step 13: the piece the lesson's order takes is
+// handed out once however often step 15 runs, and once that order is on its way the replay goes
+// on with the closing words instead of emptying the slot (the order and its reward stand).
+TEST_F(DeliveryLessonTest, AReplayHandsOutTheLessonsPieceOnceAndAfterTheDeliveryClosesTheLesson) {
+  OpenTownAt(8);
+  Managers::UI().ShowPopup("Delivery");
+  ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Delivery"); }, 3));
+  auto* popup = Managers::UI().Popups().Instance("Popup_Delivery")->GetComponent<Popup_Delivery>();
+  ASSERT_NE(popup, nullptr);
+  popup->Tutorial_01();
+  popup->Tutorial_01();  // step 15 again, after a restart
+  auto piece = DataFinder::Furniture().FindClientFurnitureBy("Camping_002", false);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_EQ(piece->TotalQty, 1);
+  EXPECT_EQ(piece->HeldQty, 1);
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+
+  // Delivered: the piece went with the order; then the restart.
+  Json_Client_Delivery& row = FirstRow();
+  row.Lock = false;
+  row.IsDelivering = true;
+  row.Furniture = "Camping_002/";
+  row.Qty = "1/";
+  piece->HeldQty = 0;
+  for (const auto& record : Managers::Data().Client_TutorialList)
+    if (record) record->Clear = !(record->Index >= 300 && record->Index < 400);
+  Managers::Tutorial().ClearTrace();
+  Managers::Tutorial().Controller->CheckTutorialClear();
+  EXPECT_TRUE(Traced("StartTutorial 13 reset"));
+  EXPECT_TRUE(Traced("StartTutorial 16 reset")) << "the closing words in step 13's place";
+  EXPECT_EQ(Managers::Tutorial().Controller->CurrentTutorial(), Step("16"));
+  EXPECT_TRUE(row.IsDelivering) << "the order stays on its way";
+  EXPECT_FALSE(row.Lock);
+  for (const char* line : {"Tutorial_13_Content_00", "Tutorial_14_Content_01", "Tutorial_15_Content_00"})
+    EXPECT_TRUE(DataFinder::General().FindClientTutorialCodeNameBy(line)->Clear) << line;
+  EXPECT_EQ(piece->TotalQty, 1);
 }
 
 }  // namespace

@@ -22,10 +22,13 @@
 #include "missions/TutorialBase.h"
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
 #include "missions/guides/UI_TouchGuide.h"
 #include "missions/steps/Tutorial_11.h"
 #include "missions/steps/Tutorial_18.h"
 #include "missions/steps/Tutorial_20.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_ResidentHouseFurniture.h"
 #include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
@@ -129,6 +132,32 @@ TEST_F(LandVisitLessonsTest, StepNineWithOneLandClearedHandsItsTurnToStepEightWh
   EXPECT_EQ(Current(), "09");
   EXPECT_EQ(KeyCount(TutorialKey::PurchaseResident), 1);
   EXPECT_EQ(KeyCount(TutorialKey::GroundExpand), 0);
+}
+
+// Quit during step 10, after the site was bought and placed: the restart replays the lesson from
+// step 08, and step 09, reached in the normal course, still takes the site back and clears the
+// purchase count, so its guide finds the site to buy and nothing is bought twice.
+TEST_F(LandVisitLessonsTest, AQuitAfterTheSiteWasPlacedReplaysStepNinesRestoreToo) {
+  Lines(240, 300, 5);
+  player().MainExpansionCount = 2;
+  player().ResidentAreaPurchaseCount = 1;
+  data().Client_PlacementFurnitureList.push_back(world_test::PlacementRow("Special_ResidentArea", 2, {0, 0}));
+  StartTown();
+  ASSERT_EQ(Current(), "08") << "the range replays from its first step";
+  auto placedSites = [&] {
+    return std::count_if(data().Client_PlacementFurnitureList.begin(), data().Client_PlacementFurnitureList.end(),
+                         [](const auto& r) { return r && r->Name == "Special_ResidentArea"; });
+  };
+  EXPECT_EQ(placedSites(), 1);
+  // Step 08's land cleared again; its end asks for the next step.
+  for (auto& r : data().Client_TutorialList)
+    if (r->Index >= 210 && r->Index < 225) r->Clear = true;
+  player().MainExpansionCount = 2;
+  tutorial().TutorialQueue.clear();
+  tutorial().NextTutorial(false);
+  ASSERT_EQ(Current(), "09");
+  EXPECT_EQ(player().ResidentAreaPurchaseCount, 0);
+  EXPECT_EQ(placedSites(), 0) << "the site is back with the restore";
 }
 
 TEST_F(LandVisitLessonsTest, TheResidentsArrivalWaitsLongerAfterARestoreWhichResetsTheGiftAndTheResident) {
@@ -257,6 +286,35 @@ TEST_F(ResidentHouseLessonTest, TheHouseStepsFurnishTheHouseThenEndTheTutorialAn
     Managers::UI().ForcedHideAllPopup();
     RunFrames(4);
   }
+}
+
+// A restart after the house lesson's draw (or its placement) replays it from step 17: the drawn
+// set stays, its pieces placed in her house are held again, and in the house the lesson leaves
+// the shop out and goes on to the placement; no second draw, no second lesson coins.
+TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlacement) {
+  Lines(400, 500, 5);
+  auto bed = DataFinder::Furniture().FindClientFurnitureBy("Pang_Bed_01", true);
+  bed->Owned = true;
+  bed->TotalQty = 1;
+  bed->HeldQty = 0;  // placed in her house
+  data().Client_ResidentHouseFurnitureList.push_back(
+      std::make_shared<Json_Client_ResidentHouseFurniture>(0, "Resident_002_House", true));
+  tutorial().TakeLessonGrant(TutorialManager::kResidentSetFishCoins);
+  StartTown();
+  TutorialBase* house = Step("17");
+  ASSERT_NE(house, nullptr);
+  house->Restore();
+  EXPECT_EQ(bed->TotalQty, 1) << "the drawn piece stays";
+  EXPECT_EQ(bed->HeldQty, 1) << "held again";
+  EXPECT_TRUE(data().Client_ResidentHouseFurnitureList.empty());
+  EXPECT_TRUE(tutorial().LessonGrantTaken(TutorialManager::kResidentSetFishCoins));
+
+  tutorial().EndTutorial();
+  EnterHouse();
+  ASSERT_EQ(Current(), "18");
+  ASSERT_TRUE(TapUntil([&] { return tutorial().ContainsKey(TutorialKey::ResidentHousePopup); }));
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::Shop));
+  EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::ShopResidentFurnitureSet));
 }
 
 }  // namespace

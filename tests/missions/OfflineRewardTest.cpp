@@ -14,6 +14,7 @@
 #include "missions/popups/Popup_OfflineReward.h"
 #include "restaurant/CookwareManager.h"
 #include "server/OxtelService.h"
+#include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
@@ -22,6 +23,7 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/io/Preferences.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
 #include "missions/OfflineRewardManager.h"
@@ -213,6 +215,28 @@ TEST_F(OfflineReturnTest, AnUnreadableStampPaysNothingAndTheChainRuns) {
   EXPECT_FALSE(Open("OfflineReward"));
   EXPECT_TRUE(LogContains("[OfflineReward] 시간 파싱 실패: 13/45/2026 99:00:00"));
   EXPECT_TRUE(Open("GameNotice")) << "the chain's first step";
+}
+
+TEST_F(OfflineRewardTest, TheStampIsReadOnlyInItsExactForm) {
+  struct Case {
+    const char* stamp;
+    bool read;
+  };
+  // Only "MM/dd/yyyy HH:mm:ss": one-digit fields, other orders, spaces or a missing second fail.
+  for (const Case& c : {Case{"01/07/2026 09:15:30", true}, Case{"1/7/2026 9:15:30", false},
+                        Case{"2026-01-07 09:15:30", false}, Case{" 01/07/2026 09:15:30", false},
+                        Case{"01/07/2026 09:15", false}, Case{"01/07/2026", false}}) {
+    SCOPED_TRACE(c.stamp);
+    Stamp(c.stamp);
+    ServerManager::ClearAuditLines();
+    engine::Debug::ClearLines();
+    EXPECT_EQ(offline().CheckGetableOffline(), c.read);
+    EXPECT_EQ(AuditCount("OfflineReward", "TimeParse Fail", c.stamp), c.read ? 0 : 1);
+    EXPECT_EQ(LogContains(std::string("[OfflineReward] 시간 파싱 실패: ") + c.stamp + " / 예외: "), !c.read);
+    EXPECT_EQ(AuditCount("OfflineReward", "OffileRewardable"), c.read ? 1 : 0);
+    offline().SetReturnTime();
+    EXPECT_EQ(offline().ReturnApplyTime.TotalSeconds(), c.read ? 44 * 60 + 30 : 0) << "the return reads it alike";
+  }
 }
 
 TEST_F(OfflineReturnTest, TheChainOpensOnePopupAtATimeInItsOrder) {

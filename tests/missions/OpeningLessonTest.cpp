@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "support/SignedInServerFixture.h"
 
@@ -68,6 +71,25 @@ class OpeningLessonTest : public testing_support::SignedInServerTest {
       record->Clear = record->Index < end;
       record->FromSave = true;
     }
+  }
+  // The lines of the given steps clear (as saved), every other line not.
+  static void ClearSteps(std::initializer_list<std::string_view> steps) {
+    const GeneralDataHandler& general = DataFinder::General();
+    for (const auto& record : Managers::Data().Client_TutorialList) {
+      record->Clear = false;
+      record->FromSave = true;
+    }
+    for (std::string_view step : steps)
+      for (int line = 0;; ++line) {
+        auto record = general.FindClientTutorialCodeNameBy(fmt::format("Tutorial_{}_Content_{:02}", step, line));
+        if (!record) break;
+        record->Clear = true;
+      }
+  }
+  static void SetLine(const std::string& code, bool clear) {
+    auto record = DataFinder::General().FindClientTutorialCodeNameBy(code);
+    ASSERT_NE(record, nullptr) << code;
+    record->Clear = clear;
   }
   static bool LineClear(const std::string& code) {
     auto record = DataFinder::General().FindClientTutorialCodeNameBy(code);
@@ -316,12 +338,21 @@ TEST_F(OpeningLessonTest, StepSevensRestoreOpensLevelTwosClaimsAgainWhereverItsR
   EXPECT_EQ(records.front()->Complete, "True/True/True/");
 }
 
+// A quit in step 04 replays the lesson from step 03 (one range holds steps 03 to 07); step 04,
+// reached in the normal course of the replay, restores its records all the same.
 TEST_F(OpeningLessonTest, StepFoursRestoreTakesTheFishCoinsTheLevelAndTheDeskBack) {
-  ClearBelow(140);
+  ClearSteps({"00", "01", "02", "03"});
+  SetLine("Tutorial_04_Content_00", true);
   Row("FishCoin")->value = "35";
   Managers::Data().PlayerData()->Level = 3;
   LoadTown();
-  ASSERT_TRUE(RunUntil([] { return CurrentStep() == "04"; }, 5));
+  ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
+  ASSERT_EQ(CurrentStep(), "03");
+  for (const char* line : {"Tutorial_03_Content_00", "Tutorial_03_Content_01", "Tutorial_03_Content_02"})
+    SetLine(line, true);
+  Managers::Tutorial().TutorialQueue.clear();
+  Managers::Tutorial().NextTutorial(false);
+  ASSERT_EQ(CurrentStep(), "04");
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 0);
   EXPECT_EQ(Managers::Data().PlayerData()->Level, 1);
   EXPECT_TRUE(Managers::Data().Client_PlacementFurnitureList.empty());
@@ -331,6 +362,55 @@ TEST_F(OpeningLessonTest, StepFoursRestoreTakesTheFishCoinsTheLevelAndTheDeskBac
   const engine::Vector3 keeper = characters.FoodMarket->transform().position();
   EXPECT_NEAR(keeper.x, -55.5, 0.01);
   EXPECT_NEAR(keeper.y, 24.5, 0.01);
+}
+
+// Quit while step 03 waits for its two upgrades: its lines are all clear by then, so the range
+// that replays the lesson must hold them; the restart replays step 03 with its station back at
+// level 1 and the coins at 0, not step 04 with the station stuck at level 2.
+TEST_F(OpeningLessonTest, AQuitWhileStepThreeWaitsForItsUpgradesReplaysStepThree) {
+  ClearSteps({"00", "01", "02", "03"});
+  Row("Coin")->value = "380";
+  auto cauldron = DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron");
+  cauldron->IsFound = true;
+  cauldron->CookwareLv = 2;
+  LoadTown();
+  ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
+  EXPECT_EQ(CurrentStep(), "03");
+  EXPECT_EQ(cauldron->CookwareLv, 1);
+  EXPECT_EQ(Row("Coin")->value, "0");
+  EXPECT_FALSE(LineClear("Tutorial_03_Content_00"));
+}
+
+// Quit after stamping a level-2 mission in step 07, before closing the profile: the restart replays
+// the lesson from step 03, and step 07, reached in the normal course of that replay, takes the
+// stamp back, so its guide finds a box to stamp and the profile's close is admitted.
+TEST_F(OpeningLessonTest, AQuitInStepSevenAfterAStampReplaysTheLessonAndStepSevenTakesTheStampBack) {
+  ClearSteps({"00", "01", "02", "03", "04", "05", "29", "06"});
+  for (const char* line : {"Tutorial_07_Content_00", "Tutorial_07_Content_01", "Tutorial_07_Content_02"})
+    SetLine(line, true);
+  auto levelTwo = DataFinder::Mission().FindClientLevelUpMissionBy(2);
+  ASSERT_NE(levelTwo, nullptr);
+  levelTwo->Complete = "True/False/False/";
+  LoadTown();
+  ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
+  EXPECT_EQ(CurrentStep(), "03") << "the range replays from its first step";
+  // The replay's steps 03 to 06 done, as the player plays them.
+  for (const char* step : {"03", "04", "05", "29", "06"})
+    for (int line = 0; line < 10; ++line)
+      if (auto r = DataFinder::General().FindClientTutorialCodeNameBy(fmt::format("Tutorial_{}_Content_{:02}", step, line)))
+        r->Clear = true;
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.TutorialQueue.clear();
+  tutorial.NextTutorial(false);
+  ASSERT_EQ(CurrentStep(), "07");
+  std::string flags = levelTwo->Complete;
+  std::transform(flags.begin(), flags.end(), flags.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_EQ(flags.substr(0, 17), "false/false/false") << levelTwo->Complete;
+  // A later start of the step in the same town restores nothing again.
+  levelTwo->Complete = "True/False/False/";
+  tutorial.TutorialQueue.clear();
+  tutorial.StartTutorial(StepOf<Tutorial_07>(), false);
+  EXPECT_EQ(levelTwo->Complete, "True/False/False/");
 }
 
 }  // namespace

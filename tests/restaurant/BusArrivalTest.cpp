@@ -16,6 +16,7 @@
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/bus/BusPassengerGenerator.h"
+#include "support/SoundProbe.h"
 
 namespace {
 
@@ -159,9 +160,7 @@ TEST_F(BusArrivalTest, OpeningAStationOutsideTheTutorialAsksTheFullStopAgain) {
 }
 
 TEST_F(BusArrivalTest, TheHornSoundsOnlyNearTheCameraWithTheMainScreenShown) {
-  Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-  ASSERT_NE(Managers::Audio(), nullptr);
-  Managers::Audio()->Load();
+  testing_support::EnsureAudio();
   auto hornPlays = [] {
     int n = 0;
     for (engine::AudioSource* s : Managers::Audio()->gameObject()->GetComponentsInChildren<engine::AudioSource>(true))

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "support/AccumulationProbe.h"
+#include "support/SoundProbe.h"
 
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "data/handlers/ShopDataHandler.h"
+#include "missions/stations/CookwareMission.h"
 #include "missions/stations/DecoMission.h"
 #include "missions/stations/RecipeMission.h"
 #include "core/SceneManagerEx.h"
@@ -168,6 +171,48 @@ TEST_F(DecoMissionTest, OpeningTheBrickOvenOffersTheStarterPackageThenTheDailyRe
   ASSERT_EQ(offer->initCalls.size(), 2u);
   EXPECT_EQ(std::get<0>((offer->InitArgs<int32_t, std::function<void()>>(1))), 2013);
   EXPECT_FALSE(spot->IsActivated());
+}
+
+TEST_F(DecoMissionTest, ATapOnTheOpeningSpotBouncesItWithTheButtonSound) {
+  SetFound({"Cookware_FishGrill"});
+  LoadTown();
+  Managers::Tutorial().IsTutorial = false;
+  testing_support::EnsureAudio();
+  RecipeMission* spot = Area("Cookware_BrickOven")->GetRecipeMission();
+  ASSERT_TRUE(spot->IsRunningMission());
+  const engine::Vector3 rest = spot->transform().localScale();
+  spot->Selected();
+  EXPECT_EQ(testing_support::SoundsPlaying("Effect_Button"), 1);
+  RunFrames(2);
+  EXPECT_NE(spot->transform().localScale().x, rest.x) << "the punch swings the scale";
+  EXPECT_NE(spot->transform().localScale().y, rest.y);
+  EXPECT_FLOAT_EQ(spot->transform().localScale().z, rest.z);
+  // A second tap mid-bounce starts over from the resting scale.
+  spot->Selected();
+  RunFor(0.3);
+  EXPECT_FLOAT_EQ(spot->transform().localScale().x, rest.x);
+  EXPECT_FLOAT_EQ(spot->transform().localScale().y, rest.y);
+}
+
+TEST_F(DecoMissionTest, TheOneStepOpeningAndTheThirdMissionKindRefuseTheLadderOperations) {
+  LoadTown();
+  RecipeMission* spot = Area("Cookware_BrickOven")->GetRecipeMission();
+  ASSERT_NE(spot, nullptr);
+  Mission& opening = *spot;
+  EXPECT_THROW(opening.NextMission(), std::logic_error);
+  EXPECT_THROW(opening.UpdateMission("Wait_Time", 1), std::logic_error);
+  EXPECT_THROW((void)opening.GetCurrentMissionNum(), std::logic_error);
+  EXPECT_THROW((void)opening.GetLastMissionNum(), std::logic_error);
+  EXPECT_EQ(opening.GetTitleName(), "Recipe Mission");
+
+  CookwareMission* third = engine::GameObject::Create("CookwareMission")->AddComponent<CookwareMission>();
+  Mission& other = *third;
+  EXPECT_THROW((void)other.GetTitleName(), std::logic_error);
+  EXPECT_THROW(other.StartMission(), std::logic_error);
+  EXPECT_THROW(other.NextMission(), std::logic_error);
+  EXPECT_THROW(other.UpdateMission("Wait_Time", 1), std::logic_error);
+  EXPECT_THROW((void)other.CurMissionNum(), std::logic_error);
+  EXPECT_THROW((void)other.LastMissionNum(), std::logic_error);
 }
 
 TEST_F(DecoMissionTest, TheStarterOfferShowsOnlyWhileItWasNeverShownAndCanBeBought) {

@@ -77,7 +77,7 @@ TEST_F(FurnitureDrawTest, ASingleDrawSpendsAtTheTapAndGrantsAtTheRevealTwiceWith
   const engine::ui::Image* closedBox = reveal->_resultsBox->_image.Get();
   ASSERT_NE(closedBox, nullptr);
   EXPECT_FLOAT_EQ(closedBox->color.a, 1) << "the box stands closed while it opens";
-  RunFor(GachaBox::kEnterDelay + 0.5 + GachaBox::kOpenSeconds + GachaBox::kExitDelay + 0.6);
+  RunFor(GachaBox::kEnterDelay + 0.5 + GachaBox::kOpenSeconds + 0.1);
   EXPECT_TRUE(reveal->_resultsBox->_boxEffect->isPlaying()) << "its opening ended: the effect plays";
   RunFor(ShopResultsBox::kFadeSeconds + 0.1);
   EXPECT_FLOAT_EQ(closedBox->color.a, 0) << "and the box has faded";
@@ -190,6 +190,19 @@ TEST_F(FurnitureDrawTest, WhatADrawMayGiveFollowsTheCategoryAndTheGachaLevel) {
   machine->OnDrawFurniture();
   machine->OnDrawFurnitureTenTimes();
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000);
+  EXPECT_EQ(Reveal(), nullptr);
+
+  // A slot without a price sells no paid draw: nothing spent, nothing revealed, no experience.
+  Json_Model_ShopFurnitureSlot unpriced = Slot(kSunflowerSet);
+  unpriced.Price = 0;
+  machine->Init(unpriced);
+  ASSERT_TRUE(machine->SingleFurniture);
+  const int expBefore = Player().GachaExp;
+  machine->OnDrawFurniture();
+  machine->OnDrawFurnitureTenTimes();
+  EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000);
+  EXPECT_EQ(Player().GachaExp, expBefore);
+  EXPECT_FALSE(machine->IsDraw);
   EXPECT_EQ(Reveal(), nullptr);
 }
 

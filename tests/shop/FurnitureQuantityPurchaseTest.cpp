@@ -13,6 +13,8 @@
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shop/furniture/Box_Shop_Furniture.h"
@@ -20,7 +22,9 @@
 #include "shop/furniture/Panel_Category_Furniture.h"
 #include "shop/purchase/Popup_Shop_Purchase_Furniture.h"
 #include "shop/purchase/Popup_Shop_Purchase_Furniture_.h"
+#include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "world/camera/CameraController.h"
 
 namespace {
 
@@ -112,6 +116,21 @@ TEST_F(FurnitureQuantityPurchaseTest, APurchaseChargesOnceForTheWholeQuantityAnd
   EXPECT_EQ(TotalQty("Lamp_01"), 5);
 }
 
+TEST_F(FurnitureQuantityPurchaseTest, BuyAndPlaceBringsTheCameraToTheTownsMiddle) {
+  Managers::Game().SetFishCoin(1000);
+  CameraController* camera = Managers::Game().Camera.Get();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().SetPosition({6, -4, -10});
+  const float size = camera->CurrentOrthographicSize();
+  Popup_Shop_Purchase_Furniture_* face = Open("Lamp_01");
+  ASSERT_NE(face, nullptr);
+  face->Purchase_Housing();
+  RunFrames(2);
+  EXPECT_NEAR(camera->transform().position().x, 0, 1e-4);
+  EXPECT_NEAR(camera->transform().position().y, 0, 1e-4);
+  EXPECT_FLOAT_EQ(camera->CurrentOrthographicSize(), size) << "the zoom stays";
+}
+
 TEST_F(FurnitureQuantityPurchaseTest, ADiamondPieceIsOfferedOneAtATimeOnTheDiamondFace) {
   // Table_03: a basic piece priced in diamonds.
   Popup_Shop_Purchase_Furniture_* face = Open("Table_03");
@@ -149,10 +168,20 @@ TEST_F(FurnitureQuantityPurchaseTest, TheListSplitsASetIntoSpecialAndBasicBoxesA
   EXPECT_EQ(panel->BasicRows().front()->CodeName, "Sunflower_01");
   EXPECT_EQ(panel->BasicRows().back()->Category, 5);
   ASSERT_EQ(panel->BasicBoxes().size(), 10u);
+  // The row is as wide as its fourteen boxes and scrolls; another set starts again at its left end.
+  auto* row = panel->_Scroll->GetComponent<engine::ui::RectTransform>();
+  auto* scroll = object->GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->content.Get(), row);
+  EXPECT_FLOAT_EQ(row->sizeDelta.x, 170 + 13 * 150 + 170);
+  scroll->SetHorizontalNormalizedPosition(1);
 
   Json_Model_ShopFurnitureSlot small = big;
   small.Set_Kind = 2;
   panel->Init_FurnitureSet(small, nullptr);
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  EXPECT_FLOAT_EQ(row->anchoredPosition.x, 0);
+  EXPECT_FLOAT_EQ(row->sizeDelta.x, 1080) << "five boxes fit the screen";
   EXPECT_EQ(panel->SpecialBoxes().size(), 4u);
   EXPECT_EQ(panel->BasicBoxes().size(), 10u);
   int shown = 0;

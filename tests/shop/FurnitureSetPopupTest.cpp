@@ -207,7 +207,7 @@ TEST_F(SetPopupTest, ASetWithoutPreviewOnlyMovesTheArrow) {
   EXPECT_TRUE(box->_arrow->activeSelf());
 }
 
-TEST_F(SetPopupTest, TheTutorialStepGrantsFishCoinsOnlyInTheResidentSetStep) {
+TEST_F(SetPopupTest, TheTutorialStepGrantsFishCoinsOnlyInTheResidentSetStepAndOnce) {
   auto* guide = engine::GameObject::Create(TutorialManager::kGuideTextName);
   guide->AddComponent<engine::ui::RectTransform>();
   auto* label = engine::GameObject::Create("Text", guide)->AddComponent<engine::ui::Text>();
@@ -220,6 +220,8 @@ TEST_F(SetPopupTest, TheTutorialStepGrantsFishCoinsOnlyInTheResidentSetStep) {
   };
   const Case cases[] = {
       {TutorialKey::ShopResidentFurnitureSet, 250, "GuideText_405"},
+      // The lesson replayed after a restart: its coins were handed out already.
+      {TutorialKey::ShopResidentFurnitureSet, 0, "GuideText_405"},
       {TutorialKey::ShopFurnitureSet, 0, "GuideText_107"},
   };
   for (const Case& c : cases) {

@@ -585,6 +585,7 @@ TEST_F(FurnitureShopPanelTest, EverySubTabAndEveryOfferTakesAPressAtItsCentre) {
   // On a screen canvas, as in the shop popup.
   engine::GameObject* host = panel->gameObject()->parent();
   host->AddComponent<engine::ui::Canvas>();
+  host->AddComponent<engine::ui::GraphicRaycaster>();
   host->AddComponent<engine::ui::RectTransform>()->StretchToParent();
   panel->CheckCategory();
   RunFor(0.5);  // past the panel's start, which blocks the touches for 0.2 s

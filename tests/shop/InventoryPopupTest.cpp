@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "restaurant/payment/Tip_Pocket.h"
+#include "server/Setting.h"
 #include "shop/inventory/Box_InventoryItem.h"
 #include "shop/inventory/Popup_InvenInfo.h"
 #include "shop/inventory/Popup_Inventory.h"
@@ -133,10 +134,29 @@ TEST_F(InventoryPopupTest, ItemDetailsReadTheirTextCodesFromTheRow) {
   EXPECT_FLOAT_EQ(item->_itemImage->transform().localScale().x, 1);
 }
 
+TEST_F(InventoryPopupTest, AJapanesePlayersDescriptionIsCentredOnItsMidline) {
+  using engine::ui::HorizontalAlignment;
+  using engine::ui::VerticalAlignment;
+  auto* info = Managers::UI().ShowPopup<Popup_InvenInfo>("InvenInfo");
+  ASSERT_NE(info, nullptr);
+  info->Init("Item", "101");
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Left);
+  EXPECT_EQ(info->_itemContentTMP->verticalAlignment, VerticalAlignment::Top);
+  Setting::language = "Japanese";
+  info->Init("Item", "9999");  // no such item: nothing changes
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Left);
+  info->Init("Item", "101");
+  EXPECT_EQ(info->_itemContentTMP->horizontalAlignment, HorizontalAlignment::Center);
+  EXPECT_EQ(info->_itemContentTMP->verticalAlignment, VerticalAlignment::Midline);
+  EXPECT_EQ(info->_itemNameTMP->horizontalAlignment, HorizontalAlignment::Left) << "only the description";
+  Setting::language = "English";
+}
+
 TEST_F(InventoryPopupTest, TheButtonOpensNothingOverAPopupAndFliesIconsOnlyWhileShownThenBouncesAndRests) {
   engine::GameObject* go = engine::GameObject::Create("UI_Inventory");
   go->AddComponent<engine::ui::RectTransform>();
   auto* canvas = go->AddComponent<engine::ui::Canvas>();
+  go->AddComponent<engine::ui::GraphicRaycaster>();
   canvas->sortingOrder = UI_Inventory::kRestingOrder;
   engine::GameObject* effectObject = engine::GameObject::Create("Effect_Gift_Yarn");
   auto* effect = effectObject->AddComponent<engine::ParticleSystem>();

@@ -119,6 +119,7 @@ TEST_F(SetPreviewTest, UiAboveThePreviewAndASecondFingerRefuseTheTap) {
   overlay->SetLayer(engine::ui::kUILayer);
   overlay->AddComponent<engine::ui::RectTransform>();
   auto* canvas = overlay->AddComponent<engine::ui::Canvas>();
+  overlay->AddComponent<engine::ui::GraphicRaycaster>();
   overlay->AddComponent<engine::ui::Image>();
   for (const auto& [order, opens] : {std::pair{12, false}, std::pair{11, true}}) {
     canvas->sortingOrder = order;

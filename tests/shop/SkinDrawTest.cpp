@@ -3,11 +3,13 @@
 // an early close still brings what was paid for; too few scoops open the scoop shortage; the
 // bonus of 50 draws is claimed for 750 diamonds once however often it is tapped.
 #include "shop/ShopTabFixture.h"
+#include "support/ShippedTexts.h"
 
 #include <set>
 #include <string>
 
 #include "core/popups/PopupHide.h"
+#include "core/utils/ColorUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CookwareDataHandler.h"
@@ -18,6 +20,9 @@
 #include "shop/skin/ShopCookwareSkinPanel.h"
 #include "data/ModelCatalog.h"
 #include "engine/host/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "restaurant/stations/CookwareSkinEffecter.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
@@ -184,6 +189,40 @@ TEST_F(SkinDrawTest, WhatADrawDoesToASkinFollowsItsRecord) {
     }
     box->Apply();
     EXPECT_EQ(record->Level, c.levelAfter) << "applied once";
+  }
+}
+
+TEST_F(SkinDrawTest, TheRevealedSkinsSparkleInTheirGradesColourAndAnEpicSkinPlaysItsEffect) {
+  OpenTown();
+  ASSERT_TRUE(testing_support::LoadEnglishTexts());
+  engine::GameObject* parent = engine::GameObject::Create("Boxes");
+  Box_CookwareSkinGacha* box = Box_CookwareSkinGacha::Make(parent, "Box");
+  EXPECT_EQ(box->_newTMP->text(), "New");
+  EXPECT_EQ(box->_levelUpTMP->text(), "Level up");
+  ASSERT_NE(box->_spakleParticle, nullptr);
+  EXPECT_EQ(box->_spakleParticle->gameObject()->parent(), box->_itemEffect);
+  // Every Epic skin's effect is there; the reveal shows at most the drawn one's.
+  auto effectShown = [box](const std::string& code) {
+    for (const auto& effect : box->_cookwareSkinEffecter->_effects)
+      if (effect && effect->activeSelf()) return effect->name() == code;
+    return false;
+  };
+  auto anyEffect = [box] {
+    for (const auto& effect : box->_cookwareSkinEffecter->_effects)
+      if (effect && effect->activeSelf()) return true;
+    return false;
+  };
+  struct Case {
+    const char* code;
+    const char* grade;
+  };
+  for (const Case& c : {Case{"Cauldron_Cauldron_03", "Epic"}, Case{"Cauldron_Cauldron_01", "Common"},
+                        Case{"Cauldron_Cauldron_02", "Rare"}, Case{"FishGrill_FishGrill_03", "Epic"}}) {
+    SCOPED_TRACE(c.code);
+    box->Init(c.code, true);
+    EXPECT_EQ(box->_spakleParticle->startColor, Murkhollow::Utils::ColorUtility::GetColor(c.grade, true));
+    EXPECT_EQ(anyEffect(), std::string_view(c.grade) == "Epic");
+    EXPECT_EQ(effectShown(c.code), std::string_view(c.grade) == "Epic");
   }
 }
 

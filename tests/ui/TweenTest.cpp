@@ -412,6 +412,43 @@ TEST_F(TweenTest, PunchShakeAndJumpReturnOrArrive) {
   EXPECT_NEAR(box->transform().localPosition().y, 2, 1e-5);
 }
 
+TEST_F(TweenTest, SpiralsWidenAboutTheStartAcrossTheirAxis) {
+  const Vector3 home{1, 2, 0};
+  struct Case {
+    Vector3 axis;
+    tw::SpiralMode mode;
+    Vector3 quarter, end;  // where the object stands 0.25 s and 1 s in
+  };
+  // 10 turns in 1 s: at 0.25 s half way round the third turn (angle 5 pi), at 1 s back at angle 0.
+  for (const Case& c : {Case{{0, 0, 1}, tw::SpiralMode::Expand, {0.75f, 2, 0.125f}, {2, 2, 0.5f}},
+                        Case{{0, 0, 1}, tw::SpiralMode::ExpandThenContract, {0.75f, 2, 0.125f}, {1, 2, 0.5f}},
+                        Case{{2, 0, 0}, tw::SpiralMode::Expand, {1.125f, 1.75f, 0}, {1.5f, 3, 0}}}) {
+    box->transform().SetLocalPosition(home);
+    auto spiral = tw::Spiral(box->transform(), 1, c.axis, c.mode, 1, 10, 0.5f);
+    RunFrames(15);
+    const Vector3 quarter = box->transform().localPosition();
+    EXPECT_NEAR(quarter.x, c.quarter.x, 1e-3);
+    EXPECT_NEAR(quarter.y, c.quarter.y, 1e-3);
+    EXPECT_NEAR(quarter.z, c.quarter.z, 1e-3);
+    RunFrames(45);
+    EXPECT_FALSE(spiral->IsActive());
+    const Vector3 end = box->transform().localPosition();
+    EXPECT_NEAR(end.x, c.end.x, 1e-3);
+    EXPECT_NEAR(end.y, c.end.y, 1e-3);
+    EXPECT_NEAR(end.z, c.end.z, 1e-3);
+  }
+  // Looped, every round starts again from the same place.
+  box->transform().SetLocalPosition(home);
+  auto looped = tw::Spiral(box->transform(), 1)->SetLoops(-1);
+  RunFrames(15);
+  const Vector3 first = box->transform().localPosition();
+  RunFrames(60);
+  EXPECT_NEAR(box->transform().localPosition().x, first.x, 1e-3);
+  EXPECT_NEAR(box->transform().localPosition().y, first.y, 1e-3);
+  EXPECT_TRUE(looped->IsActive());
+  looped->Kill();
+}
+
 TEST_F(TweenTest, ShakesRepeatWithTheSameSeed) {
   auto run = [&] {
     box->transform().SetLocalPosition({0, 0, 0});
@@ -431,6 +468,7 @@ TEST_F(TweenTest, ShakesRepeatWithTheSameSeed) {
 TEST_F(TweenTest, UiTweensMoveRectanglesAndFade) {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<engine::ui::GraphicRaycaster>();
   GameObject* panel = GameObject::Create("Panel", canvas);
   auto* rt = panel->AddComponent<engine::ui::RectTransform>();
   auto* img = panel->AddComponent<engine::ui::Image>();

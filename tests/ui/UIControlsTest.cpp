@@ -35,6 +35,7 @@ class UIControlsTest : public testing_support::UISceneTest {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(ui::kUILayer);
     auto* c = go->AddComponent<ui::Canvas>();
+    go->AddComponent<ui::GraphicRaycaster>();
     c->sortingOrder = order;
     c->scaleFactor = scaleFactor;
     go->AddComponent<ui::RectTransform>();
@@ -124,6 +125,27 @@ TEST_F(UIControlsTest, HitsAreOrderedByCanvasThenDrawingOrder) {
   b->gameObject()->SetActive(false);
   EXPECT_EQ(ui::EventSystem::TopmostAt(centre), nullptr);
   EXPECT_TRUE(ui::EventSystem::RaycastAll({10, 10}).empty());
+}
+
+TEST_F(UIControlsTest, OnlyARootCanvasWithARaycasterTakesTouches) {
+  GameObject* shown = MakeCanvas("Shown", 0);
+  auto* button = MakeButton("Btn", shown, {300, 300});
+  // A canvas drawn over it with no raycaster: its label and nested canvas take no touch.
+  GameObject* logs = GameObject::Create("Logs");
+  logs->SetLayer(ui::kUILayer);
+  logs->AddComponent<ui::Canvas>()->sortingOrder = 10;
+  logs->AddComponent<ui::RectTransform>();
+  MakeRect("Log", logs, {300, 90})->gameObject()->AddComponent<ui::Text>();
+  GameObject* nested = MakeRect("Nested", logs, {300, 300})->gameObject();
+  nested->AddComponent<ui::Canvas>();
+  nested->AddComponent<ui::Image>();
+  const Vector2 centre{500, 1000};
+  EXPECT_EQ(ui::EventSystem::TopmostAt(centre), button->gameObject());
+  // With a raycaster the canvas and the canvas nested in it take touches; a disabled one takes none.
+  auto* raycaster = logs->AddComponent<ui::GraphicRaycaster>();
+  EXPECT_EQ(ui::EventSystem::TopmostAt(centre), nested);
+  raycaster->SetEnabled(false);
+  EXPECT_EQ(ui::EventSystem::TopmostAt(centre), button->gameObject());
 }
 
 TEST_F(UIControlsTest, AScrollViewsContentTakesTouchesOnlyInsideTheView) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UITree.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
+#include "support/SoundProbe.h"
 #include "world/CharacterFixture.h"
 #include "world/DialogManager.h"
 #include "world/characters/Partner.h"
@@ -39,13 +40,11 @@ class DialogTest : public CharacterTest {
     CharacterTest::SetUp();
     LoadTable("CharGreeting", Managers::Data().Model_CharGreetingtList);
     LoadTable("CharTalk", Managers::Data().Model_CharTalkList);
-    if (!Managers::Audio()) {
-      Managers::Resource().Instantiate("GameObject/Object/[ Audio ]", nullptr);
-      Managers::Audio()->Load();
-    }
+    testing_support::EnsureAudio();
     auto* go = engine::GameObject::Create(DialogManager::kCanvasName);
     go->AddComponent<engine::ui::RectTransform>()->StretchToParent();
     go->AddComponent<engine::ui::Canvas>()->sortingOrder = 50;
+    go->AddComponent<engine::ui::GraphicRaycaster>();
     panel = go->AddComponent<DialogPanel>();
     RunFrames(1);
   }
@@ -62,13 +61,7 @@ class DialogTest : public CharacterTest {
         out.emplace_back(DialogPanel::ButtonNames()[static_cast<std::size_t>(i)]);
     return out;
   }
-  static int SoundsPlaying(const char* clip) {
-    int n = 0;
-    if (AudioManager* audio = Managers::Audio())
-      for (engine::AudioSource* s : audio->EffectSources())
-        if (s->isPlaying() && s->clip && s->clip->name == clip) ++n;
-    return n;
-  }
+  static int SoundsPlaying(const char* clip) { return testing_support::SoundsPlaying(clip); }
   static bool Tap(const std::string& control) {
     return static_cast<bool>(engine::ui::Press(std::string(DialogManager::kCanvasName) + "/" + control));
   }

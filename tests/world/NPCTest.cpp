@@ -148,6 +148,7 @@ TEST_F(NPCTest, TheFirstTalkWithTheSeasonalHostIsItsGossipThenTheEventPopup) {
   auto* canvas = engine::GameObject::Create(DialogManager::kCanvasName);
   canvas->AddComponent<engine::ui::RectTransform>()->StretchToParent();
   canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<engine::ui::GraphicRaycaster>();
   canvas->AddComponent<DialogPanel>();
   auto* go = engine::GameObject::Create("NPC_Halloween");
   go->AddComponent<DialogController>()->CharName = "NPC_Halloween";

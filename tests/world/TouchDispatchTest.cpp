@@ -207,6 +207,7 @@ TEST_F(TouchDispatchTest, ADragStartingOverUICarriesAnEarlierPick) {
   auto* canvas = engine::GameObject::Create("Canvas - Main");
   canvas->SetLayer(5);
   canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<engine::ui::GraphicRaycaster>();
   auto* button = engine::GameObject::Create("Btn", canvas);
   button->SetLayer(5);
   button->AddComponent<engine::ui::RectTransform>()->sizeDelta = {100, 100};

@@ -52,6 +52,7 @@ void Popup_EventPlay_Halloween25::OnEnable() {
 }
 
 void Popup_EventPlay_Halloween25::OnDisable() {
+  if (Managers::Instance()) EndPlay();
   if (Managers::Instance() && _registered) Managers::Updater().RemoveCustomUpdate(this);
   _registered = false;
   if (_timeKeeper) _timeKeeper->eTimeCompleted.Remove(this);
@@ -85,6 +86,13 @@ void Popup_EventPlay_Halloween25::SetTimeKeeper() {
   BindTimer();
 }
 
+void Popup_EventPlay_Halloween25::EndPlay() {
+  if (!_playing) return;
+  _playing = false;
+  if (_timeKeeper) _timeKeeper->ResetTime();
+  SetTimeKeeper();
+}
+
 void Popup_EventPlay_Halloween25::CooltimeComplete() {
   Json_Client_Player* player = Player();
   if (!player) return;
@@ -98,6 +106,7 @@ void Popup_EventPlay_Halloween25::CooltimeComplete() {
 }
 
 void Popup_EventPlay_Halloween25::InitLobby() {
+  EndPlay();
   _lobbyPanel->SetActive(true);
   _playPanel->gameObject()->SetActive(false);
   _ghostPanel->gameObject()->SetActive(false);
@@ -166,7 +175,12 @@ void Popup_EventPlay_Halloween25::OnPlay() {
   SavePlayer();
   ObserverManager::Raise(Managers::Observer().eEventNotice);
   _lobbyPanel->SetActive(false);
-  SetTimeKeeper();
+  // The pause after this play waits for its end.
+  if (_timeKeeper) {
+    _timeKeeper->Unbind();
+    _timeKeeper->ResetTime();
+  }
+  _playing = true;
   _playPanel->gameObject()->SetActive(true);
   _playPanel->Init();
 }

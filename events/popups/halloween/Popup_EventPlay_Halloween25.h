@@ -1,7 +1,7 @@
 #pragma once
 // The trick-or-treat door game ("EventPlay_Halloween25"): three plays a day with pauses of 60,
-// 180 and 300 s after them ("TOTCoolTime"), then one play for an advert, then the countdown to the
-// daily reset. A play is paid once; diamonds only through the server (never added again on the
+// 180 and 300 s after them ("TOTCoolTime", counted from the end of each play: back in the lobby,
+// or the popup closed), then one play for an advert, then the countdown to the daily reset. A play is paid once; diamonds only through the server (never added again on the
 // device). A refused diamond grant frees the take buttons again, and the close button then closes
 // the popup from the panel it is on.
 #include <string>
@@ -78,10 +78,13 @@ class Popup_EventPlay_Halloween25 : public SystemPopup, public ICustomUpdate {
  private:
   static int TargetFor(int playsLeft);
   void BindTimer();
+  // The play under way has ended: its pause starts counting from now.
+  void EndPlay();
 
   std::vector<RewardData> _rewardList;
   TokenEventData* _tokenEventData = nullptr;
   bool _isReward = false;
   bool _payRefused = false;
   bool _registered = false;
+  bool _playing = false;
 };

@@ -8,6 +8,7 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
@@ -35,14 +36,6 @@ namespace {
 
 void Scale(engine::ui::Image* icon, float scale) {
   if (icon) icon->gameObject()->transform().SetLocalScale({scale, scale, 1});
-}
-
-void ShowInfo(const std::string& popup, const std::string& type, const std::string& id) {
-  Managers::UI().ShowPopup(popup, [popup, type, id] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_" + popup))
-      SendPopupInit(go, type, id);
-  });
 }
 
 }  // namespace
@@ -242,9 +235,9 @@ void Box_TokenEventShop::OnShowItemInfo() {
   if (!_product) return;
   const std::string& type = _product->Products_Type;
   const std::string& id = _product->Products_Index;
-  if (type == "Currency") ShowInfo("InvenInfo", "Item", id);
-  else if (type == "Furniture") ShowInfo("ItemInfo", "Button_Furniture", id);
-  else if (type == "Customize") ShowInfo("ItemInfo", "Button_Custom", id);
+  if (type == "Currency") ShowPopupWith("InvenInfo", std::string("Item"), id);
+  else if (type == "Furniture") ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+  else if (type == "Customize") ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 void Box_TokenEventShop::Purchase(int count) {

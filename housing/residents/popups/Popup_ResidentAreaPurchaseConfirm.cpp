@@ -40,9 +40,10 @@ void Popup_ResidentAreaPurchaseConfirm::Init() {
   if (n == 0) _price = 0;
   else if (n == 1) _price = kPrice02;
   else if (n == 2) _price = kPrice03;
+  // The plot lesson's plot is the first, which is free anyway; a further plot costs its price in
+  // the lesson too, so a replayed lesson never gives one away.
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial) {
-    _price = 0;
     tutorial.DeleteKey(TutorialKey::PurchaseResidentAreaBox);
     tutorial.HideGuideText();
     tutorial.HideTouchGuide(true);
@@ -64,7 +65,7 @@ void Popup_ResidentAreaPurchaseConfirm::Purchase() {
   const int32_t n = Bought();
   if (_price <= 0) {
     // The free first plot, in the plot lesson or outside it: nothing else would ever give it.
-    if (Managers::Tutorial().IsTutorial || n == 0) PurchaseComplete();
+    if (n == 0) PurchaseComplete();
     return;
   }
   auto copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList));

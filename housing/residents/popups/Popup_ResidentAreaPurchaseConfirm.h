@@ -1,7 +1,8 @@
 #pragma once
 // "ResidentAreaPurchaseConfirm": buys the next resident plot: the second for 300 diamonds (sub id
 // 2), the third for 800 (sub id 3), through the server with the player record as it will be. The
-// first plot is free: the confirm gives it at once (in the plot lesson and outside it alike).
+// first plot is free: the confirm gives it at once (in the plot lesson and outside it alike); in
+// the lesson a further plot costs its price as it does outside.
 #include "account/popups/BootPopupLayout.h"
 #include <cstdint>
 

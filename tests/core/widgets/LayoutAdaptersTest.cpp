@@ -35,6 +35,7 @@ class LayoutAdaptersTest : public testing_support::GameTest {
   static GameObject* MakeCanvas(float scaleFactor = 1) {
     GameObject* go = GameObject::Create("Canvas");
     go->AddComponent<ui::Canvas>()->scaleFactor = scaleFactor;
+    go->AddComponent<ui::GraphicRaycaster>();
     go->AddComponent<ui::RectTransform>();
     return go;
   }
@@ -130,6 +131,7 @@ TEST_F(LayoutAdaptersTest, OwnSortingFollowsTheFlagAndTheButtonRowTakesOneScale)
   for (bool own : {true, false}) {
     auto detached = GameObject::CreateDetached("Nested");
     auto* canvas = detached->AddComponent<ui::Canvas>();
+    detached->AddComponent<ui::GraphicRaycaster>();
     canvas->overrideSorting = !own;
     detached->AddComponent<UI_OverrideSorting>()->_overrideSort = own;
     GameObject* go = GameObject::Attach(std::move(detached), nullptr);

@@ -60,6 +60,7 @@ class WidgetTest : public testing_support::GameTest {
     canvas = GameObject::Create("Canvas");
     canvas->SetLayer(ui::kUILayer);
     canvas->AddComponent<ui::Canvas>()->sortingOrder = 50;
+    canvas->AddComponent<ui::GraphicRaycaster>();
     canvas->AddComponent<ui::RectTransform>();
   }
   static ui::RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {}) {

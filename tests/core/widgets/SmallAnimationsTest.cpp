@@ -299,6 +299,7 @@ class HoldButtonTest : public SmallAnimationsTest {
     engine::Screen::SetSize(1000, 2000);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::GraphicRaycaster>();
     canvas->AddComponent<ui::RectTransform>();
     button = GameObject::Create("Btn_Plus", canvas);
     button->AddComponent<ui::RectTransform>()->sizeDelta = {200, 100};

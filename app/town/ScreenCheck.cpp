@@ -1,0 +1,234 @@
+#include "app/town/ScreenCheck.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupFacility.h"
+#include "core/widgets/GetTextFromCodeName.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchReach.h"
+#include "engine/ui/UITree.h"
+#include "server/OxtelService.h"
+
+namespace town {
+namespace {
+
+
+// The text without its inline tags ("<sprite=12>", "<color=#fff>"), trimmed.
+std::string PlainText(std::string_view text) {
+  std::string out;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    else if (c == '>' && inTag) inTag = false;
+    else if (!inTag) out += c;
+  }
+  const std::size_t first = out.find_first_not_of(" \t\n\r");
+  if (first == std::string::npos) return {};
+  return out.substr(first, out.find_last_not_of(" \t\n\r") - first + 1);
+}
+
+// The plain button base that code-built buttons start from.
+constexpr const char* kButtonBase = "Btn_Base";
+
+bool HasValue(const std::map<std::string, std::string>& texts, const std::string& text) {
+  for (const auto& [code, value] : texts)
+    if (value == text) return true;
+  return false;
+}
+
+// The layouts on the screen now: every open popup, and every other shown screen canvas.
+struct Layouts {
+  std::vector<engine::GameObject*> popups;
+  std::vector<engine::GameObject*> screens;
+};
+
+Layouts ShownLayouts() {
+  Layouts layouts;
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes()) {
+    if (!scene) continue;
+    for (const auto& root : scene->roots()) {
+      engine::GameObject* go = root.get();
+      if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
+      const auto* canvas = go->GetComponent<engine::ui::Canvas>();
+      if (!canvas || !canvas->IsActiveAndEnabled() || canvas->renderMode == engine::ui::RenderMode::WorldSpace) continue;
+      if (go->name() == PopupFacility::kPopupCanvasName) {
+        for (std::size_t i = 0; i < go->childCount(); ++i)
+          if (engine::GameObject* popup = go->child(i); popup->activeInHierarchy() && !popup->IsDestroyRequested())
+            layouts.popups.push_back(popup);
+      } else {
+        layouts.screens.push_back(go);
+      }
+    }
+  }
+  return layouts;
+}
+
+bool InPopup(const engine::GameObject* object) {
+  for (const engine::GameObject* g = object; g; g = g->parent())
+    if (!g->parent()) return g->name() == PopupFacility::kPopupCanvasName;
+  return false;
+}
+
+// A graphic of another screen canvas keeps a touch from a control unless it lies in a popup (a
+// popup over the screen) or spans the whole screen (a touch block, a backdrop).
+bool CoversOthers(const engine::ui::RaycastResult& hit) {
+  if (InPopup(hit.gameObject)) return false;
+  const engine::Rect r = engine::ui::ScreenRectOf(*hit.gameObject);
+  const bool wholeScreen = r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= static_cast<float>(engine::Screen::width()) - 0.5f &&
+                           r.y + r.height >= static_cast<float>(engine::Screen::height()) - 0.5f;
+  return !wholeScreen;
+}
+
+void CheckLabels(engine::GameObject& layout, const std::map<std::string, std::string>& texts,
+                 std::vector<ScreenFinding>& out) {
+  for (engine::ui::Text* label : layout.GetComponentsInChildren<engine::ui::Text>()) {
+    engine::GameObject* go = label->gameObject();
+    if (!label->IsActiveAndEnabled() || !go->activeInHierarchy() || engine::ui::GroupsAlpha(*go) <= 0) continue;
+    bool hasCode = false;
+    std::string code;
+    if (const auto* c = go->GetComponent<boot_popups::LabelCode>()) {
+      hasCode = true;
+      code = c->code;
+    } else if (const auto* g = go->GetComponent<GetTextFromCodeName>(); g && g->enabled()) {
+      hasCode = true;
+      code = g->_codeName == "GameObjectName" ? go->name() : g->_codeName;
+    }
+    for (ScreenFinding& f : CheckLabelText(label->text(), hasCode, code, texts)) {
+      f.path = engine::ui::PathInLayout(*go, layout);
+      out.push_back(std::move(f));
+    }
+  }
+}
+
+// A shown control that shows nothing: no text and no picture but the plain button base.
+void CheckBlankControls(engine::GameObject& layout, std::vector<ScreenFinding>& out) {
+  auto shown = [](const engine::Component& c) {
+    return c.IsActiveAndEnabled() && c.gameObject()->activeInHierarchy() && engine::ui::GroupsAlpha(*c.gameObject()) > 0;
+  };
+  for (engine::ui::Selectable* control : layout.GetComponentsInChildren<engine::ui::Selectable>()) {
+    engine::GameObject* go = control->gameObject();
+    if (!shown(*control) || !control->IsInteractable()) continue;
+    // A control without a sprite of its own is a touch area over what it lies on.
+    const auto* own = go->GetComponent<engine::ui::Image>();
+    if (!own || own->sprite != kButtonBase) continue;
+    bool showsSomething = false;
+    for (engine::ui::Text* label : go->GetComponentsInChildren<engine::ui::Text>())
+      if (shown(*label) && !PlainText(label->text()).empty()) showsSomething = true;
+    for (engine::ui::Image* image : go->GetComponentsInChildren<engine::ui::Image>())
+      if (image != own && shown(*image) && image->HasSprite()) showsSomething = true;
+    if (!showsSomething) out.push_back({"label", engine::ui::PathInLayout(*go, layout), "blank: it shows no text and no picture"});
+  }
+}
+
+void CheckTouches(engine::GameObject& layout, std::vector<ScreenFinding>& out) {
+  for (const engine::ui::UnreachableControl& c : engine::ui::FindUnreachableControls(layout, CoversOthers))
+    out.push_back({"touch", c.path, c.why});
+}
+
+}  // namespace
+
+std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, const std::string& code,
+                                          const std::map<std::string, std::string>& texts) {
+  std::vector<ScreenFinding> out;
+  const std::string text = PlainText(raw);
+  if (text.empty()) {
+    if (hasCode && code.empty())
+      out.push_back({"label", "", "blank: its text code is empty"});
+    else if (hasCode && !PlainText(texts.count(code) ? texts.at(code) : code).empty())
+      out.push_back({"label", "", fmt::format("blank: its text code \"{}\" was never read", code)});
+    return out;
+  }
+  // A text code shown as it stands.
+  static const std::regex kCodeShape("[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+");
+  if (auto it = texts.find(text); it != texts.end() && PlainText(it->second) != text && (code == text || !HasValue(texts, text)))
+    out.push_back({"label", "", fmt::format("shows the text code \"{}\" (its text: {})", text, engine::ui::QuotedText(it->second))});
+  else if (it == texts.end() && std::regex_match(text, kCodeShape) && !HasValue(texts, text))
+    out.push_back({"label", "", fmt::format("shows \"{}\", a text code with no text", text)});
+  // A time below zero: "-18s", "-1 hours", "-00:05".
+  static const std::regex kNegativeTime(
+      R"((^|[\s(\[:])-\d+(\.\d+)?\s*(s|m|h|d|sec|secs|min|mins|second|seconds|minute|minutes|hour|hours|day|days)\b|(^|[\s(\[])-\d+:\d\d)",
+      std::regex::icase);
+  if (std::regex_search(text, kNegativeTime))
+    out.push_back({"time", "", fmt::format("shows a negative time: {}", engine::ui::QuotedText(text))});
+  // One of a unit in the plural: "1 hours", "-1 days".
+  static const std::regex kOnePlural(R"((^|[^\d.,])-?1\s+(seconds|minutes|hours|days|weeks|months|years)\b)",
+                                     std::regex::icase);
+  if (std::regex_search(text, kOnePlural))
+    out.push_back({"plural", "", fmt::format("shows one in the plural: {}", engine::ui::QuotedText(text))});
+  return out;
+}
+
+std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>& texts) {
+  std::vector<ScreenFinding> out;
+  const Layouts layouts = ShownLayouts();
+  for (engine::GameObject* layout : layouts.screens) {
+    CheckLabels(*layout, texts, out);
+    CheckBlankControls(*layout, out);
+    CheckTouches(*layout, out);
+  }
+  for (engine::GameObject* layout : layouts.popups) {
+    CheckLabels(*layout, texts, out);
+    CheckBlankControls(*layout, out);
+    CheckTouches(*layout, out);
+  }
+  return out;
+}
+
+const std::vector<KnownScreenFinding>& KnownScreenFindings() {
+  // Findings that other work mends, by script, each with its reason. Take a line off when its
+  // finding is gone: a listed finding that no longer shows fails the play-through.
+  static const std::vector<KnownScreenFinding> kKnown = {};
+  return kKnown;
+}
+
+ScreenCheck::ScreenCheck(std::string scriptName, const std::vector<KnownScreenFinding>& known)
+    : scriptName_(std::move(scriptName)) {
+  for (const KnownScreenFinding& k : known)
+    if (scriptName_ == k.script) known_.insert({k.kind, k.path});
+}
+
+void ScreenCheck::Attach(ScriptHost& host) {
+  host.afterStep = [this, note = host.note](const ScriptStep& step) {
+    // A step that played no frame left the screens as they were.
+    if (engine::Time::frameCount() == checkedFrame_) return;
+    checkedFrame_ = engine::Time::frameCount();
+    for (const std::string& line : AfterStep(step.line)) note(line);
+  };
+}
+
+std::vector<std::string> ScreenCheck::AfterStep(int line) {
+  std::vector<std::string> lines;
+  for (const ScreenFinding& f : CheckScreens(OxtelService::codeDict)) {
+    auto [it, added] = seen_.try_emplace({f.kind, f.path}, Seen{line, f.what});
+    if (!added) continue;
+    const bool known = known_.count({f.kind, f.path}) > 0;
+    lines.push_back(fmt::format("screen check after script line {}: {} \"{}\": {}{}", line, f.kind, f.path, f.what,
+                                known ? " (known)" : ""));
+  }
+  return lines;
+}
+
+std::vector<std::string> ScreenCheck::Faults() const {
+  std::vector<std::string> faults;
+  for (const auto& [key, seen] : seen_)
+    if (!known_.count(key))
+      faults.push_back(fmt::format("{} \"{}\" after script line {}: {}", key.first, key.second, seen.line, seen.what));
+  for (const auto& key : known_)
+    if (!seen_.count(key))
+      faults.push_back(fmt::format("the known finding {} \"{}\" no longer shows: take it off the list", key.first, key.second));
+  return faults;
+}
+
+}  // namespace town

@@ -1,0 +1,77 @@
+#pragma once
+// The runner's screen check: after a script step it reads the visible UI (every shown screen
+// canvas and every open popup) as a player would and finds
+//   label   a shown label that is blank where its layout gives it a text code, or that shows a
+//           raw text code (a code of the texts shown as it stands, or a code-shaped text such as
+//           "Food_FishSoup" that has no text), or a plain button ("Btn_Base") that shows no text
+//           and no picture;
+//   touch   a shown, interactable control whose centre a touch cannot reach: off the screen, or
+//           under a graphic of its own layout, or under a small graphic of another screen canvas
+//           (a popup over it, or a full-screen block, is no fault of its own);
+//   time    a countdown or time text showing a negative time ("-18s");
+//   plural  a number shown with the wrong plural ("1 hours", "1 days").
+// A finding is reported once a run, at the step that first shows it. Known findings, each with its
+// reason, are listed per script in ScreenCheck.cpp; a known finding that no longer shows is a
+// finding too, so the list only shrinks.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/town/PlayScript.h"
+
+namespace town {
+
+struct ScreenFinding {
+  std::string kind;  // "label", "touch", "time", "plural"
+  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it
+  std::string what;  // what is wrong ("blank: its text code \"Merge_Complete\" was never read")
+  auto operator<=>(const ScreenFinding&) const = default;
+};
+
+// Every finding of the screens shown now, against the texts of the current language.
+std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>& texts);
+
+// What a label's text shows wrongly, by the rules above ("time", "plural" or "label" findings
+// with an empty path); code is its layout's text code when it has one (LabelCode or
+// GetTextFromCodeName), hasCode whether it has one.
+std::vector<ScreenFinding> CheckLabelText(std::string_view text, bool hasCode, const std::string& code,
+                                          const std::map<std::string, std::string>& texts);
+
+// A finding a script is known to show, with its reason.
+struct KnownScreenFinding {
+  std::string script;  // the script's file name ("cafe.txt")
+  std::string kind;
+  std::string path;
+  std::string reason;
+};
+// The known findings of the shipped scripts (ScreenCheck.cpp).
+const std::vector<KnownScreenFinding>& KnownScreenFindings();
+
+class ScreenCheck {
+ public:
+  // scriptName: the script's file name ("cafe.txt"), which picks its known findings.
+  explicit ScreenCheck(std::string scriptName, const std::vector<KnownScreenFinding>& known = KnownScreenFindings());
+
+  // Checks the screens after each step of the script that played a frame, noting each new finding.
+  void Attach(ScriptHost& host);
+  // Checks the screens after the step at line; returns the new findings' report lines.
+  std::vector<std::string> AfterStep(int line);
+  // At the script's end: the report lines of every unknown finding and of every known finding
+  // that never showed; empty when the screens were sound.
+  std::vector<std::string> Faults() const;
+
+ private:
+  struct Seen {
+    int line = 0;
+    std::string what;
+  };
+  std::string scriptName_;
+  int64_t checkedFrame_ = -1;
+  std::map<std::pair<std::string, std::string>, Seen> seen_;  // by kind and path
+  std::set<std::pair<std::string, std::string>> known_;  // this script's, by kind and path
+};
+
+}  // namespace town

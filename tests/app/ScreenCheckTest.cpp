@@ -1,0 +1,168 @@
+// The runner's screen check: the label rules on texts, and the blank, covered and faraway controls
+// of screens built here, with a popup and a full-screen block over them.
+#include "app/town/ScreenCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupFacility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "server/OxtelService.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using town::ScreenFinding;
+
+const std::map<std::string, std::string> kTexts = {
+    {"Merge_Complete", "Serve"}, {"Close", "Close"}, {"Gift", "Gifts"}, {"Present", "Gift"}, {"Empty", ""}};
+
+std::string Kinds(const std::vector<ScreenFinding>& findings) {
+  std::string out;
+  for (const ScreenFinding& f : findings) out += (out.empty() ? "" : " ") + f.kind;
+  return out;
+}
+
+TEST(ScreenCheckTest, LabelTextsThatReadWrongly) {
+  struct Case {
+    const char* text;
+    bool hasCode;
+    const char* code;
+    const char* kinds;
+  };
+  const Case cases[] = {
+      {"Serve", true, "Merge_Complete", ""},
+      {"", true, "Merge_Complete", "label"},     // never read
+      {"", false, "", ""},                       // a plain label the popup fills (or leaves blank)
+      {"", true, "Empty", ""},                   // its text is blank
+      {"Merge_Complete", false, "", "label"},    // a code shown as it stands
+      {"Food_FishSoup", false, "", "label"},     // code-shaped, with no text
+      {"Gift", false, "", ""},                   // a code's name, but also another code's text
+      {"Gift", true, "Gift", "label"},           // its own code, never translated
+      {"Biscuit", false, "", ""},
+      {"<sprite=12>+4", false, "", ""},
+      {"9.999a", false, "", ""},
+      {"-18s", false, "", "time"},
+      {"Ends in -00:05", false, "", "time"},
+      {"-1 hours (5/5)", false, "", "time plural"},
+      {"1 hours", false, "", "plural"},
+      {"Day 2: 1 days", false, "", "plural"},
+      {"1 hour", false, "", ""},
+      {"11 hours", false, "", ""},
+      {"2.1 days", false, "", ""},
+      {"x-1", false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Kinds(town::CheckLabelText(c.text, c.hasCode, c.code, kTexts)), c.kinds);
+  }
+}
+
+class ScreenCheckScreenTest : public testing_support::UISceneTest {
+ protected:
+  void SetUp() override {
+    UISceneTest::SetUp();
+    savedTexts = OxtelService::codeDict;
+    OxtelService::codeDict = kTexts;
+  }
+  void TearDown() override {
+    OxtelService::codeDict = savedTexts;
+    UISceneTest::TearDown();
+  }
+  engine::GameObject* Canvas(const std::string& name, int order, bool raycaster = true) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetLayer(engine::ui::kUILayer);
+    go->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+    if (raycaster) go->AddComponent<engine::ui::GraphicRaycaster>();
+    go->AddComponent<engine::ui::RectTransform>()->StretchToParent();
+    return go;
+  }
+  engine::GameObject* Rect(const char* name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
+    return boot_popups::AddPanel(parent, name, pos, size);
+  }
+  // A plain code-built button reading label (blank without one).
+  engine::GameObject* Button(const char* name, engine::GameObject* parent, engine::Vector2 pos, const std::string& code = {}) {
+    return boot_popups::AddButton(parent, name, pos, code, [] {})->gameObject();
+  }
+  std::vector<std::string> Found() {
+    std::vector<std::string> out;
+    for (const ScreenFinding& f : town::CheckScreens(OxtelService::codeDict)) out.push_back(f.kind + " " + f.path + ": " + f.what);
+    return out;
+  }
+  std::map<std::string, std::string> savedTexts;
+};
+
+TEST_F(ScreenCheckScreenTest, BlankCoveredAndFarawayControlsAreFoundWhereAPlayerMeetsThem) {
+  engine::GameObject* hud = Canvas("Canvas - HUD", 0);
+  Button("Btn_Serve", hud, {-300, 600}, "Merge_Complete");
+  Button("Btn_Blank", hud, {0, 600});
+  Rect("Area", hud, {200, 200}, {300, 600})->AddComponent<engine::ui::Image>()->gameObject()->AddComponent<engine::ui::Button>();
+  Button("Btn_UnderLog", hud, {-300, 300}, "Close");
+  Button("Btn_Far", hud, {900, 0}, "Close");
+  // The log canvas takes touches: its small text lies over a button.
+  engine::GameObject* logs = Canvas("Canvas - Logs", 10);
+  Rect("Log", logs, {100, 50}, {-300, 300})->AddComponent<engine::ui::Text>()->SetText("Burn 1 piece");
+  // A canvas without a raycaster takes no touch, whatever it draws.
+  engine::GameObject* quiet = Canvas("Canvas - Quiet", 10, false);
+  Rect("Note", quiet, {100, 50}, {0, 300})->AddComponent<engine::ui::Image>();
+  Button("Btn_UnderNote", hud, {0, 300}, "Close");
+  RunFrames(1);
+  EXPECT_EQ(Found(), (std::vector<std::string>{
+                         "label Canvas - HUD/Btn_Blank: blank: it shows no text and no picture",
+                         "touch Canvas - HUD/Btn_UnderLog: Canvas - Logs/Log lies over its centre",
+                         "touch Canvas - HUD/Btn_Far: its centre is off the screen",
+                     }));
+}
+
+TEST_F(ScreenCheckScreenTest, APopupOrAFullScreenBlockOverTheScreenIsNoFaultOfTheScreens) {
+  engine::GameObject* hud = Canvas("Canvas - HUD", 0);
+  Button("Btn_UnderPopup", hud, {-300, 0}, "Close");
+  Button("Btn_UnderBlock", hud, {300, 0}, "Close");
+  engine::GameObject* block = Canvas("Touch Block", 1000);
+  engine::GameObject* cover = Rect("Cover", block, {0, 0}, {0, 0});
+  cover->GetComponent<engine::ui::RectTransform>()->StretchToParent();
+  cover->AddComponent<engine::ui::Image>();
+  // A popup's own image over its close button is the popup's fault.
+  engine::GameObject* popups = Canvas(std::string(PopupFacility::kPopupCanvasName), 2000);
+  engine::GameObject* popup = Rect("Popup_X", popups, {600, 600}, {-300, 0});
+  popup->AddComponent<engine::ui::Image>();
+  Button("Btn_Close", popup, {0, 0}, "Close");
+  Rect("Badge", popup, {50, 50}, {0, 0})->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
+  RunFrames(1);
+  EXPECT_EQ(Found(), (std::vector<std::string>{"touch Popup_X/Btn_Close: Popup_X/Badge lies over its centre"}));
+}
+
+TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {
+  engine::GameObject* hud = Canvas("Canvas - HUD", 0);
+  Button("Btn_Blank", hud, {0, 600});
+  Button("Btn_Far", hud, {900, 0}, "Close");
+  RunFrames(1);
+  const std::vector<town::KnownScreenFinding> known = {
+      {"play.txt", "touch", "Canvas - HUD/Btn_Far", "slides in later"},
+      {"play.txt", "touch", "Canvas - HUD/Btn_Gone", "was mended"},
+      {"other.txt", "label", "Canvas - HUD/Btn_Blank", "another script's"},
+  };
+  town::ScreenCheck check("play.txt", known);
+  EXPECT_EQ(check.AfterStep(3), (std::vector<std::string>{
+                                    "screen check after script line 3: label \"Canvas - HUD/Btn_Blank\": blank: it "
+                                    "shows no text and no picture",
+                                    "screen check after script line 3: touch \"Canvas - HUD/Btn_Far\": its centre is "
+                                    "off the screen (known)",
+                                }));
+  EXPECT_TRUE(check.AfterStep(4).empty());
+  EXPECT_EQ(check.Faults(), (std::vector<std::string>{
+                                "label \"Canvas - HUD/Btn_Blank\" after script line 3: blank: it shows no text and no picture",
+                                "the known finding touch \"Canvas - HUD/Btn_Gone\" no longer shows: take it off the list",
+                            }));
+}
+
+}  // namespace
