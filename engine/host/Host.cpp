@@ -16,6 +16,8 @@ Host::Host(HostOptions options) : frameDelta_(options.frameDelta) {
 Host::~Host() = default;
 
 void Host::Step() {
+  // The frame's file writes are made at its end, each file once.
+  FileSystem::Batch writes(engine_.files);
   auto& t = engine_.time;
   const double dt = frameDelta_;
   t.unscaledDeltaTime = dt;
@@ -70,18 +72,21 @@ bool Host::RunUntil(const std::function<bool()>& predicate, double limitSeconds)
 
 void Host::Pause() {
   if (paused_) return;
+  FileSystem::Batch writes(engine_.files);
   paused_ = true;
   engine_.lifecycle.BroadcastPause(true);
 }
 
 void Host::Resume() {
   if (!paused_) return;
+  FileSystem::Batch writes(engine_.files);
   paused_ = false;
   engine_.lifecycle.BroadcastPause(false);
 }
 
 void Host::Quit() {
   if (quit_) return;
+  FileSystem::Batch writes(engine_.files);
   quit_ = true;
   engine_.lifecycle.BroadcastQuit();
   engine_.lifecycle.Shutdown();

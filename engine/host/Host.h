@@ -28,7 +28,7 @@ class Host {
   void SetFrameDelta(double delta) { frameDelta_ = delta; }
 
   // One frame: pending starts, fixed steps, frame hooks, Update, routines, LateUpdate,
-  // deferred destruction, scene loads.
+  // deferred destruction, scene loads; then the frame's file writes (one batch of the files).
   void Step();
   void RunFrames(int64_t frames);
   void RunFor(double seconds);
@@ -36,7 +36,7 @@ class Host {
   bool RunUntil(const std::function<bool()>& predicate, double limitSeconds);
 
   bool LoadScene(const std::string& name) { return engine_.scenes.LoadScene(name); }
-  // The application goes to the background and comes back.
+  // The application goes to the background and comes back (each its own batch of file writes).
   void Pause();
   void Resume();
   bool paused() const { return paused_; }

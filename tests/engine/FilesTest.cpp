@@ -101,6 +101,117 @@ TEST_F(Files, DirectoriesAreMadeAndDeletedRecursively) {
   EXPECT_TRUE(files().ListFiles(top).empty());
 }
 
+TEST_F(Files, WritesInABatchAreMadeAtItsEndEachFileOnceWithItsLastText) {
+  const std::string a = InData("a.json"), b = InData("b.json"), c = InData("c.json");
+  const int before = files().replacementCount();
+  files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(a, "1"));
+  ASSERT_TRUE(files().WriteAllText(b, "x"));
+  ASSERT_TRUE(files().WriteAllText(a, "2"));
+  // Held: the batch sees them, the disk not yet.
+  EXPECT_EQ(files().ReadAllText(a), "2");
+  EXPECT_TRUE(files().Exists(b));
+  EXPECT_EQ(files().ListFiles(files().PersistentDataPath()), (std::vector<std::string>{a, b}));
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_FALSE(files().WriteAllText(InData("no/such/folder/file.json"), "x")) << "refused at once, as outside";
+  // A nested batch ends inside the outer one: its writes wait for the outer end.
+  files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(c, "c"));
+  files().EndBatch();
+  EXPECT_FALSE(fs::exists(c));
+  files().EndBatch();
+  EXPECT_EQ(files().replacementCount() - before, 3);
+  std::ifstream in(a);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2");
+  EXPECT_EQ(files().ReadAllText(b), "x");
+  EXPECT_EQ(files().ReadAllText(c), "c");
+  EXPECT_FALSE(fs::exists(a + ".tmp"));
+}
+
+TEST_F(Files, DeletesInABatchDropItsHeldWrites) {
+  const std::string top = InData("top");
+  ASSERT_TRUE(files().CreateDirectory(top));
+  files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(InData("gone.json"), "x"));
+  EXPECT_TRUE(files().DeleteFile(InData("gone.json")));
+  EXPECT_FALSE(files().Exists(InData("gone.json")));
+  ASSERT_TRUE(files().WriteAllText(top + "/inside.json", "x"));
+  EXPECT_TRUE(files().DeleteDirectory(top));
+  files().EndBatch();
+  EXPECT_FALSE(fs::exists(InData("gone.json")));
+  EXPECT_FALSE(fs::exists(top));
+}
+
+TEST_F(Files, AWriteOfTheBytesTheFileHoldsReplacesNothing) {
+  const std::string path = InData("same.json");
+  ASSERT_TRUE(files().WriteAllText(path, "same"));
+  const int once = files().replacementCount();
+  ASSERT_TRUE(files().WriteAllText(path, "same"));
+  EXPECT_EQ(files().replacementCount(), once);
+  ASSERT_TRUE(files().WriteAllText(path, "other"));
+  EXPECT_EQ(files().replacementCount(), once + 1);
+  // Changed behind the object's back, the file is written again even with the bytes it last wrote.
+  { std::ofstream(path, std::ios::trunc) << "changed"; }
+  ASSERT_TRUE(files().WriteAllText(path, "other"));
+  EXPECT_EQ(files().replacementCount(), once + 2);
+  EXPECT_EQ(files().ReadAllText(path), "other");
+  ASSERT_TRUE(files().DeleteFile(path));
+  ASSERT_TRUE(files().WriteAllText(path, "other"));
+  EXPECT_EQ(files().ReadAllText(path), "other") << "a deleted file is written again";
+}
+
+TEST_F(Files, AHeldWriteThatFailsAtTheEndHoldsBackTheOnesAfterItForOneMoreBatch) {
+  const std::string folder = InData("folder");
+  ASSERT_TRUE(files().CreateDirectory(folder));
+  const std::string first = InData("first.json"), failing = folder + "/failing.json", later = InData("later.json");
+  files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(first, "1"));
+  ASSERT_TRUE(files().WriteAllText(failing, "2"));
+  ASSERT_TRUE(files().WriteAllText(later, "3"));
+  fs::remove_all(folder);  // gone under the batch
+  files().EndBatch();
+  EXPECT_TRUE(fs::exists(first));
+  EXPECT_FALSE(fs::exists(later)) << "written after the failed one, it waits";
+  EXPECT_EQ(files().ReadAllText(later), "3");
+  EXPECT_TRUE(LogContains("[Files] Could not write " + failing));
+
+  // The folder back, the next batch's end makes both.
+  ASSERT_TRUE(files().CreateDirectory(folder));
+  files().BeginBatch();
+  files().EndBatch();
+  EXPECT_TRUE(fs::exists(failing));
+  EXPECT_TRUE(fs::exists(later));
+
+  // A write that fails at two ends in a row is given up; the ones after it are made.
+  const std::string after = InData("after.json");
+  files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(failing, "4"));
+  ASSERT_TRUE(files().WriteAllText(after, "5"));
+  fs::remove_all(folder);
+  files().EndBatch();
+  EXPECT_FALSE(fs::exists(after));
+  files().BeginBatch();
+  files().EndBatch();
+  EXPECT_TRUE(LogContains("[Files] Could not write " + failing + "; given up"));
+  EXPECT_EQ(files().ReadAllText(after), "5");
+  EXPECT_FALSE(files().Exists(failing));
+}
+
+TEST_F(Files, AFrameWritesEachFileOnceWithItsLastText) {
+  const std::string path = InData("frame.json");
+  int frame = 0;
+  engine().AddFrameHook([&] {
+    ++frame;
+    files().WriteAllText(path, "first of " + std::to_string(frame));
+    files().WriteAllText(path, "last of " + std::to_string(frame));
+  });
+  const int before = files().replacementCount();
+  RunFrames(3);
+  EXPECT_EQ(files().replacementCount() - before, 3);
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "last of 3");
+}
+
 TEST_F(Files, PreferencesPersistAcrossHosts) {
   PlayerPrefs::SetInt("Level", 12);
   PlayerPrefs::SetInt("Negative", -7);
