@@ -1,5 +1,7 @@
 #include "shop/furniture/Panel_Category_Furniture.h"
 
+#include <algorithm>
+
 #include "account/popups/BootPopupLayout.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -7,15 +9,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "shop/furniture/Box_Shop_Furniture.h"
 #include "shop/furniture/Box_Shop_Furniture_Special.h"
 
 namespace {
 
-// Seven boxes fit across the screen.
+// Seven boxes fit across the screen; the row scrolls sideways to the others.
 constexpr float kBoxStep = 150;
-constexpr float kFirstBoxX = -370;
+constexpr float kRowWidth = 1080;
+// The first box's centre from the row's left edge, and the margin after the last box.
+constexpr float kFirstBoxLeft = 170;
+constexpr float kRowEndMargin = 90;
 
 // Box i of a group, made under parent from Box's template when it does not exist yet.
 template <class Box>
@@ -52,21 +58,23 @@ void Panel_Category_Furniture::Init_FurnitureSet(const Json_Model_ShopFurnitureS
   _model = slot;
   if (_Thumbnail && thumbnail) _Thumbnail->sprite = thumbnail->sprite;
   if (_panelName) _panelName->SetText(TranslateHandler::ReadText(slot.CodeName));
-  if (_Scroll) {
-    engine::Vector3 position = _Scroll->transform().localPosition();
-    position.x = 0;
-    position.z = 0;
-    _Scroll->transform().SetLocalPosition(position);
-  }
   _dataList_Furniture = DataFinder::Furniture().FindFurnitureListSetKindBy(slot.Set_Kind);
   Sort_FurnitureDataList();
   BindGroup(_List_Furniture_Special, _dataList_Furniture_Special, _panel_Furniture_Special);
   BindGroup(_List_Furniture_Basic, _dataList_Furniture_Basic, _panel_Furniture_Basic);
   for (Box_Shop_Furniture* box : _List_Furniture_Basic) box->_panel = this;
-  // The basic pieces follow the special ones in the row.
-  if (_panel_Furniture_Basic)
-    if (auto* rect = _panel_Furniture_Basic->GetComponent<engine::ui::RectTransform>())
-      rect->anchoredPosition = {kFirstBoxX + static_cast<float>(_dataList_Furniture_Special.size()) * kBoxStep, 0};
+  // The row is as wide as its boxes, the special pieces first, then the basic ones, and starts
+  // scrolled to its left end.
+  const std::size_t boxes = _dataList_Furniture_Special.size() + _dataList_Furniture_Basic.size();
+  const float width =
+      std::max(kRowWidth, kFirstBoxLeft + static_cast<float>(boxes > 0 ? boxes - 1 : 0) * kBoxStep + kRowEndMargin);
+  if (auto* row = _Scroll ? _Scroll->GetComponent<engine::ui::RectTransform>() : nullptr) row->sizeDelta.x = width;
+  const float first = kFirstBoxLeft - width / 2;
+  if (auto* rect = _panel_Furniture_Special ? _panel_Furniture_Special->GetComponent<engine::ui::RectTransform>() : nullptr)
+    rect->anchoredPosition = {first, 0};
+  if (auto* rect = _panel_Furniture_Basic ? _panel_Furniture_Basic->GetComponent<engine::ui::RectTransform>() : nullptr)
+    rect->anchoredPosition = {first + static_cast<float>(_dataList_Furniture_Special.size()) * kBoxStep, 0};
+  if (auto* scroll = gameObject()->GetComponent<engine::ui::ScrollRect>()) scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void Panel_Category_Furniture::Sort_FurnitureDataList() {
@@ -92,8 +100,15 @@ std::unique_ptr<engine::GameObject> Panel_Category_Furniture::Build() {
   auto* panel = r->AddComponent<Panel_Category_Furniture>();
   panel->_Thumbnail = AddPanel(r, "Img_Thumbnail", {-490, 20}, {80, 80})->AddComponent<engine::ui::Image>();
   panel->_panelName = AddLabel(r, "Txt_SetName", {-490, -60}, {100, 40});
-  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {1080, 200});
-  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {-370, 0}, {140, 200});
-  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {-370, 0}, {140, 200});
+  // The row of boxes scrolls sideways inside the panel, from the panel's left edge.
+  panel->_Scroll = AddPanel(r, "Scroll", {0, 0}, {kRowWidth, 200});
+  auto* row = panel->_Scroll->GetComponent<engine::ui::RectTransform>();
+  row->anchorMin = row->anchorMax = row->pivot = {0, 0.5f};
+  auto* view = r->AddComponent<engine::ui::ScrollRect>();
+  view->vertical = false;
+  view->content = engine::Handle<engine::ui::RectTransform>(row);
+  const float first = kFirstBoxLeft - kRowWidth / 2;
+  panel->_panel_Furniture_Special = AddPanel(panel->_Scroll, "Panel_Furniture_Special", {first, 0}, {140, 200});
+  panel->_panel_Furniture_Basic = AddPanel(panel->_Scroll, "Panel_Furniture_Basic", {first, 0}, {140, 200});
   return root;
 }
