@@ -1,5 +1,6 @@
 #include "devtools/DevtoolsTypes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -29,14 +30,17 @@ namespace {
 
 using namespace boot_popups;
 
-// A developer button: its label shows the operation's own name (these panels are not translated).
+// A developer button: its label shows the operation's own name, its parts as words ("FPS 60");
+// these panels are not translated.
 engine::ui::Button* AddToolButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                                   std::function<void()> onClick) {
   engine::GameObject* go = AddPanel(parent, "Btn_" + name, at, {280, 70});
   go->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
   auto* button = go->AddComponent<engine::ui::Button>();
   button->onClick.Add(button, std::move(onClick));
-  AddLabel(go, "Txt_Label", {0, 0}, {270, 60})->SetText(name);
+  std::string words = name;
+  std::replace(words.begin(), words.end(), '_', ' ');
+  AddLabel(go, "Txt_Label", {0, 0}, {270, 60})->SetText(words);
   return button;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/CookwareDataHandler.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/PassDataHandler.h"
 #include "engine/json/Json.h"
@@ -320,13 +321,15 @@ bool PassManager::CheckLevelPassRewardNotice() const {
 }
 
 bool PassManager::CheckCookwarePassRewardNotice() const {
+  // Box i belongs to the i-th station of the station table, as the pass panel lays them out.
+  const std::vector<Json_Model_Cookware>& stations = Managers::Data().Model_CookwareList;
   for (const auto& row : Managers::Data().Client_Cookware_PassList) {
     if (!row || row->Index != 12000) continue;
     const std::vector<std::string> pay = Split(row->PayOwned, '/');
-    for (std::size_t i = 0; i < pay.size(); ++i) {
+    for (std::size_t i = 0; i < pay.size() && i < stations.size(); ++i) {
       if (Claimed(pay[i])) continue;
-      for (const auto& station : Managers::Data().Client_CookwareList)
-        if (station && station->Index == static_cast<int32_t>(i + 100) && station->IsFound) return true;
+      const auto station = DataFinder::Cookware().FindClientCookwareBy(stations[i].CodeName);
+      if (station && station->IsFound) return true;
     }
     return false;
   }

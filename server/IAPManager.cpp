@@ -45,7 +45,7 @@ struct ProductEntry {
 
 constexpr std::string_view kPrefix = "morvantle.";
 
-constexpr std::array<ProductEntry, 48> kProducts = {{
+constexpr std::array<ProductEntry, 49> kProducts = {{
     {1000, "morvantle.starter.1"},
     {1001, "morvantle.starter.2"},
     {1002, "morvantle.pack.adfree"},
@@ -70,6 +70,7 @@ constexpr std::array<ProductEntry, 48> kProducts = {{
     {2012, "morvantle.gift.marinrabbit"},
     {2013, "morvantle.pack.recipedaily"},
     {2014, "morvantle.pack.recipeweekly"},
+    {2015, "morvantle.pack.catjelly"},
     {3000, "morvantle.furniture.castle"},
     {3001, "morvantle.furniture.chess"},
     {3002, "morvantle.furniture.apple"},

@@ -86,6 +86,15 @@ engine::ui::Button* AddButton(engine::GameObject* parent, std::string name, engi
   return button;
 }
 
+engine::ui::Button* AddTouchArea(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                                 engine::Vector2 size, std::function<void()> onClick) {
+  engine::GameObject* go = Child(parent, std::move(name), position, size);
+  go->AddComponent<engine::ui::Image>();
+  auto* button = go->AddComponent<engine::ui::Button>();
+  button->onClick.Add(button, std::move(onClick));
+  return button;
+}
+
 engine::ui::Toggle* AddToggle(engine::GameObject* parent, std::string name, engine::Vector2 position,
                               std::string labelCode) {
   engine::GameObject* go = Child(parent, std::move(name), position, {600, 80});

@@ -52,6 +52,10 @@ engine::ui::Text* AddCodeLabel(engine::GameObject* parent, std::string name, eng
 // label that the popup fills).
 engine::ui::Button* AddButton(engine::GameObject* parent, std::string name, engine::Vector2 position,
                               std::string labelCode, std::function<void()> onClick);
+// A touch area of the size over what it lies on (a cell's picture and texts): a button with no
+// picture and no label of its own.
+engine::ui::Button* AddTouchArea(engine::GameObject* parent, std::string name, engine::Vector2 position,
+                                 engine::Vector2 size, std::function<void()> onClick);
 engine::ui::Toggle* AddToggle(engine::GameObject* parent, std::string name, engine::Vector2 position,
                               std::string labelCode);
 // Reads the label codes of every "Txt_Label" below root again (texts follow the language).

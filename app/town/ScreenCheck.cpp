@@ -7,6 +7,7 @@
 #include "account/popups/BootPopupLayout.h"
 #include "core/popups/PopupFacility.h"
 #include "core/widgets/GetTextFromCodeName.h"
+#include "engine/camera/LayerMask.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Screen.h"
@@ -41,10 +42,43 @@ std::string PlainText(std::string_view text) {
 
 // The plain button base that code-built buttons start from.
 constexpr const char* kButtonBase = "Btn_Base";
+// The layer of the world's objects.
+constexpr const char* kWorldLayer = "GameObject";
+// The canvas of the placement controls.
+constexpr const char* kPlacementControls = "UI_FurnitureController";
 
 bool HasValue(const std::map<std::string, std::string>& texts, const std::string& text) {
   for (const auto& [code, value] : texts)
     if (value == text) return true;
+  return false;
+}
+
+// Controls that lie under others by design, by the start of their path, each with its reason.
+struct CoveredByDesign {
+  const char* path;
+  const char* reason;
+};
+constexpr CoveredByDesign kCoveredByDesign[] = {
+    {"Popup_Remodeling_Fever/Container/Balloons/",
+     "the fever's balloons fly across the screen and past one another; a touch pops the one on top"},
+    {"Popup_SeasonPass/Container/Scroll/List/Pay/", "the paid track's lock covers lie over its cells until the pass is bought"},
+    {"Popup_Shop/Container/Main/Panels/ShopRoulletPanel/Btn_Roullet", "the prize shows over the machine until it is taken"},
+    {"Popup_CapsuleGacha/Container/ShopRoulletPanel/Btn_Roullet", "the prize shows over the machine until it is taken"},
+    {"Popup_Profile/Container/PanelView/", "the developer tabs show their panels over the profile's own"},
+};
+
+bool CoveredOnPurpose(const std::string& path) {
+  for (const CoveredByDesign& c : kCoveredByDesign)
+    if (path.rfind(c.path, 0) == 0) return true;
+  return false;
+}
+
+// A canvas that stands over the world (its controls follow stations, hosts and plots) is on the
+// world objects' layer; its buttons are hit-tested by their anchored rectangle, not through the
+// camera, so where they lie on the screen says nothing.
+bool OverTheWorld(const engine::GameObject& object) {
+  for (const engine::GameObject* g = &object; g; g = g->parent())
+    if (!g->parent()) return g->layer() == engine::LayerMask::NameToLayer(kWorldLayer);
   return false;
 }
 
@@ -81,10 +115,19 @@ bool InPopup(const engine::GameObject* object) {
   return false;
 }
 
+// The placement controls of the piece being placed: they stand over the screen, as a popup does,
+// until the piece is placed.
+bool PlacementControl(const engine::GameObject& object) {
+  for (const engine::GameObject* g = &object; g; g = g->parent())
+    if (!g->parent()) return g->name() == kPlacementControls;
+  return false;
+}
+
 // A graphic of another screen canvas keeps a touch from a control unless it lies in a popup (a
-// popup over the screen) or spans the whole screen (a touch block, a backdrop).
+// popup over the screen), over the world, in the placement controls, or spans the whole screen (a
+// touch block, a backdrop).
 bool CoversOthers(const engine::ui::RaycastResult& hit) {
-  if (InPopup(hit.gameObject)) return false;
+  if (InPopup(hit.gameObject) || OverTheWorld(*hit.gameObject) || PlacementControl(*hit.gameObject)) return false;
   const engine::Rect r = engine::ui::ScreenRectOf(*hit.gameObject);
   const bool wholeScreen = r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= static_cast<float>(engine::Screen::width()) - 0.5f &&
                            r.y + r.height >= static_cast<float>(engine::Screen::height()) - 0.5f;
@@ -132,9 +175,19 @@ void CheckBlankControls(engine::GameObject& layout, std::vector<ScreenFinding>& 
   }
 }
 
+// A panel of the screen itself that lies wholly past its edge has slid away (it slides in when it
+// has something to offer); a control inside a panel that runs past the edge is cut off.
+bool SlidAway(const engine::GameObject& control, const engine::GameObject& layout) {
+  if (control.parent() != &layout) return false;
+  const engine::Rect r = engine::ui::ScreenRectOf(control);
+  return r.x + r.width < 0 || r.y + r.height < 0 || r.x > static_cast<float>(engine::Screen::width()) ||
+         r.y > static_cast<float>(engine::Screen::height());
+}
+
 void CheckTouches(engine::GameObject& layout, std::vector<ScreenFinding>& out) {
+  if (OverTheWorld(layout)) return;
   for (const engine::ui::UnreachableControl& c : engine::ui::FindUnreachableControls(layout, CoversOthers))
-    out.push_back({"touch", c.path, c.why});
+    if (!SlidAway(*c.control, layout) && !CoveredOnPurpose(c.path)) out.push_back({"touch", c.path, c.why});
 }
 
 }  // namespace
@@ -156,10 +209,9 @@ std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, co
     out.push_back({"label", "", fmt::format("shows the text code \"{}\" (its text: {})", text, engine::ui::QuotedText(it->second))});
   else if (it == texts.end() && std::regex_match(text, kCodeShape) && !HasValue(texts, text))
     out.push_back({"label", "", fmt::format("shows \"{}\", a text code with no text", text)});
-  // A time below zero: "-18s", "-1 hours", "-00:05".
-  static const std::regex kNegativeTime(
-      R"((^|[\s(\[:])-\d+(\.\d+)?\s*(s|m|h|d|sec|secs|min|mins|second|seconds|minute|minutes|hour|hours|day|days)\b|(^|[\s(\[])-\d+:\d\d)",
-      std::regex::icase);
+  // A countdown below zero, in the countdowns' own forms: "-18s", "-3h -5m", "-00:05" (a skip's
+  // amount, "-30 min", is a spelled-out unit and no countdown).
+  static const std::regex kNegativeTime(R"((^|[\s(\[:])-\d+[smhd]\b|(^|[\s(\[])-\d+:\d\d)");
   if (std::regex_search(text, kNegativeTime))
     out.push_back({"time", "", fmt::format("shows a negative time: {}", engine::ui::QuotedText(text))});
   // One of a unit in the plural: "1 hours", "-1 days".
@@ -189,7 +241,11 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
 const std::vector<KnownScreenFinding>& KnownScreenFindings() {
   // Findings that other work mends, by script, each with its reason. Take a line off when its
   // finding is gone: a listed finding that no longer shows fails the play-through.
-  static const std::vector<KnownScreenFinding> kKnown = {};
+  static const std::vector<KnownScreenFinding> kKnown = {
+      {"shop_specialpackage.txt", "label", "Popup_Shop_SpecialPackage/Container/Btn_Close",
+       "the close button's label is made in shop/packages/Popup_Shop_SpecialPackage.cpp, which the shop purchases' "
+       "work (issue 62) holds: it reads \"Close\" there"},
+  };
   return kKnown;
 }
 

@@ -7,7 +7,10 @@
 //           and no picture;
 //   touch   a shown, interactable control whose centre a touch cannot reach: off the screen, or
 //           under a graphic of its own layout, or under a small graphic of another screen canvas
-//           (a popup over it, or a full-screen block, is no fault of its own);
+//           (a popup over it, or a full-screen block, is no fault of its own). A screen's own
+//           panel wholly past the edge has slid away; the canvases over the world (hit-tested by
+//           their rectangles, not through the camera) are not touch-checked; a few controls lie
+//           under others by design (ScreenCheck.cpp names them and why);
 //   time    a countdown or time text showing a negative time ("-18s");
 //   plural  a number shown with the wrong plural ("1 hours", "1 days").
 // A finding is reported once a run, at the step that first shows it. Known findings, each with its

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PageSnapView.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +47,17 @@ bool SameRect(const Rect& a, const Rect& b) {
          std::abs(a.height - b.height) < kNear;
 }
 
+// The control has graphics and none of them takes touches: it is switched off on purpose (a
+// lesson leaves one control to take).
+bool SwitchedOff(const GameObject& control) {
+  bool any = false;
+  for (const Graphic* g : control.GetComponentsInChildren<Graphic>()) {
+    any = true;
+    if (g->raycastTarget) return false;
+  }
+  return any;
+}
+
 }  // namespace
 
 std::string PathInLayout(const GameObject& object, const GameObject& layout) {
@@ -63,7 +75,7 @@ std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, cons
   for (Selectable* control : layout.GetComponentsInChildren<Selectable>()) {
     GameObject* button = control->gameObject();
     if (!dynamic_cast<IPointerClickHandler*>(control) || !control->IsActiveAndEnabled() || !button->activeInHierarchy() ||
-        !control->IsInteractable() || HiddenByGroup(*button))
+        !control->IsInteractable() || HiddenByGroup(*button) || SwitchedOff(*button))
       continue;
     auto add = [&](std::string why) { found.push_back({button, PathInLayout(*button, layout), std::move(why)}); };
     GameObject* owner = nullptr;

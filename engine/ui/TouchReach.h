@@ -1,6 +1,7 @@
 #pragma once
 // Whether a touch reaches the shown controls of a layout (a popup, a screen's canvas). At the centre
-// of each active, interactable button or toggle that a canvas group does not hide (alpha 0), the
+// of each active, interactable button or toggle that a canvas group does not hide (alpha 0) and
+// whose graphics are not all switched off for touches (as a lesson leaves one control to take), the
 // topmost graphic of the layout must lead to the same click handler. A graphic outside the layout
 // counts only where the caller's cover rule says so (by default none does: another popup or screen
 // over the layout is not the layout's fault). A control inside a scroll view (or a paged view) whose

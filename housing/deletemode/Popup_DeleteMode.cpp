@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingManager.h"
 #include "housing/NavigationController.h"
@@ -56,6 +57,18 @@ Box_DeleteMode* Popup_DeleteMode::GetBox() {
   });
 }
 
+void Popup_DeleteMode::LayOutBoxes() {
+  if (!_content) return;
+  // The list grows a row at a time below the view's top; the view scrolls it.
+  const int shown = static_cast<int>(std::count_if(_boxList.begin(), _boxList.end(), [](const Box_DeleteMode* b) {
+    return b && b->gameObject()->activeSelf();
+  }));
+  const int rows = (shown + kBoxColumns - 1) / kBoxColumns;
+  if (auto* rect = _content->GetComponent<engine::ui::RectTransform>())
+    rect->sizeDelta.y = std::max(kListHeight, static_cast<float>(rows) * kBoxPitch);
+  list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
+}
+
 void Popup_DeleteMode::AddFurnitureBox(Furniture* furniture) {
   if (furniture && !IsMarked(furniture)) {
     furniture->SetDeletion();
@@ -64,7 +77,7 @@ void Popup_DeleteMode::AddFurnitureBox(Furniture* furniture) {
     box->gameObject()->transform().SetAsFirstSibling();
     box->Enable();
     _seletedFurnitureDict.emplace_back(furniture, box);
-    list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
+    LayOutBoxes();
   }
   CheckSelectAll();
 }
@@ -76,7 +89,7 @@ void Popup_DeleteMode::RemoveFurnitureBox(Furniture* furniture) {
     if (Furniture* f = it->first.Get()) f->ClearDeletion();
     if (Box_DeleteMode* box = it->second.Get()) box->Disable();
     _seletedFurnitureDict.erase(it);
-    list_cells::LayOutChildren(_content, kBoxColumns, kBoxPitch);
+    LayOutBoxes();
   }
   CheckSelectAll();
 }
@@ -145,7 +158,13 @@ void Popup_DeleteMode::Register() {
     auto* popup = root->AddComponent<Popup_DeleteMode>();
     auto* controller = root->AddComponent<DeleteModeController>();
     popup->_controller = controller;
-    popup->_content = AddPanel(layout.container, "Content", {0, -60}, {1000, 280});
+    engine::GameObject* view = AddPanel(layout.container, "Scroll", {0, -60}, {1000, kListHeight});
+    popup->_content = AddPanel(view, "Content", {0, 0}, {1000, kListHeight});
+    auto* list = popup->_content->GetComponent<engine::ui::RectTransform>();
+    list->anchorMin = list->anchorMax = list->pivot = {0.5f, 1};
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = engine::Handle<engine::ui::RectTransform>(list);
     engine::Handle<engine::GameObject> owner(root);
     const struct {
       const char* name;

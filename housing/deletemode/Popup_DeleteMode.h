@@ -18,6 +18,8 @@ class Popup_DeleteMode : public SystemPopup {
   // The marked furniture's cells in the list.
   static constexpr int kBoxColumns = 7;
   static constexpr float kBoxPitch = 140.0f;
+  // The height of the list's view: two rows.
+  static constexpr float kListHeight = 280.0f;
   using Marked = std::pair<engine::Handle<Furniture>, engine::Handle<Box_DeleteMode>>;
 
   Popup_DeleteMode() : SystemPopup("DeleteMode") {}
@@ -31,6 +33,8 @@ class Popup_DeleteMode : public SystemPopup {
   void AddFurnitureBox(Furniture* furniture);
   void RemoveFurnitureBox(Furniture* furniture);
   void RemoveFurnitureBox(Box_DeleteMode* box);
+  // Lays the marked cells out in rows and sizes the list to them.
+  void LayOutBoxes();
   void RemoveAll();
   // Returns every marked furniture to the inventory, then rebuilds navigation.
   void Delete();

@@ -276,10 +276,10 @@ void Popup_PlacementAreaConfirm::Register() {
     auto call = [&](void (Popup_PlacementAreaConfirm::*method)()) { return OnPopup(layout.root.get(), method); };
 
     popup->_inactivePanel = AddPanel(c, "Panel_Inactive", {0, 0}, {860, 600});
-    popup->_priceTMP = AddLabel(popup->_inactivePanel, "Txt_Price", {0, -180}, {300, 80});
     popup->_purchaseBtn = AddButton(popup->_inactivePanel, "Btn_Purchase", {0, -180}, "",
                                     call(&Popup_PlacementAreaConfirm::OnPurchase))
                               ->gameObject();
+    popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, 0}, {240, 70});
 
     popup->_runningPanel = AddPanel(c, "Panel_Running", {0, 0}, {860, 600});
     popup->_timeTMP = AddLabel(popup->_runningPanel, "Txt_Time", {0, 80}, {400, 80});

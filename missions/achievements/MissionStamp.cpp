@@ -116,6 +116,11 @@ void MissionStamp::SetMoneyType(int32_t type) {
       Managers::Resource().GetSprite(AtlasType::Icon, MoneyIconName(type)));
 }
 
+void MissionStamp::SetRewardValue(int32_t amount) {
+  if (auto* label = _rewardTMP ? _rewardTMP->GetComponent<engine::ui::Text>() : nullptr)
+    label->SetText(TranslateHandler::ConvertValue(engine::BigNumber(amount)));
+}
+
 void MissionStamp::SetNonCurrencyStampReward(const std::string& reward) {
   _isNonCurrencyStampReward = true;
   _rewardIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, reward));

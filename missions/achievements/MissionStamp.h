@@ -44,6 +44,8 @@ class MissionStamp : public engine::Component {
 
   void Init(int currentCount, int successCount, bool isComplated, bool isAchievable, bool isConvert);
   void SetMoneyType(int32_t type);
+  // The amount the step pays, in its speech beside the currency's icon.
+  void SetRewardValue(int32_t amount);
   void SetNonCurrencyStampReward(const std::string& reward);
   void SetPosition();
   void OnGainReward();

@@ -12,6 +12,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionState.h"
 #include "missions/popups/Box_RegularMission.h"
@@ -49,7 +50,14 @@ void RegularMissionPanel::Build(int32_t segments) {
     if (RegularMissionPanel* page = h.Get()) page->OnCompleted();
   });
   _timeTMP = AddLabel(go, "Txt_Time", {0, 130}, {400, 40});
-  _content = AddPanel(go, "Content", {0, -150}, {780, 500});
+  // The mission boxes scroll inside the list's view, from its top.
+  engine::GameObject* view = AddPanel(go, "Scroll", {0, -150}, {780, 500});
+  _content = AddPanel(view, "Content", {0, 0}, {780, 500});
+  auto* list = _content->GetComponent<engine::ui::RectTransform>();
+  list->anchorMin = list->anchorMax = list->pivot = {0.5f, 1};
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->content = engine::Handle<engine::ui::RectTransform>(list);
   for (engine::GameObject* o : {_effectLight, _effectTwinkle, _complete}) o->SetActive(false);
 }
 
@@ -138,7 +146,12 @@ void RegularMissionPanel::SortMission() {
                         [](const Box_RegularMission* b) { return RowState(b) == State(MissionState::Complatable); });
   std::stable_partition(_boxList.begin(), _boxList.end(),
                         [](const Box_RegularMission* b) { return RowState(b) != State(MissionState::Complete); });
-  float y = 0;
+  // The list is as tall as its shown boxes, the first at its top.
+  const auto shown = static_cast<float>(
+      std::count_if(_boxList.begin(), _boxList.end(), [](const Box_RegularMission* b) { return b->gameObject()->activeSelf(); }));
+  const float height = shown * kBoxSpacing;
+  if (auto* list = _content ? _content->GetComponent<engine::ui::RectTransform>() : nullptr) list->sizeDelta.y = height;
+  float y = height / 2 - kBoxSpacing / 2;
   for (std::size_t i = 0; i < _boxList.size(); ++i) {
     engine::GameObject* go = _boxList[i]->gameObject();
     go->SetSiblingIndex(i);

@@ -11,6 +11,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/popups/EventRewards.h"
 #include "missions/MissionManager.h"
@@ -93,13 +94,15 @@ void Box_RemodelingEventMission::UpdateStamp() {
   for (std::size_t i = 0; i < steps; ++i) {
     if (i >= _stampList.size()) {
       MissionStamp* stamp = MissionStamp::Make(_content, static_cast<int>(i + 1));
+      // The stamps side by side along the card.
       const float x = steps > 1 ? -330.0f + 660.0f * static_cast<float>(i) / static_cast<float>(steps - 1) : 0.0f;
-      stamp->gameObject()->transform().SetLocalPosition({x, 0, 0});
+      if (auto* rect = stamp->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {x, 0};
       _stampList.push_back(stamp);
     }
     MissionStamp* stamp = _stampList[i];
     if (i + 1 == steps) stamp->SetNonCurrencyStampReward(_model.EndReward);
     else if (i < _model.MoneyType.size()) stamp->SetMoneyType(_model.MoneyType[i]);
+    if (i + 1 < steps && i < _model.Reward.size()) stamp->SetRewardValue(_model.Reward[i]);
     const bool paid = i < _client->RewardClaimStatus.size() && _client->RewardClaimStatus[i];
     stamp->Init(_client->CurrentCount, _model.SuccessCount[i], paid, achievable, _model.Index != kPlainTargetsIndex);
     engine::Handle<engine::GameObject> owner(gameObject());

@@ -1,5 +1,7 @@
 #include "remodeling/event/Popup_RemodelingEvent.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
@@ -9,6 +11,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "events/AttendEventManager.h"
 #include "events/attend/Box_EventAttend.h"
@@ -20,6 +24,9 @@ namespace {
 
 constexpr const char* kAttendTab = "RemodelingEventAttend";
 constexpr const char* kMissionTab = "RemodelingEventMission";
+// The mission cards, one under another.
+constexpr float kMissionCardHeight = 230;
+constexpr float kMissionCardSpacing = 10;
 
 }  // namespace
 
@@ -69,6 +76,11 @@ void RemodelingEventMissionPanel::Init() {
         Box_RemodelingEventMission::Make(_content, "Box_Mission_" + std::to_string(_boxList.size() + 1));
     box->Init(row);
     _boxList.push_back(box);
+  }
+  // The list is as tall as its cards; the panel scrolls it.
+  if (auto* rect = _content ? _content->GetComponent<engine::ui::RectTransform>() : nullptr) {
+    const float n = static_cast<float>(_boxList.size());
+    rect->sizeDelta.y = std::max(0.0f, n * kMissionCardHeight + (n - 1) * kMissionCardSpacing);
   }
 }
 
@@ -175,9 +187,15 @@ void Popup_RemodelingEvent::Register() {
     popup->_missionPanel = missions->AddComponent<RemodelingEventMissionPanel>();
     popup->_missionPanel->_content = AddPanel(missions, "Content", {0, 0}, {860, 1000});
     auto* list = popup->_missionPanel->_content->AddComponent<engine::ui::GridLayoutGroup>();
-    list->cellSize = {820, 230};
-    list->spacing = {0, 10};
+    list->cellSize = {820, kMissionCardHeight};
+    list->spacing = {0, kMissionCardSpacing};
     list->constraintCount = 1;
+    // The cards scroll inside the panel, from its top, below the tabs.
+    auto* listRect = popup->_missionPanel->_content->GetComponent<engine::ui::RectTransform>();
+    listRect->anchorMin = listRect->anchorMax = listRect->pivot = {0.5f, 1};
+    auto* scroll = missions->AddComponent<engine::ui::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = engine::Handle<engine::ui::RectTransform>(listRect);
     attend->SetActive(false);
     missions->SetActive(false);
     AddButton(c, "Btn_Close", {400, 610}, "Close", OnPopup(root, &Popup_RemodelingEvent::OnHide));

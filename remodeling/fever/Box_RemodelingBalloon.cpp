@@ -54,7 +54,7 @@ Box_RemodelingBalloon* Box_RemodelingBalloon::Make(engine::GameObject* parent, c
   box->_attractedEffect = AddPanel(go, "AttractedEffect", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
   box->_icon = icon;
   const engine::Handle<Box_RemodelingBalloon> self(box);
-  engine::ui::Button* touch = AddButton(go, "TouchLayer", {0, 0}, "", [self] {
+  engine::ui::Button* touch = AddTouchArea(go, "TouchLayer", {0, 0}, {160, 200}, [self] {
     if (Box_RemodelingBalloon* b = self.Get()) b->TouchBalloon();
   });
   box->_touchLayer = touch->gameObject();

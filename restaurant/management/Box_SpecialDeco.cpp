@@ -45,7 +45,8 @@ Box_SpecialDeco* Box_SpecialDeco::Make(engine::GameObject* parent, std::string n
   box->_btnPurchase = AddButton(go, "Btn_Purchase", {280, -20}, "Purchase", [h] {
     if (Box_SpecialDeco* b = h.Get()) b->OnSelected();
   });
-  AddButton(go, "Btn_Detail", {-300, 0}, "", [h] {
+  // A tap on the decoration's picture shows its upgrade.
+  AddTouchArea(go, "Btn_Detail", {-300, 0}, {140, 140}, [h] {
     if (Box_SpecialDeco* b = h.Get()) b->OnShowUpgrade();
   });
   box->_txtPrice = AddLabel(box->_btnPurchase->gameObject(), "Txt_Price", {0, -30}, {180, 40});

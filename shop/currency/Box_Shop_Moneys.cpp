@@ -58,7 +58,11 @@ void Box_Shop_Moneys::Init() {
   LoadRow();
   if (IsAD()) SetAD();
   else SetNotAD();
-  if (!ProductID.empty() && _priceTMP) _priceTMP->SetText(Managers::IAP().GetPackageLabel(ProductID));
+  if (!ProductID.empty() && _priceTMP) {
+    // The store's price; the plain buy text while the store names none.
+    const std::string price = Managers::IAP().GetPackageLabel(ProductID);
+    _priceTMP->SetText(price.empty() ? TranslateHandler::ReadText("Button_Buy") : price);
+  }
   SetupFonts();
 }
 

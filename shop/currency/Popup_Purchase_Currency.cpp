@@ -63,7 +63,7 @@ void Popup_Purchase_Currency::Register() {
     popup->_contentTMP = AddLabel(c, "Txt_Content", {0, 40}, {700, 70});
     engine::ui::Button* buy = AddButton(c, "Btn_Purchase", {0, -250}, "", OnPopup(root, &Popup_Purchase_Currency::PurchaseItem));
     popup->_priceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(c, "Btn_Close", {340, 400}, "", OnPopup(root, &Popup_Purchase_Currency::Hide));
+    AddButton(c, "Btn_Close", {340, 400}, "Close", OnPopup(root, &Popup_Purchase_Currency::Hide));
     return std::move(layout.root);
   });
 }

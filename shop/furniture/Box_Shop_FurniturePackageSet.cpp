@@ -67,7 +67,7 @@ std::unique_ptr<engine::GameObject> Box_Shop_FurniturePackageSet::Build() {
   box->_thumbnail = AddPanel(r, "Img_Thumbnail", {0, 40}, {320, 320})->AddComponent<engine::ui::Image>();
   box->_setNameTMP = AddLabel(r, "Txt_SetName", {0, -160}, {320, 60});
   engine::Handle<engine::GameObject> handle(r);
-  AddButton(r, "EnterBtn", {0, -230}, "", [handle] {
+  AddButton(r, "EnterBtn", {0, -230}, "View", [handle] {
     if (handle)
       if (auto* b = handle->GetComponent<Box_Shop_FurniturePackageSet>()) b->OnSelect();
   });

@@ -49,8 +49,9 @@ void Popup_GachaLevelUp::Init() {
   _data = DataFinder::Shop().FindGachaLevelBy(level);
   _onHided = nullptr;
   _levelTMP->SetText(engine::text::FormatInt(level));
-  _rewardTMP->SetText(TranslateHandler::ReadText(_data.Reward));
-  _contentTMP->SetText(TranslateHandler::ReadText(_data.Reward_Content));
+  // A level without a reward line or content shows none.
+  _rewardTMP->SetText(_data.Reward.empty() ? std::string() : TranslateHandler::ReadText(_data.Reward));
+  _contentTMP->SetText(_data.Reward_Content.empty() ? std::string() : TranslateHandler::ReadText(_data.Reward_Content));
   _contentTMP->gameObject()->SetActive(true);
   engine::GameObject* icon = _icon->gameObject();
   _iconName.clear();

@@ -65,7 +65,7 @@ Box_InventoryItem* Box_InventoryItem::Make(engine::GameObject* parent, const std
   box->_background = go->AddComponent<engine::ui::Image>();
   box->_background->sprite = box->_bgSprites[0];
   engine::Handle<Box_InventoryItem> self(box);
-  AddButton(go, "Btn_Select", {0, 0}, "", [self] {
+  AddTouchArea(go, "Btn_Select", {0, 0}, {180, 200}, [self] {
     if (Box_InventoryItem* b = self.Get()) b->Select();
   });
   box->_image = AddPanel(go, "Img_Icon", {0, 20}, {140, 140})->AddComponent<engine::ui::Image>();

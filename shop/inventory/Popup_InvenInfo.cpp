@@ -93,7 +93,7 @@ void Popup_InvenInfo::Register() {
     popup->_itemNameTMP = AddLabel(c, "Txt_Name", {0, 40}, {700, 70});
     popup->_itemTypeTMP = AddLabel(c, "Txt_Type", {0, -30}, {700, 50});
     popup->_itemContentTMP = AddLabel(c, "Txt_Content", {0, -200}, {700, 220});
-    AddButton(c, "Btn_Close", {340, 340}, "", OnPopup(root, &Popup_InvenInfo::Hide));
+    AddButton(c, "Btn_Close", {340, 340}, "Close", OnPopup(root, &Popup_InvenInfo::Hide));
     return std::move(layout.root);
   });
 }

@@ -73,7 +73,7 @@ void Popup_Inventory::Register() {
     grid->cellSize = {180, 200};
     grid->spacing = {10, 10};
     popup->_emptyNotice = AddCodeLabel(c, "Txt_Empty", {0, 0}, {700, 80}, "Inventory_Empty")->gameObject();
-    AddButton(c, "Btn_Close", {440, 630}, "", OnPopup(root, &Popup_Inventory::Hide));
+    AddButton(c, "Btn_Close", {440, 630}, "Close", OnPopup(root, &Popup_Inventory::Hide));
     return std::move(layout.root);
   });
 }

@@ -66,7 +66,7 @@ void Popup_ItemInfo::Register() {
     popup->_itemImage->sprite = "Icon_Gift";
     popup->_itemNameTMP = AddLabel(c, "Txt_Name", {0, -40}, {700, 70});
     popup->_itemTypeTMP = AddLabel(c, "Txt_Type", {0, -120}, {700, 50});
-    AddButton(c, "Btn_Close", {340, 290}, "", OnPopup(root, &Popup_ItemInfo::Hide));
+    AddButton(c, "Btn_Close", {340, 290}, "Close", OnPopup(root, &Popup_ItemInfo::Hide));
     return std::move(layout.root);
   });
 }

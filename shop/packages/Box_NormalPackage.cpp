@@ -89,7 +89,7 @@ Box_NormalPackage* Box_NormalPackage::Make(engine::GameObject* parent, std::stri
     box->_onlyRewardItemList.push_back(cell);
     box->_onlyRewardImgList.push_back(AddPanel(cell, "Img_Icon", {0, 10}, {90, 90})->AddComponent<engine::ui::Image>());
     box->_onlyRewardValueList.push_back(AddLabel(cell, "Txt_Value", {0, -45}, {120, 36}));
-    AddButton(cell, "Btn_Info", {0, 10}, "", [self, i] {
+    AddTouchArea(cell, "Btn_Info", {0, 0}, {120, 120}, [self, i] {
       if (Box_NormalPackage* b = self.Get()) b->OnShowItemInfo(i);
     });
     cell->SetActive(false);

@@ -70,7 +70,7 @@ Box_NormalPackage_Currency* Box_NormalPackage_Currency::Make(engine::GameObject*
     box->_rewardItemList.push_back(cell);
     box->_rewardImgList.push_back(AddPanel(cell, "Img_Icon", {0, 10}, {90, 90})->AddComponent<engine::ui::Image>());
     box->_rewardValueList.push_back(AddLabel(cell, "Txt_Value", {0, -40}, {110, 36}));
-    AddButton(cell, "Btn_Info", {0, 10}, "", [self, i] {
+    AddTouchArea(cell, "Btn_Info", {0, 0}, {110, 110}, [self, i] {
       if (Box_NormalPackage_Currency* b = self.Get()) b->OnShowItemInfo(i);
     });
   }

@@ -413,7 +413,7 @@ void Popup_TokenEventPackage::Register() {
                                                                   &Box_EventPackageAD::OnShowAD);
     popup->_boxAD->_packageCode = "EventRelease_ADPackage";
     package_rewards::Place(popup->_boxAD->gameObject(), 200, -20);
-    AddButton(layout.container, "Btn_Close", {480, 320}, "", OnPopup(layout.root.get(), &Popup_TokenEventPackage::Hide));
+    AddButton(layout.container, "Btn_Close", {480, 320}, "Close", OnPopup(layout.root.get(), &Popup_TokenEventPackage::Hide));
     return std::move(layout.root);
   });
   engine::Engine::Get().templates.Register(Panel_TokenEventPackage::kTemplatePath, [] {

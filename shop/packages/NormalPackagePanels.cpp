@@ -257,7 +257,7 @@ void ShopNomalPackagePanel::Register() {
     panel->_categoryPanel = AddPanel(r, "Panels", {0, -40}, {1080, 1300});
     panel->_noPrize = AddCodeLabel(r, "Txt_NoPrize", {0, 0}, {900, 100}, "Shop_NoPackage")->gameObject();
     panel->_noPrize->SetActive(false);
-    panel->_hideBtn = AddButton(r, "Btn_HidePass", {480, 620}, "", [owner] {
+    panel->_hideBtn = AddButton(r, "Btn_HidePass", {480, 620}, "Back", [owner] {
                         if (owner)
                           if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->HidePass();
                       })->gameObject();

@@ -11,6 +11,7 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "engine/ui/Selectable.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
@@ -49,6 +50,8 @@ void Popup_IAPOpen::Init(int32_t idx, std::function<void()> action) {
 void Popup_IAPOpen::OnPurchase() {
   if (_normalPackage && _panelPackage && _panelPackage->activeSelf()) _normalPackage->OnPurchase();
   else if (_currencyPackage) _currencyPackage->PurchasePackage();
+  // The contents popup takes the offer's place.
+  Hide();
 }
 
 void Popup_IAPOpen::Hide() {
@@ -76,9 +79,15 @@ void Popup_IAPOpen::Register() {
     popup->_normalPackage = Box_NormalPackage::Make(popup->_panelPackage, "Box_NormalPackage");
     popup->_panelCurrency = AddPanel(layout.container, "Panel_Currency", {0, 0}, {1000, 500});
     popup->_currencyPackage = Box_NormalPackage_Currency::Make(popup->_panelCurrency, "Box_NormalPackage_Currency", "", "");
+    // The boxes' buy buttons buy through the offer, which then closes.
+    for (engine::GameObject* buy : {popup->_normalPackage->_purchaseBtn, popup->_currencyPackage->_purchaseBtn})
+      if (auto* button = buy ? buy->GetComponent<engine::ui::Button>() : nullptr) {
+        button->onClick.RemoveAllOf(button);
+        button->onClick.Add(button, OnPopup(layout.root.get(), &Popup_IAPOpen::OnPurchase));
+      }
     popup->_panelPackage->SetActive(false);
     popup->_panelCurrency->SetActive(false);
-    AddButton(layout.container, "Btn_Close", {480, 320}, "", OnPopup(layout.root.get(), &Popup_IAPOpen::OnHide));
+    AddButton(layout.container, "Btn_Close", {480, 320}, "Close", OnPopup(layout.root.get(), &Popup_IAPOpen::OnHide));
     return std::move(layout.root);
   });
 }

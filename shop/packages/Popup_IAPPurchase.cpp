@@ -50,7 +50,7 @@ Box_IAPList* Box_IAPList::Make(engine::GameObject* parent, std::string name) {
   box->_title = AddLabel(go, "Txt_Title", {40, 25}, {520, 50});
   box->_content = AddLabel(go, "Txt_Content", {40, -25}, {520, 50});
   engine::Handle<Box_IAPList> self(box);
-  AddButton(go, "Btn_Info", {-280, 0}, "", [self] {
+  AddTouchArea(go, "Btn_Info", {-280, 0}, {100, 100}, [self] {
     if (Box_IAPList* b = self.Get()) b->OnShowItemInfo();
   });
   return box;
@@ -102,7 +102,8 @@ void Box_IAPList::Init(const RewardData& reward) {
   if (_title) _title->SetText(TranslateHandler::ReadText(titleCode == "CatJelly" ? "EventRelease_Currency" : titleCode));
   std::string content;
   if (titleCode == "Coin") {
-    content = TranslateHandler::ConvertValue(engine::BigNumber(engine::text::ParseDouble(reward.rewardValue).value_or(0)));
+    // The coins granted: an amount, or minutes ("30m") or hours of income.
+    content = TranslateHandler::ConvertValue(rewards::CoinAmount(reward.rewardValue));
   } else if (titleCode.find("IAP") != std::string::npos) {
     content = TranslateHandler::ReadText(titleCode + "_Content");
   } else if (titleCode.find("NPC") != std::string::npos) {
@@ -204,7 +205,7 @@ void Popup_IAPPurchase::Register() {
     popup->_purchaseBtn = AddButton(layout.container, "Btn_Purchase", {0, -420}, "",
                                     OnPopup(layout.root.get(), &Popup_IAPPurchase::OnPurchase));
     popup->_priceTMP = popup->_purchaseBtn->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(layout.container, "Btn_Close", {400, 450}, "", OnPopup(layout.root.get(), &Popup_IAPPurchase::OnHide));
+    AddButton(layout.container, "Btn_Close", {400, 450}, "Close", OnPopup(layout.root.get(), &Popup_IAPPurchase::OnHide));
     return std::move(layout.root);
   });
 }

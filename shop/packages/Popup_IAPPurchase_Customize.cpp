@@ -39,7 +39,7 @@ Box_IAPList_Customize* Box_IAPList_Customize::Make(engine::GameObject* parent, s
   box->_icon = AddPanel(go, "Img_Icon", {0, 10}, {120, 120})->AddComponent<engine::ui::Image>();
   box->_valueTMP = AddLabel(go, "Txt_Value", {0, -55}, {140, 40});
   engine::Handle<Box_IAPList_Customize> self(box);
-  AddButton(go, "Btn_Info", {0, 0}, "", [self] {
+  AddTouchArea(go, "Btn_Info", {0, 0}, {150, 150}, [self] {
     if (Box_IAPList_Customize* b = self.Get()) b->OnShowItemInfo();
   });
   return box;
@@ -166,7 +166,7 @@ void Popup_IAPPurchase_Customize::Register() {
     popup->_purchaseBtn = AddButton(layout.container, "Btn_Purchase", {0, -470}, "",
                                     OnPopup(layout.root.get(), &Popup_IAPPurchase_Customize::OnPurchase));
     popup->_priceTMP = popup->_purchaseBtn->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(layout.container, "Btn_Close", {400, 500}, "", OnPopup(layout.root.get(), &Popup_IAPPurchase_Customize::OnHide));
+    AddButton(layout.container, "Btn_Close", {400, 500}, "Close", OnPopup(layout.root.get(), &Popup_IAPPurchase_Customize::OnHide));
     return std::move(layout.root);
   });
 }

@@ -174,7 +174,7 @@ void Popup_IAPSpecialPack::Register() {
     for (auto* b : free) b->_panel = panel;
     for (auto* b : paid) b->_panel = panel;
     popup->_panel = panel;
-    AddButton(layout.container, "Btn_Close", {480, 560}, "", OnPopup(layout.root.get(), &Popup_IAPSpecialPack::OnHide));
+    AddButton(layout.container, "Btn_Close", {480, 560}, "Close", OnPopup(layout.root.get(), &Popup_IAPSpecialPack::OnHide));
     return std::move(layout.root);
   });
 }

@@ -43,7 +43,7 @@ void Popup_GoToShop::Register() {
     auto* popup = layout.root->AddComponent<Popup_GoToShop>();
     popup->_content = AddLabel(layout.container, "Txt_Content", {0, 80}, {700, 240});
     AddButton(layout.container, "Btn_Move", {0, -200}, "Button_GoToShop", OnPopup(layout.root.get(), &Popup_GoToShop::OnMove));
-    AddButton(layout.container, "Btn_Close", {350, 250}, "", OnPopup(layout.root.get(), &Popup_GoToShop::Hide));
+    AddButton(layout.container, "Btn_Close", {350, 250}, "Close", OnPopup(layout.root.get(), &Popup_GoToShop::Hide));
     return std::move(layout.root);
   });
 }

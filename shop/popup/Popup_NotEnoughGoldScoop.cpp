@@ -94,7 +94,7 @@ void Popup_NotEnoughGoldScoop::Register() {
     popup->_priceTMP = AddLabel(c, "Txt_Price", {0, 40}, {700, 80});
     engine::ui::Button* buy = AddButton(c, "Btn_Purchase", {0, -200}, "", OnPopup(root, &Popup_NotEnoughGoldScoop::Purchase));
     popup->_btnPriceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(c, "Btn_Close", {340, 300}, "", OnPopup(root, &Popup_NotEnoughGoldScoop::Hide));
+    AddButton(c, "Btn_Close", {340, 300}, "Close", OnPopup(root, &Popup_NotEnoughGoldScoop::Hide));
     return std::move(layout.root);
   });
 }

@@ -310,7 +310,7 @@ void Popup_Shop::Register() {
       category->_noticeDot->SetActive(false);
       popup->_categoryDic[name] = category;
     }
-    popup->_hideBtn = AddButton(c, "Btn_Close", {460, 880}, "", OnPopup(root, &Popup_Shop::OnHide))->gameObject();
+    popup->_hideBtn = AddButton(c, "Btn_Close", {460, 880}, "Close", OnPopup(root, &Popup_Shop::OnHide))->gameObject();
     popup->_hideGuideTransform = AddPanel(c, "GuideText_Close", {300, 700}, {10, 10});
     return std::move(layout.root);
   });

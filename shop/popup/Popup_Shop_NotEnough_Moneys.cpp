@@ -114,7 +114,7 @@ void Popup_Shop_NotEnough_Moneys::Register() {
     popup->_moveBtn = AddButton(layout.container, "Btn_Move", {0, -200}, "Button_GoShop",
                                 OnPopup(layout.root.get(), &Popup_Shop_NotEnough_Moneys::MoveCategoryMoneys))
                           ->gameObject();
-    AddButton(layout.container, "Btn_Close", {300, 240}, "", OnPopup(layout.root.get(), &Popup_Shop_NotEnough_Moneys::Hide));
+    AddButton(layout.container, "Btn_Close", {300, 240}, "Close", OnPopup(layout.root.get(), &Popup_Shop_NotEnough_Moneys::Hide));
     return std::move(layout.root);
   });
 }

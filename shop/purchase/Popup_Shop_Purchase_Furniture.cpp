@@ -288,8 +288,8 @@ void BuildQuantityFace(engine::GameObject* root) {
     if (owner)
       if (auto* f = owner->GetComponent<Popup_Shop_Purchase_Furniture_>()) f->Update_Price();
   });
-  AddButton(q, "Btn_Minus", {-320, -60}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(0); }));
-  AddButton(q, "Btn_Plus", {320, -60}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(1); }));
+  AddButton(q, "Btn_Minus", {-320, -60}, "Button_Minus", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(0); }));
+  AddButton(q, "Btn_Plus", {320, -60}, "Button_Plus", on([](Popup_Shop_Purchase_Furniture_& f) { f.Button_ChangeValue(1); }));
   face->_Count = AddLabel(q, "Txt_Count", {0, -140}, {400, 60});
   face->_buyButtons = AddPanel(q, "Buttons", {0, -330}, {700, 120});
   engine::GameObject* buy = AddButton(face->_buyButtons, "Btn_Purchase", {-170, 0}, "",
@@ -300,7 +300,7 @@ void BuildQuantityFace(engine::GameObject* root) {
             on([](Popup_Shop_Purchase_Furniture_& f) { f.Purchase_Housing(); }));
   face->_maxNotice = AddCodeLabel(q, "Txt_Max", {0, -330}, {600, 80}, "Item_Max")->gameObject();
   face->_maxNotice->SetActive(false);
-  AddButton(q, "Btn_Close", {350, 450}, "", on([](Popup_Shop_Purchase_Furniture_& f) { f.Hide(); }));
+  AddButton(q, "Btn_Close", {350, 450}, "Close", on([](Popup_Shop_Purchase_Furniture_& f) { f.Hide(); }));
   q->SetActive(false);
   face->Claim();
 }
@@ -328,7 +328,7 @@ void Popup_Shop_Purchase_Furniture::Register() {
             ->gameObject();
     popup->_priceTMP = AddLabel(popup->_purchaseBtn, "Txt_Price", {0, 0}, {300, 60});
     popup->_ownedBtn = AddButton(c, "Btn_Owned", {0, -330}, "Owned", [] {})->gameObject();
-    AddButton(c, "Btn_Close", {350, 450}, "", OnPopup(root, &Popup_Shop_Purchase_Furniture::OnHide));
+    AddButton(c, "Btn_Close", {350, 450}, "Close", OnPopup(root, &Popup_Shop_Purchase_Furniture::OnHide));
     BuildQuantityFace(root);
     return std::move(layout.root);
   });

@@ -31,7 +31,7 @@ void Popup_CapsuleGacha::Register() {
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_CapsuleGacha>();
     popup->_roulletPanel = engine::GameObject::Attach(ShopRoulletPanel::Build(), layout.container)->GetComponent<ShopRoulletPanel>();
-    AddButton(layout.container, "Btn_Close", {460, 780}, "", OnPopup(root, &Popup_CapsuleGacha::OnHide));
+    AddButton(layout.container, "Btn_Close", {460, 780}, "Close", OnPopup(root, &Popup_CapsuleGacha::OnHide));
     return std::move(layout.root);
   });
 }

@@ -262,7 +262,10 @@ Box_Salesman* Box_Salesman::Make(engine::GameObject* parent, std::string name, b
   box->_btnSprites = {"Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base", "Btn_Base"};
   box->_btnAD = AddButton(go, "Btn_AD", {0, -170}, "Button_FreeAD", on(&Box_Salesman::TryPurchase))->gameObject();
   box->_sold = AddPanel(go, "Obj_Sold", {0, 0}, {300, 420});
-  box->_sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
+  // The sold stamp lies over the good, whose tap still shows it.
+  auto* stamp = box->_sold->AddComponent<engine::ui::Image>();
+  stamp->sprite = "Shop_SoldOut";
+  stamp->raycastTarget = false;
   for (engine::GameObject* g : {box->_btnAD, box->_btnPurchase, box->_sold}) g->SetActive(false);
   return box;
 }

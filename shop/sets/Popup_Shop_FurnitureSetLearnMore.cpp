@@ -60,6 +60,8 @@ void Popup_Shop_FurnitureSetLearnMore::StartUp() {
 
   ShopMode = FurnitureShopMode::Mode_Purhcase;
   if (_background) _background->SetActive(_model.Set_Kind == 0);
+  // During a lesson the mode stays as it is, and the button shows it.
+  ShowMode();
   ChangeMode();
   CheckCollecting();
   TutorialStep();
@@ -95,9 +97,14 @@ void Popup_Shop_FurnitureSetLearnMore::ChangeMode() {
   if (Managers::Tutorial().IsTutorial) return;
   const bool toInfo = ShopMode == FurnitureShopMode::Mode_Purhcase;
   ShopMode = toInfo ? FurnitureShopMode::Mode_Info : FurnitureShopMode::Mode_Purhcase;
-  if (_modeIcon) _modeIcon->sprite = _modeSprites[toInfo ? 0 : 1];
-  if (_modeTMP) _modeTMP->SetText(toInfo ? kInfoModeLabel : kPurchaseModeLabel);
+  ShowMode();
   ObserverManager::Raise(Managers::Observer().eChangeShopMode);
+}
+
+void Popup_Shop_FurnitureSetLearnMore::ShowMode() {
+  const bool info = ShopMode == FurnitureShopMode::Mode_Info;
+  if (_modeIcon) _modeIcon->sprite = _modeSprites[info ? 0 : 1];
+  if (_modeTMP) _modeTMP->SetText(info ? kInfoModeLabel : kPurchaseModeLabel);
 }
 
 void Popup_Shop_FurnitureSetLearnMore::CheckCollecting() {

@@ -55,6 +55,8 @@ class Popup_Shop_FurnitureSetLearnMore : public SystemPopup {
   void OnEnable() override;
 
   void ChangeMode();
+  // The mode button shows the current mode.
+  void ShowMode();
   void SelectBox(Box_Shop_FurnitureSetLearnMore* box);
   void CheckCollecting();
   void UsingFreeDraw();

@@ -15,7 +15,8 @@ namespace set_popups {
 
 void ShowSetName(engine::ui::Text* label, const Json_Model_ShopFurnitureSlot& slot) {
   if (!label) return;
-  label->SetText(TranslateHandler::ReadText(slot.CodeName));
+  // No set chosen yet: no name.
+  label->SetText(slot.CodeName.empty() ? std::string() : TranslateHandler::ReadText(slot.CodeName));
   if (auto* rect = label->gameObject()->GetComponent<engine::ui::RectTransform>(); rect && rect->sizeDelta.x > kMaxNameWidth)
     rect->sizeDelta.x = kMaxNameWidth;
 }

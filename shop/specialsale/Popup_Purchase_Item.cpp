@@ -51,8 +51,8 @@ void Popup_Purchase_Item::Init(const Json_Model_PlayerInventory& item, bool isSa
     std::string held = "0";
     for (const auto& row : Managers::Data().Client_PlayerInventoryList)
       if (row && row->Index == item.Index) held = row->value;
-    _qtyTMP->SetText(TranslateHandler::ReadText("Message_Own") + " " +
-                     TranslateHandler::ConvertValue(engine::BigNumber::Parse(held).value_or(engine::BigNumber(0))));
+    // The row's amount as it stands: 9,999 yarn balls read "9999".
+    _qtyTMP->SetText(TranslateHandler::ReadText("Message_Own") + " " + held);
   }
   Managers::Font().InitFontsInPopup(transform(), "Container");
 }
@@ -129,7 +129,7 @@ void Popup_Purchase_Item::Register() {
     popup->_saleTMP = AddLabel(c, "Txt_Sale", {-236, 48}, {160, 50});
     engine::ui::Button* buy = AddButton(c, "Btn_Purchase", {0, -250}, "", OnPopup(root, &Popup_Purchase_Item::PurchaseItem));
     popup->_priceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(c, "Btn_Close", {340, 400}, "", OnPopup(root, &Popup_Purchase_Item::Hide));
+    AddButton(c, "Btn_Close", {340, 400}, "Close", OnPopup(root, &Popup_Purchase_Item::Hide));
     return std::move(layout.root);
   });
 }

@@ -111,7 +111,7 @@ void Popup_RotationConfirm_SpecialSale::Register() {
     popup->_sold = AddPanel(c, "Sold", {0, -160}, {260, 90});
     popup->_sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
     popup->_sold->SetActive(false);
-    AddButton(c, "Btn_Close", {340, 240}, "", OnPopup(root, &Popup_RotationConfirm_SpecialSale::Hide));
+    AddButton(c, "Btn_Close", {340, 240}, "Close", OnPopup(root, &Popup_RotationConfirm_SpecialSale::Hide));
     return std::move(layout.root);
   });
 }

@@ -98,7 +98,7 @@ Box_SpecialSale* MakeBox(engine::GameObject* parent, int n, bool advert, engine:
   box->_icon = AddPanel(box->_iconPanel, "Img_Icon", {0, 0}, {180, 180})->AddComponent<engine::ui::Image>();
   box->_icon->sprite = "Icon_Gift";
   engine::Handle<Box_SpecialSale> self(box);
-  AddButton(box->_iconPanel, "Btn_Info", {80, 80}, "", [self] {
+  AddTouchArea(box->_iconPanel, "Btn_Info", {0, 0}, {200, 200}, [self] {
     if (Box_SpecialSale* b = self.Get()) b->OnShowItemInfo();
   });
   box->_sale = AddPanel(go, "Sale", {0, 124}, {120, 60});

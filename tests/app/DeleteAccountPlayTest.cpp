@@ -20,7 +20,7 @@ TEST(DeleteAccountPlayTest, ADeletionEndsAtTheTitleAndTheRunSucceedsWithoutAQuit
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
   const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY +
-                              "' play --local --account sample --script content/scripts/delete_account.txt --data-dir '" +
+                              "' play --local --screen-check --account sample --script content/scripts/delete_account.txt --data-dir '" +
                               dataDir.string() + "' > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   std::ostringstream read;

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // One run of the runner on a data folder that stays; no account plays the folder's own.
 app_test::ScriptRun PlayIn(const fs::path& dataDir, const std::string& account, const std::string& script) {
   const fs::path log = dataDir.string() + ".txt";
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local" +
+  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local --screen-check" +
                               (account.empty() ? std::string() : " --account " + account) + " --script " + script +
                               " --data-dir '" + dataDir.string() + "' > '" + log.string() + "' 2>&1";
   const int status = std::system(command.c_str());

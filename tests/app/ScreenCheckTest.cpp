@@ -53,7 +53,8 @@ TEST(ScreenCheckTest, LabelTextsThatReadWrongly) {
       {"9.999a", false, "", ""},
       {"-18s", false, "", "time"},
       {"Ends in -00:05", false, "", "time"},
-      {"-1 hours (5/5)", false, "", "time plural"},
+      {"-1 hours (5/5)", false, "", "plural"},
+      {"-30 min (5/5)", false, "", ""},
       {"1 hours", false, "", "plural"},
       {"Day 2: 1 days", false, "", "plural"},
       {"1 hour", false, "", ""},
@@ -107,7 +108,11 @@ TEST_F(ScreenCheckScreenTest, BlankCoveredAndFarawayControlsAreFoundWhereAPlayer
   Button("Btn_Blank", hud, {0, 600});
   Rect("Area", hud, {200, 200}, {300, 600})->AddComponent<engine::ui::Image>()->gameObject()->AddComponent<engine::ui::Button>();
   Button("Btn_UnderLog", hud, {-300, 300}, "Close");
-  Button("Btn_Far", hud, {900, 0}, "Close");
+  // A list that runs past the screen's edge cuts its last cell off; a panel of the screen itself
+  // wholly past the edge has slid away.
+  engine::GameObject* list = Rect("List", hud, {600, 200}, {0, 0});
+  Button("Btn_Far", list, {900, 0}, "Close");
+  Button("Btn_SlidAway", hud, {-900, -300}, "Close");
   // The log canvas takes touches: its small text lies over a button.
   engine::GameObject* logs = Canvas("Canvas - Logs", 10);
   Rect("Log", logs, {100, 50}, {-300, 300})->AddComponent<engine::ui::Text>()->SetText("Burn 1 piece");
@@ -119,7 +124,7 @@ TEST_F(ScreenCheckScreenTest, BlankCoveredAndFarawayControlsAreFoundWhereAPlayer
   EXPECT_EQ(Found(), (std::vector<std::string>{
                          "label Canvas - HUD/Btn_Blank: blank: it shows no text and no picture",
                          "touch Canvas - HUD/Btn_UnderLog: Canvas - Logs/Log lies over its centre",
-                         "touch Canvas - HUD/Btn_Far: its centre is off the screen",
+                         "touch Canvas - HUD/List/Btn_Far: its centre is off the screen",
                      }));
 }
 
@@ -144,10 +149,10 @@ TEST_F(ScreenCheckScreenTest, APopupOrAFullScreenBlockOverTheScreenIsNoFaultOfTh
 TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {
   engine::GameObject* hud = Canvas("Canvas - HUD", 0);
   Button("Btn_Blank", hud, {0, 600});
-  Button("Btn_Far", hud, {900, 0}, "Close");
+  Button("Btn_Far", Rect("List", hud, {600, 200}, {0, 0}), {900, 0}, "Close");
   RunFrames(1);
   const std::vector<town::KnownScreenFinding> known = {
-      {"play.txt", "touch", "Canvas - HUD/Btn_Far", "slides in later"},
+      {"play.txt", "touch", "Canvas - HUD/List/Btn_Far", "the list is not built to scroll yet"},
       {"play.txt", "touch", "Canvas - HUD/Btn_Gone", "was mended"},
       {"other.txt", "label", "Canvas - HUD/Btn_Blank", "another script's"},
   };
@@ -155,8 +160,8 @@ TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {
   EXPECT_EQ(check.AfterStep(3), (std::vector<std::string>{
                                     "screen check after script line 3: label \"Canvas - HUD/Btn_Blank\": blank: it "
                                     "shows no text and no picture",
-                                    "screen check after script line 3: touch \"Canvas - HUD/Btn_Far\": its centre is "
-                                    "off the screen (known)",
+                                    "screen check after script line 3: touch \"Canvas - HUD/List/Btn_Far\": its centre "
+                                    "is off the screen (known)",
                                 }));
   EXPECT_TRUE(check.AfterStep(4).empty());
   EXPECT_EQ(check.Faults(), (std::vector<std::string>{

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a script with the town runner on a sample account, in a fresh data folder that is removed
 // afterwards: the runner's whole output and whether it exited with 0. Options (such as
-// "--verbose") are passed to the runner as they stand.
+// "--verbose") are passed to the runner as they stand. Every run has the screen check on
+// (--screen-check): a fault on a shown screen fails the play-through.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,8 @@ inline ScriptRun PlayScript(const std::string& account, const std::string& scrip
   const fs::path log = dataDir.string() + ".txt";
   fs::remove_all(dataDir);
   std::ostringstream command;
-  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local --account " << account << " "
-          << options << " --script " << script << " --data-dir '" << dataDir.string() << "' > '" << log.string()
+  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local --screen-check --account "
+          << account << " " << options << " --script " << script << " --data-dir '" << dataDir.string() << "' > '" << log.string()
           << "' 2>&1";
   const int status = std::system(command.str().c_str());
   std::ostringstream read;
@@ -41,7 +42,7 @@ inline ScriptRun PlayScript(const std::string& account, const std::string& scrip
 inline ScriptRun PlayIn(const std::filesystem::path& dataDir, const std::string& arguments) {
   const std::filesystem::path log = dataDir.string() + ".txt";
   std::ostringstream command;
-  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local " << arguments << " --data-dir '"
+  command << "cd '" << TOWN_SOURCE_DIR << "' && '" << TOWN_BINARY << "' play --local --screen-check " << arguments << " --data-dir '"
           << dataDir.string() << "' > '" << log.string() << "' 2>&1";
   const int status = std::system(command.str().c_str());
   std::ostringstream read;

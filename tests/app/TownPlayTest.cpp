@@ -61,7 +61,7 @@ class TownPlayTest : public testing::Test {
 
   // The runner's exit code; a timed run plays 5 s in the town.
   int Play(const std::string& options = "", bool timed = true) {
-    const std::string command = std::string("'") + TOWN_BINARY + "' play --local " + (timed ? "--seconds 5 " : "") +
+    const std::string command = std::string("'") + TOWN_BINARY + "' play --local --screen-check " + (timed ? "--seconds 5 " : "") +
                                 options + " --data-dir '" + dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,7 +2,8 @@
 // names the game's code asks for, checked for dangling names and unreachable buttons:
 //   popup   a popup name a scene, a template or the code names that no popup registers (unless it
 //           is one of the stand-ins below, which README's "Not built yet" names too);
-//   text    a text code a scene's label, a shown popup or the code reads that has no English text;
+//   text    a text code a scene's label, a shown popup or the code reads that has no English text
+//           (or the empty code, which a label without a code never reads);
 //   sprite  a sprite name a scene, a template, a shown image or a sprite look-up gives that no atlas
 //           of manifests/atlases.json holds;
 //   lookup  a scene object the code looks up by name that its scene lacks;
@@ -223,7 +224,10 @@ class ContentCheckTest : public testing_support::GameTest {
         if (!PopupFacility::Exists("Popup_" + name)) CheckPopupName({name, where + " (opened by name)"});
       } else if (t.ends_with(kTextMiss)) {
         const std::string code = t.substr(0, t.size() - kTextMiss.size());
-        if (code.find_first_not_of(' ') != std::string::npos && !english.count(code))
+        // A label that looks up the text of no code wants no code at all.
+        if (code.find_first_not_of(' ') == std::string::npos)
+          findings.Add(content_check::kText, "", where + ": the text of an empty code");
+        else if (!english.count(code))
           findings.Add(content_check::kText, code, where);
       } else if (t.rfind(kSpriteMiss, 0) == 0) {
         findings.Add(content_check::kSprite, t.substr(kSpriteMiss.size()), where + " (looked up by the code)");

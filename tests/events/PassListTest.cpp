@@ -344,6 +344,8 @@ TEST_F(PassListTest, ThePassButtonsRedDotFollowsEveryPassSource) {
   auto* pass = button->AddComponent<UI_Pass>();
   pass->_notice = engine::Handle<engine::GameObject>(dot);
   data().PlayerData()->Level = 1;
+  for (const auto& station : data().Client_CookwareList)
+    if (station) station->IsFound = false;
   // Level 1: the level pass's step 1 waits.
   pass->CheckNotice();
   EXPECT_TRUE(dot->activeSelf());
@@ -351,6 +353,13 @@ TEST_F(PassListTest, ThePassButtonsRedDotFollowsEveryPassSource) {
   LevelRow().PayOwned = "true/" + LevelRow().PayOwned.substr(6);
   pass->CheckNotice();
   EXPECT_FALSE(dot->activeSelf());
+  // A found station whose cookware box is not claimed lights it: the cauldron's box is the first.
+  DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron")->IsFound = true;
+  EXPECT_TRUE(Managers::Pass().CheckCookwarePassRewardNotice());
+  pass->CheckNotice();
+  EXPECT_TRUE(dot->activeSelf());
+  data().Client_Cookware_PassList.front()->PayOwned = "true/false/false/false/false/false/false";
+  EXPECT_FALSE(Managers::Pass().CheckCookwarePassRewardNotice()) << "the one found station's box is claimed";
 }
 
 }  // namespace

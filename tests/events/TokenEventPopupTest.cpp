@@ -12,6 +12,8 @@
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/net/MemoryTransport.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/TokenEventManager.h"
@@ -26,6 +28,7 @@
 #include "server/EventLogic.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerRecords.h"
+#include "server/ServerTime.h"
 #include "server/http/HttpManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Player.h"
@@ -178,7 +181,9 @@ TEST_F(TokenEventPopupTest, ThreeCoinBuysAtOncePayNinetyMinutesAndSpendThreePric
   coins->OnTryPurchase();
   RunFor(0.5);
   panel = ConfirmPanel(true);
-  panel->_slider->SetValue(3);
+  // A touch at the middle of the slider's bar picks three of one to five.
+  engine::ui::EventSystem::PressAt(engine::ui::ScreenRectOf(*panel->_slider->gameObject()).center());
+  EXPECT_EQ(panel->_slider->value(), 3);
   panel->OnPurchase();
   RunFor(0.5);
   const engine::BigNumber minutes = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(90);
@@ -194,6 +199,17 @@ TEST_F(TokenEventPopupTest, ThreeCoinBuysAtOncePayNinetyMinutesAndSpendThreePric
   const auto shown = std::get<0>(rewards->InitArgs<std::vector<RewardData>>(rewards->initCalls.size() - 1));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rewardValue, minutes.ToString());
+}
+
+TEST_F(TokenEventPopupTest, AfterTheEventsEndTheCountdownStopsAtZero) {
+  EventData hopi;
+  hopi.payload = "TokenEvent:Event_Hopi";
+  hopi.end_at = ServerTime::Now().AddSeconds(2).ToUnixSeconds();
+  EventLogic::EventList = std::vector<EventData>{hopi};
+  Popup_TokenEvent* popup = Open("Event_Hopi");
+  ASSERT_NE(popup, nullptr);
+  RunFor(20);
+  EXPECT_EQ(popup->_timerTMP->text(), "0s");
 }
 
 TEST_F(TokenEventPopupTest, DiamondsWaitForTheServerWithTheDumpOfTheirCase) {

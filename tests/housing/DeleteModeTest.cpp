@@ -8,7 +8,10 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "housing/HousingToolFixture.h"
 #include "housing/deletemode/Box_DeleteMode.h"
 #include "housing/deletemode/Btn_DeleteModeState.h"
@@ -139,6 +142,32 @@ TEST_F(DeleteModeTest, HousesAndFieldsAreNeverMarkedAndSelectAllToggles) {
   cell->OnSelected();
   EXPECT_EQ(Marks({table, landmark}), (std::vector<bool>{false, true}));
   EXPECT_FALSE(CheckShown());
+}
+
+TEST_F(DeleteModeTest, TwentyMarkedPiecesFillThreeRowsThatTheListScrollsTo) {
+  Own("Table_01", 10);
+  Own("Rug_01", 10);
+  std::vector<Furniture*> tables;
+  for (int i = 0; i < 20; ++i) tables.push_back(Place(i < 10 ? "Table_01" : "Rug_01", i + 1));
+  Open();
+  for (Furniture* f : tables) popup->AddFurnitureBox(f);
+  RunFrames(1);
+  ASSERT_EQ(EnabledCells(), 20);
+  engine::GameObject* view = popup->gameObject()->Find("Container/Scroll");
+  ASSERT_NE(view, nullptr);
+  auto* scroll = view->GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  const engine::Rect shown = engine::ui::ScreenRectOf(*view);
+  // The third row lies below the view; scrolled to the end of the list, every cell of it is in view.
+  const Box_DeleteMode* last = popup->SelectedFurnitureDict().front().second.Get();
+  EXPECT_FALSE(shown.Contains(engine::ui::ScreenRectOf(*last->gameObject()).center()));
+  scroll->SetVerticalNormalizedPosition(0);
+  for (const auto& [furniture, box] : popup->SelectedFurnitureDict()) {
+    if (box->gameObject()->GetSiblingIndex() < 2 * Popup_DeleteMode::kBoxColumns) continue;
+    const engine::Vector2 centre = engine::ui::ScreenRectOf(*box->gameObject()).center();
+    EXPECT_TRUE(shown.Contains(centre)) << box->gameObject()->name();
+    EXPECT_EQ(engine::ui::EventSystem::TopmostAt(centre), box->gameObject()) << box->gameObject()->name();
+  }
 }
 
 TEST_F(DeleteModeTest, ConfirmReturnsEachMarkedFurnitureAndRemovesOnlyItsOwnRow) {

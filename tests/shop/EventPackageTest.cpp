@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "core/ResourceManager.h"
 #include "data/DataFinder.h"
 #include "engine/host/Engine.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "shop/packages/EventPackages.h"
 #include "shop/packages/Popup_IAPPurchase.h"
@@ -61,6 +63,17 @@ TEST_F(EventPackageTest, ThePageShowsTheEventsPackagesAndHidesTheRestOfItsBoxes)
     engine::Destroy(page->gameObject());
     RunFrames(1);
   }
+}
+
+TEST_F(EventPackageTest, AHopiBoxShowsItsTokensIcon) {
+  // The atlases, as the boot's loading step reads them.
+  Managers::Resource().Load();
+  RunFor(2);
+  Panel_TokenEventPackage* page = Page("Event_Hopi");
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(ShownBoxes(page), 2);
+  const engine::ui::Image* tokens = page->_packageList[0]->_rewardImgList[0];
+  EXPECT_TRUE(tokens->HasSprite()) << "the icon of Hopi's tokens is in the icon atlas";
 }
 
 TEST_F(EventPackageTest, ADailyPackageCountsDownAfterItsPurchaseAndShowsSold) {

@@ -35,6 +35,8 @@ Panel_TokenEventShopItem* Panel_TokenEventShopItem::Make(engine::GameObject* par
   panel->_countTMP = AddLabel(root, "Txt_Count", {0, -70}, {500, 80});
   if (withSlider) {
     engine::GameObject* slider = AddPanel(root, "Slider", {0, -150}, {500, 40});
+    // The bar a finger presses and drags.
+    slider->AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Bar";
     panel->_slider = slider->AddComponent<engine::ui::Slider>();
     panel->_slider->wholeNumbers = true;
     engine::Handle<engine::GameObject> owner(root);

@@ -1,5 +1,6 @@
 #include "events/popups/token/Popup_TokenEvent.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/AudioManager.h"
@@ -151,7 +152,9 @@ void Popup_TokenEvent::SettingTimer() {
 
 void Popup_TokenEvent::CustomUpdate() {
   _curTime -= engine::Time::deltaTime();
-  if (_timerTMP) _timerTMP->SetText(TranslateHandler::ConvertTimeText(engine::TimeSpan::FromSeconds(_curTime)));
+  // At the event's end the countdown stops at zero.
+  if (_timerTMP)
+    _timerTMP->SetText(TranslateHandler::ConvertTimeText(engine::TimeSpan::FromSeconds(std::max(0.0, _curTime))));
 }
 
 void Popup_TokenEvent::UpdateTokenValueText() {
@@ -415,7 +418,8 @@ void Popup_TokenEvent::Register() {
     popup->_shopPanelImage = popup->_mainArea->AddComponent<engine::ui::Image>();
     popup->_shopPanel = Panel_TokenEventShop::Make(popup->_mainArea, "Panel_Shop");
     popup->_acquisitionPanel = Panel_TokenEventAcquisition::Make(popup->_mainArea, "Panel_Acquisition");
-    popup->_packagePanel = token_theme::MakePackagePage(c, {0, -300});
+    // The two rows of package boxes fit below the tabs.
+    popup->_packagePanel = token_theme::MakePackagePage(c, {0, -330}, 0.7f);
     popup->_packagePanel->SetActive(false);
 
     AddButton(c, "Btn_Close", {400, 610}, "Close", OnPopup(root, &Popup_TokenEvent::OnHide));

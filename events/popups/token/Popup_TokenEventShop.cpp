@@ -1,5 +1,6 @@
 #include "events/popups/token/Popup_TokenEventShop.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -113,7 +114,9 @@ void Popup_TokenEventShop::UpdateTokenValueText() {
 
 void Popup_TokenEventShop::CustomUpdate() {
   _curTime -= engine::Time::deltaTime();
-  if (_timerTMP) _timerTMP->SetText(TranslateHandler::ConvertTimeText(engine::TimeSpan::FromSeconds(_curTime)));
+  // At the event's end the countdown stops at zero.
+  if (_timerTMP)
+    _timerTMP->SetText(TranslateHandler::ConvertTimeText(engine::TimeSpan::FromSeconds(std::max(0.0, _curTime))));
 }
 
 void Popup_TokenEventShop::CheckNotice() {

@@ -25,7 +25,7 @@ engine::Color ToColor(const std::array<int, 4>& rgba) {
   return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
 }
 
-engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position) {
+engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position, float scale) {
   constexpr const char* kPagePath = "Prefabs/UI/Popup/TokenEvent/Panel_TokenEventPackage";
   engine::GameObject* page = nullptr;
   if (engine::Engine::Get().templates.Exists(kPagePath)) page = engine::Instantiate(kPagePath, parent);
@@ -36,6 +36,7 @@ engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 
   }
   page->SetName("Panel_Package");
   if (auto* rt = page->GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition = position;
+  page->transform().SetLocalScale({scale, scale, 1});
   return page;
 }
 

@@ -28,8 +28,8 @@ const std::vector<Theme>& Themes();
 engine::Color ToColor(const std::array<int, 4>& rgba);
 
 // The "Package" tab's page, made from the event package page template under parent, named
-// "Panel_Package" (a plain panel when the template is missing).
-engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position);
+// "Panel_Package" (a plain panel when the template is missing), at position and scale.
+engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 position, float scale = 1);
 
 // Fills a popup's tables keyed by event code from the themes.
 template <class P>
