@@ -24,7 +24,7 @@ void Popup_IAPComplete::Register() {
     AddCodeLabel(c, "Txt_Title", {0, 220}, {700, 80}, "IAPComplete_Title");
     AddCodeLabel(c, "Txt_Content", {0, 40}, {700, 200}, "IAPComplete_Content");
     AddButton(c, "Btn_Move", {0, -200}, "Move", OnPopup(root, &Popup_IAPComplete::OnMove));
-    AddButton(c, "Btn_Close", {360, 260}, "", OnPopup(root, &Popup_IAPComplete::OnHide));
+    AddButton(c, "Btn_Close", {360, 260}, "Close", OnPopup(root, &Popup_IAPComplete::OnHide));
     return std::move(layout.root);
   });
 }
