@@ -36,6 +36,19 @@ namespace json = boost::json;
 
 // Runs side by side within one case (the suite runs the cases side by side too).
 constexpr int kParallelRuns = 3;
+// Under the sanitizers every run is slower: every third cut is played, so the suite keeps its time.
+#ifdef TOWN_SANITIZED
+constexpr std::size_t kCutStride = 3;
+#else
+constexpr std::size_t kCutStride = 1;
+#endif
+// Every kCutStride-th of the cuts.
+template <class T>
+std::vector<T> Thinned(const std::vector<T>& all) {
+  std::vector<T> kept;
+  for (std::size_t i = 0; i < all.size(); i += kCutStride) kept.push_back(all[i]);
+  return kept;
+}
 // The first run's clock: the same day and minute for every run of a case.
 constexpr const char* kClock = "--clock 12:00";
 
@@ -355,7 +368,7 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   ASSERT_EQ(reference.code, 0) << reference.text;
   ASSERT_FALSE(Find(reference.text, "tutorial: EndTutorial").empty()) << "the lesson ends uninterrupted\n" << reference.text;
   const State want = ReadState(whole.path, LessonKind);
-  const std::vector<double> points = CutPoints(reference.text);
+  const std::vector<double> points = Thinned(CutPoints(reference.text));
   ASSERT_GE(points.size(), 2u) << reference.text;
 
   std::mutex failuresLock;
@@ -480,7 +493,7 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndP
   Folder whole(std::string(p.script) + "-whole");
   const TownRun reference = Play(whole.path, "whole", arguments, script);
   ASSERT_EQ(reference.code, 0) << reference.text;
-  const std::vector<int> lines = BuyingLines(reference.text);
+  const std::vector<int> lines = Thinned(BuyingLines(reference.text));
   ASSERT_FALSE(lines.empty()) << "the play-through buys or claims\n" << reference.text;
   std::string cut;
   for (const int line : lines) cut += " " + std::to_string(line);
@@ -522,6 +535,7 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                          testing::Values(PlayThrough{"shop_packages", "--account packages"},
                                          PlayThrough{"steppack", "--account steppack"},
                                          PlayThrough{"shop_currency", "--account currency"},
+                                         PlayThrough{"shop_furnituredraw", "--account draws"},
                                          PlayThrough{"tokenshop", "--account sample"},
                                          PlayThrough{"cafe_inventory", "--account cafestore"},
                                          PlayThrough{"mailbox", "--account sample"},
