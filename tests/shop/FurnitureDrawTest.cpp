@@ -1,8 +1,8 @@
 // The furniture draw of a set's details popup: the price is spent and the gacha experience gained
 // at the tap, the furniture granted with the payment and shown at the reveal (twice with the
-// bonus), a five-draw grants five with the new mark on the first of a repeat only, an early close still grants once, five free
-// draws a day each wait 600 s, the fifth furniture ever offers package 2002 once, and a set with
-// nothing to draw spends nothing.
+// bonus), a five-draw grants five with the new mark on the first of a repeat only, an early close
+// still grants once, five free draws a day each wait 600 s, the fifth furniture ever offers package
+// 2002 once, and a set with nothing to draw spends nothing.
 #include "shop/SetPopupFixture.h"
 
 #include <set>
