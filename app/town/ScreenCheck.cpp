@@ -256,11 +256,7 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
 const std::vector<KnownScreenFinding>& KnownScreenFindings() {
   // Findings that other work mends, by script, each with its reason. Take a line off when its
   // finding is gone: a listed finding that no longer shows fails the play-through.
-  static const std::vector<KnownScreenFinding> kKnown = {
-      {"shop_specialpackage.txt", "label", "Popup_Shop_SpecialPackage/Container/Btn_Close",
-       "the close button's label is made in shop/packages/Popup_Shop_SpecialPackage.cpp, which the shop purchases' "
-       "work (issue 62) holds: it reads \"Close\" there"},
-  };
+  static const std::vector<KnownScreenFinding> kKnown = {};
   return kKnown;
 }
 
