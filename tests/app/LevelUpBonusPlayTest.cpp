@@ -1,7 +1,8 @@
 // The level-up bonus script played by the town runner on the levelup account: two level-ups from
 // the profile, each taking one costume for free (and one more for an advert) and asking the server
 // for the level-up diamonds once; level 2 announces the attendance and offers the starter pack, level 3 goes on with the
-// tutorial and offers nothing again.
+// tutorial and offers nothing again. A bonus a quit left open, before or after its free pick, opens
+// again at the next start on the same data folder and pays once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,32 @@ TEST(LevelUpBonusPlayTest, ABonusAQuitLeftOpenOpensAgainAtTheNextStartAndPaysOnc
   EXPECT_EQ(Count(again.text, "cause ADReward_LevelUp)"), 0u) << "the free costume was taken once, before the quit";
   EXPECT_EQ(Count(again.text, "popup     Popup_IAPOpen"), 1u);
   EXPECT_NE(again.text.find("diamonds 0 -> 10"), std::string::npos) << again.text;
+  // A third start finds the bonus closed and paid.
+  const app_test::ScriptRun third = app_test::PlayIn(dataDir, "--account levelup --seconds 10");
+  fs::remove_all(dataDir);
+  ASSERT_TRUE(third.exitedWithZero) << third.text;
+  EXPECT_EQ(Count(third.text, "popup     Popup_LevelUpBonus"), 0u) << third.text;
+  EXPECT_EQ(Count(third.text, "Reward_LevelUp"), 0u);
+}
+
+TEST(LevelUpBonusPlayTest, ABonusAQuitLeftOpenBeforeItsFreePickOffersThePickAgainAndPaysOnce) {
+  namespace fs = std::filesystem;
+  const fs::path dataDir = fs::temp_directory_path() / ("town-levelup-unpicked-" + std::to_string(::getpid()));
+  fs::remove_all(dataDir);
+  const app_test::ScriptRun quit =
+      app_test::PlayIn(dataDir, "--account levelup --script content/scripts/levelup_quit_unpicked.txt");
+  ASSERT_TRUE(quit.exitedWithZero) << quit.text;
+  EXPECT_EQ(Count(quit.text, "cause ADReward_LevelUp)"), 0u) << "nothing was taken before the quit";
+  EXPECT_EQ(Count(quit.text, "Reward_LevelUp&"), 0u) << "nothing was asked before the quit";
+  const app_test::ScriptRun again =
+      app_test::PlayIn(dataDir, "--account levelup --script content/scripts/levelup_unpicked_again.txt");
+  ASSERT_TRUE(again.exitedWithZero) << again.text;
+  EXPECT_EQ(Count(again.text, "(customize_earn Cloth_0003, cause ADReward_LevelUp)"), 1u) << again.text;
+  EXPECT_EQ(Count(again.text, "cause ADReward_LevelUp)"), 1u) << "one free costume";
+  EXPECT_EQ(Count(again.text, "POST cash/earn?type=Reward_LevelUp&sub_id=0 -> 200"), 1u) << again.text;
+  EXPECT_NE(again.text.find("diamonds 0 -> 10"), std::string::npos) << again.text;
+  EXPECT_EQ(Count(again.text, "popup     Popup_OpenContent"), 1u);
+  EXPECT_EQ(Count(again.text, "popup     Popup_IAPOpen"), 1u);
   // A third start finds the bonus closed and paid.
   const app_test::ScriptRun third = app_test::PlayIn(dataDir, "--account levelup --seconds 10");
   fs::remove_all(dataDir);
