@@ -14,7 +14,7 @@
 
 #include "app/ScriptRun.h"
 
-namespace {
+namespace follow_guides_play {
 
 struct FollowCase {
   const char* name;
@@ -101,4 +101,4 @@ TEST_P(FollowGuidesPlayTest, TheFollowerAloneEndsTheLesson) {
 INSTANTIATE_TEST_SUITE_P(Lessons, FollowGuidesPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Cases()[info.param].name; });
 
-}  // namespace
+}  // namespace follow_guides_play

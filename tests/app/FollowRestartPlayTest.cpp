@@ -17,7 +17,7 @@
 
 #include "app/ScriptRun.h"
 
-namespace {
+namespace follow_restart_play {
 
 namespace fs = std::filesystem;
 
@@ -116,4 +116,4 @@ TEST_P(FollowRestartPlayTest, ALessonCutOffByAQuitEndsAtTheNextStartWithEachGran
 INSTANTIATE_TEST_SUITE_P(Lessons, FollowRestartPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return Cases()[info.param].name; });
 
-}  // namespace
+}  // namespace follow_restart_play
