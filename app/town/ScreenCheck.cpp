@@ -222,17 +222,24 @@ std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, co
   return out;
 }
 
-std::vector<ScreenFinding> CheckTextLookups(const std::vector<engine::LogLine>& lines) {
-  // The text handler's line for a code with no text: "<code> is not found".
-  static const std::string kMiss = " is not found";
+std::vector<ScreenFinding> CheckLookups(const std::vector<engine::LogLine>& lines) {
+  // The text handler's line for a code with no text ("<code> is not found") and the resources'
+  // line for a sprite no atlas holds.
+  static const std::string kTextMiss = " is not found";
+  static const std::string kSpriteMiss = "ResourceManager is Not Found Sprite : ";
   std::vector<ScreenFinding> out;
   for (const engine::LogLine& line : lines) {
-    if (line.level != engine::LogLevel::Warning || !line.text.ends_with(kMiss)) continue;
-    const std::string code = line.text.substr(0, line.text.size() - kMiss.size());
-    if (code.find_first_not_of(' ') == std::string::npos)
-      out.push_back({"text", "", "the text of the empty code was looked up: a label without a code looks none up"});
-    else
-      out.push_back({"text", code, fmt::format("the text of \"{}\" was looked up, and it has none", code)});
+    if (line.level != engine::LogLevel::Warning) continue;
+    if (line.text.ends_with(kTextMiss)) {
+      const std::string code = line.text.substr(0, line.text.size() - kTextMiss.size());
+      if (code.find_first_not_of(' ') == std::string::npos)
+        out.push_back({"text", "", "the text of the empty code was looked up: a label without a code looks none up"});
+      else
+        out.push_back({"text", code, fmt::format("the text of \"{}\" was looked up, and it has none", code)});
+    } else if (line.text.rfind(kSpriteMiss, 0) == 0) {
+      const std::string name = line.text.substr(kSpriteMiss.size());
+      out.push_back({"sprite", name, fmt::format("the picture \"{}\" was looked up, and no atlas holds it", name)});
+    }
   }
   return out;
 }
@@ -280,7 +287,7 @@ std::vector<std::string> ScreenCheck::AfterStep(int line) {
   std::vector<ScreenFinding> found = CheckScreens(OxtelService::codeDict);
   const std::vector<engine::LogLine>& log = engine::Debug::Lines();
   if (logRead_ > log.size()) logRead_ = 0;  // the log was cleared
-  for (ScreenFinding& f : CheckTextLookups({log.begin() + static_cast<std::ptrdiff_t>(logRead_), log.end()}))
+  for (ScreenFinding& f : CheckLookups({log.begin() + static_cast<std::ptrdiff_t>(logRead_), log.end()}))
     found.push_back(std::move(f));
   logRead_ = log.size();
   for (const ScreenFinding& f : found) {

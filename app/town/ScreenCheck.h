@@ -14,7 +14,8 @@
 //   time    a countdown or time text showing a negative time ("-18s");
 //   plural  a number shown with the wrong plural ("1 hours", "1 days");
 //   text    a text looked up for the empty code, or for a code with no text (the log's
-//           " is not found" lines): a label that wants no code looks none up.
+//           " is not found" lines): a label that wants no code looks none up;
+//   sprite  a picture looked up that no atlas holds (it shows blank).
 // A finding is reported once a run, at the step that first shows it. Known findings, each with its
 // reason, are listed per script in ScreenCheck.cpp; a known finding that no longer shows is a
 // finding too, so the list only shrinks.
@@ -31,9 +32,9 @@
 namespace town {
 
 struct ScreenFinding {
-  std::string kind;  // "label", "touch", "time", "plural", "text"
+  std::string kind;  // "label", "touch", "time", "plural", "text", "sprite"
   std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it;
-                     // for "text", the code looked up ("" for the empty code)
+                     // for "text" and "sprite", the code or picture looked up ("" for the empty code)
   std::string what;  // what is wrong ("blank: its text code \"Merge_Complete\" was never read")
   auto operator<=>(const ScreenFinding&) const = default;
 };
@@ -47,8 +48,8 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
 std::vector<ScreenFinding> CheckLabelText(std::string_view text, bool hasCode, const std::string& code,
                                           const std::map<std::string, std::string>& texts);
 
-// The "text" findings of log lines: each text look-up that found no text.
-std::vector<ScreenFinding> CheckTextLookups(const std::vector<engine::LogLine>& lines);
+// The "text" and "sprite" findings of log lines: each look-up of a text or a picture that found none.
+std::vector<ScreenFinding> CheckLookups(const std::vector<engine::LogLine>& lines);
 
 // A finding a script is known to show, with its reason.
 struct KnownScreenFinding {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ struct FollowCase {
   std::vector<std::pair<std::string, int>> counts;  // report lines and how often each shows
 };
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
 
 const std::vector<FollowCase>& Cases() {
   static const std::vector<FollowCase> cases = {
@@ -95,7 +91,7 @@ TEST_P(FollowGuidesPlayTest, TheFollowerAloneEndsTheLesson) {
     ASSERT_NE(found, std::string::npos) << c.name << ": " << line << "\n" << text;
     at = found + line.size();
   }
-  for (const auto& [line, times] : c.counts) EXPECT_EQ(Count(text, line), times) << c.name << ": " << line << "\n" << text;
+  for (const auto& [line, times] : c.counts) EXPECT_EQ(testing_support::CountOf(text, line), times) << c.name << ": " << line << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FollowGuidesPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),

@@ -69,7 +69,7 @@ TEST(ScreenCheckTest, LabelTextsThatReadWrongly) {
   }
 }
 
-TEST(ScreenCheckTest, TextLookupsThatFoundNoText) {
+TEST(ScreenCheckTest, TextAndPictureLookupsThatFoundNone) {
   using engine::LogLevel;
   const std::vector<engine::LogLine> lines = {
       {LogLevel::Warning, " is not found"},
@@ -77,12 +77,15 @@ TEST(ScreenCheckTest, TextLookupsThatFoundNoText) {
       {LogLevel::Warning, "Popup_Nope is not found popup name."},  // a popup, not a text
       {LogLevel::Info, "Gift is not found"},                       // not the text handler's warning
       {LogLevel::Warning, "Close"},
+      {LogLevel::Warning, "ResourceManager is Not Found Sprite : Icon_"},
+      {LogLevel::Warning, "ResourceManager is Not Found : Character/NPC_SkeletonData"},  // not a picture
   };
   std::vector<std::string> found;
-  for (const ScreenFinding& f : town::CheckTextLookups(lines)) found.push_back(f.kind + " \"" + f.path + "\": " + f.what);
+  for (const ScreenFinding& f : town::CheckLookups(lines)) found.push_back(f.kind + " \"" + f.path + "\": " + f.what);
   EXPECT_EQ(found, (std::vector<std::string>{
                        "text \"\": the text of the empty code was looked up: a label without a code looks none up",
                        "text \"Food_Soup\": the text of \"Food_Soup\" was looked up, and it has none",
+                       "sprite \"Icon_\": the picture \"Icon_\" was looked up, and no atlas holds it",
                    }));
 }
 
