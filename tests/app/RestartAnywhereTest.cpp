@@ -96,14 +96,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// When the script's first step began.
-double ScriptStart(const std::string& text) {
-  double at = 0;
-  for (const std::string& line : Lines(text))
-    if (line.find("note      script line ") != std::string::npos && StampOf(line, at)) return at;
-  return -1;
-}
-
 // A report line's stamp and what it says.
 struct Stamped {
   double at = 0;
@@ -334,20 +326,44 @@ bool LessonKind(const std::string& kind) {
 
 struct Lesson {
   const char* name;
-  const char* account;  // the sample account; none for a new account
-  double seconds;       // simulated seconds of the script that plays it through
+  const char* account;    // the sample account; none for a new account
+  double seconds;         // simulated seconds the follower is given after start
+  const char* start = "";  // the steps that start it as a player does, before the follower plays on
 };
 
+// Where the lesson ends: the report's first "EndTutorial" or "FirstEndTutorial" (a lesson whose
+// lines are all clear at its close ends as the first).
+std::vector<Stamped> LessonEnd(const std::string& text) {
+  std::vector<Stamped> end = Find(text, "tutorial: EndTutorial");
+  for (const Stamped& s : Find(text, "tutorial: FirstEndTutorial")) end.push_back(s);
+  std::sort(end.begin(), end.end(), [](const Stamped& a, const Stamped& b) { return a.at < b.at; });
+  return end;
+}
+
+// When the script's line began (-1 when it never did).
+double LineStart(const std::string& text, int line) {
+  const std::string marker = "note      script line " + std::to_string(line);
+  for (const Stamped& s : Find(text, marker))
+    if (s.what.size() == marker.size() || s.what[marker.size()] < '0' || s.what[marker.size()] > '9') return s.at;
+  return -1;
+}
+
+int LineCount(const std::string& script) { return static_cast<int>(Lines(script).size()); }
+
 // Where a lesson's run is cut: each milestone, just after it, and midway to the next (the last
-// midway to the lesson's end), in seconds after the script began.
-std::vector<double> CutPoints(const std::string& text) {
-  const double start = ScriptStart(text);
+// midway to the lesson's end), in seconds after the follower's wait began (the script's line
+// after the starting steps).
+std::vector<double> CutPoints(const std::string& text, int waitLine) {
+  const double start = LineStart(text, waitLine);
+  // The opening lesson's steps are stamped for analytics; a later lesson's by its own start lines.
   std::vector<Stamped> marks = Find(text, "analytics StartTutorial_");
-  const std::vector<Stamped> end = Find(text, "tutorial: EndTutorial");
+  if (marks.empty()) marks = Find(text, "tutorial: StartTutorial ");
+  const std::vector<Stamped> end = LessonEnd(text);
   std::vector<double> points;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const double at = marks[i].at - start;
     const double next = (i + 1 < marks.size() ? marks[i + 1].at : end.empty() ? marks[i].at : end.front().at) - start;
+    if (at < 0) continue;  // a milestone of the starting steps
     points.push_back(at + 0.05);
     if (next - at > 0.5) points.push_back((at + next) / 2);
   }
@@ -362,14 +378,19 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   const Lesson& lesson = GetParam();
   const std::string account = *lesson.account ? std::string("--account ") + lesson.account + " " : "";
   const std::string play = "wait " + Seconds(lesson.seconds) + "\n";
+  const std::string start = lesson.start;
+  const int waitLine = LineCount(start) + 1;
 
   Folder whole(std::string(lesson.name) + "-whole");
-  const TownRun reference = Play(whole.path, "whole", account + kClock + " --follow-guides", play);
+  const TownRun reference = Play(whole.path, "whole", account + kClock + " --follow-guides", start + play);
   ASSERT_EQ(reference.code, 0) << reference.text;
-  ASSERT_FALSE(Find(reference.text, "tutorial: EndTutorial").empty()) << "the lesson ends uninterrupted\n" << reference.text;
+  ASSERT_FALSE(LessonEnd(reference.text).empty()) << "the lesson ends uninterrupted\n" << reference.text;
+  ASSERT_GE(LineStart(reference.text, waitLine), 0) << reference.text;
   const State want = ReadState(whole.path, LessonKind);
-  const std::vector<double> points = Thinned(CutPoints(reference.text));
-  ASSERT_GE(points.size(), 2u) << reference.text;
+  const std::vector<double> all = CutPoints(reference.text, waitLine);
+  ASSERT_GE(all.size(), 2u) << reference.text;
+  const std::vector<double> points = Thinned(all);
+  RecordProperty("cuts", static_cast<int>(points.size()));
 
   std::mutex failuresLock;
   std::vector<std::string> failures;
@@ -384,14 +405,14 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
         };
         Folder folder(std::string(lesson.name) + "-" + end + "-" + std::to_string(i));
         const TownRun first =
-            Play(folder.path, "cut", account + kClock + " --follow-guides", "wait " + Seconds(points[i]) + "\n" + end + "\n");
+            Play(folder.path, "cut", account + kClock + " --follow-guides", start + "wait " + Seconds(points[i]) + "\n" + end + "\n");
         const int wantCode = std::string(end) == "crash" ? 3 : 0;
         if (first.code != wantCode) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
         // The next start goes on from where the clock stopped, on the same account.
         const TownRun again = Play(folder.path, "again", account + "--follow-guides", play);
         if (again.code != 0) return fail("the restart exited with " + std::to_string(again.code) + "\n" + again.text);
         // The lesson ends in the cut run, in the restart, or at the restart's check (its lines all clear).
-        if (Find(first.text + again.text, "tutorial: EndTutorial").empty() && Find(again.text, "tutorial: FirstEndTutorial").empty())
+        if (LessonEnd(first.text + again.text).empty())
           return fail("the lesson never ended\n" + again.text);
         if (const std::string diff = Differences(want, ReadState(folder.path, LessonKind)); !diff.empty())
           fail("the end state differs:\n" + diff);
@@ -401,7 +422,20 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonRestartTest,
-                         testing::Values(Lesson{"opening", "", 130}),
+                         // Not yet here, each for what its cuts show:
+                         // - land ("landlesson"): a cut between buying the first site and the lesson's
+                         //   end leaves Special_ResidentArea's HeldQty at 0 where the uninterrupted
+                         //   run has -1;
+                         // - house ("houselesson"): a cut late in the lesson (about 25 s in) and the
+                         //   restart never ends it; earlier cuts end with the first resident slot's
+                         //   SavedTime behind the uninterrupted run's by the time cut off;
+                         // - delivery ("delivery_lesson"): a cut midway through its order (about
+                         //   17 s in) and the restart never ends the lesson;
+                         // - remodeling ("remodellesson", started by the first remodel asked for at
+                         //   the keeper: Lesson::start): after any cut its lines from 700 on stay
+                         //   unclear and the remodel pass is never opened.
+                         testing::Values(Lesson{"opening", "", 130}, Lesson{"visit", "visitlesson", 35},
+                                         Lesson{"cafe", "cafelesson", 40}, Lesson{"celebrity", "celeblesson", 55}),
                          [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
 // --- purchases and claims ----------------------------------------------------------------------
