@@ -5,7 +5,7 @@
 #include "account/MailLogic.h"
 #include "account/MailManager.h"
 #include "account/mail/UI_Mailbox.h"
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -70,7 +70,7 @@ void ShowExpiry(engine::ui::Text* label, int64_t expireAt) {
 // ---- reward cell
 
 Box_MailReward* Box_MailReward::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_MailReward", {0, 0}, {140, 140});
   auto* box = go->AddComponent<Box_MailReward>();
   box->_rewardIcon = AddPanel(go, "Img_Reward", {0, 10}, {110, 110})->AddComponent<engine::ui::Image>();
@@ -198,7 +198,7 @@ std::vector<Box_MailReward*> MailRewardCells::Shown() const {
 
 Box_Mail* Box_Mail::Make(engine::GameObject* parent, Popup_Mailbox* popup, std::string name,
                          engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {860, 130});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_Mail";
   auto* box = go->AddComponent<Box_Mail>();
@@ -426,7 +426,7 @@ void Popup_Mailbox_Detail::OnHideEffects() {
 namespace {
 
 std::unique_ptr<engine::GameObject> MakeMailbox() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   PopupLayout layout = MakePopup("Mailbox", {900, 1500});
   auto* popup = layout.root->AddComponent<Popup_Mailbox>();
   engine::GameObject* root = layout.root.get();
@@ -457,7 +457,7 @@ std::unique_ptr<engine::GameObject> MakeMailbox() {
 }
 
 std::unique_ptr<engine::GameObject> MakeDetail() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   PopupLayout layout = MakePopup("Mailbox_Detail", {900, 1100});
   auto* popup = layout.root->AddComponent<Popup_Mailbox_Detail>();
   engine::GameObject* root = layout.root.get();

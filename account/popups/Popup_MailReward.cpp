@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -52,7 +52,7 @@ std::string InventoryName(std::string_view id) {
 // ---- cell
 
 Box_ReadMailReward* Box_ReadMailReward::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {160, 180});
   auto* box = go->AddComponent<Box_ReadMailReward>();
   auto* button = go->AddComponent<engine::ui::Button>();
@@ -241,7 +241,7 @@ void Popup_MailReward::Register() {
   engine::ComponentRegistry::Register<Box_ReadMailReward>("Box_ReadMailReward");
   engine::ComponentRegistry::RegisterOperation<Popup_MailReward>("Init", &Popup_MailReward::InitPacked);
   PopupFacility::RegisterFactory("Popup_MailReward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MailReward", {900, 900});
     auto* popup = layout.root->AddComponent<Popup_MailReward>();
     engine::GameObject* root = layout.root.get();

@@ -36,7 +36,7 @@ void Popup_Contact::Register() {
   engine::ComponentRegistry::Register<Popup_Contact>("Popup_Contact");
   engine::ComponentRegistry::RegisterOperation<Popup_Contact, std::string>("OnContact", &Popup_Contact::OnContact);
   PopupFacility::RegisterFactory("Popup_Contact", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Contact", {900, 1000});
     engine::GameObject* root = layout.root.get();
     layout.root->AddComponent<Popup_Contact>();

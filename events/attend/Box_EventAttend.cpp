@@ -1,7 +1,7 @@
 #include "events/attend/Box_EventAttend.h"
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
@@ -40,7 +40,7 @@ std::string InventoryCodeName(std::string_view id) {
 }  // namespace
 
 Box_EventAttend* Box_EventAttend::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {150, 170});
   auto* box = root->AddComponent<Box_EventAttend>();
   box->_boxImg = root->AddComponent<engine::ui::Image>();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -104,7 +104,7 @@ void CookwarePassPanel::SavePassData(const CookwarePassData&) {
 }
 
 CookwarePassPanel* CookwarePassPanel::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "CookwarePassPanel", {0, 0}, {1040, 1050});
   auto* panel = root->AddComponent<CookwarePassPanel>();
   AddCodeLabel(root, "Txt_Title", {0, 480}, {700, 70}, "PassList_CookwarePass");

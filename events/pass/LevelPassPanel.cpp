@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -140,7 +140,7 @@ void LevelPassPanel::SetPassBox() {
         break;
       }
     if (!step) {
-      using namespace boot_popups;
+      using namespace popup_layout;
       engine::GameObject* go = AddPanel(_passContent, "Box_Pass", {0, 0}, {200, 300});
       step = go->AddComponent<Box_LevelPass>();
       step->_lvTMP = AddLabel(go, "Txt_Level", {0, 130}, {100, 40});
@@ -227,7 +227,7 @@ void LevelPassPanel::OnPurchase() {
 }
 
 LevelPassPanel* LevelPassPanel::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "LevelPassPanel", {0, 0}, {1040, 1050});
   auto* panel = root->AddComponent<LevelPassPanel>();
   AddCodeLabel(root, "Txt_Title", {0, 480}, {700, 70}, "PassList_LevelPass");

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -53,7 +53,7 @@ void Panel_SeasonPass::OpenMision() {
 namespace {
 
 std::unique_ptr<engine::GameObject> MakePanel(const std::string& code) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Panel_" + code);
   root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1000, 300};
   auto* panel = root->AddComponent<Panel_SeasonPass>();

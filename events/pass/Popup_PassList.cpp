@@ -85,7 +85,7 @@ void Popup_PassList::Hide() {
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 template <class T>
 T* AddEntry(engine::GameObject* content, const std::string& name, const std::string& titleCode) {

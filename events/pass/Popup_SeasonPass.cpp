@@ -74,7 +74,7 @@ T* Popup_SeasonPass::Take(std::vector<T*>& pool, engine::GameObject* parent, con
       cell->gameObject()->SetActive(true);
       return cell;
     }
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {kColumn, 100});
   T* cell = go->AddComponent<T>();
   if constexpr (std::is_same_v<T, Box_Pass_Level>) {
@@ -118,7 +118,7 @@ engine::GameObject* Popup_SeasonPass::TakeLock(int index) {
       lock->SetActive(true);
       return lock;
     }
-  engine::GameObject* lock = boot_popups::AddPanel(_lockContent, name, {0, 0}, {120, 200});
+  engine::GameObject* lock = popup_layout::AddPanel(_lockContent, name, {0, 0}, {120, 200});
   lock->AddComponent<engine::ui::Image>()->sprite = "Pass_LockCover";
   _lockList.push_back(lock);
   return lock;
@@ -161,7 +161,7 @@ void Popup_SeasonPass::SetBoxList() {
     _panelPass = panel ? panel->GetComponent<Panel_SeasonPass>() : nullptr;
     if (panel) panel->SetName("Panel_" + _model.PassName);
     if (_panelPass) _panelPass->Init(this);
-    boot_popups::RefreshLabels(_panelContainer);
+    popup_layout::RefreshLabels(_panelContainer);
     UpdateText();
     _lockContent->SetActive(!_client->PassPurchase);
   } catch (const std::exception& e) {
@@ -269,7 +269,7 @@ void Popup_SeasonPass::Register() {
   ComponentRegistry::RegisterOperation<Popup_SeasonPass>("CheckMissionNotice", &Popup_SeasonPass::CheckMissionNotice);
   ComponentRegistry::RegisterOperation<Popup_SeasonPass>("PurchaseEnable", &Popup_SeasonPass::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_SeasonPass", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass", {1080, 1400});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass>();
     layout.root->AddComponent<SeasonPassTutorialHandler>()->_seasonPassPopup = popup;

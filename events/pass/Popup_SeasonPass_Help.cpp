@@ -20,7 +20,7 @@ void Popup_SeasonPass_Help::Register() {
   engine::ComponentRegistry::Register<Popup_SeasonPass_Help>("Popup_SeasonPass_Help");
   engine::ComponentRegistry::RegisterOperation<Popup_SeasonPass_Help>("Init", &Popup_SeasonPass_Help::InitPacked);
   PopupFacility::RegisterFactory("Popup_SeasonPass_Help", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass_Help", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass_Help>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 240}, {700, 70}, "SeasonPass_Help");

@@ -67,7 +67,7 @@ void Popup_SeasonPass_PurchaseLv::PurchaseComplete() {
 void Popup_SeasonPass_PurchaseLv::Register() {
   engine::ComponentRegistry::Register<Popup_SeasonPass_PurchaseLv>("Popup_SeasonPass_PurchaseLv");
   PopupFacility::RegisterFactory("Popup_SeasonPass_PurchaseLv", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass_PurchaseLv", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass_PurchaseLv>();
     engine::GameObject* root = layout.root.get();

@@ -241,7 +241,7 @@ void Popup_Campfire::OnHideEffects() {
 
 void Popup_Campfire::Register() {
   PopupFacility::RegisterFactory("Popup_Campfire", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Campfire", {1080, 1700});
     auto* popup = layout.root->AddComponent<Popup_Campfire>();
     engine::GameObject* root = layout.root.get();

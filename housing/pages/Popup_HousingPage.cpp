@@ -59,7 +59,7 @@ void Popup_HousingPage::OnEnable() {
 
 Box_HousingPage* Popup_HousingPage::GetBox() {
   return TakeReusableCell(_boxList, [this] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     const size_t n = _boxList.size();
     engine::GameObject* cell = AddPanel(_content ? _content : gameObject(), "Box_HousingPage_" + std::to_string(n),
                                         {-180.0f + 360.0f * static_cast<float>(n % 2), 310.0f - 620.0f * static_cast<float>(n / 2 % 2)}, {340, 600});
@@ -229,7 +229,7 @@ void Popup_HousingPage::ForcedHide() {
 
 void Popup_HousingPage::Register() {
   PopupFacility::RegisterFactory("Popup_HousingPage", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("HousingPage", {1080, 1440});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPage>();

@@ -104,7 +104,7 @@ void Popup_HousingPageConfirm::ForcedHide() { SystemPopup::ForcedHide(); }
 
 void Popup_HousingPageConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_HousingPageConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("HousingPageConfirm", {800, 560});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPageConfirm>();

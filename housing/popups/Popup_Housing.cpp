@@ -514,7 +514,7 @@ void Popup_Housing::OnHideEffects() {
 
 void Popup_Housing::Register() {
   PopupFacility::RegisterFactory("Popup_MainHousing", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MainHousing", {1080, 1920});
     // The town behind the popup takes housing touches: neither the backdrop nor the full-screen
     // frame blocks them.

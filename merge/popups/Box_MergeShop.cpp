@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "account/popups/Popup_MailReward.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -355,7 +355,7 @@ void Box_MergeShop::OnShowItemInfo() {
 }
 
 Box_MergeShop* Box_MergeShop::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {300, 400});
   go->AddComponent<engine::ui::Image>()->sprite = "Merge_ShopCell";
   auto* box = go->AddComponent<Box_MergeShop>();

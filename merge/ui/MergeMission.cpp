@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -343,7 +343,7 @@ void MergeMission::CheckBoardSlotCondition() {
 }
 
 MergeMission* MergeMission::Make(engine::GameObject* parent, MergeBoardView* board) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   // Three rows: the giver and the wanted items, the reward or the serve button, the reroll.
   constexpr engine::Vector2 kCard{300, 240};
   auto card = engine::GameObject::CreateDetached("MergeMission");

@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 engine::Handle<Popup_DessertCafe> g_current;
 

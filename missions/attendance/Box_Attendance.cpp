@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -142,7 +142,7 @@ void Box_Attendance::DisableDotLineIfLast() {
 }
 
 Box_Attendance* Box_Attendance::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {120, 220});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_Attendance>();

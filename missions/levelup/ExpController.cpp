@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -23,7 +23,7 @@ int32_t PlayerLevel() {
 }  // namespace
 
 void ExpController::Awake() {
-  if (!_levelTMP) _levelTMP = boot_popups::AddLabel(gameObject(), "Txt_Level", {0, 0}, {120, 60});
+  if (!_levelTMP) _levelTMP = popup_layout::AddLabel(gameObject(), "Txt_Level", {0, 0}, {120, 60});
   if (!_burstingHeartEffect) {
     _burstingHeartEffect = engine::GameObject::Create("BurstingHeart", gameObject());
     _burstingHeartEffect->SetActive(false);

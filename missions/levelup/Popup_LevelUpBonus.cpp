@@ -383,7 +383,7 @@ void Popup_LevelUpBonus::Register() {
   engine::ComponentRegistry::Register<Popup_LevelUpBonus>("Popup_LevelUpBonus");
   engine::ComponentRegistry::Register<Box_LevelUpBonus>("Box_LevelUpBonus");
   PopupFacility::RegisterFactory("Popup_LevelUpBonus", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {1000, 900});
     auto* popup = layout.root->AddComponent<Popup_LevelUpBonus>();
     engine::GameObject* root = layout.root.get();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -47,7 +47,7 @@ void Show(engine::GameObject* go, bool shown) {
 }  // namespace
 
 Box_RegularMission* Box_RegularMission::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {760, 150});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_RegularMission>();

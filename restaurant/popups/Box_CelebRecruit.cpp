@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -43,7 +43,7 @@ std::function<void()> OnBox(Box_CelebRecruit* box, F f) {
 }  // namespace
 
 Box_CelebRecruit* Box_CelebRecruit::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, kHeight});
   auto* box = go->AddComponent<Box_CelebRecruit>();
   go->AddComponent<engine::ui::Image>();

@@ -134,7 +134,7 @@ void Popup_CelebInfo::OnHideEffects() {
 void Popup_CelebInfo::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CelebInfo>("Init", &Popup_CelebInfo::InitPacked);
   PopupFacility::RegisterFactory("Popup_CelebInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CelebInfo", {900, 1400});
     auto* popup = layout.root->AddComponent<Popup_CelebInfo>();
     layout.root->AddComponent<CelebInfoTutorialHandler>();

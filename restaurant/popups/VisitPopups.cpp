@@ -71,7 +71,7 @@ void Popup_OtherPlayer_Move::Hide() {
 
 void Popup_OtherPlayer_Move::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Move", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Move");
     auto* popup = layout.root->AddComponent<Popup_OtherPlayer_Move>();
     engine::GameObject* root = layout.root.get();
@@ -105,7 +105,7 @@ void Popup_OtherPlayer_Exit::Hide() {
 
 void Popup_OtherPlayer_Exit::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Exit", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Exit");
     layout.root->AddComponent<Popup_OtherPlayer_Exit>();
     engine::GameObject* root = layout.root.get();
@@ -185,7 +185,7 @@ void Popup_OtherPlayer_Reward::OnConfirm() {
 
 void Popup_OtherPlayer_Reward::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Reward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Reward");
     layout.root->AddComponent<GachaDrawer>();
     auto* popup = layout.root->AddComponent<Popup_OtherPlayer_Reward>();

@@ -118,7 +118,7 @@ void Popup_DeliverySlotPurchaseConfirm::ForcedHide() {
 void Popup_DeliverySlotPurchaseConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_DeliverySlotPurchaseConfirm>("Popup_DeliverySlotPurchaseConfirm");
   PopupFacility::RegisterFactory("Popup_DeliverySlotPurchaseConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeliverySlotPurchaseConfirm", {800, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DeliverySlotPurchaseConfirm>();

@@ -257,7 +257,7 @@ void Popup_ShopGacha::Register() {
   engine::ComponentRegistry::Register<Popup_ShopGacha>("Popup_ShopGacha");
   engine::ComponentRegistry::Register<Box_ShopGacha>("Box_ShopGacha");
   PopupFacility::RegisterFactory("Popup_ShopGacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ShopGacha", {1000, 1400});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ShopGacha>();

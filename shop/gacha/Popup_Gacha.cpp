@@ -491,7 +491,7 @@ void Popup_Gacha::Register() {
   ComponentRegistry::RegisterOperation<Popup_Gacha>("Init", &Popup_Gacha::InitPacked);
   ComponentRegistry::RegisterOperation<Popup_Gacha>("StartGacha", &Popup_Gacha::StartGachaPacked);
   PopupFacility::RegisterFactory("Popup_Gacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Gacha", {1000, 1600});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<GachaDrawer>();

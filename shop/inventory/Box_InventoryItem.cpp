@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -58,7 +58,7 @@ void Box_InventoryItem::Select() {
 }
 
 Box_InventoryItem* Box_InventoryItem::Make(engine::GameObject* parent, const std::string& name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {180, 200});
   auto* box = go->AddComponent<Box_InventoryItem>();
   box->_bgSprites = {"Inventory_Box_Gift", "Inventory_Box_Item"};

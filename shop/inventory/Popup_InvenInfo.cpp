@@ -83,7 +83,7 @@ void Popup_InvenInfo::Register() {
   engine::ComponentRegistry::Register<Popup_InvenInfo>("Popup_InvenInfo");
   engine::ComponentRegistry::RegisterOperation<Popup_InvenInfo>("Init", &Popup_InvenInfo::InitPacked);
   PopupFacility::RegisterFactory("Popup_InvenInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("InvenInfo", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_InvenInfo>();

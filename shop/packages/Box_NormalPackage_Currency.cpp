@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "account/RewardList.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardList.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -55,7 +55,7 @@ constexpr engine::Vector2 kLayouts[4][4] = {
 
 Box_NormalPackage_Currency* Box_NormalPackage_Currency::Make(engine::GameObject* parent, std::string name,
                                                              std::string packageCode, std::string productId) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {320, 420});
   go->AddComponent<engine::ui::Image>()->sprite = "Shop_Box_ItemPackage";
   auto* box = go->AddComponent<Box_NormalPackage_Currency>();

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -122,7 +122,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
 
 template <class T>
 T* EventPackageBoxBase::Make(engine::GameObject* parent, std::string name, void (T::*onPress)()) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {320, 440});
   auto* background = go->AddComponent<engine::ui::Image>();
   background->sprite = "Shop_Box_ItemPackage";
@@ -401,7 +401,7 @@ void Popup_TokenEventPackage::Register() {
   ComponentRegistry::Register<Box_TokenEventPackageAD>("Box_TokenEventPackageAD");
   ComponentRegistry::RegisterOperation<Panel_TokenEventPackage>("Init", &Panel_TokenEventPackage::InitPacked);
   PopupFacility::RegisterFactory("Popup_TokenEventPackage", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("TokenEventPackage", {1040, 700});
     auto* popup = layout.root->AddComponent<Popup_TokenEventPackage>();
     Box_EventPackage* box = EventPackageBoxBase::Make<Box_EventPackage>(layout.container, "Box_EventPackage",

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "account/mail/MailClaim.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -41,7 +41,7 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 // ---- cell
 
 Box_IAPList* Box_IAPList::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {700, 120});
   auto* box = go->AddComponent<Box_IAPList>();
   box->_boxImg = go->AddComponent<engine::ui::Image>();
@@ -197,7 +197,7 @@ void Popup_IAPPurchase::Register() {
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase>("Init", &Popup_IAPPurchase::InitPacked);
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase>("PurchaseEnable", &Popup_IAPPurchase::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_IAPPurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPPurchase", {900, 1000});
     auto* popup = layout.root->AddComponent<Popup_IAPPurchase>();
     popup->_titleTMP = AddLabel(layout.container, "Txt_Title", {0, 420}, {800, 80});

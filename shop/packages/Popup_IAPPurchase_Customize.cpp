@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -32,7 +32,7 @@ int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text:
 // ---- cell
 
 Box_IAPList_Customize* Box_IAPList_Customize::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {150, 150});
   go->AddComponent<engine::ui::Image>()->sprite = "IAP_Box_Frame_1";
   auto* box = go->AddComponent<Box_IAPList_Customize>();
@@ -157,7 +157,7 @@ void Popup_IAPPurchase_Customize::Register() {
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase_Customize>("PurchaseEnable",
                                                                     &Popup_IAPPurchase_Customize::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_IAPPurchase_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPPurchase_Customize", {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_IAPPurchase_Customize>();
     popup->_banner = AddPanel(layout.container, "Img_Banner", {0, 400}, {860, 240})->AddComponent<engine::ui::Image>();

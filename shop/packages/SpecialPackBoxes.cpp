@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -194,7 +194,7 @@ void Box_SpecialPack_IAP::Init(const SpeicalPackData& data, int ownedNum) {
     for (const RewardData& r : rewards::ParseEntry(entry)) _rewardList.push_back(r);
   if (!_isInit) {
     _isInit = true;
-    using namespace boot_popups;
+    using namespace popup_layout;
     float y = 120;
     for (const RewardData& r : _rewardList) {
       Box_SpecialPack_Rewardbox* cell = nullptr;

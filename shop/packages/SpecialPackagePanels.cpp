@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -196,7 +196,7 @@ void Panel_SpecialPackage_Furniture::Open_Package(Box_SpecialPackage* box, const
 
 // ---- the tab
 
-void ShopSpecialPackagePanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopSpecialPackagePanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 ShopSpecialPackagePanel* ShopSpecialPackagePanel::Open() {
   if (!Managers::Instance() || !Managers::UI().IsPopupVisible("Shop")) return nullptr;
@@ -257,7 +257,7 @@ void ShopSpecialPackagePanel::CheckRemodeling() {
 }
 
 void ShopSpecialPackagePanel::Register() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopSpecialPackagePanel>("ShopSpecialPackagePanel");
   ComponentRegistry::Register<Panel_SpecialPackage_Furniture>("Panel_SpecialPackage_Furniture");

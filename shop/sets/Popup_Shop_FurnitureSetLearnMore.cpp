@@ -188,7 +188,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
   ComponentRegistry::RegisterOperation("UpdatePreviewFurniture", &Popup_Shop_FurnitureSetLearnMore::UpdatePreviewFurniture);
   ComponentRegistry::RegisterOperation("UsingFreeDraw", &Popup_Shop_FurnitureSetLearnMore::UsingFreeDraw);
   PopupFacility::RegisterFactory("Popup_Shop_FurnitureSetLearnMore", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_FurnitureSetLearnMore", {1080, 1900});
     engine::GameObject* root = layout.root.get();
     engine::GameObject* c = layout.container;

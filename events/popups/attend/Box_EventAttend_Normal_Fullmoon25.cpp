@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -25,7 +25,7 @@
 namespace tw = engine::tween;
 
 Box_EventAttend_Normal_Fullmoon25* MakeFullmoonBox(engine::GameObject* parent, std::string name, bool special) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   const engine::Vector2 size = special ? engine::Vector2{300, 360} : engine::Vector2{170, 190};
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, size);
   Box_EventAttend_Normal_Fullmoon25* box = special ? root->AddComponent<Box_EventAttend_Special_Fullmoon25>()

@@ -1,6 +1,6 @@
 #include "events/popups/halloween/Panel_EventPlay_Halloween25.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -24,7 +24,7 @@ Popup_EventPlay_Halloween25* Panel_EventPlay_Halloween25::Popup() const {
 }
 
 void Panel_EventPlay_Halloween25::MakeAmounts(engine::GameObject* parent, float y) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   for (int i = 0; i < 4; ++i)
     _rewardValueTMPList[i] = AddLabel(parent, std::string("Txt_") + trick_or_treat::kAmountCodes[i],
                                       {-300.0f + 200.0f * i, y}, {180, 50});
@@ -47,7 +47,7 @@ void Panel_EventPlay_Halloween25::UpdateRewardText() {
 // ---- ghost panel
 
 Panel_Ghost_Halloween25* Panel_Ghost_Halloween25::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_Ghost", {0, -100}, {860, 900});
   auto* panel = root->AddComponent<Panel_Ghost_Halloween25>();
   AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_Ghost");
@@ -81,7 +81,7 @@ void Panel_Ghost_Halloween25::CompleteAD() {
 // ---- reward panel
 
 Panel_Reward_Halloween25* Panel_Reward_Halloween25::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_Reward", {0, -100}, {860, 900});
   auto* panel = root->AddComponent<Panel_Reward_Halloween25>();
   AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_AllFound");

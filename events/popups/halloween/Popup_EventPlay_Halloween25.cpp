@@ -322,7 +322,7 @@ void Popup_EventPlay_Halloween25::Register() {
   ComponentRegistry::RegisterOperation<Popup_EventPlay_Halloween25>("CheckShopNotice",
                                                                     &Popup_EventPlay_Halloween25::CheckShopNotice);
   PopupFacility::RegisterFactory("Popup_EventPlay_Halloween25", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_EventPlay_Halloween25>();
     engine::GameObject* root = layout.root.get();

@@ -1,6 +1,6 @@
 #include "events/popups/quest/Box_EventDailyMission.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -35,7 +35,7 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
 }  // namespace
 
 Box_EventDailyMission* Box_EventDailyMission::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {820, 165});
   auto* box = root->AddComponent<Box_EventDailyMission>();
   root->AddComponent<engine::ui::Image>()->sprite = "EventMission_Box";

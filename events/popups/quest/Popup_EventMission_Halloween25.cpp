@@ -129,7 +129,7 @@ void Popup_EventMission_Halloween25::Register() {
   ComponentRegistry::RegisterOperation<Popup_EventMission_Halloween25>("UpdateCount",
                                                                        &Popup_EventMission_Halloween25::UpdateCount);
   PopupFacility::RegisterFactory("Popup_EventMission_Halloween25", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_EventMission_Halloween25>();
     engine::GameObject* root = layout.root.get();

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -41,7 +41,7 @@ void Scale(engine::ui::Image* icon, float scale) {
 }  // namespace
 
 Box_TokenEventShop* Box_TokenEventShop::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {260, 300});
   auto* box = root->AddComponent<Box_TokenEventShop>();
   for (const token_theme::Theme& t : token_theme::Themes()) box->_eventIconDic[t.eventCode] = t.iconTag;

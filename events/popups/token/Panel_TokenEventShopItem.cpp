@@ -1,6 +1,6 @@
 #include "events/popups/token/Panel_TokenEventShopItem.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "data/DataFinder.h"
@@ -26,7 +26,7 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 Panel_TokenEventShopItem* Panel_TokenEventShopItem::Make(engine::GameObject* parent, std::string name,
                                                          bool withSlider) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {700, 600});
   auto* panel = root->AddComponent<Panel_TokenEventShopItem>();
   for (const token_theme::Theme& t : token_theme::Themes()) panel->_eventIconDic[t.eventCode] = t.iconTag;

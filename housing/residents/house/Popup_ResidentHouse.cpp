@@ -317,7 +317,7 @@ void Popup_ResidentHouse::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_ResidentHouse>("OnGainReward", &Popup_ResidentHouse::OnGainReward);
   engine::ComponentRegistry::RegisterOperation<Popup_ResidentHouse>("PlaceAll", &Popup_ResidentHouse::PlaceAll);
   PopupFacility::RegisterFactory("Popup_ResidentHouse", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentHouse", {700, 1400});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ResidentHouse>();

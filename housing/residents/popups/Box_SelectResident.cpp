@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -48,7 +48,7 @@ std::function<void()> OnBox(engine::GameObject* box, void (T::*method)()) {
 }  // namespace
 
 Box_SelectResident* Box_SelectResident::Create(engine::GameObject* parent, int index) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* cell = AddPanel(parent, "Box_SelectResident_" + std::to_string(index),
                                       {-300.0f + 300.0f * static_cast<float>(index), 0}, {280, 400});
   auto* box = cell->AddComponent<Box_SelectResident>();
