@@ -10,7 +10,6 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -156,19 +155,19 @@ void Box_ReadMailReward::OnShowItemInfo() {
   if (type == "Set_Effect") {
     for (const auto& row : Managers::Data().Model_DecoPoint_RewardList)
       if (row.Effect_Kind == id) {
-        ShowPopupWith("DecoPoint_EffectView", row);
+        Managers::UI().ShowPopupWith("DecoPoint_EffectView", row);
         return;
       }
   } else if (type == "Gift" || type == "Currency" || type == "IAP") {
-    ShowPopupWith("InvenInfo", std::string("Item"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
   } else if (type == "Dia") {
-    ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
   } else if (type == "TokenEvent") {
-    ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
   } else if (type == "Furniture") {
-    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   } else if (type == "Customize") {
-    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   }
 }
 

@@ -202,8 +202,5 @@ void Box_ProfileMission::CheckPackageOpen() {
   if (!row1005 || row1005->State == 1 || row1005->Buy == 0) return;
   player->IAP_Open_ADSale_Level3 = true;
   Managers::Data().Save(StorableDataType::Player, false);
-  Managers::UI().ShowPopup("IAPOpen", [] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), 1004, std::function<void()>());
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", 1004, std::function<void()>());
 }

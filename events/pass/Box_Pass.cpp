@@ -53,7 +53,5 @@ void Box_Pass::Readmore() {
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
   const std::string code = _passCode;
   const int32_t id = _passId;
-  ui.ShowPopup("Pass", [code, id] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_Pass"), code, id);
-  });
+  ui.ShowPopupWith("Pass", code, id);
 }

@@ -83,7 +83,5 @@ void Box_SeasonPass::Readmore() {
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
   const std::string code = _seasonCode;
   const int32_t id = _productID;
-  ui.ShowPopup("SeasonPass", [code, id] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), code, id);
-  });
+  ui.ShowPopupWith("SeasonPass", code, id);
 }

@@ -40,9 +40,7 @@ void Panel_SeasonPass::CheckMissionNotice() {
 void Panel_SeasonPass::OpenHelp() {
   pass_lookups::ButtonSound();
   const std::string code = _seasonPassPopup ? _seasonPassPopup->_seasonCode : std::string();
-  Managers::UI().ShowPopup("SeasonPass_Help", [code] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass_Help"), code);
-  });
+  Managers::UI().ShowPopupWith("SeasonPass_Help", code);
 }
 
 void Panel_SeasonPass::OpenMision() {

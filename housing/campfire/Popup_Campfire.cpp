@@ -186,13 +186,10 @@ void Popup_Campfire::Confirm() {
   ButtonSound();
   const std::vector<UseFurnitureData> list = ChosenFurniture();
   engine::Handle<Popup_Campfire> self(this);
-  Managers::UI().ShowPopup("UseFurniture", [self, list] {
-    if (!Managers::Instance()) return;
-    std::function<void()> confirmed = [self] {
-      if (Popup_Campfire* popup = self.Get()) popup->Confirmed();
-    };
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_UseFurniture"), 1, list, confirmed);
-  });
+  std::function<void()> confirmed = [self] {
+    if (Popup_Campfire* popup = self.Get()) popup->Confirmed();
+  };
+  Managers::UI().ShowPopupWith("UseFurniture", 1, list, confirmed);
 }
 
 void Popup_Campfire::Confirmed() {
@@ -223,10 +220,7 @@ void Popup_Campfire::Confirmed() {
       player->IAP_Open_Campfire = true;
       const auto package = DataFinder::Shop().FindClientShopPackageBy(kPackageOfferIdx);
       if (package && package->Buy == 1)
-        Managers::UI().ShowPopup("IAPOpen", [] {
-          if (Managers::Instance())
-            SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kPackageOfferIdx, std::function<void()>());
-        });
+        Managers::UI().ShowPopupWith("IAPOpen", kPackageOfferIdx, std::function<void()>());
     }
     data.Save(StorableDataType::Player, false);
   }

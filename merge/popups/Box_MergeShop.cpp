@@ -11,7 +11,6 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -347,11 +346,11 @@ void Box_MergeShop::OnShowItemInfo() {
   const std::string& type = Field(_itemData, 0);
   const std::string& id = Field(_itemData, 1);
   if (type == "Dia" || type == "Currency" || type == "Gift" || type == "IAP")
-    ShowPopupWith("InvenInfo", std::string("Item"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
   else if (type == "Furniture")
-    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   else if (type == "Customize")
-    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 Box_MergeShop* Box_MergeShop::Make(engine::GameObject* parent, std::string name) {

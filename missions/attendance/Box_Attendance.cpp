@@ -123,9 +123,7 @@ void Box_Attendance::EarnComplete() {
   if (Popup_Attendance* popup = gameObject()->GetComponentInParent<Popup_Attendance>()) popup->SetTexts();
   if (UI_Attendance* button = Managers::UI().Attendance.Get()) button->Check_Notice();
   const RewardData reward{_rewards[0], _rewards[1], _rewards[2]};
-  Managers::UI().ShowPopup("MailReward", [reward] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), std::vector<RewardData>{reward});
-  });
+  Managers::UI().ShowPopupWith("MailReward", std::vector<RewardData>{reward});
   DeferredCallHelper::DelayCallBack(
       1.0f,
       [] {

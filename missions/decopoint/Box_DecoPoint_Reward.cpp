@@ -119,10 +119,7 @@ void Box_DecoPoint_Reward::OnReward() {
   if (!_client || _client->State == 0) return;
   if (_client->State == 2) {
     const Json_Model_DecoPoint_Reward row = _model;
-    Managers::UI().ShowPopup("DecoPoint_EffectView", [row] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_DecoPoint_EffectView"), row);
-    });
+    Managers::UI().ShowPopupWith("DecoPoint_EffectView", row);
     return;
   }
   _client->State = 2;

@@ -320,10 +320,7 @@ void Popup_LevelUpBonus::Hide() {
 void Popup_LevelUpBonus::RunLevelFollowUp(int32_t level) {
   switch (level) {
     case 2:
-      Managers::UI().ShowPopup("OpenContent", [] {
-        if (!Managers::Instance()) return;
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_OpenContent"), 1);
-      });
+      Managers::UI().ShowPopupWith("OpenContent", 1);
       break;
     case 3:
       Managers::UI().IsEventNotice = false;
@@ -349,10 +346,7 @@ void Popup_LevelUpBonus::Check_IAP_Package() {
   if (!package || package->Buy != 1) return;
   player->IAP_Open_FirstStarterPack = true;
   Managers::Data().Save(StorableDataType::Player, false);
-  Managers::UI().ShowPopup("IAPOpen", [] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kStarterPackage, std::function<void()>());
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", kStarterPackage, std::function<void()>());
 }
 
 void Popup_LevelUpBonus::ForcedHide() { Managers::UI().HidePopup(kName); }

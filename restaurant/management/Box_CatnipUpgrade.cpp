@@ -149,9 +149,7 @@ void Box_CatnipUpgrade::Check_IAP_Package() {
     player->IAP_Open_InformationUpgrade = true;
     const auto package = DataFinder::Shop().FindClientShopPackageBy(kCatnipPackage);
     if (package && package->Buy == 1) {
-      Managers::UI().ShowPopup("IAPOpen", [] {
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kCatnipPackage, std::function<void()>());
-      });
+      Managers::UI().ShowPopupWith("IAPOpen", kCatnipPackage, std::function<void()>());
     }
   }
   Managers::Data().Save(StorableDataType::Player, false);

@@ -170,9 +170,7 @@ void Box_CelebRecruit::ShowCelebInfoPopup() {
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::CelebRecruit)) return;
   const Json_Model_Guest_Celeb row = ModelData;
-  Managers::UI().ShowPopup("CelebInfo", [row] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebInfo"), row);
-  });
+  Managers::UI().ShowPopupWith("CelebInfo", row);
 }
 
 void Box_CelebRecruit::OnPurchaseUseDiamond() {
@@ -211,7 +209,5 @@ void Box_CelebRecruit::LevelupCeleb() {
 
 void Box_CelebRecruit::ShowCelebUnlockedPopup() {
   const std::string name = ModelData.CodeName;
-  Managers::UI().ShowPopup("CelebUnlocked", [name] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebUnlocked"), name);
-  });
+  Managers::UI().ShowPopupWith("CelebUnlocked", name);
 }

@@ -120,9 +120,7 @@ void Popup_CelebInfo::OnGotoSeasonPassPopup() {
   Managers::UI().HideAllPopup();
   const std::string code = _seasonCode;
   const int32_t product = _productID;
-  Managers::UI().ShowPopup("SeasonPass", [code, product] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), code, product);
-  });
+  Managers::UI().ShowPopupWith("SeasonPass", code, product);
 }
 
 void Popup_CelebInfo::OnHideEffects() {

@@ -236,10 +236,7 @@ void Popup_ShopGacha::Check_IAP_Package() {
   player->IAP_Open_FurnitureDraw = true;
   const auto package = DataFinder::Shop().FindClientShopPackageBy(kDrawPackage);
   if (package && package->Buy == 1) {
-    Managers::UI().ShowPopup("IAPOpen", [] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kDrawPackage, std::function<void()>());
-    });
+    Managers::UI().ShowPopupWith("IAPOpen", kDrawPackage, std::function<void()>());
   }
   Managers::Data().Save(StorableDataType::Player, false);
 }

@@ -52,9 +52,7 @@ void Box_InventoryItem::CheckQuantity() {
 void Box_InventoryItem::Select() {
   if (!_model) return;
   const std::string index = std::to_string(_model->Index);
-  Managers::UI().ShowPopup("InvenInfo", [index] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), std::string("Item"), index);
-  });
+  Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), index);
 }
 
 Box_InventoryItem* Box_InventoryItem::Make(engine::GameObject* parent, const std::string& name) {

@@ -247,9 +247,7 @@ void Box_NormalPackage::OnPurchase() {
   std::function<void()> complete = [self] {
     if (Box_NormalPackage* b = self.Get()) b->PurchaseComplete();
   };
-  Managers::UI().ShowPopup("IAPPurchase", [model, complete] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), model, complete);
-  });
+  Managers::UI().ShowPopupWith("IAPPurchase", model, complete);
 }
 
 void Box_NormalPackage::PurchaseComplete() {

@@ -163,9 +163,7 @@ void Box_NormalPackage_Currency::PurchasePackage() {
     std::function<void()> complete = [self] {
       if (Box_NormalPackage_Currency* b = self.Get()) b->PurchaseComplete();
     };
-    Managers::UI().ShowPopup("IAPPurchase", [model, complete] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), model, complete);
-    });
+    Managers::UI().ShowPopupWith("IAPPurchase", model, complete);
     return;
   }
   if (_model.CodeName.find("Free") == std::string::npos || !_client) return;
@@ -216,9 +214,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
   CheckSold();
   PurchaseComplete();
   const std::vector<RewardData> shown = _rewardDataList;
-  Managers::UI().ShowPopup("MailReward", [shown] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), shown);
-  });
+  Managers::UI().ShowPopupWith("MailReward", shown);
   if (Managers::UI().IsPopupVisible("Shop"))
     if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
       if (auto* s = shop->GetComponent<Popup_Shop>()) s->CheckCategoryNotice();

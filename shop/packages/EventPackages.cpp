@@ -260,9 +260,7 @@ void Box_EventPackageAD::CompleteAD() {
         Managers::Game().GainMoney(MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease",
                                    self ? self->gameObject() : nullptr, true);
         std::vector<RewardData> list{{"Currency", "107", std::to_string(kCatJelly)}};
-        Managers::UI().ShowPopup("MailReward", [list] {
-          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-        });
+        Managers::UI().ShowPopupWith("MailReward", list);
         if (Box_EventPackageAD* b = self.Get()) b->Init();
       },
       true);
@@ -338,9 +336,7 @@ void Box_TokenEventPackageAD::CompleteAD() {
         const double value = engine::text::ParseDouble(b->_settingRewardValue).value_or(0);
         Managers::TokenEvent().GainToken(b->_eventCode, value, "ADReward_" + b->_eventCode, false);
         std::vector<RewardData> list{{"TokenEvent", b->_eventCode, engine::text::FormatGeneral(value)}};
-        Managers::UI().ShowPopup("MailReward", [list] {
-          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-        });
+        Managers::UI().ShowPopupWith("MailReward", list);
         b->UpdateText();
         if (auto* token = dynamic_cast<Popup_TokenEvent*>(b->_popupTokenEvent.Get())) token->CheckNotice();
         if (auto* shop = dynamic_cast<Popup_TokenEventShop*>(b->_popupTokenEventShop.Get())) shop->CheckNotice();
@@ -355,10 +351,7 @@ void Box_TokenEventPackageAD::ShowItemInfo(int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= _rewardDataList.size()) return;
   const RewardData reward = _rewardDataList[static_cast<std::size_t>(id)];
   const std::string kind = reward.rewardType == "Currency" ? "Item" : reward.rewardType;
-  Managers::UI().ShowPopup("InvenInfo", [kind, reward] {
-    if (Managers::Instance())
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), kind, reward.rewardId);
-  });
+  Managers::UI().ShowPopupWith("InvenInfo", kind, reward.rewardId);
 }
 
 // ---- popup and page

@@ -121,10 +121,7 @@ void Box_IAPList::Init(const RewardData& reward) {
 void Box_IAPList::OnShowItemInfo() {
   if (_rewardData.rewardType == "TokenEvent") {
     const std::string id = _rewardData.rewardId;
-    Managers::UI().ShowPopup("InvenInfo", [id] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), std::string("TokenEvent"), id);
-    });
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
     return;
   }
   package_rewards::ShowInfo(_rewardData);

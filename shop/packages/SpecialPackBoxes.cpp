@@ -94,9 +94,7 @@ bool EarnStepDiamonds(Panel_IAPSpecialPack* panel, int step, int64_t value, std:
 }
 
 void ShowRewards(std::vector<RewardData> list) {
-  Managers::UI().ShowPopup("MailReward", [list = std::move(list)] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-  });
+  Managers::UI().ShowPopupWith("MailReward", std::move(list));
 }
 
 void SetLockAndOwned(engine::GameObject* lock, engine::GameObject* owned, int num, int current, bool isOwned) {

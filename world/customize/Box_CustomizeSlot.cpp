@@ -107,9 +107,7 @@ void Box_CustomizeSlot::OnSelect() {
   if (_modelData.Type == kDiamondPreset) {
     if (!Managers::Game().CheckMoney(MoneyType::Diamond, _modelData.Price, true)) return;
     std::shared_ptr<Json_Client_CustomizeSlot> row = _clientData;
-    ui.ShowPopup("CustomizeSlotPurchase", [row] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_CustomizeSlotPurchase"), row);
-    });
+    ui.ShowPopupWith("CustomizeSlotPurchase", row);
     return;
   }
   if (_modelData.Type == kPackagePreset) {
@@ -119,9 +117,7 @@ void Box_CustomizeSlot::OnSelect() {
       if (self)
         if (auto* b = self->GetComponent<Box_CustomizeSlot>()) b->PurchaseComplete();
     };
-    ui.ShowPopup("IAPPurchase", [package, complete] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), package, complete);
-    });
+    ui.ShowPopupWith("IAPPurchase", package, complete);
   }
 }
 

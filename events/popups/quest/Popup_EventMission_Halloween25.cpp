@@ -96,13 +96,9 @@ void Popup_EventMission_Halloween25::OnCompleteReward() {
   UIManager& ui = Managers::UI();
   if (!owned) {
     const std::string name = row.CodeName;
-    ui.ShowPopup("CelebUnlocked", [name] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebUnlocked"), name);
-    });
+    ui.ShowPopupWith("CelebUnlocked", name);
   } else {
-    ui.ShowPopup("CelebInfo", [row] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebInfo"), row);
-    });
+    ui.ShowPopupWith("CelebInfo", row);
   }
   DataManager& data = Managers::Data();
   for (const auto& client : data.Client_EventDailyMissionList)

@@ -8,7 +8,6 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
@@ -235,9 +234,9 @@ void Box_TokenEventShop::OnShowItemInfo() {
   if (!_product) return;
   const std::string& type = _product->Products_Type;
   const std::string& id = _product->Products_Index;
-  if (type == "Currency") ShowPopupWith("InvenInfo", std::string("Item"), id);
-  else if (type == "Furniture") ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  else if (type == "Customize") ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+  if (type == "Currency") Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
+  else if (type == "Furniture") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+  else if (type == "Customize") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 void Box_TokenEventShop::Purchase(int count) {

@@ -230,9 +230,7 @@ void Popup_ResidentHouse::PlaceAll() {
     selected.push_back(box);
   }
   if (selected.empty()) {
-    Managers::UI().ShowPopup("AskOpinion", [] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetNoFurniture"));
-    });
+    Managers::UI().ShowPopupWith("AskOpinion", std::string("SetNoFurniture"));
     return;
   }
   std::vector<engine::Handle<Box_ResidentHouse>> boxes(selected.begin(), selected.end());
