@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "events/PassManager.h"
 #include "events/pass/PassLookups.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Cookware.h"
 
 void Box_Pass::Init() {
@@ -24,7 +25,7 @@ void Box_Pass::Init() {
 void Box_Pass::SetProgress() {
   if (!_progressTMP) return;
   if (_passType == PassType::Level) {
-    _progressTMP->SetText(fmt::format("<sprite=6> {0}/{1}", pass_lookups::PlayerLevel(), kLevelSteps));
+    _progressTMP->SetText(fmt::format("<sprite=6> {0}/{1}", PlayerLevelOr(0), kLevelSteps));
   } else if (_passType == PassType::Cookware) {
     int found = 0;
     int all = 0;

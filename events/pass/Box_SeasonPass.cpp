@@ -20,11 +20,12 @@
 #include "events/PassManager.h"
 #include "events/notice/EventWindow.h"
 #include "events/pass/PassLookups.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 void Box_SeasonPass::Init() {
   OnDisable();
-  if (pass_lookups::PlayerLevel() < _reqLv) {
+  if (PlayerLevelOr(0) < _reqLv) {
     gameObject()->SetActive(false);
     return;
   }

@@ -26,6 +26,7 @@
 #include "server/InAppLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Level_Pass.h"
 #include "state/records/Json_Client_ShopPackage.h"
@@ -126,7 +127,7 @@ float LevelPassPanel::FillFor(int level) {
 }
 
 void LevelPassPanel::SetFillAmount() {
-  const float fill = FillFor(pass_lookups::PlayerLevel());
+  const float fill = FillFor(PlayerLevelOr(0));
   if (_ExpBar && fill >= 0) _ExpBar->fillAmount = fill;
 }
 
@@ -290,7 +291,7 @@ void Box_LevelPass::SetReward() {
 
 void Box_LevelPass::CheckGetable() {
   if (!_passData) return;
-  const bool reached = pass_lookups::PlayerLevel() >= _lv;
+  const bool reached = PlayerLevelOr(0) >= _lv;
   auto box = [](engine::ui::Image* image, const std::string* sprites, int i) {
     if (image) image->sprite = sprites[i];
   };

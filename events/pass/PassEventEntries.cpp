@@ -28,6 +28,7 @@
 #include "missions/MissionManager.h"
 #include "missions/mentor/GameMentor.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -74,7 +75,7 @@ void Box_EventListEntry::Disable() {
 // ---- Halloween quests
 
 void Box_Halloween25EventList::Init() {
-  if (pass_lookups::PlayerLevel() < kLevel) {
+  if (PlayerLevelOr(0) < kLevel) {
     Disable();
     return;
   }
@@ -108,7 +109,7 @@ void Box_MergeEventList::Init() {
       _eventData = event;
       break;
     }
-  if (pass_lookups::PlayerLevel() < _levelCondition) {
+  if (PlayerLevelOr(0) < _levelCondition) {
     Disable();
     return;
   }
@@ -166,7 +167,7 @@ void Box_RemodelEventList::TryShowPopup() {
 
 void Box_TokenEventList::Init() {
   _eventData = Managers::TokenEvent().FindTokenEventBy(_eventCode);
-  if (pass_lookups::PlayerLevel() < _levelCondition) {
+  if (PlayerLevelOr(0) < _levelCondition) {
     Disable();
     return;
   }

@@ -7,16 +7,11 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "events/EventText.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
 
 namespace pass_lookups {
-
-int PlayerLevel() {
-  if (!Managers::Instance()) return 0;
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 bool LineCleared(std::string_view code) {
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy(code);

@@ -1,5 +1,5 @@
 #pragma once
-// What the pass screens read of the player on every check: the level, a tutorial line's state, the
+// What the pass screens read of the player on every check: a tutorial line's state, the
 // button sound, a child found by name anywhere below an object.
 #include <string_view>
 
@@ -9,8 +9,6 @@ class GameObject;
 
 namespace pass_lookups {
 
-// The player row's level (0 before the records load).
-int PlayerLevel();
 bool LineCleared(std::string_view code);
 void ButtonSound();
 // The first object named name below root (depth first), or null.

@@ -20,11 +20,12 @@
 #include "missions/TutorialManager.h"
 #include "server/EventLogic.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 
 void Popup_PassList::OnEnable() {
   SystemPopup::OnEnable();
   _selectedCategory = nullptr;
-  if (EventLogic::EventCount >= 1 && pass_lookups::PlayerLevel() > kEventTabLevel) SelectCategory("Event");
+  if (EventLogic::EventCount >= 1 && PlayerLevelOr(0) > kEventTabLevel) SelectCategory("Event");
   else SelectCategory("Pass");
 }
 

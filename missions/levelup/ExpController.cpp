@@ -11,16 +11,8 @@
 #include "missions/LevelUpMissionManager.h"
 #include "missions/MissionManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
-
-namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-
-}  // namespace
 
 void ExpController::Awake() {
   if (!_levelTMP) _levelTMP = popup_layout::AddLabel(gameObject(), "Txt_Level", {0, 0}, {120, 60});
@@ -45,7 +37,7 @@ void ExpController::OnDestroy() {
 }
 
 void ExpController::Init() {
-  _savedLevel = _curLevel = PlayerLevel();
+  _savedLevel = _curLevel = PlayerLevelOr(0);
   _levelTMP->SetText(fmt::format("{0}", _curLevel));
   Managers::Font().SetupFont(*_levelTMP);
 }

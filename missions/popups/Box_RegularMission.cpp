@@ -23,15 +23,11 @@
 #include "data/DataManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_DailyMission.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 std::function<void()> OnBox(Box_RegularMission* box, void (Box_RegularMission::*method)()) {
   const engine::Handle<Box_RegularMission> h(box);
@@ -147,7 +143,7 @@ void Box_RegularMission::CheckState() {
 
 void Box_RegularMission::CheckCondition() {
   const int32_t level = RequiredLevel(ModelData.CodeName);
-  if (PlayerLevel() < level) SetLock(level);
+  if (PlayerLevelOr(0) < level) SetLock(level);
   else SetUnlock();
 }
 
