@@ -5,6 +5,7 @@
 #include "account/MailLogic.h"
 #include "account/MailManager.h"
 #include "account/mail/UI_Mailbox.h"
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
@@ -39,19 +40,8 @@
 
 namespace {
 
-std::string InventoryName(std::string_view id) {
-  const std::optional<int64_t> index = engine::text::ParseInt(id);
-  if (!index || *index < INT32_MIN || *index > INT32_MAX) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*index));
-  return row ? row->CodeName : std::string();
-}
-
 void SetSize(engine::ui::Image* image, float w, float h) {
   if (auto* rect = image->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = {w, h};
-}
-
-void PlayButton() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 Popup_Mailbox* OpenMailbox() {
@@ -110,8 +100,8 @@ std::string Box_MailReward::GetRewardCode(std::string_view type, std::string_vie
   const auto hideText = [this] { _rewardTMP->gameObject()->SetActive(false); };
   if (type == "Currency") {
     scale(1.2f);
-    const std::string name = InventoryName(id);
-    return name == "EventRelease_Currency" ? std::string("CatJelly") : name;
+    const std::string name = rewards::InventoryCodeName(id);
+    return rewards::InventoryIcon(name);
   }
   if (type == "Dia" || type == "Diamond") {
     scale(1.2f);
@@ -137,11 +127,11 @@ std::string Box_MailReward::GetRewardCode(std::string_view type, std::string_vie
   }
   if (type == "Gift") {
     scale(1.2f);
-    return InventoryName(id);
+    return rewards::InventoryCodeName(id);
   }
   if (type == "IAP") {
     scale(1.0f);
-    return InventoryName(id);
+    return rewards::InventoryCodeName(id);
   }
   if (type == "TokenEvent") {
     scale(1.5f);
@@ -241,7 +231,7 @@ void Box_Mail::SelectMail() {
 void Box_Mail::ReadMail() {
   if (_isRead) return;
   _isRead = true;
-  PlayButton();
+  PlayButtonSound();
   Managers::Mail().ReadMail(_mail.Id);
 }
 
@@ -406,7 +396,7 @@ void Popup_Mailbox_Detail::SetReward() {
 void Popup_Mailbox_Detail::ReadMail() {
   if (_isRead) return;
   _isRead = true;
-  PlayButton();
+  PlayButtonSound();
   Managers::Mail().ReadMail(_mail.Id);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
@@ -103,7 +104,7 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
   if (type == "Currency") {
     scale(1.5f);
     const std::string name = InventoryName(id);
-    return name == "EventRelease_Currency" ? std::string("CatJelly") : name;
+    return rewards::InventoryIcon(name);
   }
   if (type == "IAP") {
     scale(1.0f);

@@ -12,12 +12,6 @@
 #include "engine/host/Application.h"
 #include "server/BootSettings.h"
 
-namespace {
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-}  // namespace
-
 std::string Popup_Contact::Subject(const std::string& topicText) { return topicText + " (Morvantle)"; }
 
 void Popup_Contact::OnContact(std::string type) {

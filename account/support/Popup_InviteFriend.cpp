@@ -14,12 +14,6 @@
 #include "engine/ui/Text.h"
 #include "server/EventLogic.h"
 
-namespace {
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-}  // namespace
-
 void Popup_InviteFriend::OnEnable() {
   SystemPopup::OnEnable();
   UpdateText();

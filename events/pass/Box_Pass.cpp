@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupBase.h"
@@ -48,7 +49,7 @@ void Box_Pass::CheckNotice() {
 }
 
 void Box_Pass::Readmore() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();

@@ -8,6 +8,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -210,7 +211,7 @@ std::string Box_Pass_Reward::GetRewardCode(const std::string& type, const std::s
   if (type == "Currency" || type == "Gift" || type == "IAP") {
     const auto row = idx ? DataFinder::General().FindModelPlayerInventoryIdxBy(*idx) : nullptr;
     if (!row) return {};
-    return row->CodeName == "EventRelease_Currency" ? std::string("CatJelly") : row->CodeName;
+    return rewards::InventoryIcon(row->CodeName);
   }
   if (type == "Randomgift") return "RandomGift";
   if (type == "Set_Effect") return id;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
@@ -78,7 +79,7 @@ void Box_SeasonPass::CustomUpdate() {
 }
 
 void Box_SeasonPass::Readmore() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
@@ -216,7 +217,7 @@ void LevelPassPanel::PurchaseEnable() {
 
 void LevelPassPanel::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   // The store's completion opens the paid track (Buy 0); the panel then redraws.
   const int32_t idx = _passIdx;
   const bool started = Managers::IAP().ObtainPackage(IAPManager::GetProductId(_passIdx), [idx] {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/popups/PopupLayout.h"
 #include "core/InputManager.h"
 #include "core/Managers.h"
@@ -38,13 +39,13 @@ void Panel_SeasonPass::CheckMissionNotice() {
 }
 
 void Panel_SeasonPass::OpenHelp() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const std::string code = _seasonPassPopup ? _seasonPassPopup->_seasonCode : std::string();
   Managers::UI().ShowPopupWith("SeasonPass_Help", code);
 }
 
 void Panel_SeasonPass::OpenMision() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_Mission");
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/AtlasType.h"
+#include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -95,7 +96,7 @@ void Box_Halloween25EventList::CheckNotice() {
 }
 
 void Box_Halloween25EventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup(_popupCode);
   HideList();
 }
@@ -127,7 +128,7 @@ void Box_MergeEventList::UpdateToken() {
 }
 
 void Box_MergeEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const std::string code = _eventCode;
   Managers::UI().PlayTransition(
       TransitionType::Ink,
@@ -158,7 +159,7 @@ void Box_RemodelEventList::CheckNotice() {
 }
 
 void Box_RemodelEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("RemodelingEvent");
   HideList();
 }
@@ -215,7 +216,7 @@ void Box_TokenEventList::CheckNotice() {
 }
 
 void Box_TokenEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* popup = ui.GetPopup(_popupName, false)) {
     Managers::Game().SetIsTouchBlock(true);

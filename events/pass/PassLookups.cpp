@@ -18,11 +18,6 @@ bool LineCleared(std::string_view code) {
   return line && line->Clear;
 }
 
-void ButtonSound() {
-  if (!Managers::Instance()) return;
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name) {
   if (!root) return nullptr;
   for (std::size_t i = 0; i < root->childCount(); ++i) {

@@ -1,5 +1,6 @@
 #include "events/pass/Popup_PassList.h"
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "core/widgets/Category.h"
@@ -68,7 +69,7 @@ void Popup_PassList::ShowPage(engine::GameObject* page) {
 
 void Popup_PassList::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   Hide();
@@ -156,7 +157,7 @@ void Popup_PassList::Register() {
       engine::ui::Button* button = AddButton(layout.container, "Category_" + name, {x, 600}, "PassList_" + name, [owner, name] {
         if (!owner) return;
         if (auto* p = owner->GetComponent<Popup_PassList>()) {
-          pass_lookups::ButtonSound();
+          PlayButtonSound();
           p->SelectCategory(name);
         }
       });

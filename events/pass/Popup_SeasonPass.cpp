@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -193,12 +194,12 @@ void Popup_SeasonPass::CheckMissionNotice() {
 }
 
 void Popup_SeasonPass::OpenMision() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_Mission");
 }
 
 void Popup_SeasonPass::OnPurchaseLv() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_PurchaseLv");
 }
 
@@ -217,7 +218,7 @@ void Popup_SeasonPass::PurchaseEnable() {
 
 void Popup_SeasonPass::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable || !_client || _client->PassPurchase) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   // The store's completion unlocks the paid track (PassPurchase) and refreshes this popup.
   const bool started = Managers::IAP().ObtainPackage(IAPManager::GetProductId(_model.Index), [] {
     if (!Managers::Instance()) return;
@@ -228,7 +229,7 @@ void Popup_SeasonPass::OnPurchase() {
 
 void Popup_SeasonPass::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   Hide();

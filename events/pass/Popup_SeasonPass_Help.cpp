@@ -1,5 +1,6 @@
 #include "events/pass/Popup_SeasonPass_Help.h"
 
+#include "core/AudioManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,7 +13,7 @@ void Popup_SeasonPass_Help::Init(const std::string& code) {
 
 void Popup_SeasonPass_Help::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Hide();
 }
 

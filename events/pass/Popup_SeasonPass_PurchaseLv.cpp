@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -34,7 +35,7 @@ void Popup_SeasonPass_PurchaseLv::OnEnable() {
 
 void Popup_SeasonPass_PurchaseLv::OnPurchase() {
   if (_paying || !_popupSeasonPass) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   GameManager& game = Managers::Game();
   if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), true)) {
     Hide();

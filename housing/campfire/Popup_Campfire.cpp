@@ -41,10 +41,6 @@ void SetSize(engine::GameObject* object, engine::Vector2 size) {
   if (auto* rect = object->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = size;
 }
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 NPC_Campfire* Popup_Campfire::Keeper() { return Managers::Character().Campfire.Get(); }
@@ -101,7 +97,7 @@ void Popup_Campfire::ChangeCategory(HousingType type) {
 
 void Popup_Campfire::OnSelectedCategory(const std::string& categoryTypeName) {
   if (engine::Input::touchCount() > 1) return;
-  ButtonSound();
+  PlayButtonSound();
   SelectCategory(categoryTypeName);
 }
 
@@ -183,7 +179,7 @@ std::vector<UseFurnitureData> Popup_Campfire::ChosenFurniture() const {
 }
 
 void Popup_Campfire::Confirm() {
-  ButtonSound();
+  PlayButtonSound();
   const std::vector<UseFurnitureData> list = ChosenFurniture();
   engine::Handle<Popup_Campfire> self(this);
   std::function<void()> confirmed = [self] {

@@ -36,14 +36,6 @@
 #include "state/records/Json_Client_Player.h"
 #include "world/grid/GridManager.h"
 
-namespace {
-
-void Sfx() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 void Popup_HousingPage::OnEnable() {
   SystemPopup::OnEnable();
   _isHide = false;
@@ -216,7 +208,7 @@ void Popup_HousingPage::SaveData() {
 }
 
 void Popup_HousingPage::OnHide() {
-  Sfx();
+  PlayButtonSound();
   if (Managers::Tutorial().ShowWarningIconIfTutorial()) Hide();
 }
 

@@ -56,10 +56,6 @@ bool GateRefuses() {
   return tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None);
 }
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 void MergeMission::Awake() {
@@ -286,7 +282,7 @@ void MergeMission::OnCompleteButtonClicked() {
 }
 
 void MergeMission::OnRerollButtonClicked() {
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
   Managers::UI().ShowPopup("MergeMissionReroll", [self] {
@@ -300,7 +296,7 @@ void MergeMission::OnRerollButtonClicked() {
 }
 
 void MergeMission::OnShowAdsButtonClicked() {
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
   Managers::UI().ShowPopup("MergeMissionAds", [self] {

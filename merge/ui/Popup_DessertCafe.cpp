@@ -59,10 +59,6 @@ bool GateRefuses(TutorialKey key) {
   return tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(key);
 }
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 template <class T>
 std::function<void()> Call(T* component, void (T::*method)()) {
   engine::Handle<T> self(component);
@@ -153,7 +149,7 @@ void Popup_DessertCafe::ChangeBoardIcon(const std::string& code) {
 
 void Popup_DessertCafe::OnChange(std::string code) {
   if (GateRefuses(TutorialKey::MergeEvent)) return;
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<Popup_DessertCafe> self(this);
   Managers::UI().PlayTransition(
       TransitionType::Ink,
@@ -193,7 +189,7 @@ void Popup_DessertCafe::OnShowPossibleMerges() {
 
 void Popup_DessertCafe::OnHide() {
   if (_isHide) return;
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses(TutorialKey::None)) return;
   Hide();
 }

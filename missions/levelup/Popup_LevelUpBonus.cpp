@@ -98,10 +98,6 @@ void AskDiamonds() {
                                      });
 }
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 void Popup_LevelUpBonus::Awake() {

@@ -28,10 +28,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 template <class F>
 std::function<void()> OnBox(Box_CelebRecruit* box, F f) {
   engine::Handle<Box_CelebRecruit> h(box);
@@ -105,9 +101,6 @@ void Box_CelebRecruit::SetDescription() {
 }
 
 bool Box_CelebRecruit::CheckCondition(std::string& text) const {
-  auto ReplaceAll = [](std::string& t, std::string_view from, const std::string& to) {
-    Murkhollow::Utils::StringUtility::ReplaceAll(t, from, to);
-  };
   const std::string& condition = ModelData.OpenCondition;
   text.clear();
   if (condition.find("TokenEvent") != std::string::npos) {
@@ -118,7 +111,7 @@ bool Box_CelebRecruit::CheckCondition(std::string& text) const {
       code = condition.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
     }
     text = TranslateHandler::ReadText("Unlock_Celeb_Season_Pass");
-    ReplaceAll(text, "Replace", TranslateHandler::ReadText(code));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", TranslateHandler::ReadText(code));
     return false;
   }
   if (condition == "Decopoint") {
@@ -134,7 +127,7 @@ bool Box_CelebRecruit::CheckCondition(std::string& text) const {
   }
   if (condition == "SeasonPass") {
     text = TranslateHandler::ReadText("Unlock_Celeb_Season_Pass");
-    ReplaceAll(text, "Replace", TranslateHandler::ReadText("Season_Pass_Name_01"));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", TranslateHandler::ReadText("Season_Pass_Name_01"));
   }
   return false;
 }

@@ -21,10 +21,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void GoHome() {
   Managers::Instance()->IsOtherPlayer = false;
   Managers::UI().PlayTransitionWithSceneLoad(TransitionType::Ink, SceneType::Main, InkSprite::Pattern_17, nullptr,
@@ -57,14 +53,14 @@ void Popup_OtherPlayer_Move::Start() {
 }
 
 void Popup_OtherPlayer_Move::OnMove() {
-  ButtonSound();
+  PlayButtonSound();
   Managers::Mission().ReceiveReport("Visit_FriendHouse", 1, true);
   PlayerLogic::GetRandomPlayerList();
   Hide();
 }
 
 void Popup_OtherPlayer_Move::Hide() {
-  ButtonSound();
+  PlayButtonSound();
   if (Managers::Tutorial().IsTutorial || _isHide) return;
   SystemPopup::Hide();
 }
@@ -87,7 +83,7 @@ void Popup_OtherPlayer_Move::Register() {
 // ---- Popup_OtherPlayer_Exit
 
 void Popup_OtherPlayer_Exit::OnExit() {
-  ButtonSound();
+  PlayButtonSound();
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (player && player->IsVisitOtherPlayer) {
     GoHome();
@@ -98,7 +94,7 @@ void Popup_OtherPlayer_Exit::OnExit() {
 }
 
 void Popup_OtherPlayer_Exit::Hide() {
-  ButtonSound();
+  PlayButtonSound();
   if (_isHide) return;
   SystemPopup::Hide();
 }
@@ -178,7 +174,7 @@ void Popup_OtherPlayer_Reward::DrawOne() {
 
 void Popup_OtherPlayer_Reward::OnConfirm() {
   if (!_isConfirm) return;
-  ButtonSound();
+  PlayButtonSound();
   Hide();
   GoHome();
 }

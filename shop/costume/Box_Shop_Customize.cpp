@@ -30,10 +30,6 @@ namespace {
 constexpr engine::Color kAffordable{1, 1, 1, 1};
 constexpr engine::Color kShort{1, 0.3f, 0.3f, 1};
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 void Box_Shop_Customize::OnEnable() {

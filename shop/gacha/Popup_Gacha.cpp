@@ -57,10 +57,6 @@ namespace {
 
 enum Btn { kBonus = 0, kConfirm = 1, kMove = 2 };
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 std::string CostumeIcon(const Json_Model_Customize& row) {
   return std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
 }

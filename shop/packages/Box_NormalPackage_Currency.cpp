@@ -14,6 +14,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -36,11 +37,6 @@
 #include "state/records/Json_Client_ShopPackage.h"
 
 namespace {
-
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
 
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
@@ -113,7 +109,7 @@ void Box_NormalPackage_Currency::CheckSold() {
   std::string first;
   if (_model.ResetType == 2) first = TranslateHandler::ReadText("WeekBuyLimit");
   else if (_model.ResetType == 1) first = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(first, "{n}", std::to_string(_model.BuyLimit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(first, "{n}", std::to_string(_model.BuyLimit));
   if (_buyCountTMP) _buyCountTMP->SetText(first + "\n" + fmt::format("{0}/{1}", buy, _model.BuyLimit));
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
@@ -11,6 +12,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -42,11 +44,6 @@
 #include "state/records/Json_Client_TokenEvent.h"
 
 namespace {
-
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
 
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
@@ -80,7 +77,7 @@ std::string EventPackageBoxBase::CountText(int32_t resetType, int32_t left, int3
   if (resetType == 1) line = TranslateHandler::ReadText("DayBuyLimit");
   else if (resetType == 2) line = TranslateHandler::ReadText("WeekBuyLimit");
   else if (resetType == 0) line = TranslateHandler::ReadText("Buy_Count");
-  ReplaceAll(line, "{n}", std::to_string(limit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(limit));
   return line + "\n" + fmt::format("{0}/{1}", left, limit);
 }
 
@@ -99,7 +96,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
     if (r.rewardType == "Currency") {
       const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(r.rewardId));
       std::string code = row ? row->CodeName : std::string();
-      if (code == "EventRelease_Currency") code = "CatJelly";
+      code = rewards::InventoryIcon(code);
       const bool scaled = row && row->type >= 0 && row->type <= 3;
       package_rewards::ApplyIcon(_rewardImgList[i], code, row && row->type == 0 ? 0.8f : 0.6f, scaled);
     } else if (r.rewardType == "Furniture") {
@@ -107,7 +104,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
       package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), 0.4f, true);
     } else if (r.rewardType == "TokenEvent") {
       std::string code = r.rewardId;
-      if (tokenBox) ReplaceAll(code, "Event", "EventCurrency");
+      if (tokenBox) Murkhollow::Utils::StringUtility::ReplaceAll(code, "Event", "EventCurrency");
       package_rewards::ApplyIcon(_rewardImgList[i], code, 0.8f, true);
     } else if (r.rewardType == "Profile" && tokenBox) {
       package_rewards::ApplyIcon(_rewardImgList[i], r.rewardId, 0.5f, true);
@@ -229,7 +226,7 @@ void Box_EventPackageAD::Init() {
   const int32_t left = player ? player->EventRelease_ADCount : 0;
   if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
   std::string line = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(line, "{n}", std::to_string(_model.BuyLimit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(_model.BuyLimit));
   if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, _model.BuyLimit));
   SetSold(left <= 0);
   SetRewardItem(_model.Reward, false);
@@ -299,7 +296,7 @@ void Box_TokenEventPackageAD::Init() {
   // The advert box shows the token at its own size.
   if (!_rewardDataList.empty() && !_rewardImgList.empty()) {
     std::string icon = _eventCode;
-    ReplaceAll(icon, "Event", "EventCurrency");
+    Murkhollow::Utils::StringUtility::ReplaceAll(icon, "Event", "EventCurrency");
     package_rewards::ApplyIcon(_rewardImgList[0], icon, 1.0f, false);
   }
   if (_priceTMP) _priceTMP->SetText(TranslateHandler::ReadText("Button_WatchAD"));
@@ -309,7 +306,7 @@ void Box_TokenEventPackageAD::Init() {
 void Box_TokenEventPackageAD::UpdateText() {
   const int32_t left = _client ? _client->ADCount : 0;
   std::string line = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(line, "{n}", std::to_string(kDailyAdverts));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(kDailyAdverts));
   if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, kDailyAdverts));
   SetSold(left <= 0);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -52,7 +53,7 @@ void Box_IAPList_Customize::Init(const RewardData& reward) {
   if (type == "Currency") {
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
     if (!row) return;
-    const std::string icon = row->CodeName == "EventRelease_Currency" ? "CatJelly" : row->CodeName;
+    const std::string icon = rewards::InventoryIcon(row->CodeName);
     const bool scaled = row->type >= 0 && row->type <= 4;
     package_rewards::ApplyIcon(_icon, icon, row->type == 0 ? 1.0f : 0.8f, scaled);
     if (_valueTMP)

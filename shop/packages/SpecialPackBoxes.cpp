@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
@@ -57,7 +58,7 @@ std::string StepIcon(const RewardData& r, bool& hideValue, float& scale, bool& s
   if (type == "Gift" || type == "IAP" || type == "Currency") {
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(WholeOf(r.rewardId)));
     const std::string code = row ? row->CodeName : std::string();
-    return code == "EventRelease_Currency" ? "CatJelly" : code;
+    return rewards::InventoryIcon(code);
   }
   if (type == "Customize") {
     hideValue = true;

@@ -12,6 +12,7 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
@@ -69,11 +70,6 @@ bool HouseOwned(const std::string& house) {
   return row && row->TotalQty > 0;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
-
 bool IsSetEffect(const std::string& kind) {
   for (int i = 1; i <= 12; ++i)
     if (kind == fmt::format("Set_Effect_{0:02}", i)) return true;
@@ -119,7 +115,7 @@ void Box_SpecialPackage::Init() {
   _modelFurnitureData = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);
   if (IsSetEffect(_modelFurnitureData.Effect_Kind) && _contentTMP) {
     std::string text = TranslateHandler::ReadText(_modelFurnitureData.Effect_Kind);
-    ReplaceAll(text, "Replace", engine::text::FormatGeneral(_modelFurnitureData.Set_Effect3));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(_modelFurnitureData.Set_Effect3));
     _contentTMP->SetText(std::move(text));
   }
   const bool sold = !_client || _client->Buy <= 0 || HouseOwned(HouseOf(_model.Index));

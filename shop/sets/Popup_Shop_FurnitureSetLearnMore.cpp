@@ -34,10 +34,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 constexpr float kGachaLevelRise = 100;
 
 }  // namespace

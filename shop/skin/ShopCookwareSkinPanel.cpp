@@ -22,14 +22,6 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 std::size_t ShopCookwareSkinPanel::DrawableSkins() {
   std::size_t n = 0;
   for (const auto& row : Managers::Data().Model_CookwareSkinList)

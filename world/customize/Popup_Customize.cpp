@@ -43,10 +43,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void PlayMusic(Sound track) {
   if (AudioManager* audio = Managers::Audio()) audio->PlayBGM(track);
 }

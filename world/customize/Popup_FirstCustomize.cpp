@@ -27,10 +27,6 @@ namespace {
 
 constexpr engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 void Popup_FirstCustomize::OnEnable() {

@@ -5,6 +5,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Format.h"
@@ -153,7 +154,7 @@ void Box_EventAttend_Normal_Fullmoon25::GetReward() {
     return;
   } else if (type == "Currency") {
     _rewardValue = _rewardData->RewardValue;
-    game.GainPlayerItem(token_reward::InventoryCodeName(id), kCause, engine::BigNumber(*value));
+    game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
   } else if (type == "Furniture") {
     _rewardValue = _rewardData->RewardValue;
     game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);

@@ -10,14 +10,6 @@
 #include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
 #include "server/AdvertisingManager.h"
 
-namespace {
-
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 Popup_EventPlay_Halloween25* Panel_EventPlay_Halloween25::Popup() const {
   engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventPlay_Halloween25");
   return go ? go->GetComponent<Popup_EventPlay_Halloween25>() : nullptr;
@@ -59,12 +51,12 @@ Panel_Ghost_Halloween25* Panel_Ghost_Halloween25::Make(engine::GameObject* paren
 }
 
 void Panel_Ghost_Halloween25::OnStop() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup()) popup->InitLobby();
 }
 
 void Panel_Ghost_Halloween25::ViewAD() {
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<engine::GameObject> owner(gameObject());
   Managers::Ads().ShowAds(
       [owner] {
@@ -93,12 +85,12 @@ Panel_Reward_Halloween25* Panel_Reward_Halloween25::Make(engine::GameObject* par
 }
 
 void Panel_Reward_Halloween25::OnReward() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup()) popup->GetReward(_getList);
 }
 
 void Panel_Reward_Halloween25::ViewAD() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup(); popup && popup->IsPaying()) return;
   engine::Handle<engine::GameObject> owner(gameObject());
   Managers::Ads().ShowAds(

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -110,7 +111,7 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
   }
   if (type == "Gift" || type == "Currency" || type == "IAP") {
     Scale(_rewardIcon, type == "IAP" ? 1.0f : 1.2f);
-    const std::string code = token_reward::InventoryCodeName(name);
+    const std::string code = rewards::InventoryCodeName(name);
     if (type == "Currency" && code == "Coin")
       rewardText(true, TranslateHandler::ConvertTimeOneText("Minutes", _product->Products_Value));
     else
@@ -267,7 +268,7 @@ void Box_TokenEventShop::Purchase(int count) {
     return;
   } else if (type == "Currency") {
     const double total = p.Products_Value * count;
-    game.GainPlayerItem(token_reward::InventoryCodeName(index), kCause,
+    game.GainPlayerItem(rewards::InventoryCodeName(index), kCause,
                         engine::BigNumber(static_cast<double>(static_cast<int64_t>(total))));
     _rewardValue = engine::text::FormatGeneral(total);
   } else if (type == "Furniture") {

@@ -3,6 +3,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -74,7 +75,7 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
     if (_quantityTMP) _quantityTMP->gameObject()->SetActive(quantity);
   };
   if (type == "Currency") {
-    _itemName = token_reward::InventoryCodeName(index);
+    _itemName = rewards::InventoryCodeName(index);
     _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
     place(slider ? engine::Vector3{0, 216, 0} : engine::Vector3{0, 100, 0}, 2, true);
   } else if (type == "Furniture") {

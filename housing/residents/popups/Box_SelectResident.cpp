@@ -28,10 +28,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -157,7 +153,7 @@ void Box_SelectResident::UpdateCoolTimeText() {
 // ---- Buttons
 
 void Box_SelectResident::TrySlotPurchasePopup() {
-  ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, _price, true)) return;
@@ -174,18 +170,18 @@ void Box_SelectResident::TrySlotPurchasePopup() {
 
 void Box_SelectResident::ShowInvitePopup() {
   if (Managers::Tutorial().IsTutorial && (!_slotData || _slotData->CodeName != "Resident_002")) return;
-  ButtonSound();
+  PlayButtonSound();
   const bool isOnlyPermission = static_cast<bool>(Managers::Resident().SelectedResidentArea);
   if (Popup_SelectResident* popup = Popup()) popup->ShowResidentDecisionView(this, isOnlyPermission);
 }
 
 void Box_SelectResident::OnSetOpend() {
-  ButtonSound();
+  PlayButtonSound();
   SetOpened();
 }
 
 void Box_SelectResident::ShowADPopup() {
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<Box_SelectResident> self(this);
   Managers::UI().ShowPopup("ResidentWaitingAD", [self] {
     Box_SelectResident* me = self.Get();
