@@ -47,6 +47,10 @@ class TutorialBase : public engine::Component {
   // good): the start-up check keeps its lines clear, so a reset of its range replays only the
   // others.
   virtual bool IsDoneForGood() const { return false; }
+  // Its lines are all clear, yet what it asks of the player is not done (a quit came after its last
+  // line and before the player's act): the start-up check opens its last line again, so its range
+  // replays it.
+  virtual bool IsLeftUndone() const { return false; }
   // The records the step changes put back as the step expects them at its start (the part of a
   // reset's restore that a replayed step needs when the step before it has staged the town).
   virtual void Restore() {}

@@ -63,6 +63,7 @@ void TutorialController::CheckTutorialClear() {
   auto& records = Managers::Data().Client_TutorialList;
   Managers::Tutorial().WriteTrace("CheckTutorialClear");
   _startUpChecked = true;
+  ReopenUndoneSteps();
 
   // A range whose saved lines are all clear is finished: its fresh lines join it as clear.
   struct Seen {
@@ -159,6 +160,23 @@ void TutorialController::KeepDoneStepsClear() {
       record->Clear = true;
       Managers::Tutorial().WriteTrace("done for good: line " + std::to_string(record->Index) + " marked clear");
     }
+  }
+}
+
+void TutorialController::ReopenUndoneSteps() {
+  const GeneralDataHandler& general = DataFinder::General();
+  for (const auto& handle : _tutorialBaseList) {
+    TutorialBase* step = handle.Get();
+    if (!step || !step->IsClear() || !step->IsLeftUndone()) continue;
+    std::shared_ptr<Json_Client_Tutorial> last;
+    for (int line = 0;; ++line) {
+      auto record = general.FindClientTutorialCodeNameBy(step->ContentCode(line));
+      if (!record) break;
+      last = record;
+    }
+    if (!last) continue;
+    last->Clear = false;
+    Managers::Tutorial().WriteTrace("left undone: line " + std::to_string(last->Index) + " opened again");
   }
 }
 

@@ -14,7 +14,8 @@
 // line clear before the reset) runs its Restore at its first start in this scene, whatever flag
 // starts it. So a lesson cut off in any of its steps is replayed from a town put back as each
 // step expects. A step done for good (TutorialBase::IsDoneForGood) keeps its lines clear through
-// the check and its resets.
+// the check and its resets; a step left undone (TutorialBase::IsLeftUndone) has its last line
+// opened before the check, so its range replays.
 #include <set>
 #include <string>
 #include <utility>
@@ -74,6 +75,8 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   void SaveRecords();
   // Marks clear the lines of the steps done for good and keeps them so through the resets.
   void KeepDoneStepsClear();
+  // Opens the last line of each step left undone (TutorialBase::IsLeftUndone).
+  void ReopenUndoneSteps();
   // Takes the steps with a line in one of the replayed ranges (indexes into ResetRanges).
   void MarkReplaying(const std::set<std::size_t>& replayed);
 

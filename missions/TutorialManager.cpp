@@ -288,6 +288,13 @@ void TutorialManager::ShowDragGuide(engine::Vector3 startPos, engine::Vector3 en
   guide->Set(startPos, endPos, sprite, size);
 }
 
+void TutorialManager::ShowDragGuide(engine::GameObject* from, engine::GameObject* to, const std::string& spriteName,
+                                    float size) {
+  if (!from || !to) return;
+  ShowDragGuide(from->transform().position(), to->transform().position(), spriteName, size);
+  if (UI_DragGuide* guide = FindDragGuide(_dragGuideUI)) guide->SetEnds(from, to);
+}
+
 void TutorialManager::HideDragGuide() {
   if (UI_DragGuide* guide = FindDragGuide(_dragGuideUI)) guide->Disable();
 }

@@ -112,6 +112,8 @@ class TutorialManager {
   void ShowGuideTextWithTarget(engine::GameObject* target, int index, float offsetX, float offsetY);
   void HideGuideText();
   void ShowDragGuide(engine::Vector3 startPos, engine::Vector3 endPos, const std::string& spriteName, float size);
+  // The same from one object's position to another's; the guide keeps the two objects.
+  void ShowDragGuide(engine::GameObject* from, engine::GameObject* to, const std::string& spriteName, float size);
   void HideDragGuide();
   void StartHighlight(engine::GameObject* target, engine::Vector2 size);
   void StartHighlight(engine::Vector3 position, engine::Vector2 size);

@@ -1,19 +1,32 @@
 #include "app/town/GuideFollower.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "app/town/WorldTap.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "missions/TutorialManager.h"
+#include "remodeling/fever/Box_RemodelingBalloon.h"
+#include "remodeling/fever/Popup_Remodeling_Fever.h"
+#include "missions/attendance/Popup_OpenContent.h"
+#include "missions/guides/HighlightArea.h"
 #include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_DragGuide.h"
 #include "missions/guides/UI_TouchGuide.h"
 #include "missions/popups/Popup_Tutorial_FindPocket.h"
 #include "state/GameManager.h"
@@ -47,17 +60,198 @@ engine::GameObject* GuidedTarget() {
   return nullptr;
 }
 
+UI_DragGuide* ShownDragGuide() {
+  auto* object = engine::GameObject::FindGlobal(TutorialManager::kDragGuideName);
+  UI_DragGuide* guide = object ? object->GetComponent<UI_DragGuide>() : nullptr;
+  return guide && guide->gameObject()->activeInHierarchy() && guide->IsShown() ? guide : nullptr;
+}
+
+// What the highlight shows, while it shows one object.
+engine::GameObject* HighlightedTarget() {
+  HighlightArea* area = Managers::Tutorial().HighlightArea.Get();
+  if (!area || !area->IsShown()) return nullptr;
+  engine::GameObject* target = area->Target();
+  return target && target->activeInHierarchy() ? target : nullptr;
+}
+
+bool OnScreen(engine::Vector2 p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
+         p.y <= static_cast<float>(engine::Screen::height());
+}
+
+engine::Vector2 ScreenOf(engine::Vector3 world) {
+  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+// Where a world object shows on the screen: its first enabled collider's centre, else its position.
+engine::Vector2 ScreenCentreOf(const engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* collider = dynamic_cast<const engine::Collider2D*>(c.get()); collider && collider->enabled()) {
+      const engine::Vector2 centre = collider->WorldCenter();
+      return ScreenOf({centre.x, centre.y, 0});
+    }
+  return ScreenOf(object.transform().position());
+}
+
+// Where a finger touches an object: a screen control's centre, a world object's through the camera.
+engine::Vector2 TouchPointOf(const engine::GameObject& object) {
+  if (object.GetComponent<engine::ui::RectTransform>()) return engine::ui::ScreenRectOf(object).center();
+  return ScreenCentreOf(object);
+}
+
+// A touch at a screen point where a control takes it: what took it, or empty.
+std::string TouchControlAt(engine::Vector2 point) {
+  if (!OnScreen(point)) return {};
+  engine::GameObject* hit = engine::ui::EventSystem::TopmostAt(point);
+  if (!hit || !engine::ui::FindHandler<engine::ui::IPointerClickHandler>(hit)) return {};
+  const std::string path = hit->Path();
+  engine::TouchInjector::Tap(point);
+  return path;
+}
+
+// The shown control of the canvas the target is on that stands at the target's world position: a
+// guide on a world canvas's spot points at the control placed there.
+engine::GameObject* CanvasControlAt(engine::GameObject& target) {
+  engine::GameObject* canvas = nullptr;
+  for (engine::GameObject* g = &target; g; g = g->parent())
+    if (g->GetComponent<engine::ui::Canvas>()) canvas = g;
+  if (!canvas) return nullptr;
+  static constexpr float kNear = 0.25f;
+  const engine::Vector3 at = target.transform().position();
+  for (engine::ui::Button* button : canvas->GetComponentsInChildren<engine::ui::Button>(false)) {
+    engine::GameObject* control = button->gameObject();
+    if (!button->interactable || !control->activeInHierarchy() || control == &target) continue;
+    const engine::Vector3 p = control->transform().position();
+    if (std::abs(p.x - at.x) <= kNear && std::abs(p.y - at.y) <= kNear) return control;
+  }
+  return nullptr;
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancestor) {
+  for (const engine::GameObject* g = object; g; g = g->parent())
+    if (g == ancestor) return true;
+  return false;
+}
+
+// Whether a component of the object acts on a touch held down (not a plain button's press).
+bool TakesHold(const engine::GameObject& object) {
+  for (const auto& c : object.components())
+    if (dynamic_cast<const engine::ui::IPointerDownHandler*>(c.get()) && !dynamic_cast<const engine::ui::Selectable*>(c.get()))
+      return true;
+  return false;
+}
+
+// In the fever, once the guided balloon broke, a balloon on the screen that takes a touch is touched.
+std::string PopBalloon() {
+  if (!Managers::UI().IsPopupVisible("Remodeling_Fever")) return {};
+  auto* object = engine::GameObject::FindGlobal("Popup_Remodeling_Fever");
+  auto* fever = object ? object->GetComponent<Popup_Remodeling_Fever>() : nullptr;
+  // The first break is the guided one.
+  if (!fever || fever->BalloonCount() < 1) return {};
+  for (Box_RemodelingBalloon* balloon : fever->BalloonLists()) {
+    if (!balloon || balloon->IsBreak() || !balloon->gameObject()->activeInHierarchy()) continue;
+    engine::GameObject* layer = balloon->_touchLayer;
+    if (!layer || !layer->activeInHierarchy() || !OnScreen(engine::ui::ScreenRectOf(*layer).center())) continue;
+    if (engine::ui::Press(layer->Path())) return "follow: popped " + balloon->gameObject()->name();
+  }
+  return {};
+}
+
+// The shown popup an object is part of, or null.
+engine::GameObject* PopupOf(engine::GameObject* object) {
+  PopupFacility& popups = Managers::UI().Popups();
+  for (engine::GameObject* g = object; g; g = g->parent())
+    if (g->name().rfind("Popup_", 0) == 0 && popups.IsVisible(g)) return g;
+  return nullptr;
+}
+
+// A lesson's popup that closes at a touch once its touch shows: OpenContent after its lock broke,
+// the reward popup once its touch button shows; in a lesson also the device guide.
+std::string CloseTouchPopup(bool inLesson) {
+  UIManager& ui = Managers::UI();
+  // The device guide a lesson's reload shows: its one button.
+  if (inLesson && ui.IsPopupVisible("GuideDeviceChange") && engine::ui::Press("Popup_GuideDeviceChange/Container/Btn_Confirm"))
+    return "follow: confirmed Popup_GuideDeviceChange";
+  if (ui.IsPopupVisible("OpenContent")) {
+    auto* object = engine::GameObject::FindGlobal("Popup_OpenContent");
+    auto* popup = object ? object->GetComponent<Popup_OpenContent>() : nullptr;
+    if (popup && popup->IsHidable() && engine::ui::Press("Popup_OpenContent/Container/Btn_Tap"))
+      return "follow: touched to close Popup_OpenContent";
+  }
+  if (ui.IsPopupVisible("MailReward") && engine::ui::Press("Popup_MailReward/Container/Btn_Touch"))
+    return "follow: touched to close Popup_MailReward";
+  return {};
+}
+
 }  // namespace
 
 std::string GuideFollower::Frame(double delta) {
+  if (_drag.frame >= 0) {
+    DragFrame();
+    if (_drag.frame < 0) _wait = kActSeconds;
+    return {};
+  }
   _wait -= delta;
   if (_wait > 0 || !Managers::Instance()) return {};
-  std::string done = Act();
-  if (!done.empty()) _wait = kActSeconds;
+  std::string done = Act(delta);
+  if (!done.empty()) {
+    _wait = kActSeconds;
+    _idle = 0;
+  }
   return done;
 }
 
-std::string GuideFollower::Act() {
+std::string GuideFollower::Touch(engine::GameObject& target, const std::string& where) {
+  if (target.GetComponent<engine::ui::RectTransform>()) {
+    // A control that acts while it is held (a touch down, then up a frame later) gets a real tap.
+    if (TakesHold(target)) {
+      const engine::Vector2 centre = engine::ui::ScreenRectOf(target).center();
+      if (IsWithin(engine::ui::EventSystem::TopmostAt(centre), &target)) {
+        engine::TouchInjector::Tap(centre);
+        return "follow: tapped " + target.Path() + where;
+      }
+    }
+    const engine::ui::PressResult pressed = engine::ui::Press(target.Path());
+    if (pressed) return "follow: pressed " + target.Path() + where;
+    // A guide on a panel: the control inside it that takes the touch.
+    if (pressed.status == engine::ui::PressResult::Status::NoHandler)
+      if (engine::GameObject* inner = FirstButtonBelow(target); inner && engine::ui::Press(inner->Path()))
+        return "follow: pressed " + inner->Path() + where;
+    // Under another popup: that one is closed first, to reach what is shown.
+    if (pressed.status == engine::ui::PressResult::Status::Blocked)
+      if (engine::GameObject* over = PopupOf(engine::ui::FindUIObject(pressed.detail)); over && over != PopupOf(&target))
+        if (engine::ui::Press(over->Path() + "/Container/Btn_Close"))
+          return "follow: closed " + over->name() + ", which covers " + target.Path() + where;
+    return {};
+  }
+  if (engine::GameObject* control = CanvasControlAt(target); control && engine::ui::Press(control->Path()))
+    return "follow: pressed " + control->Path() + " at " + target.Path() + where;
+  if (!engine::Camera::main()) return {};
+  if (TapWorld(target)) return "follow: tapped " + target.Path() + where;
+  // Covered on the screen where the guide points: the control there takes the touch.
+  if (std::string took = TouchControlAt(ScreenCentreOf(target)); !took.empty())
+    return "follow: touched " + took + " over " + target.Path() + where;
+  return {};
+}
+
+void GuideFollower::DragFrame() {
+  // Down, one move a frame to the end, then up there.
+  if (_drag.frame == 0) {
+    engine::TouchInjector::Down(0, _drag.from);
+  } else if (_drag.frame <= _drag.moves) {
+    const float t = static_cast<float>(_drag.frame) / static_cast<float>(_drag.moves);
+    engine::TouchInjector::Move(0, {_drag.from.x + (_drag.to.x - _drag.from.x) * t,
+                                    _drag.from.y + (_drag.to.y - _drag.from.y) * t});
+  } else {
+    engine::TouchInjector::Up(0, _drag.to);
+    _drag.frame = -1;
+    return;
+  }
+  ++_drag.frame;
+}
+
+std::string GuideFollower::Act(double delta) {
   if (Managers::Game().IsTouchBlock()) return {};
   UIManager& ui = Managers::UI();
   if (ui.IsPopupVisible(Popup_Tutorial_FindPocket::kName)) {
@@ -67,24 +261,49 @@ std::string GuideFollower::Act() {
     if (pocket && pocket->IsClosable() && engine::ui::Press(close)) return "follow: closed the pocket popup";
     return {};
   }
-  if (DialogPanel* panel = Managers::Dialog().Panel.Get()) {
+  // A dialogue waiting for a tap; while its choices show, taps on it are ignored and a guide leads on.
+  if (DialogPanel* panel = Managers::Dialog().Panel.Get(); panel && !Managers::Dialog().IsButtonEnabled()) {
     engine::GameObject* touch = panel->_touchPanel.Get();
     if (touch && touch->activeInHierarchy() && engine::ui::Press(touch->Path()))
       return "follow: continued the dialogue";
   }
-  if (!Managers::Tutorial().IsTutorial) return {};
-  engine::GameObject* target = GuidedTarget();
-  if (!target) return {};
-  if (target->GetComponent<engine::ui::RectTransform>()) {
-    const engine::ui::PressResult pressed = engine::ui::Press(target->Path());
-    if (pressed) return "follow: pressed " + target->Path();
-    // A guide on a panel: the control inside it that takes the touch.
-    if (pressed.status == engine::ui::PressResult::Status::NoHandler)
-      if (engine::GameObject* inner = FirstButtonBelow(*target); inner && engine::ui::Press(inner->Path()))
-        return "follow: pressed " + inner->Path();
-    return {};
+  const bool inLesson = Managers::Tutorial().IsTutorial;
+  PopupFacility& popups = ui.Popups();
+  if (inLesson) {
+    for (engine::GameObject* popup : popups.VisiblePopups())
+      if (std::none_of(_lessonPopups.begin(), _lessonPopups.end(), [popup](const auto& h) { return h.Get() == popup; }))
+        _lessonPopups.emplace_back(popup);
+  } else {
+    // Once a lesson ends, the popups it opened and left open are closed as well.
+    std::erase_if(_lessonPopups, [&popups](const auto& h) { return !h.Get() || !popups.IsVisible(h.Get()); });
+    if (_lessonPopups.empty()) return {};
   }
-  if (TapWorld(*target)) return "follow: tapped " + target->Path();
+  if (std::string closed = CloseTouchPopup(inLesson); !closed.empty()) return closed;
+  if (inLesson) {
+    // A guide that points where no touch reaches yet is waited for.
+    if (engine::GameObject* target = GuidedTarget()) return Touch(*target, "");
+    if (UI_DragGuide* guide = ShownDragGuide(); guide && engine::Camera::main()) {
+      engine::GameObject* from = guide->StartObject();
+      engine::GameObject* to = guide->EndObject();
+      _drag.from = from ? TouchPointOf(*from) : ScreenOf(guide->StartPos());
+      _drag.to = to ? TouchPointOf(*to) : ScreenOf(guide->EndPos());
+      _drag.moves = std::max(1, static_cast<int>(std::ceil(kDragSeconds / (delta > 0 ? delta : 1.0 / 60.0) - 1e-9)));
+      _drag.frame = 0;
+      DragFrame();
+      return fmt::format("follow: dragged from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) as the drag guide shows", _drag.from.x,
+                         _drag.from.y, _drag.to.x, _drag.to.y);
+    }
+    if (engine::GameObject* target = HighlightedTarget())
+      if (std::string touched = Touch(*target, " in the highlight"); !touched.empty()) return touched;
+    if (std::string popped = PopBalloon(); !popped.empty()) return popped;
+  }
+  // Nothing shown for a while: a popup is closed, as a player closes what points nowhere (the last
+  // shown in a lesson; after it, the last the lesson left open).
+  _idle += delta;
+  if (_idle < kIdleSeconds) return {};
+  engine::GameObject* popup = inLesson ? popups.LastShown() : _lessonPopups.back().Get();
+  if (!popup || !popups.IsVisible(popup)) return {};
+  if (engine::ui::Press(popup->Path() + "/Container/Btn_Close")) return "follow: closed " + popup->name() + ", where nothing else shows";
   return {};
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/town/GuideFollower.h"
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
@@ -103,7 +105,7 @@ int PlayRunner::Run() {
   if (inTown && options_.followGuides) follower_ = std::make_unique<GuideFollower>();
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && script_) scriptRan = RunScript();
-  if (inTown && scriptRan && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
   town_->Finish();
   const bool uploaded = QuitAndUpload();
   if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
@@ -371,6 +373,8 @@ bool PlayRunner::RunScript() {
   host.openPopups = [] {
     return Managers::Instance() ? Managers::UI().Popups().QueueNames() : std::vector<std::string>{};
   };
+  host.quit = [this] { scriptQuit_ = true; };
+  host.crash = [this] { Crash(); };
   host.frameDelta = host_->frameDelta();
   std::unique_ptr<ScreenCheck> screens;
   if (options_.screenCheck) {
@@ -392,6 +396,17 @@ bool PlayRunner::RunScript() {
     std::fprintf(stderr, "town: %s\n", error.c_str());
   }
   return ok;
+}
+
+void PlayRunner::Crash() {
+  report_->Note("crash: the process ends here, saving nothing more");
+  // The world's clock goes on past a crash: the next run on this folder starts where it stopped.
+  // Written apart from the game's files, so that no write the game still holds gets out with it.
+  engine::FileSystem clockFiles;
+  if (!clock_.Store(clockFiles)) std::fprintf(stderr, "town: the clock could not be stored\n");
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::_exit(kCrashExitCode);
 }
 
 bool PlayRunner::QuitAndUpload() {

@@ -49,8 +49,10 @@ class PlayRunner {
   ~PlayRunner();
   // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when the
   // script cannot be read or holds a line that is no step (nothing boots), or a step could not run
-  // or an expectation did not hold (the quit road still saves).
+  // or an expectation did not hold (the quit road still saves); kCrashExitCode when a script's
+  // crash step ended the process.
   int Run();
+  static constexpr int kCrashExitCode = 3;
 
  private:
   // The stages of Run, in order.
@@ -88,6 +90,9 @@ class PlayRunner {
   // Plays simulated seconds or frames.
   void Play(double seconds);
   void PlayFrames(int frames);
+  // Ends the process at once, as a kill would: no quit road, no save, no held file write; only the
+  // run's clock is stored. Does not return.
+  [[noreturn]] void Crash();
   // Quits as the application would and waits for the quit upload; whether the server accepted it.
   bool QuitAndUpload();
 
@@ -107,6 +112,7 @@ class PlayRunner {
   std::unique_ptr<PlayScript> script_;  // read and checked before the boot
   std::unique_ptr<GuideFollower> follower_;  // with followGuides, once in the town
   bool quitEarly_ = false;  // the game asked to quit
+  bool scriptQuit_ = false;  // the script's quit step ended it
 };
 
 }  // namespace town

@@ -232,6 +232,9 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
     step.name = std::string(NextWord(rest));
     if ((step.name != "complete" && step.name != "failed" && step.name != "cancelled") || !rest.empty())
       return fail("store takes one outcome: complete, failed or cancelled");
+  } else if (word == "quit" || word == "crash") {
+    step.kind = word == "quit" ? ScriptStep::Kind::Quit : ScriptStep::Kind::Crash;
+    if (!rest.empty()) return fail(fmt::format("{} takes nothing", word));
   } else {
     return fail(fmt::format("unknown step \"{}\"", word));
   }
@@ -294,6 +297,12 @@ bool PlayScript::LoadText(std::string_view text, std::string& error) {
     ScriptStep step;
     bool isStep = false;
     if (!ParseScriptLine(line, ++lineNumber, step, isStep, error)) return false;
+    if (isStep && !steps.empty() &&
+        (steps.back().kind == ScriptStep::Kind::Quit || steps.back().kind == ScriptStep::Kind::Crash)) {
+      error = fmt::format("script line {}: nothing can follow \"{}\" on line {}: \"{}\"", lineNumber, steps.back().text,
+                          steps.back().line, step.text);
+      return false;
+    }
     if (isStep) steps.push_back(std::move(step));
     start = end + 1;
   }
@@ -415,6 +424,15 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         engine::platform::Store::SetOutcome(outcome, outcome == PurchaseOutcome::Failed ? "the script's failure" : "");
         break;
       }
+      case ScriptStep::Kind::Quit:
+        // The runner takes the quit road once the script has ended.
+        if (!host.quit) return failAt(step, "the runner cannot quit from a script");
+        host.quit();
+        return true;
+      case ScriptStep::Kind::Crash:
+        if (!host.crash) return failAt(step, "the runner cannot crash");
+        host.crash();
+        return failAt(step, "the process did not end");
       case ScriptStep::Kind::Resume:
         if (host.resume) host.resume();
         host.frames(1);

@@ -19,10 +19,13 @@
 //   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
 //   expect-not PATH      nothing at PATH is shown
 //   store OUTCOME        later store purchases end as OUTCOME: complete, failed or cancelled
+//   quit          ends the run through the quit road (saves and the quit upload), as the script's end
+//   crash         ends the process at once, as a kill would: nothing is saved beyond what is on disk
 //   # ...         a comment; blank lines are skipped
 // The whole script is read and checked before anything runs: the first line that is no step ends
 // it with a message naming the line. While it runs, the first step that cannot run, or the first
-// expectation that does not hold, ends it with a message naming its line.
+// expectation that does not hold, ends it with a message naming its line. Nothing may follow quit or
+// crash: a step after them could never run.
 // World points of a drag are turned into screen points once, when the finger goes down: the finger
 // follows a fixed screen path even when the drag moves the camera.
 #include <functional>
@@ -33,7 +36,7 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot, Store };
+  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot, Store, Quit, Crash };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
@@ -68,6 +71,8 @@ struct ScriptHost {
   std::function<std::vector<std::string>()> openPopups;       // the open popups' full names
   double frameDelta = 1.0 / 60.0;                // simulated seconds a frame
   std::function<void(const ScriptStep&)> afterStep;  // runs after each step that ran (the screen check)
+  std::function<void()> quit;                    // the script asks for the quit road (Run then ends)
+  std::function<void()> crash;                   // ends the process at once; does not return
 };
 
 class PlayScript {

@@ -222,6 +222,28 @@ std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, co
   return out;
 }
 
+std::vector<ScreenFinding> CheckLookups(const std::vector<engine::LogLine>& lines) {
+  // The text handler's line for a code with no text ("<code> is not found") and the resources'
+  // line for a sprite no atlas holds.
+  static const std::string kTextMiss = " is not found";
+  static const std::string kSpriteMiss = "ResourceManager is Not Found Sprite : ";
+  std::vector<ScreenFinding> out;
+  for (const engine::LogLine& line : lines) {
+    if (line.level != engine::LogLevel::Warning) continue;
+    if (line.text.ends_with(kTextMiss)) {
+      const std::string code = line.text.substr(0, line.text.size() - kTextMiss.size());
+      if (code.find_first_not_of(' ') == std::string::npos)
+        out.push_back({"text", "", "the text of the empty code was looked up: a label without a code looks none up"});
+      else
+        out.push_back({"text", code, fmt::format("the text of \"{}\" was looked up, and it has none", code)});
+    } else if (line.text.rfind(kSpriteMiss, 0) == 0) {
+      const std::string name = line.text.substr(kSpriteMiss.size());
+      out.push_back({"sprite", name, fmt::format("the picture \"{}\" was looked up, and no atlas holds it", name)});
+    }
+  }
+  return out;
+}
+
 std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>& texts) {
   std::vector<ScreenFinding> out;
   const Layouts layouts = ShownLayouts();
@@ -241,11 +263,7 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
 const std::vector<KnownScreenFinding>& KnownScreenFindings() {
   // Findings that other work mends, by script, each with its reason. Take a line off when its
   // finding is gone: a listed finding that no longer shows fails the play-through.
-  static const std::vector<KnownScreenFinding> kKnown = {
-      {"shop_specialpackage.txt", "label", "Popup_Shop_SpecialPackage/Container/Btn_Close",
-       "the close button's label is made in shop/packages/Popup_Shop_SpecialPackage.cpp, which the shop purchases' "
-       "work (issue 62) holds: it reads \"Close\" there"},
-  };
+  static const std::vector<KnownScreenFinding> kKnown = {};
   return kKnown;
 }
 
@@ -266,7 +284,13 @@ void ScreenCheck::Attach(ScriptHost& host) {
 
 std::vector<std::string> ScreenCheck::AfterStep(int line) {
   std::vector<std::string> lines;
-  for (const ScreenFinding& f : CheckScreens(OxtelService::codeDict)) {
+  std::vector<ScreenFinding> found = CheckScreens(OxtelService::codeDict);
+  const std::vector<engine::LogLine>& log = engine::Debug::Lines();
+  if (logRead_ > log.size()) logRead_ = 0;  // the log was cleared
+  for (ScreenFinding& f : CheckLookups({log.begin() + static_cast<std::ptrdiff_t>(logRead_), log.end()}))
+    found.push_back(std::move(f));
+  logRead_ = log.size();
+  for (const ScreenFinding& f : found) {
     auto [it, added] = seen_.try_emplace({f.kind, f.path}, Seen{line, f.what});
     if (!added) continue;
     const bool known = known_.count({f.kind, f.path}) > 0;

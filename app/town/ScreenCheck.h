@@ -12,7 +12,10 @@
 //           their rectangles, not through the camera) are not touch-checked; a few controls lie
 //           under others by design (ScreenCheck.cpp names them and why);
 //   time    a countdown or time text showing a negative time ("-18s");
-//   plural  a number shown with the wrong plural ("1 hours", "1 days").
+//   plural  a number shown with the wrong plural ("1 hours", "1 days");
+//   text    a text looked up for the empty code, or for a code with no text (the log's
+//           " is not found" lines): a label that wants no code looks none up;
+//   sprite  a picture looked up that no atlas holds (it shows blank).
 // A finding is reported once a run, at the step that first shows it. Known findings, each with its
 // reason, are listed per script in ScreenCheck.cpp; a known finding that no longer shows is a
 // finding too, so the list only shrinks.
@@ -24,12 +27,14 @@
 #include <vector>
 
 #include "app/town/PlayScript.h"
+#include "engine/log/Debug.h"
 
 namespace town {
 
 struct ScreenFinding {
-  std::string kind;  // "label", "touch", "time", "plural"
-  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it
+  std::string kind;  // "label", "touch", "time", "plural", "text", "sprite"
+  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it;
+                     // for "text" and "sprite", the code or picture looked up ("" for the empty code)
   std::string what;  // what is wrong ("blank: its text code \"Merge_Complete\" was never read")
   auto operator<=>(const ScreenFinding&) const = default;
 };
@@ -42,6 +47,9 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
 // GetTextFromCodeName), hasCode whether it has one.
 std::vector<ScreenFinding> CheckLabelText(std::string_view text, bool hasCode, const std::string& code,
                                           const std::map<std::string, std::string>& texts);
+
+// The "text" and "sprite" findings of log lines: each look-up of a text or a picture that found none.
+std::vector<ScreenFinding> CheckLookups(const std::vector<engine::LogLine>& lines);
 
 // A finding a script is known to show, with its reason.
 struct KnownScreenFinding {
@@ -73,6 +81,7 @@ class ScreenCheck {
   };
   std::string scriptName_;
   int64_t checkedFrame_ = -1;
+  std::size_t logRead_ = 0;  // the log lines read so far
   std::map<std::pair<std::string, std::string>, Seen> seen_;  // by kind and path
   std::set<std::pair<std::string, std::string>> known_;  // this script's, by kind and path
 };

@@ -6,6 +6,7 @@
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
 //   (--screen-check checks the shown screens after every script step: app/town/ScreenCheck.h)
+//   (a script's crash step ends the process at once with exit code 3)
 #include <cmath>
 
 #include <cstdio>

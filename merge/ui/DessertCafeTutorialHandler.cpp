@@ -77,7 +77,7 @@ void DessertCafeTutorialHandler::StartMergeLesson(int32_t from, int32_t to) {
   if (!a || !b) return;
   const engine::Vector3 pa = a->transform().position(), pb = b->transform().position();
   tutorial.StartHighlight(engine::Vector3{(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, 0}, {260, 120});
-  tutorial.ShowDragGuide(pa, pb, "", 1);
+  tutorial.ShowDragGuide(a, b, "", 1);
 }
 
 void DessertCafeTutorialHandler::StartMergeTutorial_27to28() { StartMergeLesson(kSlot27, kSlot28); }

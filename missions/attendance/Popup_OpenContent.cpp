@@ -67,7 +67,7 @@ void Popup_OpenContent::UpdateUI() {
   }
   const Content& content = kContents[_contentNum - 1];
   if (static_cast<std::size_t>(content.sprite) < _contentSprites.size())
-    _contentIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _contentSprites[content.sprite]));
+    _contentIcon->sprite = _contentSprites[content.sprite];  // the four pictures of the popup's own atlas
   _contentIcon->transform().SetLocalScale({content.scale, content.scale, content.scale});
   _contentTMP->SetText(TranslateHandler::ReadText(content.code));
 }

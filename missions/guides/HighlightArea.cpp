@@ -11,10 +11,13 @@ void HighlightArea::Awake() {
 }
 
 void HighlightArea::SetHole(engine::GameObject* target, engine::Vector2 size) {
-  if (target) SetHole(target->transform().position(), size);
+  if (!target) return;
+  SetHole(target->transform().position(), size);
+  _target = engine::Handle<engine::GameObject>(target);
 }
 
 void HighlightArea::SetHole(engine::Vector3 position, engine::Vector2 size) {
+  _target = {};
   engine::GameObject* hole = _hole.Get();
   if (!hole) return;
   hole->transform().SetPosition(position);
@@ -23,6 +26,11 @@ void HighlightArea::SetHole(engine::Vector3 position, engine::Vector2 size) {
 
 void HighlightArea::Enable() {
   if (auto* group = _canvasGroup.Get()) group->alpha = 1;
+}
+
+bool HighlightArea::IsShown() const {
+  const engine::ui::CanvasGroup* group = _canvasGroup.Get();
+  return gameObject()->activeInHierarchy() && (!group || group->alpha > 0);
 }
 
 void HighlightArea::Disable() {

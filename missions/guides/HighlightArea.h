@@ -25,7 +25,11 @@ class HighlightArea : public engine::Component {
   void SetHole(engine::Vector3 position, engine::Vector2 size);
   void Enable();
   void Disable();
+  // Whether the overlay shows, and the object its hole was set on (empty when set on a position).
+  bool IsShown() const;
+  engine::GameObject* Target() const { return _target.Get(); }
 
  private:
   engine::Handle<engine::ui::CanvasGroup> _canvasGroup;
+  engine::Handle<engine::GameObject> _target;
 };

@@ -22,6 +22,10 @@ void UI_DragGuide::Set(engine::Vector3 startPos, engine::Vector3 endPos,
     hand->sprite = _pressUpHand;
     hand->gameObject()->transform().SetLocalScale({size, size, size});
   }
+  _startPos = startPos;
+  _endPos = endPos;
+  _startObject = {};
+  _endObject = {};
   engine::Transform& t = gameObject()->transform();
   t.SetPosition(startPos);
   if (_moveSeq) _moveSeq->Kill();
@@ -65,4 +69,14 @@ void UI_DragGuide::Enable() {
 void UI_DragGuide::Disable() {
   engine::Transform& t = gameObject()->transform();
   for (std::size_t i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject()->SetActive(false);
+}
+
+void UI_DragGuide::SetEnds(engine::GameObject* from, engine::GameObject* to) {
+  _startObject = engine::Handle<engine::GameObject>(from);
+  _endObject = engine::Handle<engine::GameObject>(to);
+}
+
+bool UI_DragGuide::IsShown() const {
+  const engine::ui::Image* hand = _hand.Get();
+  return hand && hand->gameObject()->activeInHierarchy();
 }

@@ -39,7 +39,20 @@ class UI_DragGuide : public engine::Component {
   void Enable();
   void Disable();
   const engine::tween::SequencePtr& MoveSequence() const { return _moveSeq; }
+  // The objects the drag goes between, when it was set from them (Set from positions forgets them).
+  void SetEnds(engine::GameObject* from, engine::GameObject* to);
+  // Where the last Set drags from and to (world positions), its objects (empty when none or gone),
+  // and whether the hand shows.
+  engine::Vector3 StartPos() const { return _startPos; }
+  engine::Vector3 EndPos() const { return _endPos; }
+  engine::GameObject* StartObject() const { return _startObject.Get(); }
+  engine::GameObject* EndObject() const { return _endObject.Get(); }
+  bool IsShown() const;
 
  private:
   engine::tween::SequencePtr _moveSeq;
+  engine::Vector3 _startPos{};
+  engine::Vector3 _endPos{};
+  engine::Handle<engine::GameObject> _startObject;
+  engine::Handle<engine::GameObject> _endObject;
 };

@@ -53,6 +53,11 @@ void ResetPlayerLevel() {
 void ResetFurniture() {
   Managers::Game().ResetFurniture();
   Managers::Grid().ResetFurniture();
+  // The lesson's draws are the account's first: a replay draws them again and counts them once.
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+    player->Count_FurnitureDraw = 0;
+    Managers::Data().Save(StorableDataType::Player, false);
+  }
   Managers::Mission().ReceiveReportAccumulation("Owned_Furniture", -999999, false);
 }
 

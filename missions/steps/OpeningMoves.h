@@ -17,7 +17,8 @@ void ZeroInventoryRow(std::string_view codeName);
 void ResetStationLevel(std::string_view codeName);
 // The player's Level becomes 1 and the Player record is saved locally.
 void ResetPlayerLevel();
-// Furniture and placements back at their defaults, nothing placed, the owned-furniture count 0.
+// Furniture and placements back at their defaults, nothing placed, the owned-furniture count 0 and
+// the player's furniture draws 0 (the Player record saved).
 void ResetFurniture();
 // The pair stops and stands at a and b, without turning.
 void PlacePair(engine::Vector3 a, engine::Vector3 b);

@@ -1,6 +1,9 @@
 #include "missions/steps/Tutorial_02.h"
 
 #include "core/Managers.h"
+#include "data/DataFinder.h"
+#include "data/handlers/CookwareDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/OpeningMoves.h"
 #include "missions/steps/TutorialBlocks.h"
@@ -54,6 +57,14 @@ void Tutorial_02::Init(bool isReset) {
 void Tutorial_02::Restore() { Managers::Game().UsePlayerItem("RecipePiece_01", 9999999, "Tutorial_Reset"); }
 
 bool Tutorial_02::Condition() { return true; }
+
+bool Tutorial_02::IsLeftUndone() const {
+  const auto station = DataFinder::Cookware().FindClientCookwareBy(_cookwareName);
+  if (station && station->IsFound) return false;
+  // A player past the lesson may hold no row of the station: only a lesson under way replays.
+  const auto next = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_03_Content_00");
+  return next && !next->Clear;
+}
 
 void Tutorial_02::Sequence_00() {
   if (_isReset) After(3, [] { FocusAbovePlayerAndPlay(); });

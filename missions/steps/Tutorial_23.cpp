@@ -4,10 +4,12 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
+#include "merge/board/MergeItemType.h"
 #include "merge/popups/MergeShopTutorialHandler.h"
 #include "merge/ui/DessertCafeTutorialHandler.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/records/Json_Client_MergeBoard.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
 #include "world/npc/NPC_DessertCafe.h"
@@ -62,8 +64,18 @@ void Tutorial_23::Sequence_02() {
   _dessertCafeTutorialHandler = DessertCafeTutorialHandler::Current();
   DessertCafeTutorialHandler* handler = _dessertCafeTutorialHandler.Get();
   if (handler) handler->HideMissionView();
-  // Back in the cafe after a restart: on with the lesson the board had reached.
-  switch (Managers::Tutorial().LessonMark(kProgress)) {
+  // Back in the cafe after a restart: on with the lesson the board had reached. A merge made just
+  // before the quit is saved on the board before the next lesson's mark was kept, so a merge lesson
+  // whose result the saved board holds already is passed over (the screen loads the board later).
+  int32_t reached = Managers::Tutorial().LessonMark(kProgress);
+  const auto saved = [](int32_t index, MergeItemType type) {
+    for (const auto& row : Managers::Data().Client_MergeBoard)
+      if (row && row->Index == index) return row->OwnedItem == MergeItemTypeName(type);
+    return false;
+  };
+  if (reached == 3 && saved(DessertCafeTutorialHandler::kSlot28, MergeItemType::Brown_02)) reached = 4;
+  if (reached == 4 && saved(DessertCafeTutorialHandler::kSlot29, MergeItemType::Brown_03)) reached = 5;
+  switch (reached) {
     case 3: Sequence_03(); return;
     case 4: Sequence_04(); return;
     case 5: Sequence_05(); return;

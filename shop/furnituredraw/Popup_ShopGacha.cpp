@@ -98,6 +98,7 @@ void Popup_ShopGacha::StartDraw(int count, const char* logCode, void (Popup_Shop
   if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", logCode, "1", false);
   if (Json_Client_Player* player = PlayerRow()) player->Count_FurnitureDraw += count;
   Managers::Data().Save(StorableDataType::Player, false);
+  GrantDrawn(count);
   engine::Handle<Popup_ShopGacha> self(this);
   _gachaBox->StartOpen([self, draw] {
     if (Popup_ShopGacha* popup = self.Get()) {
@@ -105,6 +106,23 @@ void Popup_ShopGacha::StartDraw(int count, const char* logCode, void (Popup_Shop
       (popup->*draw)();
     }
   });
+}
+
+void Popup_ShopGacha::GrantDrawn(int count) {
+  ShopGachaController* controller = _shopGachaController.Get();
+  if (!controller) return;
+  if (count == 1) {
+    if (!controller->SingleFurniture) return;
+    Box_ShopGacha* box = NewBox(_oneDrawPanel);
+    box->Init(*controller->SingleFurniture, 2);
+    box->ProcessPurchase();
+    return;
+  }
+  for (const Json_Model_Furniture& furniture : controller->FurnitureList()) {
+    Box_ShopGacha* box = NewBox(_tenFurnitureContent);
+    box->Init(furniture, 1.5f);
+    box->ProcessPurchase();
+  }
 }
 
 void Popup_ShopGacha::StartDrawOne() { StartDraw(1, "draw1", &Popup_ShopGacha::DrawOne); }
@@ -120,10 +138,8 @@ void Popup_ShopGacha::DrawOne() {
   if (controller && controller->SingleFurniture) {
     const Json_Model_Furniture furniture = *controller->SingleFurniture;
     _itemName->SetText(TranslateHandler::ReadText(furniture.CodeName));
-    Box_ShopGacha* box = NewBox(_oneDrawPanel);
-    box->Init(furniture, 2);
-    box->StartSequence();
-    box->ProcessPurchase();
+    if (!_boxes.empty())
+      if (Box_ShopGacha* box = _boxes.front().Get()) box->StartSequence();
   }
   _oneDrawPanel->SetActive(true);
   _namePanel->SetActive(true);
@@ -137,15 +153,10 @@ void Popup_ShopGacha::DrawTen() {
   _blackPanel->SetActive(true);
   ShopGachaController* controller = _shopGachaController.Get();
   const std::vector<Json_Model_Furniture> list = controller ? controller->FurnitureList() : std::vector<Json_Model_Furniture>{};
-  // Every piece is granted now; the boxes pop in one after another, 0.1 s apart.
+  // The pieces were granted with the payment; the boxes pop in one after another, 0.1 s apart.
   float at = _isSkip ? 0.0f : 0.2f;
-  int32_t setKind = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i == 0) setKind = list[i].Set_Kind;
-    Box_ShopGacha* box = NewBox(_tenFurnitureContent);
-    box->Init(list[i], 1.5f);
-    box->ProcessPurchase();
-    engine::Handle<Box_ShopGacha> handle(box);
+  const int32_t setKind = list.empty() ? 0 : list.front().Set_Kind;
+  for (const engine::Handle<Box_ShopGacha>& handle : _boxes) {
     _calls.push_back(tw::DelayedCall(at, [handle] {
       if (Box_ShopGacha* b = handle.Get()) b->StartSequence();
     })->SetTarget(this));

@@ -67,6 +67,9 @@ class Popup_ShopGacha : public SystemPopup {
   void Check_IAP_Package();
   void CheckTutorialWhenHided();
   Box_ShopGacha* NewBox(engine::GameObject* parent);
+  // The drawn pieces' boxes, made hidden, and the pieces granted: in the frame the draw is paid,
+  // so that a quit or a crash while the box opens keeps them.
+  void GrantDrawn(int count);
 
   engine::Handle<ShopGachaController> _shopGachaController;
   std::vector<engine::Handle<Box_ShopGacha>> _boxes;

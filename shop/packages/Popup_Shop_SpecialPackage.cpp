@@ -278,7 +278,7 @@ void Popup_Shop_SpecialPackage::Register() {
     popup->_purchaseBtn = buy->gameObject();
     popup->_purchaseButton = buy;
     popup->_priceTMP = buy->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
-    AddButton(c, "Btn_Close", {480, 840}, "", OnPopup(layout.root.get(), &Popup_Shop_SpecialPackage::OnHide));
+    AddButton(c, "Btn_Close", {480, 840}, "Close", OnPopup(layout.root.get(), &Popup_Shop_SpecialPackage::OnHide));
     return std::move(layout.root);
   });
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/FindInScenes.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -106,7 +107,7 @@ void Popup_RotationConfirm_SpecialSale::Register() {
     AddCodeLabel(c, "Txt_Content", {0, 140}, {700, 120}, "Message_RotationConfirm");
     popup->_rotCountTMP = AddLabel(c, "Txt_RotCount", {0, 20}, {300, 60});
     engine::ui::Button* pay = AddButton(c, "Btn_Dia", {0, -160}, "", OnPopup(root, &Popup_RotationConfirm_SpecialSale::Confirm));
-    pay->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>()->SetText("<sprite=1>30");
+    pay->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>()->SetText("<sprite=1>" + engine::text::FormatGeneral(kPrice));
     popup->_Btn_Dia = pay->gameObject();
     popup->_sold = AddPanel(c, "Sold", {0, -160}, {260, 90});
     popup->_sold->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";

@@ -8,23 +8,18 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(DeliveryPlayTest, DeliverSkipCollectRerollAndBuyASlot) {
   const app_test::ScriptRun run = app_test::PlayScript("delivery", "content/scripts/delivery.txt");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
-  EXPECT_EQ(Count(text, "POST cash/use?type=DeliverySlotPurchase&sub_id=1 -> 200"), 1u) << text;
-  EXPECT_EQ(Count(text, "(RewardAD DeliverySkip)"), 4u) << text;
-  EXPECT_GE(Count(text, "cause Use_Delivery)"), 1u) << "the order's furniture is used up";
-  EXPECT_EQ(Count(text, "cause Delivery)"), 1u) << "one gift";
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/use?type=DeliverySlotPurchase&sub_id=1 -> 200"), 1u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "(RewardAD DeliverySkip)"), 4u) << text;
+  EXPECT_GE(testing_support::CountOf(text, "cause Use_Delivery)"), 1u) << "the order's furniture is used up";
+  EXPECT_EQ(testing_support::CountOf(text, "cause Delivery)"), 1u) << "one gift";
   EXPECT_NE(text.find("diamonds 2000 -> 1500"), std::string::npos) << text;
 }
 
@@ -32,7 +27,7 @@ TEST(DeliveryPlayTest, TheDiamondSlotsRewardIsGrantedByTheServerOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("delivery_diamond", "content/scripts/delivery_diamond.txt");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
-  EXPECT_EQ(Count(text, "POST cash/earn?type=Reward_Delivery&sub_id=3 -> 200"), 1u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/earn?type=Reward_Delivery&sub_id=3 -> 200"), 1u) << text;
   EXPECT_NE(text.find("diamonds 100 -> 103"), std::string::npos) << text;
 }
 

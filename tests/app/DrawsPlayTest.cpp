@@ -9,40 +9,35 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(SkinDrawPlayTest, TwoDrawsSpendTheirScoopsOnceAndTheBonusIsClaimedOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_skindraw.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "(item_use GoldScoop, cause Gacha_CookwareSkin)"), 2u) << run.text;
-  EXPECT_EQ(Count(run.text, "POST cash/earn?type=CookwareSkinDraw_Bonus&sub_id=0 -> 200"), 1u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "(item_use GoldScoop, cause Gacha_CookwareSkin)"), 2u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/earn?type=CookwareSkinDraw_Bonus&sub_id=0 -> 200"), 1u);
   EXPECT_NE(run.text.find("popup     Popup_NotEnoughGoldScoop"), std::string::npos);
 }
 
 TEST(FurnitureDrawPlayTest, TheSetsDrawsSpendOnceEachAndTheFreeDrawWatchesOneAdvert) {
   const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_furnituredraw.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "(item_use FishCoin, cause Gacha_Furniture)"), 2u) << run.text;
-  EXPECT_EQ(Count(run.text, "(furniture_gacha draw1)"), 2u);
-  EXPECT_EQ(Count(run.text, "(furniture_gacha draw5)"), 1u);
-  EXPECT_EQ(Count(run.text, "(Collect_FurnitureSet 1)"), 1u);
-  EXPECT_EQ(Count(run.text, "(RewardAD ShopDrawFurniture)"), 1u);
-  EXPECT_EQ(Count(run.text, "cause Shop_FurnitureAD)"), 1u) << "the tab's free furniture, claimed once";
+  EXPECT_EQ(testing_support::CountOf(run.text, "(item_use FishCoin, cause Gacha_Furniture)"), 2u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(furniture_gacha draw1)"), 2u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "(furniture_gacha draw5)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "(Collect_FurnitureSet 1)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "(RewardAD ShopDrawFurniture)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "cause Shop_FurnitureAD)"), 1u) << "the tab's free furniture, claimed once";
 }
 
 TEST(CostumeShopPlayTest, TheBoughtSlotIsChargedOnceAndTheAdvertSlotGivesItsCostume) {
   const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_costume.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "POST cash/use?type=Shop_Buy_Customize&sub_id="), 1u) << run.text;
-  EXPECT_EQ(Count(run.text, "(RewardAD ShopCustomize)"), 1u);
-  EXPECT_EQ(Count(run.text, "cause Purchase_Customize)"), 3u) << "the diamonds' audit and two costumes";
+  EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/use?type=Shop_Buy_Customize&sub_id="), 1u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(RewardAD ShopCustomize)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "cause Purchase_Customize)"), 3u) << "the diamonds' audit and two costumes";
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
 
 TEST(GoldAdvertPlayTest, ThePanelIsPressedByItsPathAndPaysOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/goldad.txt");
@@ -24,7 +19,7 @@ TEST(GoldAdvertPlayTest, ThePanelIsPressedByItsPathAndPaysOnce) {
                            ": press Canvas - HUD Panels/UI_GoldAD", "(RewardAD Main_GoldAD)",
                            "Txt_Message [Text] \"Market maintenance on Sunday night\\nThe stalls close"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-  EXPECT_EQ(Count(text, "cause ADReward_Main_GoldAD"), 1) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "cause ADReward_Main_GoldAD"), 1) << text;
   // The coin counter shows the payment: its amount in the second look is another than in the first.
   const auto coinAmount = [&](std::size_t from) {
     const std::size_t counter = text.find("UI_Coin [Image, Button, UI_Coin]", from);

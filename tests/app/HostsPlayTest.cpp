@@ -8,21 +8,16 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST(HostsPlayTest, EachHostAnswersItsTapWhereItStands) {
   const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/hosts.txt", "--verbose");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   // The gossip's close and the bubble's tap each open the door game.
-  EXPECT_EQ(Count(text, "popup     Popup_EventPlay_Halloween25\n"), 2u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "popup     Popup_EventPlay_Halloween25\n"), 2u) << text;
   for (const char* line : {"popup     Popup_Library", "NPC_FoodMarket : Selected.",
                            "popup     Popup_Management_Infodesk"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;

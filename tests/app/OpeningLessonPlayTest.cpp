@@ -11,16 +11,12 @@
 #include <unistd.h>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
 
 TEST(OpeningLessonPlayTest, ANewAccountPlaysTheOpeningLessonThroughToItsFullEnd) {
   const fs::path dataDir = fs::temp_directory_path() / ("town-opening-" + std::to_string(::getpid()));
@@ -50,12 +46,12 @@ TEST(OpeningLessonPlayTest, ANewAccountPlaysTheOpeningLessonThroughToItsFullEnd)
   }
 
   // The pocket gives exactly one recipe piece; the lesson's rewards carry their cause.
-  EXPECT_EQ(Count(text, "item_earn RecipePiece_01, cause Tutorial)"), 1) << text;
-  EXPECT_EQ(Count(text, "item_earn Coin, cause Reward_Tutorial)"), 1) << text;
-  EXPECT_EQ(Count(text, "item_earn FishCoin, cause Reward_Tutorial)"), 2) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "item_earn RecipePiece_01, cause Tutorial)"), 1) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "item_earn Coin, cause Reward_Tutorial)"), 1) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "item_earn FishCoin, cause Reward_Tutorial)"), 2) << text;
   // Each of them pays one five-draw of the everyday furniture.
-  EXPECT_EQ(Count(text, "item_use FishCoin, cause Gacha_Furniture)"), 2) << text;
-  EXPECT_EQ(Count(text, "popup     Popup_Tutorial_FindPocket"), 3) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "item_use FishCoin, cause Gacha_Furniture)"), 2) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "popup     Popup_Tutorial_FindPocket"), 3) << text;
   EXPECT_NE(text.find("cookware_open Cookware_Cauldron"), std::string::npos) << text;
   EXPECT_NE(text.find("stations: Cookware_Cauldron 3"), std::string::npos) << text;
   // Step 29 follows step 05; step 07 ends with the full end: the device guide, then an upload.

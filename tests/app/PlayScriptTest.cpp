@@ -96,6 +96,11 @@ TEST(PlayScriptLineTest, ReadsStepsAndRefusesWhatIsNoStep) {
       {"expect-popup Shop Mailbox", false, false, ScriptStep::Kind::Wait},
       {"expect-not Popup_Shop", true, true, ScriptStep::Kind::ExpectNot},
       {"expect-not", false, false, ScriptStep::Kind::Wait},
+      {"quit", true, true, ScriptStep::Kind::Quit},
+      {"crash", true, true, ScriptStep::Kind::Crash},
+      {"  crash  ", true, true, ScriptStep::Kind::Crash},
+      {"quit now", false, false, ScriptStep::Kind::Wait},
+      {"crash 3", false, false, ScriptStep::Kind::Wait},
   };
   for (const Case& c : cases) {
     ScriptStep step;
@@ -229,6 +234,45 @@ TEST_F(PlayScriptTest, RunsStepsInOrderAndStopsAtTheFirstThatCannotRun) {
 
 }
 
+TEST_F(PlayScriptTest, QuitAndCrashEndTheScriptThroughTheRunner) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> log;  // what ran, in order
+    bool ok;
+    const char* error;
+  };
+  // A runner without the step refuses it; the crash callback here returns, which a real crash
+  // never does, and the step says so.
+  const Case cases[] = {
+      {"wait 2\npress Canvas/Btn_Go\nquit\n# after\n", {"play 2", "clicked", "quit"}, true, ""},
+      {"wait 1\ncrash\n", {"play 1", "crash"}, false, "script line 2: the process did not end"},
+  };
+  host.quit = [this] { log.push_back("quit"); };
+  host.crash = [this] { log.push_back("crash"); };
+  for (const Case& c : cases) {
+    log.clear();
+    PlayScript script;
+    std::string error;
+    ASSERT_TRUE(script.LoadText(c.text, error)) << error;
+    EXPECT_EQ(script.Run(host, error), c.ok) << c.text;
+    EXPECT_EQ(log, c.log) << c.text;
+    if (!c.ok) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
+  const char* without[][2] = {{"quit\n", "script line 1: the runner cannot quit from a script"},
+                              {"crash\n", "script line 1: the runner cannot crash"}};
+  host.quit = nullptr;
+  host.crash = nullptr;
+  for (const auto& w : without) {
+    PlayScript script;
+    std::string error;
+    ASSERT_TRUE(script.LoadText(w[0], error)) << error;
+    EXPECT_FALSE(script.Run(host, error));
+    EXPECT_NE(error.find(w[1]), std::string::npos) << error;
+  }
+}
+
 TEST_F(PlayScriptTest, TheWholeScriptIsCheckedBeforeAnyStepRuns) {
   PlayScript script;
   std::string error;
@@ -243,6 +287,9 @@ TEST_F(PlayScriptTest, TheWholeScriptIsCheckedBeforeAnyStepRuns) {
       {"wait 1\r\n\r\ntap 1 2x\r\n", "script line 3: tap takes a world point X Y"},
       {"wait 1\nwait inf\n", "script line 2: wait takes one number of seconds"},
       {"wait 1\nwait 90000\n", "script line 2: wait takes one number of seconds"},
+      {"wait 1\nquit\nwait 2\n", "script line 3: nothing can follow \"quit\" on line 2"},
+      {"crash\n# gone\n\npress Canvas/Btn_Go\n", "script line 4: nothing can follow \"crash\" on line 1"},
+      {"quit\ncrash\n", "script line 2: nothing can follow \"quit\" on line 1"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(script.LoadText(c.text, error)) << c.text;

@@ -8,14 +8,9 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
 
 TEST(RemodelLessonPlayTest, TheFirstRemodelRunsTheLessonFromTheKeeperToTheRemodelPass) {
   const app_test::ScriptRun run = app_test::PlayScript("remodellesson", "content/scripts/remodel_lesson.txt");
@@ -34,10 +29,10 @@ TEST(RemodelLessonPlayTest, TheFirstRemodelRunsTheLessonFromTheKeeperToTheRemode
     last = at;
   }
   // One fever lesson for the one remodel, though the reloaded town's return chain asks for it too.
-  EXPECT_EQ(Count(text, "tutorial: StartTutorial 26 reset"), 1u) << text;
-  EXPECT_EQ(Count(text, "tutorial: StartTutorial 27 reset"), 1u);
-  EXPECT_EQ(Count(text, "tutorial: StartTutorial 28 reset"), 1u);
-  EXPECT_EQ(Count(text, "popup     Popup_Remodeling_Fever\n"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "tutorial: StartTutorial 26 reset"), 1u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "tutorial: StartTutorial 27 reset"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "tutorial: StartTutorial 28 reset"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "popup     Popup_Remodeling_Fever\n"), 1u);
   const auto scenes = text.find("scenes: ");
   ASSERT_NE(scenes, std::string::npos);
   EXPECT_EQ(text.compare(scenes, 23, "scenes: Title Main Main"), 0) << text.substr(scenes, 40);

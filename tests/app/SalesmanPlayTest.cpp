@@ -12,14 +12,9 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(SalesmanPlayTest, TheBusBringsHimTheCostumeIsChargedOnceAndStaysSoldAfterARestart) {
   namespace fs = std::filesystem;
@@ -28,8 +23,8 @@ TEST(SalesmanPlayTest, TheBusBringsHimTheCostumeIsChargedOnceAndStaysSoldAfterAR
 
   const app_test::ScriptRun first = app_test::PlayIn(dataDir, "--account salesman --script content/scripts/salesman.txt");
   ASSERT_TRUE(first.exitedWithZero) << first.text;
-  EXPECT_EQ(Count(first.text, "POST cash/use?type=Salesman_Buy_Customize&sub_id="), 1u) << first.text;
-  EXPECT_EQ(Count(first.text, "cause Purchase_Salesman)"), 1u) << "the reveal grants the costume once";
+  EXPECT_EQ(testing_support::CountOf(first.text, "POST cash/use?type=Salesman_Buy_Customize&sub_id="), 1u) << first.text;
+  EXPECT_EQ(testing_support::CountOf(first.text, "cause Purchase_Salesman)"), 1u) << "the reveal grants the costume once";
 
   const app_test::ScriptRun second =
       app_test::PlayIn(dataDir, "--account salesman --script content/scripts/salesman_again.txt");
@@ -41,10 +36,10 @@ TEST(SalesmanPlayTest, TheBusBringsHimTheCostumeIsChargedOnceAndStaysSoldAfterAR
 TEST(SalesmanPlayTest, AnItemHeldAtItsCapIsSoldAsCoinsForAHundredAndAnotherAtItsPrice) {
   const app_test::ScriptRun run = app_test::PlayScript("salesman_items", "content/scripts/salesman_items.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=200 -> 200"), 1u) << run.text;
-  EXPECT_EQ(Count(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=202 -> 200"), 1u) << run.text;
-  EXPECT_EQ(Count(run.text, "(item_earn Coin, cause Purchase_Salesman)"), 1u) << "revealed as coins";
-  EXPECT_EQ(Count(run.text, "item_earn Gift_Yarn"), 0u) << "the capped item is not granted";
+  EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=200 -> 200"), 1u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=202 -> 200"), 1u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(item_earn Coin, cause Purchase_Salesman)"), 1u) << "revealed as coins";
+  EXPECT_EQ(testing_support::CountOf(run.text, "item_earn Gift_Yarn"), 0u) << "the capped item is not granted";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,26 @@ TEST(ScreenCheckTest, LabelTextsThatReadWrongly) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Kinds(town::CheckLabelText(c.text, c.hasCode, c.code, kTexts)), c.kinds);
   }
+}
+
+TEST(ScreenCheckTest, TextAndPictureLookupsThatFoundNone) {
+  using engine::LogLevel;
+  const std::vector<engine::LogLine> lines = {
+      {LogLevel::Warning, " is not found"},
+      {LogLevel::Warning, "Food_Soup is not found"},
+      {LogLevel::Warning, "Popup_Nope is not found popup name."},  // a popup, not a text
+      {LogLevel::Info, "Gift is not found"},                       // not the text handler's warning
+      {LogLevel::Warning, "Close"},
+      {LogLevel::Warning, "ResourceManager is Not Found Sprite : Icon_"},
+      {LogLevel::Warning, "ResourceManager is Not Found : Character/NPC_SkeletonData"},  // not a picture
+  };
+  std::vector<std::string> found;
+  for (const ScreenFinding& f : town::CheckLookups(lines)) found.push_back(f.kind + " \"" + f.path + "\": " + f.what);
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "text \"\": the text of the empty code was looked up: a label without a code looks none up",
+                       "text \"Food_Soup\": the text of \"Food_Soup\" was looked up, and it has none",
+                       "sprite \"Icon_\": the picture \"Icon_\" was looked up, and no atlas holds it",
+                   }));
 }
 
 class ScreenCheckScreenTest : public testing_support::UISceneTest {
@@ -168,6 +189,19 @@ TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {
                                 "label \"Canvas - HUD/Btn_Blank\" after script line 3: blank: it shows no text and no picture",
                                 "the known finding touch \"Canvas - HUD/Btn_Gone\" no longer shows: take it off the list",
                             }));
+}
+
+TEST_F(ScreenCheckScreenTest, ATextLookupWithoutATextIsAFindingOfTheStepThatLoggedIt) {
+  town::ScreenCheck check("play.txt", {});
+  EXPECT_TRUE(check.AfterStep(1).empty());
+  engine::Debug::LogWarning(" is not found");
+  EXPECT_EQ(check.AfterStep(2), (std::vector<std::string>{
+                                    "screen check after script line 2: text \"\": the text of the empty code was looked "
+                                    "up: a label without a code looks none up",
+                                }));
+  engine::Debug::LogWarning(" is not found");
+  EXPECT_TRUE(check.AfterStep(3).empty()) << "reported once";
+  EXPECT_EQ(check.Faults().size(), 1u);
 }
 
 }  // namespace

@@ -10,14 +10,9 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(ShopCurrencyPlayTest, OffersAreChargedByTheServerAndAdvertsPayUntilTheBoxesAreSoldOut) {
   const app_test::ScriptRun run = app_test::PlayScript("currency", "content/scripts/shop_currency.txt");
@@ -28,15 +23,15 @@ TEST(ShopCurrencyPlayTest, OffersAreChargedByTheServerAndAdvertsPayUntilTheBoxes
   ASSERT_NE(charge, std::string::npos) << text;
   ASSERT_NE(grant, std::string::npos) << text;
   EXPECT_LT(charge, grant) << "the coins follow the server's answer";
-  EXPECT_EQ(Count(text, "cause ADReward_ShopCoin)"), 3u);
-  EXPECT_EQ(Count(text, "(item_earn FishCoin, cause Purchase_FishCoin)"), 3u);
-  EXPECT_EQ(Count(text, "POST cash/earn?type=Shop_AD_Diamond&sub_id=0 -> 200"), 1u);
-  EXPECT_EQ(Count(text, "POST cash/use"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "cause ADReward_ShopCoin)"), 3u);
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn FishCoin, cause Purchase_FishCoin)"), 3u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/earn?type=Shop_AD_Diamond&sub_id=0 -> 200"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/use"), 1u);
   EXPECT_NE(text.find("popup     Popup_Shop_NotEnough_Moneys"), std::string::npos);
   // One diamond package: one check, its diamonds on the server's balance once.
-  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << text;
-  EXPECT_EQ(Count(text, "(item_earn Diamond, cause Purchase_Diamond)"), 1u);
-  EXPECT_EQ(Count(text, "analytics purchase_revenue"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST shop/purchase -> 200"), 1u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Diamond, cause Purchase_Diamond)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "analytics purchase_revenue"), 1u);
   EXPECT_NE(text.find("diamonds 150 -> 190"), std::string::npos) << text;
 }
 

@@ -7,21 +7,16 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
 
 TEST(ShopFurniturePiecesPlayTest, LampsBoughtInTheQuantityPopupAreChargedOncePerPurchase) {
   const app_test::ScriptRun run = app_test::PlayScript("draws", "content/scripts/shop_furniture_pieces.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   EXPECT_NE(run.text.find("fish coins 1000 -> 820"), std::string::npos) << run.text;
-  EXPECT_EQ(Count(run.text, "(furniture_earn Lamp_01, cause Purchase_Furniture)"), 2u) << run.text;
-  EXPECT_EQ(Count(run.text, "(item_use FishCoin, cause Purchase_Furniture)"), 2u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(furniture_earn Lamp_01, cause Purchase_Furniture)"), 2u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(item_use FishCoin, cause Purchase_Furniture)"), 2u) << run.text;
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(ShopHousePlayTest, TwoPurchasesOfOneVisitAreChargedAndGrantedAndTheThirdFindsTooFewDiamonds) {
   const app_test::ScriptRun run = app_test::PlayScript("shop", "content/scripts/shop_house.txt");
@@ -27,8 +22,8 @@ TEST(ShopHousePlayTest, TwoPurchasesOfOneVisitAreChargedAndGrantedAndTheThirdFin
                            "(furniture_earn Landmark_ClockTower, cause Purchase_Furniture)",
                            "popup     Popup_Shop_NotEnough_Moneys", "diamonds 2000 -> 350"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-  EXPECT_EQ(Count(text, "POST cash/use"), 2u) << "the short third purchase asks the server nothing";
-  EXPECT_EQ(Count(text, "popup     Popup_Gacha\n"), 2u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/use"), 2u) << "the short third purchase asks the server nothing";
+  EXPECT_EQ(testing_support::CountOf(text, "popup     Popup_Gacha\n"), 2u);
   // At the last look the landmark list shows the Clock Tower owned and the Windmill still for sale.
   const auto lastDump = text.rfind(": dump");
   ASSERT_NE(lastDump, std::string::npos);

@@ -8,29 +8,24 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(ShopPackagesPlayTest, APackageIsGrantedOnlyOnTheStoresCompletionAndTheFreePackageThroughTheServer) {
   const app_test::ScriptRun run = app_test::PlayScript("packages", "content/scripts/shop_packages.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
-  EXPECT_EQ(Count(text, "POST shop/product_check -> 200"), 1u);
-  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << "one check, with the package's diamonds";
-  EXPECT_EQ(Count(text, "Purchase_Package"), 0u) << "no separate grant road";
-  EXPECT_EQ(Count(text, "(furniture_earn Sofa_05, cause IAP_Starter_Package)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST shop/product_check -> 200"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST shop/purchase -> 200"), 1u) << "one check, with the package's diamonds";
+  EXPECT_EQ(testing_support::CountOf(text, "Purchase_Package"), 0u) << "no separate grant road";
+  EXPECT_EQ(testing_support::CountOf(text, "(furniture_earn Sofa_05, cause IAP_Starter_Package)"), 1u);
   const auto claim = text.find("POST cash/earn?type=Shop_Pacakge_Free&sub_id=0 -> 200");
   const auto goods = text.find("(item_earn Gift_Yarn, cause Purchase_ItemPackage_Daily)");
   ASSERT_NE(claim, std::string::npos) << text;
   ASSERT_NE(goods, std::string::npos) << text;
   EXPECT_LT(claim, goods) << "the goods follow the server's answer";
-  EXPECT_EQ(Count(text, "(item_earn Coin, cause Purchase_ItemPackage_Daily)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Coin, cause Purchase_ItemPackage_Daily)"), 1u);
   EXPECT_NE(text.find("wallet: coins 5a -> "), std::string::npos);
   EXPECT_NE(text.find("diamonds 150 -> 280"), std::string::npos) << text;
 }

@@ -7,21 +7,16 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(ShopTabsPlayTest, TwoSpinsAreLoggedAtTheAdvertAndGrantedAtTheConfirm) {
   const app_test::ScriptRun run = app_test::PlayScript("currency", "content/scripts/shop_roullet.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "(RewardAD Roullet)"), 2u);
-  EXPECT_EQ(Count(run.text, "(shop_roullet roullet)"), 2u);
-  EXPECT_EQ(Count(run.text, "cause Reward_Roullet)"), 2u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(RewardAD Roullet)"), 2u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "(shop_roullet roullet)"), 2u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "cause Reward_Roullet)"), 2u) << run.text;
   EXPECT_NE(run.text.find("popup     Popup_CapsuleGacha"), std::string::npos);
 }
 
@@ -31,16 +26,16 @@ TEST(ShopTabsPlayTest, TheSaleChargesOnlyTheHalfPriceItemAndThePaidRotation) {
   const std::string& text = run.text;
   EXPECT_NE(text.find("POST cash/use?type=Shop_Item_Sale_50&sub_id=208 -> 200"), std::string::npos) << text;
   EXPECT_NE(text.find("POST cash/use?type=Shop_Rotation_SpecialSale&sub_id=0 -> 200"), std::string::npos);
-  EXPECT_EQ(Count(text, "POST cash/use"), 2u) << "the yarn ball at its cap is refused before any charge";
-  EXPECT_EQ(Count(text, "(item_earn Gift_004, cause Purchase_Item)"), 1u);
-  EXPECT_EQ(Count(text, "(item_earn Gift_Feather, cause Purchase_Item)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/use"), 2u) << "the yarn ball at its cap is refused before any charge";
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Gift_004, cause Purchase_Item)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Gift_Feather, cause Purchase_Item)"), 1u);
   EXPECT_EQ(text.find("item_earn Gift_Yarn"), std::string::npos);
 }
 
 TEST(ShopTabsPlayTest, TheBagShowsTheHeldItemsAndItsDotsGoWhenItCloses) {
   const app_test::ScriptRun run = app_test::PlayScript("currency", "content/scripts/inventory.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
-  EXPECT_EQ(Count(run.text, "popup     Popup_Inventory"), 2u);
+  EXPECT_EQ(testing_support::CountOf(run.text, "popup     Popup_Inventory"), 2u);
   EXPECT_NE(run.text.find("popup     Popup_InvenInfo"), std::string::npos);
 }
 

@@ -7,23 +7,18 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(StepPackPlayTest, TheStepsAreClaimedInOrderAndThePaidStepIsBoughtOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("steppack", "content/scripts/steppack.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
-  EXPECT_EQ(Count(text, "(item_earn Coin, cause SpecialPack_FreeReward)"), 1u);
-  EXPECT_EQ(Count(text, "POST cash/earn?type=SpecialPack_Remodel&sub_id=50 -> 200"), 1u) << "the free step's";
-  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << "one purchase, checked once";
-  EXPECT_EQ(Count(text, "analytics purchase_revenue"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Coin, cause SpecialPack_FreeReward)"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "POST cash/earn?type=SpecialPack_Remodel&sub_id=50 -> 200"), 1u) << "the free step's";
+  EXPECT_EQ(testing_support::CountOf(text, "POST shop/purchase -> 200"), 1u) << "one purchase, checked once";
+  EXPECT_EQ(testing_support::CountOf(text, "analytics purchase_revenue"), 1u);
   const auto bought = text.find("POST shop/purchase -> 200");
   const auto chur = text.find("(item_earn Chur, cause SpecialPack_IAPReward)");
   ASSERT_NE(chur, std::string::npos) << text;

@@ -7,22 +7,17 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
 
 TEST(SupportPlayTest, TheReviewAndSponsorGiftsArePaidOnceEach) {
   const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/support.txt");
   const std::string& text = run.text;
   // Exit 0: every expect step held (a failed one ends the run with 2).
   ASSERT_TRUE(run.exitedWithZero) << text;
-  EXPECT_EQ(Count(text, "cash/earn?type=Review&sub_id=0 -> 200"), 1) << text;
-  EXPECT_EQ(Count(text, "(item_earn Diamond, cause Reward_RedavadosSponsor)"), 1) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "cash/earn?type=Review&sub_id=0 -> 200"), 1) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "(item_earn Diamond, cause Reward_RedavadosSponsor)"), 1) << text;
   const auto tap = text.find("tap 12 -4");
   ASSERT_NE(tap, std::string::npos) << text;
   EXPECT_NE(text.find("popup     Popup_RedavadoSponsor", tap), std::string::npos) << text;

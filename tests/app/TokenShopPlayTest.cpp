@@ -7,23 +7,18 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 TEST(TokenShopPlayTest, ThePortraitIsUnlockedForItsPriceAndAnEventPackagePaysItsDiamondsOnce) {
   const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/tokenshop.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
-  EXPECT_EQ(Count(text, "(profileimage_earn ProfileImage_Halloween25, cause Purchase_TokenEventShop)"), 1u) << text;
-  EXPECT_EQ(Count(text, "POST shop/purchase -> 200"), 1u) << "the completed purchase only";
-  EXPECT_EQ(Count(text, "analytics purchase_revenue"), 1u);
-  EXPECT_EQ(Count(text, "Purchase_Package"), 0u) << "the diamonds come with the checked purchase";
+  EXPECT_EQ(testing_support::CountOf(text, "(profileimage_earn ProfileImage_Halloween25, cause Purchase_TokenEventShop)"), 1u) << text;
+  EXPECT_EQ(testing_support::CountOf(text, "POST shop/purchase -> 200"), 1u) << "the completed purchase only";
+  EXPECT_EQ(testing_support::CountOf(text, "analytics purchase_revenue"), 1u);
+  EXPECT_EQ(testing_support::CountOf(text, "Purchase_Package"), 0u) << "the diamonds come with the checked purchase";
   EXPECT_NE(text.find("diamonds 0 -> 30"), std::string::npos) << text;
 }
 

@@ -112,7 +112,9 @@ TEST(BannerGateTest, EveryBannerShowsFromTheLevelItsScreenOpensAt) {
       std::string target;
       const std::optional<int> level = OpeningLevel(page, scene, target);
       ASSERT_FALSE(target.empty()) << "a page whose screen this check does not know: add it";
-      if (level) EXPECT_EQ(*page.fields._lvCondition, *level) << "the page leads to " << target << ", open from level " << *level;
+      if (level) {
+        EXPECT_EQ(*page.fields._lvCondition, *level) << "the page leads to " << target << ", open from level " << *level;
+      }
     }
   }
   EXPECT_GT(pages, 0);

@@ -239,7 +239,9 @@ TEST_F(DoorGameTest, FivePrizesPayAsTheyAreOrTripledAndDiamondsOnlyThroughTheSer
     const char* ids[] = {"102", "101", "103", "900"};
     for (std::size_t i = 0; i < 4; ++i)
       for (const RewardData& r : shown)
-        if (r.rewardId == ids[i]) EXPECT_EQ(r.rewardValue, c.amounts[i]) << ids[i];
+        if (r.rewardId == ids[i]) {
+          EXPECT_EQ(r.rewardValue, c.amounts[i]) << ids[i];
+        }
     EXPECT_EQ(ItemEarns("Diamond"), earns + 1) << "the server's grant is not added again on the device";
     popup->InitLobby();
   }

@@ -23,6 +23,7 @@
 #include "events/popups/token/Panel_TokenEventShop.h"
 #include "events/popups/token/Panel_TokenEventShopItem.h"
 #include "events/popups/token/Popup_TokenEvent.h"
+#include "events/popups/token/Popup_TokenEventShop.h"
 #include "events/popups/token/Popup_TokenEventShopConfirm.h"
 #include "restaurant/CookwareManager.h"
 #include "server/EventLogic.h"
@@ -204,12 +205,21 @@ TEST_F(TokenEventPopupTest, ThreeCoinBuysAtOncePayNinetyMinutesAndSpendThreePric
 TEST_F(TokenEventPopupTest, AfterTheEventsEndTheCountdownStopsAtZero) {
   EventData hopi;
   hopi.payload = "TokenEvent:Event_Hopi";
-  hopi.end_at = ServerTime::Now().AddSeconds(2).ToUnixSeconds();
+  hopi.end_at = ServerTime::Now().AddSeconds(10).ToUnixSeconds();
   EventLogic::EventList = std::vector<EventData>{hopi};
   Popup_TokenEvent* popup = Open("Event_Hopi");
   ASSERT_NE(popup, nullptr);
+  engine::GameObject* shopGo = Managers::UI().GetPopup("TokenEventShop", false);
+  ASSERT_NE(shopGo, nullptr);
+  shopGo->SendMessage("Init", std::string("Event_Hopi"));
+  auto* shop = shopGo->GetComponent<Popup_TokenEventShop>();
+  ASSERT_NE(shop, nullptr);
+  RunFor(1);
+  EXPECT_EQ(popup->_timerTMP->text(), "8s");
+  EXPECT_EQ(shop->_timerTMP->text(), "8s");
   RunFor(20);
   EXPECT_EQ(popup->_timerTMP->text(), "0s");
+  EXPECT_EQ(shop->_timerTMP->text(), "0s") << "the token shop's countdown too";
 }
 
 TEST_F(TokenEventPopupTest, DiamondsWaitForTheServerWithTheDumpOfTheirCase) {

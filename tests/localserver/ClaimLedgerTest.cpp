@@ -140,7 +140,9 @@ TEST_F(ClaimLedgerTest, EveryGrantOfThePriceTablePaysAsOftenAsItsRuleAndRefusesT
     EXPECT_EQ(Stored(claim.record.empty() ? "Player" : claim.record).find("refused"), std::string::npos)
         << "and its records are not kept";
     // The claim a record tells apart is paid for another value of it.
-    if (!claim.record.empty()) EXPECT_EQ(PostJson(path, ClaimBody(claim, "next", 2)).status, 200);
+    if (!claim.record.empty()) {
+      EXPECT_EQ(PostJson(path, ClaimBody(claim, "next", 2)).status, 200);
+    }
   }
   EXPECT_GT(rows, 40);
 }

@@ -150,7 +150,9 @@ TEST_F(MergeInventoryTest, TheNextClosedSlotShowsItsPriceTheOneAfterItsLockAndBu
   const auto xmas = Managers::MergeEvent().FindMergeEvent("Event_Xmas25");
   ASSERT_TRUE(xmas);
   for (const auto& entry : xmas->Client_MergeInventoryList)
-    if (entry->Index == 3) EXPECT_TRUE(entry->Open) << "the event board opens the same slot";
+    if (entry->Index == 3) {
+      EXPECT_TRUE(entry->Open) << "the event board opens the same slot";
+    }
 }
 
 TEST_F(MergeInventoryTest, ShortOfDiamondsTheShortagePopupOpensAndNothingIsAsked) {

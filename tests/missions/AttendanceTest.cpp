@@ -172,6 +172,7 @@ TEST_F(AttendanceTest, TheNewContentPopupTakesATapOnlyOnceItsLockHasBroken) {
   Popup_OpenContent* popup = Managers::UI().Popups().Instance("Popup_OpenContent")->GetComponent<Popup_OpenContent>();
   ASSERT_EQ(popup->ContentNum(), 1);
   EXPECT_EQ(popup->_contentTMP->text(), TranslateHandler::ReadText("OpenContent_Attendance"));
+  EXPECT_EQ(popup->_contentIcon->sprite, "OpenContent_Attendance") << "the picture of the popup's own atlas";
   RunFor(2.0);
   EXPECT_FALSE(popup->_touchTMP->gameObject()->activeSelf());
   popup->OnTap();

@@ -262,6 +262,28 @@ TEST_F(CafeLessonTest, AQuitInsideTheCafeCarriesTheLessonOnWhereTheBoardStands) 
   EXPECT_EQ(Managers::Game().CoffeeBeans(), beans + reward + 20) << "its beans were handed out already";
 }
 
+// A quit right after the first merge, before the second merge lesson kept its mark: the saved
+// board already holds the merge's Brown_02, so back in the cafe the lesson goes on with the second
+// merge instead of pointing at the first one's emptied slot.
+TEST_F(CafeLessonTest, AQuitBetweenAMergeAndTheNextLessonsMarkGoesOnWithTheNextMerge) {
+  EnterTheCafe();
+  Energy().OnSelected();
+  RunFrames(2);
+  DragSlot(27, 28);
+  ASSERT_EQ(ItemAt(28), MergeItemType::Brown_02);
+  Managers::Data().Save(StorableDataType::MergeBoard, false);
+  tutorial().SetLessonMark(Tutorial_23::kProgress, 3);
+  Restart();
+  ASSERT_EQ(CurrentStep(), "23");
+  IntoTheCafe();
+  ASSERT_TRUE(RunUntil([] { return Holds(TutorialKey::ItemMerge); }, 2));
+  RunFor(0.5);
+  EXPECT_EQ(tutorial().LessonMark(Tutorial_23::kProgress), 4) << "the second merge lesson";
+  EXPECT_FALSE(Board().SlotAt(29)->IsLockedFromTutorial);
+  DragSlot(28, 29);
+  EXPECT_EQ(ItemAt(29), MergeItemType::Brown_03);
+}
+
 // A finished cafe lesson (no mark, items in the log) whose season-pass lesson was cut off: the
 // restart replays the season pass alone, and once that is done nothing replays again.
 TEST_F(CafeLessonTest, AFinishedCafeLessonKeepsItsLineSoACutOffSeasonPassReplaysAloneOnce) {

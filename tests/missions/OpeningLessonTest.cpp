@@ -345,6 +345,7 @@ TEST_F(OpeningLessonTest, StepFoursRestoreTakesTheFishCoinsTheLevelAndTheDeskBac
   SetLine("Tutorial_04_Content_00", true);
   Row("FishCoin")->value = "35";
   Managers::Data().PlayerData()->Level = 3;
+  Managers::Data().PlayerData()->Count_FurnitureDraw = 5;
   LoadTown();
   ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
   ASSERT_EQ(CurrentStep(), "03");
@@ -355,6 +356,7 @@ TEST_F(OpeningLessonTest, StepFoursRestoreTakesTheFishCoinsTheLevelAndTheDeskBac
   ASSERT_EQ(CurrentStep(), "04");
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 0);
   EXPECT_EQ(Managers::Data().PlayerData()->Level, 1);
+  EXPECT_EQ(Managers::Data().PlayerData()->Count_FurnitureDraw, 0) << "the replayed draws count once";
   EXPECT_TRUE(Managers::Data().Client_PlacementFurnitureList.empty());
   CharacterManager& characters = Managers::Character();
   ASSERT_NE(characters.FoodMarketDesk.Get(), nullptr);
@@ -412,5 +414,25 @@ TEST_F(OpeningLessonTest, AQuitInStepSevenAfterAStampReplaysTheLessonAndStepSeve
   tutorial.StartTutorial(StepOf<Tutorial_07>(), false);
   EXPECT_EQ(levelTwo->Complete, "True/False/False/");
 }
+
+// Quit after step 02's last line, while its guide still points at the closed station: the restart
+// replays step 02, so the player opens the station. With the station open the lesson goes on at 03.
+class StationAtRestartTest : public OpeningLessonTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StationAtRestartTest, AQuitBeforeTheFirstStationOpensReplaysTheStepThatOpensIt) {
+  const bool stationOpen = GetParam();
+  ClearSteps({"00", "01", "02"});
+  auto cauldron = DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron");
+  ASSERT_NE(cauldron, nullptr);
+  cauldron->IsFound = stationOpen;
+  LoadTown();
+  ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
+  EXPECT_EQ(CurrentStep(), stationOpen ? "03" : "02");
+  EXPECT_EQ(LineClear("Tutorial_02_Content_07"), stationOpen);
+  EXPECT_TRUE(LineClear("Tutorial_01_Content_06")) << "the steps before it stay done";
+}
+
+INSTANTIATE_TEST_SUITE_P(Station, StationAtRestartTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Open" : "Closed"; });
 
 }  // namespace

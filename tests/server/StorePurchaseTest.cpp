@@ -21,6 +21,7 @@
 #include "server/IAPManager.h"
 #include "server/http/HttpManager.h"
 #include "state/ReadWriteJsonData.h"
+#include "state/records/Json_Client_EventPackage.h"
 #include "state/records/Json_Client_ShopPackage.h"
 #include "support/FaultProxy.h"
 #include "support/SignedInServerFixture.h"
@@ -35,13 +36,15 @@ class StorePurchaseTest : public testing_support::SignedInServerTest {
  protected:
   static constexpr const char* kStarter = "morvantle.starter.1";  // 100 diamonds, coins and a sofa
   static constexpr int32_t kStarterIndex = 1000;
+  static constexpr const char* kEvent = "morvantle.event.sunflower1";  // event package 10000: tokens and 30 diamonds
+  static constexpr int32_t kEventIndex = 10000;
 
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_FALSE(StoreReceiptKey().empty());
     Store::Clear();
-    Store::SetProducts({{kStarter, 2.99, "USD", "starter.1"}});
+    Store::SetProducts({{kStarter, 2.99, "USD", "starter.1"}, {kEvent, 4.99, "USD", "event.sunflower1"}});
     Store::SetStateFile(dataDir() + "/Store/Purchases.json");
     engine::platform::Analytics::Clear();
     StandInPopup::Register("MailReward");
@@ -59,6 +62,17 @@ class StorePurchaseTest : public testing_support::SignedInServerTest {
     if (dumps.empty()) return -99;
     for (const auto& row : ParseRecordRows<Json_Client_ShopPackage>(dumps[0].data))
       if (row && row->Index == kStarterIndex) return row->Buy;
+    return -99;
+  }
+  static int32_t EventBuyLeft() {
+    const auto row = DataFinder::Shop().FindClientEventPackageBy(kEventIndex);
+    return row ? row->Buy : -99;
+  }
+  int32_t ServerEventBuyLeft() {
+    const auto dumps = server->store().LoadDumps(account, {"EventPackage"});
+    if (dumps.empty()) return -99;
+    for (const auto& row : ParseRecordRows<Json_Client_EventPackage>(dumps[0].data))
+      if (row && row->Index == kEventIndex) return row->Buy;
     return -99;
   }
   int64_t ServerBalance() { return Ledger().Balance(account).value_or(-1); }
@@ -152,6 +166,37 @@ TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStor
   EXPECT_EQ(ServerBalance(), kStartBalance);
   EXPECT_EQ(Store::Unfinished().size(), 1u);
   EXPECT_FALSE(Managers::IAP().IsPurchasing());
+}
+
+TEST_F(StorePurchaseTest, AnEventPackageIsPaidItsDiamondsByTheServersCheckOrLeftUnbought) {
+  ASSERT_EQ(EventBuyLeft(), 1);
+  // Refused by the server: not bought, nothing paid, still in the store for a later check.
+  Store::SetReceiptKey("not the store's key");
+  StandInPopup::Register("CheckError");
+  int completions = 0;
+  ASSERT_TRUE(Managers::IAP().ObtainPackage(kEvent, [&] { ++completions; }));
+  ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(EventBuyLeft(), 1) << "not bought with nothing";
+  EXPECT_EQ(ServerEventBuyLeft(), -99);
+  EXPECT_EQ(ServerBalance(), kStartBalance);
+  EXPECT_EQ(Managers::Game().PlayerCash, kStartBalance);
+  EXPECT_EQ(Purchases(), 0);
+  ASSERT_EQ(Store::Unfinished().size(), 1u);
+
+  // Bought again, signed with the store's own key: bought once, its diamonds paid once.
+  Store::SetReceiptKey(StoreReceiptKey());
+  ASSERT_TRUE(Managers::IAP().ObtainPackage(kEvent, [&] { ++completions; }));
+  ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 10));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(EventBuyLeft(), 0);
+  EXPECT_EQ(ServerEventBuyLeft(), 0) << "the server keeps the records with the purchase";
+  EXPECT_EQ(ServerBalance(), kStartBalance + 30) << "the package's diamonds, paid by the server";
+  EXPECT_EQ(Managers::Game().PlayerCash, kStartBalance + 30);
+  EXPECT_EQ(Purchases(), 1);
+  EXPECT_EQ(Store::Unfinished().size(), 1u) << "only the refused one is left";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The furniture draw of a set's details popup: the price is spent and the gacha experience gained
-// at the tap, the furniture arrives at the reveal (twice with the bonus), a five-draw grants five
-// with the new mark on the first of a repeat only, an early close still grants once, five free
-// draws a day each wait 600 s, the fifth furniture ever offers package 2002 once, and a set with
-// nothing to draw spends nothing.
+// at the tap, the furniture granted with the payment and shown at the reveal (twice with the
+// bonus), a five-draw grants five with the new mark on the first of a repeat only, an early close
+// still grants once, five free draws a day each wait 600 s, the fifth furniture ever offers package
+// 2002 once, and a set with nothing to draw spends nothing.
 #include "shop/SetPopupFixture.h"
 
 #include <set>
@@ -70,7 +70,7 @@ TEST_F(FurnitureDrawTest, ASingleDrawSpendsAtTheTapAndGrantsAtTheRevealTwiceWith
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), 10000 - 150);
   EXPECT_GE(Player().GachaExp + (Player().GachaLevel - 3) * 1000, expBefore + 150);
   EXPECT_EQ(Player().Count_FurnitureDraw, 1);
-  EXPECT_EQ(Held(drawn), 0) << "nothing before the reveal";
+  EXPECT_EQ(Held(drawn), 2) << "granted with the payment, so a quit or a crash while the box opens keeps it";
   Popup_ShopGacha* reveal = Reveal();
   ASSERT_NE(reveal, nullptr);
   ASSERT_NE(reveal->_resultsBox, nullptr);

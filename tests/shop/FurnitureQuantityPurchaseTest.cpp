@@ -87,7 +87,9 @@ TEST_F(FurnitureQuantityPurchaseTest, TheQuantityIsBoundedByThePurseAndTheRoomBe
     face->Button_ChangeValue(1);
     face->Button_ChangeValue(1);
     EXPECT_LE(face->Quantity(), static_cast<int>(c.max)) << c.count;
-    if (!c.interactable) EXPECT_EQ(face->_Count->text(), c.count);
+    if (!c.interactable) {
+      EXPECT_EQ(face->_Count->text(), c.count);
+    }
     face->Hide();
     RunFrames(10);
   }

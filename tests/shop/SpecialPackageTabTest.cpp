@@ -84,7 +84,9 @@ TEST_F(SpecialPackageTabTest, AnEventBoxFollowsItsEventsWindowWithItsStartInclud
     Box_SpecialPackage* box = Box(3004);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(Shown(box->gameObject()), c.shown) << c.start;
-    if (c.shown) EXPECT_TRUE(Shown(box->_timer));
+    if (c.shown) {
+      EXPECT_TRUE(Shown(box->_timer));
+    }
     shop->ForcedHide();
     ShowFrames();
   }

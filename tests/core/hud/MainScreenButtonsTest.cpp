@@ -67,8 +67,9 @@ TEST_F(MainScreenButtonsTest, NoTwoShownButtonsShareACentre) {
   EXPECT_NE(std::find(paths.begin(), paths.end(), "Canvas - HUD Panels/UI_SpecialPack"), paths.end());
   for (const Shown& a : buttons)
     for (const Shown& b : buttons)
-      if (&a != &b)
+      if (&a != &b) {
         EXPECT_FALSE(b.rect.Contains(a.rect.center())) << a.path << " has its centre on " << b.path;
+      }
 }
 
 }  // namespace
