@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/MailManager.h"
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "account/mail/MailClaim.h"
 #include "account/mail/UI_Mailbox.h"
 #include "core/ObserverManager.h"

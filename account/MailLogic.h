@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "server/DumpData.h"
 
 class Response;

@@ -173,3 +173,7 @@ void AudioManager::ResumeMusic() {
     s2->volume = 0;
   }
 }
+
+void PlayButtonSound() {
+  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
+}

@@ -59,3 +59,6 @@ class AudioManager : public engine::Component {
   std::vector<engine::Handle<engine::AudioSource>> _audioSourceList;
   int loadCalls_ = 0;
 };
+
+// The button effect (Sound::Effect_Button), when the sound system is up.
+void PlayButtonSound();

@@ -157,7 +157,6 @@ void RegisterTypes() {
   ComponentRegistry::Register<EnemyController>("EnemyController");
   ComponentRegistry::Register<TipCollectorController>("TipCollectorController");
   ComponentRegistry::Register<PoliceController>("PoliceController");
-  ComponentRegistry::Register<engine::ui::Text>("Text");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
 #include "core/EffectType.h"
 #include "core/FontController.h"
 #include "core/popups/PopupHide.h"
@@ -103,7 +102,6 @@ void RegisterScreenComponents() {
   ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");
   ComponentRegistry::Register<engine::UIParticle>("UIParticle");
   // Game components.
-  ComponentRegistry::Register<AudioManager>("AudioManager");
   ComponentRegistry::Register<PopupHide>("PopupHide");
   ComponentRegistry::Register<Popup_Haptic>("Popup_Haptic");
   ComponentRegistry::Register<TransitionController>("TransitionController");

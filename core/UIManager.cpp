@@ -59,6 +59,8 @@ engine::GameObject* UIManager::GetPopup(std::string_view name, bool isShow) {
   return popup;
 }
 
+UIManager* UIManager::Live() { return Managers::Instance() ? &Managers::UI() : nullptr; }
+
 void UIManager::ShowPopup(std::string_view name, std::function<void()> callback) {
   engine::GameObject* popup = GetPopup(name, true);
   if (popup && callback) DeferredCallHelper::SkipFrame(std::move(callback), kShowCallbackFrames);

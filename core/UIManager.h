@@ -11,9 +11,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/SceneType.h"
 #include "core/popups/PopupFacility.h"
+#include "core/popups/StandInPopup.h"
 #include "core/transitions/TransitionType.h"
 #include "core/widgets/WidgetRef.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +84,16 @@ class UIManager {
   // when it was already visible), or null.
   engine::GameObject* GetPopup(std::string_view name, bool isShow);
   void ShowPopup(std::string_view name, std::function<void()> callback = nullptr);
+  // Opens "Popup_" + name as ShowPopup does and, once it is up, hands it its Init arguments
+  // (SendPopupInit). The popup registers "Init" taking std::tuple<A...>: send the types it takes,
+  // such as std::string rather than a text literal.
+  template <class... A>
+  void ShowPopupWith(std::string_view name, A... args) {
+    static_assert((!std::is_same_v<A, const char*> && ...), "send a text as std::string");
+    ShowPopup(name, [name = std::string(name), args...] {
+      if (UIManager* ui = Live()) SendPopupInit(ui->Popups().Instance("Popup_" + name), args...);
+    });
+  }
   template <class T>
   T* ShowPopup(std::string_view name) {
     engine::GameObject* popup = GetPopup(name, true);
@@ -182,6 +194,8 @@ class UIManager {
 
  private:
   engine::Routine WaitForAllPopupsClosed();
+  // The registry's UI manager while the registry exists (a popup's Init waits two frames).
+  static UIManager* Live();
 
   PopupFacility popups_;
   engine::RoutineHandle waitRoutine_;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "data/ClientRecords.h"
 #include "data/ModelTables.h"
 #include "data/model/ModelList.h"

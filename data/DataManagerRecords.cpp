@@ -195,9 +195,7 @@ void DataManager::UpdateDeliverySlotData() {
 
 void DataManager::ShowReward(const std::vector<RewardData>& rewardList) {
   if (!Managers::Instance()) return;
-  Managers::UI().ShowPopup("MailReward", [rewardList] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewardList);
-  });
+  Managers::UI().ShowPopupWith("MailReward", rewardList);
 }
 
 void DataManager::ClearRecordCompletionFlags() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 // A developer button: its label shows the operation's own name, its parts as words ("FPS 60");
 // these panels are not translated.

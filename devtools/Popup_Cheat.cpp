@@ -357,10 +357,7 @@ void Popup_Cheat::ResetOtherPlayer() {
 
 void Popup_Cheat::_TestPackage(int idx) {
   if (!devtools::IsDevServer()) return;
-  Managers::UI().ShowPopup("IAPOpen", [idx] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), idx, std::function<void()>());
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", idx, std::function<void()>());
 }
 
 void Popup_Cheat::_OnEventDailyMissionUpdate() {
@@ -414,11 +411,7 @@ void Popup_Cheat::OtherPlayer() {
 namespace {
 void OpenUpdate(int type) {
   if (!devtools::IsDevServer()) return;
-  Managers::UI().ShowPopup("RequireUpdate", [type] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_RequireUpdate"), type,
-                  OxtelService::ServiceData.provider.update_url);
-  });
+  Managers::UI().ShowPopupWith("RequireUpdate", type, OxtelService::ServiceData.provider.update_url);
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 // the reason code "Cheat_Diamond"). On any other server each operation does nothing.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 
 namespace engine::ui {

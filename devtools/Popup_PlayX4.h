@@ -1,7 +1,7 @@
 #pragma once
 // The fair demo's set-up ("PlayX4"): SetupPlayX4 turns the player into a far-advanced demo player
 // (cause "Reward_PlayX4") and reloads the town; Continue closes without changes. Either works once.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_PlayX4 : public SystemPopup {
  public:

@@ -530,9 +530,7 @@ Furniture* HousingManager::PlaceAtCameraLocation(std::shared_ptr<Json_Client_Pla
       return furniture;
     }
   }
-  Managers::UI().ShowPopup("AskOpinion", [] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetGroundMax"));
-  });
+  Managers::UI().ShowPopupWith("AskOpinion", std::string("SetGroundMax"));
   return nullptr;
 }
 

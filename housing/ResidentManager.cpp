@@ -12,14 +12,10 @@
 #include "engine/text/Split.h"
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 bool Is(const Json_Client_ResidentSlot& slot, ResidentSlotState state) {
   return slot.State == static_cast<int32_t>(state);
@@ -82,7 +78,7 @@ void ResidentManager::UpdateResident() {
 }
 
 void ResidentManager::UpdateStatus() {
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   const auto& slots = Managers::Data().Client_ResidentSlotList;
   for (const auto& model : Managers::Data().Model_ResidentList) {
     if (model.ReqLevel > level) continue;
@@ -130,7 +126,7 @@ bool ResidentManager::IsInResidence(std::string_view residentName) const {
 }
 
 std::string ResidentManager::GetVisitableResidentName() {
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   if (!Managers::Data().PlayerData()) return {};
   std::vector<std::pair<std::string, std::shared_ptr<Json_Client_Resident>>> candidates;
   for (const auto& model : Managers::Data().Model_ResidentList) {

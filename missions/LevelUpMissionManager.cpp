@@ -18,6 +18,7 @@
 #include "missions/levelup/ExpController.h"
 #include "missions/levelup/UI_LevelUpMissionMessage.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_LevelUpMission.h"
 #include "state/records/Json_Client_Player.h"
 
@@ -77,11 +78,6 @@ std::vector<LevelUpMissionData> BuildMissions(const Json_Model_LevelUpMission& r
   return missions;
 }
 
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-
 int32_t MainExpansionCount() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   return player ? player->MainExpansionCount : 1;
@@ -135,7 +131,7 @@ void LevelUpMissionManager::Init() {
   std::vector<int32_t> steps;
   for (const LevelUpMissionData& mission : CurrentMissionList) steps.push_back(mission.MessageStep);
 
-  const int32_t next = PlayerLevel() + 1;
+  const int32_t next = PlayerLevelOr(0) + 1;
   const MissionDataHandler& tables = DataFinder::Mission();
   const Json_Model_LevelUpMission row = tables.FindModelLevelUpMissionBy(next);
   if (row.TargetLv != next) {
@@ -187,7 +183,7 @@ void LevelUpMissionManager::UpdateMissionCount(std::string_view missionName, int
   it->PrevCount = it->CurrentCount;
   it->CurrentCount = std::clamp(it->CurrentCount + value, 0, std::max(it->SuccessCount, 0));
   const LevelUpMissionData changed = *it;
-  WriteCounts(PlayerLevel() + 1, CurrentMissionList);
+  WriteCounts(PlayerLevelOr(0) + 1, CurrentMissionList);
   Managers::Data().Save(StorableDataType::LevelUpMission, false);
   Init();
   UpdateGUI();
@@ -249,7 +245,7 @@ void LevelUpMissionManager::CompleteMission(std::string_view missionName) {
                          [&](const LevelUpMissionData& m) { return m.MissionName == missionName; });
   if (it == CurrentMissionList.end()) return;
   it->Complete = true;
-  WriteFlags(PlayerLevel() + 1, CurrentMissionList);
+  WriteFlags(PlayerLevelOr(0) + 1, CurrentMissionList);
   Managers::Data().Save(StorableDataType::LevelUpMission, false);
   UpdateGUI();
 }

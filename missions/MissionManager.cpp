@@ -24,6 +24,7 @@
 #include "core/UIManager.h"
 #include "remodeling/RemodelingManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Achievement.h"
 #include "state/records/Json_Client_Cookware.h"
 #include "state/records/Json_Client_DailyMission.h"
@@ -39,11 +40,6 @@ constexpr std::array<std::string_view, 7> kStationNames = {
     "Cookware_Mortar",    "Cookware_Griddle",   "Cookware_Cauldron"};
 
 int32_t State(MissionState state) { return static_cast<int32_t>(state); }
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 // A report's count as the receivers take it, held within their int range.
 int32_t ClampedCount(int64_t count) {
@@ -93,7 +89,7 @@ int32_t MissionManager::GetMissionCurrentValue(std::string_view missionName, int
   if (missionName == "Owned_Furniture") return DataFinder::Furniture().CountOwnedFurniture();
   if (missionName == "Resident_Live") return ResidentsInTown();
   if (missionName == "Friend_Level") return DataFinder::Resident().GetResidentHighestLevel();
-  if (missionName == "Play_Level") return PlayerLevel();
+  if (missionName == "Play_Level") return PlayerLevelOr(0);
   if (missionName == "Expansion") {
     const Json_Client_Player* player = Managers::Data().PlayerData();
     return player ? player->MainExpansionCount - 1 : 0;
@@ -138,7 +134,7 @@ void MissionManager::Load() {
 void MissionManager::DrawDailyMission() {
   DataManager& data = Managers::Data();
   const MissionDataHandler& tables = DataFinder::Mission();
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   bool mainTaken = false;
   bool subTaken = false;
   for (const auto& row : data.Client_DailyMissionList) {

@@ -39,10 +39,7 @@ bool IsStoppingBan(const Response& res) { return Text(res.Json["user_ban"].Membe
 
 void ShowBan(const std::string& csId, const std::string& endAt) {
   if (!Managers::Instance()) return;
-  Managers::UI().ShowPopup("UserBan", [csId, endAt] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_UserBan"), csId, endAt);
-  });
+  Managers::UI().ShowPopupWith("UserBan", csId, endAt);
 }
 
 void DeleteClientData() {

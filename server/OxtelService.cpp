@@ -7,7 +7,6 @@
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -307,9 +306,9 @@ void OxtelService::CheckGameVersion() {
   cleint_version = engine::Application::version();
   const Provider& p = ServiceData.provider;
   if (CompareVersion(cleint_version, p.limit_version) < 0) {
-    ShowPopupWith("RequireUpdate", 0, p.update_url);
+    Managers::UI().ShowPopupWith("RequireUpdate", 0, p.update_url);
   } else if (CompareVersion(cleint_version, p.recom_version) < 0) {
-    ShowPopupWith("RequireUpdate", 1, p.update_url);
+    Managers::UI().ShowPopupWith("RequireUpdate", 1, p.update_url);
   } else {
     CheckServer();
   }
@@ -321,7 +320,7 @@ void OxtelService::CheckServer() {
 }
 
 void OxtelService::ShowCheckServer() {
-  ShowPopupWith("CheckServer", ServiceData.message.stop_title, ServiceData.message.stop_message);
+  Managers::UI().ShowPopupWith("CheckServer", ServiceData.message.stop_title, ServiceData.message.stop_message);
 }
 
 void OxtelService::Login() {
@@ -361,7 +360,7 @@ void OxtelService::ShowErrorPopup(int status) {
   if (!Managers::Instance()) return;
   // A popup already up keeps its first status and its closing rule.
   if (Managers::UI().IsPopupVisible("CheckError")) return;
-  ShowPopupWith("CheckError", static_cast<int>(status));
+  Managers::UI().ShowPopupWith("CheckError", static_cast<int>(status));
 }
 
 // ---- notices, coupons, review

@@ -15,6 +15,7 @@
 #include "engine/scene/FindInScenes.h"
 #include "restaurant/TravelManager.h"
 #include "restaurant/balloon/AdvertisingBalloon.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/customize/Popup_Customize.h"
@@ -25,11 +26,6 @@ template <class T>
 std::optional<T> PickOne(const std::vector<T>& candidates) {
   if (candidates.empty()) return std::nullopt;
   return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-}
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 1;
 }
 
 std::vector<std::string> SkinCandidates() {
@@ -47,7 +43,7 @@ AdvertisingBalloon* Balloon() { return engine::FindInLoadedScenes<AdvertisingBal
 
 std::optional<std::string> GachaDrawer::DrawFurniture() {
   DataManager& data = Managers::Data();
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(1);
   std::vector<int32_t> openSets;
   for (const auto& slot : data.Model_ShopFurnitureSlotList)
     if (slot.Open_Level <= level) openSets.push_back(slot.Set_Kind);

@@ -287,10 +287,10 @@ void GameManager::GainCeleb(int32_t idx) {
   }
   if (record->Celeb_Get) {
     record->Celeb_Lv = std::min(record->Celeb_Lv + 1, model.Max_Lv);
-    ShowPopupWith("CelebInfo", model);
+    Managers::UI().ShowPopupWith("CelebInfo", model);
   } else {
     record->Celeb_Get = true;
-    ShowPopupWith("CelebUnlocked", model.CodeName);
+    Managers::UI().ShowPopupWith("CelebUnlocked", model.CodeName);
   }
   Data().Save(StorableDataType::Guest_Celeb, false);
 }

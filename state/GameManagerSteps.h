@@ -11,7 +11,6 @@
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"

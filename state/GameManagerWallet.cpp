@@ -157,7 +157,7 @@ bool GameManager::CheckMoney(MoneyType type, const BigNumber& price, bool isPopu
     balance = kind->big ? ReadBig(kind->row) : BigNumber(ReadDouble(kind->row));
   }
   if (price > balance) {
-    if (isPopup) ShowPopupWith("Shop_NotEnough_Moneys", type);
+    if (isPopup) Managers::UI().ShowPopupWith("Shop_NotEnough_Moneys", type);
     return false;
   }
   return true;

@@ -77,7 +77,6 @@ void RegisterWorldTypes() {
   ComponentRegistry::Register<AnimatorController>("AnimatorController");
   ComponentRegistry::RegisterOperation<AnimatorController>("Hide", &AnimatorController::Hide);
   ComponentRegistry::Register<AreaDrawGizmo>("AreaDrawGizmo");
-  ComponentRegistry::Register<ShakeRotation>("ShakeRotation");
   ComponentRegistry::Register<PopupCat>("PopupCat");
 
   // Day, night and weather.

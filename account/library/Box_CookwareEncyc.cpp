@@ -4,7 +4,7 @@
 
 #include "account/library/CookwareEncycPanel.h"
 #include "account/library/EncycLayout.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -14,7 +14,7 @@
 #include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 Box_CookwareEncyc* Box_CookwareEncyc::Make(engine::GameObject* parent, CookwareEncycPanel* panel,
                                            const Json_Model_Cookware& row) {
@@ -24,10 +24,10 @@ Box_CookwareEncyc* Box_CookwareEncyc::Make(engine::GameObject* parent, CookwareE
   BindTap(box, &Box_CookwareEncyc::OnSelected);
   box->_panel = engine::Handle<CookwareEncycPanel>(panel);
   box->_cookwareIcon = AddImage(go, "Img_Icon", {0, 40}, {160, 160});
-  box->_nameTMP = boot_popups::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
+  box->_nameTMP = popup_layout::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
   box->_fiil = AddImage(go, "Img_Fill", {0, -110}, {240, 24}, "Library_Fill");
   box->_fiil->fillAmount = 0;
-  box->_fillTMP = boot_popups::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
+  box->_fillTMP = popup_layout::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
   return box;
 }
 

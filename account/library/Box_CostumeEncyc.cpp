@@ -4,7 +4,7 @@
 
 #include "account/library/CostumeEncycPanel.h"
 #include "account/library/EncycLayout.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
@@ -14,7 +14,7 @@
 #include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 Box_CostumeEncyc* Box_CostumeEncyc::Make(engine::GameObject* parent, CostumeEncycPanel* panel, int32_t categoryNum) {
   using namespace encyc_layout;
@@ -23,9 +23,9 @@ Box_CostumeEncyc* Box_CostumeEncyc::Make(engine::GameObject* parent, CostumeEncy
   BindTap(box, &Box_CostumeEncyc::OnSeleted);
   box->_panel = engine::Handle<CostumeEncycPanel>(panel);
   box->_costumeIcon = AddImage(go, "Img_Icon", {0, 40}, {160, 160});
-  box->_nameTMP = boot_popups::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
+  box->_nameTMP = popup_layout::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
   box->_fiil = AddImage(go, "Img_Fill", {0, -110}, {240, 24}, "Library_Fill");
-  box->_fillTMP = boot_popups::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
+  box->_fillTMP = popup_layout::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
   return box;
 }
 

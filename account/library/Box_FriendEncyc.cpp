@@ -4,7 +4,7 @@
 
 #include "account/library/EncycLayout.h"
 #include "account/library/FriendEncycPanel.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -14,7 +14,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 Box_FriendEncyc* Box_FriendEncyc::Make(engine::GameObject* parent, FriendEncycPanel* panel, const std::string& kind) {
   using namespace encyc_layout;
@@ -23,9 +23,9 @@ Box_FriendEncyc* Box_FriendEncyc::Make(engine::GameObject* parent, FriendEncycPa
   BindTap(box, &Box_FriendEncyc::OnSelected);
   box->_panel = engine::Handle<FriendEncycPanel>(panel);
   box->_kindIcon = AddImage(go, "Img_Icon", {0, 40}, {160, 160});
-  box->_nameTMP = boot_popups::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
+  box->_nameTMP = popup_layout::AddLabel(go, "Txt_Name", {0, -70}, {260, 40});
   box->_fiil = AddImage(go, "Img_Fill", {0, -110}, {240, 24}, "Library_Fill");
-  box->_fillTMP = boot_popups::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
+  box->_fillTMP = popup_layout::AddLabel(go, "Txt_Fill", {0, -110}, {240, 30});
   return box;
 }
 

@@ -5,7 +5,7 @@
 #include "account/library/EncycLayout.h"
 #include "account/library/FriendIllustView.h"
 #include "account/library/Popup_FriendInfo.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -23,7 +23,7 @@ Box_FriendIllust* Box_FriendIllust::Make(engine::GameObject* parent, const std::
   auto* box = go->AddComponent<Box_FriendIllust>();
   BindTap(box, &Box_FriendIllust::OnTap);
   box->_icon = AddImage(go, "Img_Icon", {0, 20}, {180, 180});
-  box->_rewardTMP = boot_popups::AddLabel(go, "Txt_Reward", {0, -95}, {210, 40});
+  box->_rewardTMP = popup_layout::AddLabel(go, "Txt_Reward", {0, -95}, {210, 40});
   return box;
 }
 

@@ -2,7 +2,7 @@
 
 #include "account/library/EncycLayout.h"
 #include "account/library/FurnitureEncycPanel.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "state/records/Json_Client_Player.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 Box_FurnitureEncyc* Box_FurnitureEncyc::Make(engine::GameObject* parent, FurnitureEncycPanel* panel,
                                              const Json_Model_ShopFurnitureSlot& row) {
@@ -24,15 +24,15 @@ Box_FurnitureEncyc* Box_FurnitureEncyc::Make(engine::GameObject* parent, Furnitu
   auto* box = go->AddComponent<Box_FurnitureEncyc>();
   BindTap(box, &Box_FurnitureEncyc::OnSelected);
   box->_panel = engine::Handle<FurnitureEncycPanel>(panel);
-  box->_unlockObj = boot_popups::AddPanel(go, "Unlock", {0, 0}, {180, 200});
+  box->_unlockObj = popup_layout::AddPanel(go, "Unlock", {0, 0}, {180, 200});
   box->_thumbnail = AddImage(box->_unlockObj, "Img_Thumbnail", {0, 20}, {160, 120});
   box->_thumbnailMonoChrome = AddImage(box->_unlockObj, "Img_MonoChrome", {0, 20}, {160, 120});
   box->_thumbnailMonoChrome->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
-  box->_progressTMP = boot_popups::AddLabel(box->_unlockObj, "Txt_Progress", {0, -55}, {160, 30});
+  box->_progressTMP = popup_layout::AddLabel(box->_unlockObj, "Txt_Progress", {0, -55}, {160, 30});
   box->_shyAnimation = AddImage(box->_unlockObj, "Shine", {0, 20}, {160, 120}, "Library_Shine")->gameObject();
-  box->_lockObj = boot_popups::AddPanel(go, "Lock", {0, 0}, {180, 200});
+  box->_lockObj = popup_layout::AddPanel(go, "Lock", {0, 0}, {180, 200});
   AddImage(box->_lockObj, "Img_Lock", {0, 20}, {80, 80}, "Library_Lock");
-  box->_nameTMP = boot_popups::AddLabel(go, "Txt_Name", {0, -85}, {170, 30});
+  box->_nameTMP = popup_layout::AddLabel(go, "Txt_Name", {0, -85}, {170, 30});
   box->Init(row);
   return box;
 }

@@ -5,7 +5,7 @@
 #include "account/library/Box_CookwareEncyc.h"
 #include "account/library/Box_CookwareEncycDetailView.h"
 #include "account/library/EncycLayout.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -20,7 +20,7 @@
 #include "restaurant/stations/CookwareSkinEffecter.h"
 
 CookwareEncycPanel* CookwareEncycPanel::Make(engine::GameObject* book) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = encyc_layout::MakePanelObject(book, "CookwareEncycPanel");
   auto* panel = go->AddComponent<CookwareEncycPanel>();
   panel->_nomalView = encyc_layout::MakeView(go, "NomalView", {0, 0}, {960, 1200}, {280, 280}, 3);

@@ -5,7 +5,7 @@
 #include "account/library/Box_CostumeEncyc.h"
 #include "account/library/Box_CostumeEncycDetailView.h"
 #include "account/library/EncycLayout.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -19,7 +19,7 @@ CostumeEncycPanel* CostumeEncycPanel::Make(engine::GameObject* book) {
   panel->_content = panel->_nomalView->FindChild("Content");
   panel->_detailView = encyc_layout::MakeView(go, "DetailView", {0, -40}, {960, 1100}, {160, 160}, 5);
   panel->_detailContent = panel->_detailView->FindChild("Content");
-  panel->_categoryTMP = boot_popups::AddLabel(panel->_detailView, "Txt_Category", {0, 580}, {600, 50});
+  panel->_categoryTMP = popup_layout::AddLabel(panel->_detailView, "Txt_Category", {0, 580}, {600, 50});
   panel->_detailView->SetActive(false);
   return panel;
 }

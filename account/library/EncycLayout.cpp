@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -17,13 +17,13 @@ namespace encyc_layout {
 engine::Color OwnedTint(bool owned) { return owned ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1); }
 
 engine::GameObject* MakePanelObject(engine::GameObject* parent, std::string name) {
-  return boot_popups::AddPanel(parent, std::move(name), {0, -80}, {960, 1250});
+  return popup_layout::AddPanel(parent, std::move(name), {0, -80}, {960, 1250});
 }
 
 engine::GameObject* MakeView(engine::GameObject* panel, std::string name, engine::Vector2 position,
                              engine::Vector2 size, engine::Vector2 cellSize, int columns) {
-  engine::GameObject* view = boot_popups::AddPanel(panel, std::move(name), position, size);
-  engine::GameObject* content = boot_popups::AddPanel(view, "Content", {0, 0}, size);
+  engine::GameObject* view = popup_layout::AddPanel(panel, std::move(name), position, size);
+  engine::GameObject* content = popup_layout::AddPanel(view, "Content", {0, 0}, size);
   auto* grid = content->AddComponent<engine::ui::GridLayoutGroup>();
   grid->cellSize = cellSize;
   grid->spacing = {10, 10};
@@ -32,7 +32,7 @@ engine::GameObject* MakeView(engine::GameObject* panel, std::string name, engine
 }
 
 engine::GameObject* MakeDetailObject(engine::GameObject* parent, int number, engine::Vector2 size) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, "Box_Detail_" + std::to_string(number), {0, 0}, size);
+  engine::GameObject* go = popup_layout::AddPanel(parent, "Box_Detail_" + std::to_string(number), {0, 0}, size);
   go->AddComponent<engine::ui::Image>()->sprite = "Library_Box";
   return go;
 }
@@ -40,8 +40,8 @@ engine::GameObject* MakeDetailObject(engine::GameObject* parent, int number, eng
 engine::GameObject* MakeScrollList(engine::GameObject* parent, std::string name, engine::Vector2 position,
                                    engine::Vector2 viewSize, engine::Vector2 cellSize, engine::Vector2 spacing,
                                    int columns) {
-  engine::GameObject* view = boot_popups::AddPanel(parent, std::move(name), position, viewSize);
-  engine::GameObject* content = boot_popups::AddPanel(view, "Content", {0, 0}, {viewSize.x, 0});
+  engine::GameObject* view = popup_layout::AddPanel(parent, std::move(name), position, viewSize);
+  engine::GameObject* content = popup_layout::AddPanel(view, "Content", {0, 0}, {viewSize.x, 0});
   auto* rect = content->GetComponent<engine::ui::RectTransform>();
   rect->anchorMin = rect->anchorMax = {0.5f, 1};
   rect->pivot = {0.5f, 1};
@@ -69,14 +69,14 @@ void FitScrollContent(engine::GameObject* content) {
 
 engine::ui::Image* AddImage(engine::GameObject* parent, std::string name, engine::Vector2 position,
                             engine::Vector2 size, std::string sprite) {
-  auto* image = boot_popups::AddPanel(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
+  auto* image = popup_layout::AddPanel(parent, std::move(name), position, size)->AddComponent<engine::ui::Image>();
   image->sprite = std::move(sprite);
   image->raycastTarget = false;
   return image;
 }
 
 engine::GameObject* MakeTapBox(engine::GameObject* parent, std::string name, engine::Vector2 size) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), {0, 0}, size);
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), {0, 0}, size);
   go->AddComponent<engine::ui::Image>()->sprite = "Library_Box";
   go->AddComponent<engine::ui::Button>();
   return go;

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "account/library/FriendIllustView.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 engine::ui::Image* FriendIllustImage::FieldImage() {
   if (!_fieldImage) {
@@ -60,7 +60,7 @@ void FriendIllustImage::CreateProgressImage() {
   FriendIllustImage* overlay = _progressImage.Get();
   if (!overlay) {
     const auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
-    engine::GameObject* go = boot_popups::AddPanel(gameObject(), gameObject()->name() + "_Progress", {0, 0},
+    engine::GameObject* go = popup_layout::AddPanel(gameObject(), gameObject()->name() + "_Progress", {0, 0},
                                                    rect ? rect->sizeDelta : engine::Vector2{100, 100});
     go->AddComponent<engine::ui::Image>();
     overlay = go->AddComponent<FriendIllustImage>();
@@ -83,7 +83,7 @@ void FriendIllustImage::SetReward() {
   SetTouchable(true);
   engine::ui::Text* label = _rewardTMP.Get();
   if (!label) {
-    label = boot_popups::AddLabel(gameObject(), "Reward TMP", {0, 0}, {100, 100});
+    label = popup_layout::AddLabel(gameObject(), "Reward TMP", {0, 0}, {100, 100});
     label->fontSize = 25;
     label->SetMaterial("NanumGothicBold SDF Outline (Brown)");
     _rewardTMP = engine::Handle<engine::ui::Text>(label);

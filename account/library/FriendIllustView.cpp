@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "account/library/Box_FriendIllust.h"
 #include "account/library/FriendIllustImage.h"
 #include "account/library/LibraryCategory.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
@@ -20,7 +20,7 @@
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void FriendIllustView::Awake() { BuildParts(); }
 void FriendIllustView::BuildParts() {
   if (_built) return;
   _built = true;
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = gameObject();
   _illustPanel = go->FindChild("IllustPanel");
   if (!_illustPanel) _illustPanel = AddPanel(go, "IllustPanel", {0, 0}, {600, 760});

@@ -3,7 +3,7 @@
 #include "account/library/Box_FurnitureEncyc.h"
 #include "account/library/Box_FurnitureEncycDetailView.h"
 #include "account/library/EncycLayout.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -17,7 +17,7 @@ FurnitureEncycPanel* FurnitureEncycPanel::Make(engine::GameObject* book) {
   panel->_content = panel->_nomalView->FindChild("Content");
   panel->_detailView = encyc_layout::MakeView(go, "DetailView", {0, -40}, {960, 1100}, {160, 160}, 5);
   panel->_detailContent = panel->_detailView->FindChild("Content");
-  panel->_kindNameTMP = boot_popups::AddLabel(panel->_detailView, "Txt_KindName", {0, 580}, {600, 50});
+  panel->_kindNameTMP = popup_layout::AddLabel(panel->_detailView, "Txt_KindName", {0, 580}, {600, 50});
   panel->_detailView->SetActive(false);
   return panel;
 }

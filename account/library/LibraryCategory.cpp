@@ -6,7 +6,7 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 void LibraryCategory::Start() { SetProgressBar(); }
 

@@ -70,7 +70,7 @@ void Popup_FriendInfo::SetLevel() {
 void Popup_FriendInfo::Register() {
   engine::ComponentRegistry::Register<Popup_FriendInfo>("Popup_FriendInfo");
   PopupFacility::RegisterFactory("Popup_FriendInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("FriendInfo", {800, 900});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_FriendInfo>();

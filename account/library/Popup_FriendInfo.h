@@ -4,7 +4,7 @@
 // supporter residents also show their credit line).
 #include <memory>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Collect_Friend.h"
 #include "state/records/Json_Client_Collect_Friend.h"
 

@@ -42,7 +42,7 @@ engine::Routine Popup_Library::FirstTab() {
 }
 
 void Popup_Library::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* container = gameObject()->FindChild("Container");
   _built = AddPanel(container, "Book", {0, 0}, {1000, 1500});
   _patternMask = AddPanel(_built, "Img_Pattern", {0, -80}, {960, 1250})->AddComponent<engine::ui::Image>();
@@ -167,7 +167,7 @@ void Popup_Library::ForcedHide() {
 void Popup_Library::Register() {
   engine::ComponentRegistry::Register<Popup_Library>("Popup_Library");
   PopupFacility::RegisterFactory("Popup_Library", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Library", {1000, 1500});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_Library>();

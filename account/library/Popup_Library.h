@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/routine/Routine.h"
 
 namespace engine::ui {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"

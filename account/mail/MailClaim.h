@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "server/DumpData.h"
 
 namespace mail_claim {

@@ -5,7 +5,8 @@
 #include "account/MailLogic.h"
 #include "account/MailManager.h"
 #include "account/mail/UI_Mailbox.h"
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -39,19 +40,8 @@
 
 namespace {
 
-std::string InventoryName(std::string_view id) {
-  const std::optional<int64_t> index = engine::text::ParseInt(id);
-  if (!index || *index < INT32_MIN || *index > INT32_MAX) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*index));
-  return row ? row->CodeName : std::string();
-}
-
 void SetSize(engine::ui::Image* image, float w, float h) {
   if (auto* rect = image->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = {w, h};
-}
-
-void PlayButton() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 Popup_Mailbox* OpenMailbox() {
@@ -70,7 +60,7 @@ void ShowExpiry(engine::ui::Text* label, int64_t expireAt) {
 // ---- reward cell
 
 Box_MailReward* Box_MailReward::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_MailReward", {0, 0}, {140, 140});
   auto* box = go->AddComponent<Box_MailReward>();
   box->_rewardIcon = AddPanel(go, "Img_Reward", {0, 10}, {110, 110})->AddComponent<engine::ui::Image>();
@@ -110,8 +100,8 @@ std::string Box_MailReward::GetRewardCode(std::string_view type, std::string_vie
   const auto hideText = [this] { _rewardTMP->gameObject()->SetActive(false); };
   if (type == "Currency") {
     scale(1.2f);
-    const std::string name = InventoryName(id);
-    return name == "EventRelease_Currency" ? std::string("CatJelly") : name;
+    const std::string name = rewards::InventoryCodeName(id);
+    return rewards::InventoryIcon(name);
   }
   if (type == "Dia" || type == "Diamond") {
     scale(1.2f);
@@ -137,11 +127,11 @@ std::string Box_MailReward::GetRewardCode(std::string_view type, std::string_vie
   }
   if (type == "Gift") {
     scale(1.2f);
-    return InventoryName(id);
+    return rewards::InventoryCodeName(id);
   }
   if (type == "IAP") {
     scale(1.0f);
-    return InventoryName(id);
+    return rewards::InventoryCodeName(id);
   }
   if (type == "TokenEvent") {
     scale(1.5f);
@@ -198,7 +188,7 @@ std::vector<Box_MailReward*> MailRewardCells::Shown() const {
 
 Box_Mail* Box_Mail::Make(engine::GameObject* parent, Popup_Mailbox* popup, std::string name,
                          engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {860, 130});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_Mail";
   auto* box = go->AddComponent<Box_Mail>();
@@ -241,7 +231,7 @@ void Box_Mail::SelectMail() {
 void Box_Mail::ReadMail() {
   if (_isRead) return;
   _isRead = true;
-  PlayButton();
+  PlayButtonSound();
   Managers::Mail().ReadMail(_mail.Id);
 }
 
@@ -406,7 +396,7 @@ void Popup_Mailbox_Detail::SetReward() {
 void Popup_Mailbox_Detail::ReadMail() {
   if (_isRead) return;
   _isRead = true;
-  PlayButton();
+  PlayButtonSound();
   Managers::Mail().ReadMail(_mail.Id);
 }
 
@@ -426,7 +416,7 @@ void Popup_Mailbox_Detail::OnHideEffects() {
 namespace {
 
 std::unique_ptr<engine::GameObject> MakeMailbox() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   PopupLayout layout = MakePopup("Mailbox", {900, 1500});
   auto* popup = layout.root->AddComponent<Popup_Mailbox>();
   engine::GameObject* root = layout.root.get();
@@ -457,7 +447,7 @@ std::unique_ptr<engine::GameObject> MakeMailbox() {
 }
 
 std::unique_ptr<engine::GameObject> MakeDetail() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   PopupLayout layout = MakePopup("Mailbox_Detail", {900, 1100});
   auto* popup = layout.root->AddComponent<Popup_Mailbox_Detail>();
   engine::GameObject* root = layout.root.get();

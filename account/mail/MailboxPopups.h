@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"

@@ -7,7 +7,7 @@ void Popup_ApplicationQuit::Quit() { engine::Application::Quit(); }
 
 void Popup_ApplicationQuit::Register() {
   PopupFacility::RegisterFactory("Popup_ApplicationQuit", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ApplicationQuit", {700, 420});
     layout.root->AddComponent<Popup_ApplicationQuit>();
     AddCodeLabel(layout.container, "Txt_Content", {0, 80}, {600, 160}, "ApplicationQuit_Content");

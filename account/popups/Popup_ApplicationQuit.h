@@ -1,7 +1,7 @@
 #pragma once
 // The quit confirmation ("ApplicationQuit") that the back key opens in the town: its quit button
 // quits; its close button and the back key close it with the button sound.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_ApplicationQuit : public SystemPopup {
  public:

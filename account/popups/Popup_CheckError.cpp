@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
@@ -38,12 +38,12 @@ void Popup_CheckError::OnHideEffects() {
 void Popup_CheckError::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CheckError, std::tuple<int>>("Init", &Popup_CheckError::InitPacked);
   PopupFacility::RegisterFactory("Popup_CheckError", [] {
-    boot_popups::PopupLayout layout = boot_popups::MakePopup("CheckError");
+    popup_layout::PopupLayout layout = popup_layout::MakePopup("CheckError");
     auto* popup = layout.root->AddComponent<Popup_CheckError>();
     popup->_messageTMP = engine::Handle<engine::ui::Text>(
-        boot_popups::AddLabel(layout.container, "Txt_Message", {0, 80}, {760, 300}));
-    boot_popups::AddButton(layout.container, "Btn_Confirm", {0, -220}, "Confirm",
-                           boot_popups::OnPopup(layout.root.get(), &Popup_CheckError::Hide));
+        popup_layout::AddLabel(layout.container, "Txt_Message", {0, 80}, {760, 300}));
+    popup_layout::AddButton(layout.container, "Btn_Confirm", {0, -220}, "Confirm",
+                           popup_layout::OnPopup(layout.root.get(), &Popup_CheckError::Hide));
     return std::move(layout.root);
   });
 }

@@ -4,7 +4,7 @@
 // After 401, 403, 404, 409 or 503 the run is over: closing restores the time scale and quits.
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "engine/ui/Text.h"
 

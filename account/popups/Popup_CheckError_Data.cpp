@@ -21,13 +21,13 @@ void Popup_CheckError_Data::OnQuit() {
 
 void Popup_CheckError_Data::Register() {
   PopupFacility::RegisterFactory("Popup_CheckError_Data", [] {
-    boot_popups::PopupLayout layout = boot_popups::MakePopup("CheckError_Data");
+    popup_layout::PopupLayout layout = popup_layout::MakePopup("CheckError_Data");
     layout.root->AddComponent<Popup_CheckError_Data>();
-    boot_popups::AddCodeLabel(layout.container, "Txt_Message", {0, 80}, {760, 300}, "CheckError_Data");
-    boot_popups::AddButton(layout.container, "Btn_Contact", {-160, -220}, "Contact",
-                           boot_popups::OnPopup(layout.root.get(), &Popup_CheckError_Data::OnContact));
-    boot_popups::AddButton(layout.container, "Btn_Quit", {160, -220}, "Quit",
-                           boot_popups::OnPopup(layout.root.get(), &Popup_CheckError_Data::OnQuit));
+    popup_layout::AddCodeLabel(layout.container, "Txt_Message", {0, 80}, {760, 300}, "CheckError_Data");
+    popup_layout::AddButton(layout.container, "Btn_Contact", {-160, -220}, "Contact",
+                           popup_layout::OnPopup(layout.root.get(), &Popup_CheckError_Data::OnContact));
+    popup_layout::AddButton(layout.container, "Btn_Quit", {160, -220}, "Quit",
+                           popup_layout::OnPopup(layout.root.get(), &Popup_CheckError_Data::OnQuit));
     return std::move(layout.root);
   });
 }

@@ -46,15 +46,15 @@ void Popup_CheckServer::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CheckServer, std::tuple<std::string, std::string>>(
       "Init", &Popup_CheckServer::InitPacked);
   PopupFacility::RegisterFactory("Popup_CheckServer", [] {
-    boot_popups::PopupLayout layout = boot_popups::MakePopup("CheckServer");
+    popup_layout::PopupLayout layout = popup_layout::MakePopup("CheckServer");
     auto* popup = layout.root->AddComponent<Popup_CheckServer>();
-    popup->_titleTMP = engine::Handle<engine::ui::Text>(boot_popups::AddLabel(layout.container, "Txt_Title", {0, 260}));
+    popup->_titleTMP = engine::Handle<engine::ui::Text>(popup_layout::AddLabel(layout.container, "Txt_Title", {0, 260}));
     popup->_messageTMP = engine::Handle<engine::ui::Text>(
-        boot_popups::AddLabel(layout.container, "Txt_Message", {0, 40}, {760, 320}));
-    boot_popups::AddButton(layout.container, "Btn_Link", {-160, -240}, "CheckServer_Link",
-                           boot_popups::OnPopup(layout.root.get(), &Popup_CheckServer::MoveURL));
-    boot_popups::AddButton(layout.container, "Btn_Close", {160, -240}, "Confirm",
-                           boot_popups::OnPopup(layout.root.get(), &Popup_CheckServer::Hide));
+        popup_layout::AddLabel(layout.container, "Txt_Message", {0, 40}, {760, 320}));
+    popup_layout::AddButton(layout.container, "Btn_Link", {-160, -240}, "CheckServer_Link",
+                           popup_layout::OnPopup(layout.root.get(), &Popup_CheckServer::MoveURL));
+    popup_layout::AddButton(layout.container, "Btn_Close", {160, -240}, "Confirm",
+                           popup_layout::OnPopup(layout.root.get(), &Popup_CheckServer::Hide));
     return std::move(layout.root);
   });
 }

@@ -30,7 +30,7 @@ void Popup_GuideDeviceChange::OnHideEffects() {
 
 void Popup_GuideDeviceChange::Register() {
   PopupFacility::RegisterFactory("Popup_GuideDeviceChange", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GuideDeviceChange");
     auto* popup = layout.root->AddComponent<Popup_GuideDeviceChange>();
     AddCodeLabel(layout.container, "Txt_Content", {0, 80}, {760, 300}, "GuideDeviceChange_Content");

@@ -2,7 +2,7 @@
 // The device-change guide ("GuideDeviceChange"), shown once after the tutorial. Its confirm button
 // becomes usable 3 s after it opens; closing it starts the offline reward. The back key does
 // nothing.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 
 namespace engine::ui {

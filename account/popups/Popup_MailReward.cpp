@@ -3,14 +3,14 @@
 #include <charconv>
 #include <optional>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -52,7 +52,7 @@ std::string InventoryName(std::string_view id) {
 // ---- cell
 
 Box_ReadMailReward* Box_ReadMailReward::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {160, 180});
   auto* box = go->AddComponent<Box_ReadMailReward>();
   auto* button = go->AddComponent<engine::ui::Button>();
@@ -104,7 +104,7 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
   if (type == "Currency") {
     scale(1.5f);
     const std::string name = InventoryName(id);
-    return name == "EventRelease_Currency" ? std::string("CatJelly") : name;
+    return rewards::InventoryIcon(name);
   }
   if (type == "IAP") {
     scale(1.0f);
@@ -156,19 +156,19 @@ void Box_ReadMailReward::OnShowItemInfo() {
   if (type == "Set_Effect") {
     for (const auto& row : Managers::Data().Model_DecoPoint_RewardList)
       if (row.Effect_Kind == id) {
-        ShowPopupWith("DecoPoint_EffectView", row);
+        Managers::UI().ShowPopupWith("DecoPoint_EffectView", row);
         return;
       }
   } else if (type == "Gift" || type == "Currency" || type == "IAP") {
-    ShowPopupWith("InvenInfo", std::string("Item"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
   } else if (type == "Dia") {
-    ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
   } else if (type == "TokenEvent") {
-    ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
   } else if (type == "Furniture") {
-    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   } else if (type == "Customize") {
-    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   }
 }
 
@@ -241,7 +241,7 @@ void Popup_MailReward::Register() {
   engine::ComponentRegistry::Register<Box_ReadMailReward>("Box_ReadMailReward");
   engine::ComponentRegistry::RegisterOperation<Popup_MailReward>("Init", &Popup_MailReward::InitPacked);
   PopupFacility::RegisterFactory("Popup_MailReward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MailReward", {900, 900});
     auto* popup = layout.root->AddComponent<Popup_MailReward>();
     engine::GameObject* root = layout.root.get();

@@ -34,7 +34,7 @@ void Popup_RequireUpdate::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_RequireUpdate, std::tuple<int, std::string>>(
       "Init", &Popup_RequireUpdate::InitPacked);
   PopupFacility::RegisterFactory("Popup_RequireUpdate", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RequireUpdate");
     auto* popup = layout.root->AddComponent<Popup_RequireUpdate>();
     engine::GameObject* versions = AddPanel(layout.container, "Versions", {0, 120}, {760, 200});

@@ -61,7 +61,7 @@ void Popup_TermsofUse::ForcedHide() {
 
 void Popup_TermsofUse::Register() {
   PopupFacility::RegisterFactory("Popup_TermsofUse", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("TermsofUse");
     auto* popup = layout.root->AddComponent<Popup_TermsofUse>();
     engine::GameObject* root = layout.root.get();

@@ -35,7 +35,7 @@ void Popup_UserBan::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_UserBan, std::tuple<std::string, std::string>>(
       "Init", &Popup_UserBan::InitPacked);
   PopupFacility::RegisterFactory("Popup_UserBan", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("UserBan");
     auto* popup = layout.root->AddComponent<Popup_UserBan>();
     popup->_titleTMP = engine::Handle<engine::ui::Text>(AddCodeLabel(layout.container, "Txt_Title", {0, 260}, {700, 80}, "UserBan_Title"));

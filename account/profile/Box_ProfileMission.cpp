@@ -24,6 +24,7 @@
 #include "missions/TutorialManager.h"
 #include "server/SDKManager.h"
 #include "server/ServerManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
@@ -35,11 +36,6 @@ void PlaySound(Sound sound) {
 
 void SetActive(const engine::Handle<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
 }
 
 Popup_Profile* OwnerPopup(const engine::GameObject* box) {
@@ -169,7 +165,7 @@ void Box_ProfileMission::Completed() {
   Managers::LevelUpMission().CompleteMission(missionName);
   if (ServerManager* server = Managers::Server()) {
     const Json_Client_Player* player = Managers::Data().PlayerData();
-    server->OnLog("PlayTime", fmt::format("{0} / {1}", PlayerLevel(), missionName),
+    server->OnLog("PlayTime", fmt::format("{0} / {1}", PlayerLevelOr(0), missionName),
                   engine::text::FormatGeneral(player ? player->PlayTime : 0.0), false);
   }
   CheckSendEvent();
@@ -183,7 +179,7 @@ void Box_ProfileMission::Completed() {
 }
 
 void Box_ProfileMission::CheckSendEvent() {
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   if (level < 1 || level > 4) return;
   if (SDKManager* sdk = Managers::Sdk())
     sdk->SendEvent(fmt::format("level_{0}_mission{1}", level, _missionNum + 1), true, true);
@@ -202,8 +198,5 @@ void Box_ProfileMission::CheckPackageOpen() {
   if (!row1005 || row1005->State == 1 || row1005->Buy == 0) return;
   player->IAP_Open_ADSale_Level3 = true;
   Managers::Data().Save(StorableDataType::Player, false);
-  Managers::UI().ShowPopup("IAPOpen", [] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), 1004, std::function<void()>());
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", 1004, std::function<void()>());
 }

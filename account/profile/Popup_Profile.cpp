@@ -75,7 +75,7 @@ engine::GameObject* Popup_Profile::GetPanel(const std::string& name) {
   panel->transform().SetLocalScale({1, 1, 1});
   panel->transform().SetLocalPosition({0, 0, 0});
   panel->SetActive(true);
-  boot_popups::RefreshLabels(panel);
+  popup_layout::RefreshLabels(panel);
   return panel;
 }
 

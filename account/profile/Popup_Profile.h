@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "engine/routine/Routine.h"
 

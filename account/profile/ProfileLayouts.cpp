@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "account/profile/Box_ProfileMission.h"
 #include "account/profile/OptionSelect.h"
 #include "account/profile/Popup_OptionLanguage.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 constexpr const char* kBoxTemplate = "UI/Profile/Box_ProfileMission";
 // The lock levels of the page's five mission boxes (a level has three missions today).

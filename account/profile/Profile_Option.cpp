@@ -32,10 +32,6 @@ namespace {
 
 constexpr const char* kNightPreference = "NightNotification";
 
-void PlaySound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void ShowSwitch(const engine::Handle<OptionSelect>& option, bool on) {
   OptionSelect* select = option.Get();
   if (!select) return;
@@ -93,7 +89,7 @@ void Profile_Option::ChangeVolume_SFX() {
 }
 
 void Profile_Option::ChangeNotification() {
-  PlaySound();
+  PlayButtonSound();
   Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player) return;
   player->Notification = !player->Notification;
@@ -102,7 +98,7 @@ void Profile_Option::ChangeNotification() {
 }
 
 void Profile_Option::ChangeNightNotification() {
-  PlaySound();
+  PlayButtonSound();
   const int stored = engine::PlayerPrefs::GetInt(kNightPreference, 0);
   if (stored == 0) {
     engine::PlayerPrefs::SetInt(kNightPreference, 1);
@@ -114,7 +110,7 @@ void Profile_Option::ChangeNightNotification() {
 }
 
 void Profile_Option::ChangeViberate() {
-  PlaySound();
+  PlayButtonSound();
   Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player) return;
   player->Viberation = !player->Viberation;
@@ -123,7 +119,7 @@ void Profile_Option::ChangeViberate() {
 }
 
 void Profile_Option::ChangeUIAutohide() {
-  PlaySound();
+  PlayButtonSound();
   Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player) return;
   player->UIAutohide = !player->UIAutohide;
@@ -132,7 +128,7 @@ void Profile_Option::ChangeUIAutohide() {
 }
 
 void Profile_Option::ChangeFramerate(int frame) {
-  PlaySound();
+  PlayButtonSound();
   if (_framerate.size() >= 2 && (frame == 60 || frame == 30)) {
     ShowSwitch(_framerate[0], frame == 30);
     ShowSwitch(_framerate[1], frame == 60);
@@ -145,7 +141,7 @@ void Profile_Option::ChangeFramerate(int frame) {
 }
 
 void Profile_Option::OpenSelectLanguage() {
-  PlaySound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("OptionLanguage", nullptr);
 }
 
@@ -187,39 +183,39 @@ void Profile_Option::OnSave() {
 void Profile_Option::AccountDelete() { Managers::UI().ShowPopup("DeleteAccount", nullptr); }
 
 void Profile_Option::OnContactUs() {
-  PlaySound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("Contact", nullptr);
 }
 
 void Profile_Option::OnGameNotice() {
-  PlaySound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("GameNotice", nullptr);
 }
 
 void Profile_Option::GoService() {
-  PlaySound();
+  PlayButtonSound();
   const BootPage& page = BootSettings::Get().pages.terms;
   engine::Application::OpenURL(PlayerIsKorean() ? page.korean : page.english);
 }
 
 void Profile_Option::GoPrivacyPolicy() {
-  PlaySound();
+  PlayButtonSound();
   const BootPage& page = BootSettings::Get().pages.privacy;
   engine::Application::OpenURL(PlayerIsKorean() ? page.korean : page.english);
 }
 
 void Profile_Option::OnDiscord() {
-  PlaySound();
+  PlayButtonSound();
   engine::Application::OpenURL(BootSettings::Get().communityLink);
 }
 
 void Profile_Option::OnOxtelReward() {
-  PlaySound();
+  PlayButtonSound();
   OxtelReward::GetToken();
 }
 
 void Profile_Option::OnWebshop() {
-  PlaySound();
+  PlayButtonSound();
   InAppLogic::GetTokenToWebShop();
 }
 

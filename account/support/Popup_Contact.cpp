@@ -12,12 +12,6 @@
 #include "engine/host/Application.h"
 #include "server/BootSettings.h"
 
-namespace {
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-}  // namespace
-
 std::string Popup_Contact::Subject(const std::string& topicText) { return topicText + " (Morvantle)"; }
 
 void Popup_Contact::OnContact(std::string type) {
@@ -36,7 +30,7 @@ void Popup_Contact::Register() {
   engine::ComponentRegistry::Register<Popup_Contact>("Popup_Contact");
   engine::ComponentRegistry::RegisterOperation<Popup_Contact, std::string>("OnContact", &Popup_Contact::OnContact);
   PopupFacility::RegisterFactory("Popup_Contact", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Contact", {900, 1000});
     engine::GameObject* root = layout.root.get();
     layout.root->AddComponent<Popup_Contact>();

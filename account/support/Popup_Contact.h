@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_Contact : public SystemPopup {
  public:

@@ -61,7 +61,7 @@ void Popup_DeleteAccount::Confirm() {
 void Popup_DeleteAccount::Register() {
   engine::ComponentRegistry::Register<Popup_DeleteAccount>("Popup_DeleteAccount");
   PopupFacility::RegisterFactory("Popup_DeleteAccount", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeleteAccount", {900, 800});
     auto* popup = layout.root->AddComponent<Popup_DeleteAccount>();
     engine::GameObject* root = layout.root.get();

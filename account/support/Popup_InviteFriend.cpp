@@ -14,12 +14,6 @@
 #include "engine/ui/Text.h"
 #include "server/EventLogic.h"
 
-namespace {
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-}  // namespace
-
 void Popup_InviteFriend::OnEnable() {
   SystemPopup::OnEnable();
   UpdateText();
@@ -55,7 +49,7 @@ void Popup_InviteFriend::Register() {
   engine::ComponentRegistry::Register<Box_InviteFriend>("Box_InviteFriend");
   engine::ComponentRegistry::RegisterOperation<Popup_InviteFriend>("Init", &Popup_InviteFriend::Init);
   PopupFacility::RegisterFactory("Popup_InviteFriend", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("InviteFriend", {900, 1000});
     engine::GameObject* root = layout.root.get();
     auto* popup = layout.root->AddComponent<Popup_InviteFriend>();

@@ -4,7 +4,7 @@
 // the link. The count line always reads the "Invite_Count" text with 0 and the list holds no cells.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

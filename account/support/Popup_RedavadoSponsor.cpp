@@ -72,7 +72,7 @@ void Popup_RedavadoSponsor::CreateSponsorText() {
   const engine::Vector2 size = {600, kLineHeight};
   float y = 0;
   for (const Json_RedavadoSponsor& row : ReadSponsors()) {
-    engine::ui::Text* line = boot_popups::AddLabel(_content.Get(), "Txt_Sponsor", {0, y}, size);
+    engine::ui::Text* line = popup_layout::AddLabel(_content.Get(), "Txt_Sponsor", {0, y}, size);
     line->SetText(row.ID);
     Managers::Font().SetupFont(*line);
     y -= kLineHeight;
@@ -111,7 +111,7 @@ void Popup_RedavadoSponsor::OnHide() {
 void Popup_RedavadoSponsor::Register() {
   engine::ComponentRegistry::Register<Popup_RedavadoSponsor>("Popup_RedavadoSponsor");
   PopupFacility::RegisterFactory("Popup_RedavadoSponsor", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RedavadoSponsor", {900, 1100});
     engine::GameObject* root = layout.root.get();
     auto* popup = layout.root->AddComponent<Popup_RedavadoSponsor>();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "account/support/Json_RedavadoSponsor.h"
 #include "engine/routine/Routine.h"
 

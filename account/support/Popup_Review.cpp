@@ -40,7 +40,7 @@ void Popup_Review::Register() {
   engine::ComponentRegistry::Register<Popup_Review>("Popup_Review");
   engine::ComponentRegistry::RegisterOperation<Popup_Review>("OnReward", &Popup_Review::OnReward);
   PopupFacility::RegisterFactory("Popup_Review", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Review", {800, 700});
     engine::GameObject* root = layout.root.get();
     layout.root->AddComponent<Popup_Review>();

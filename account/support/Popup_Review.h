@@ -4,7 +4,7 @@
 // the server for the review gift (50 diamonds, "Review") with the player record as it will be, and
 // EarnComplete marks the player as reviewed once the server accepted. The popup stays open after
 // the gift. A gift still waiting for its reply is not asked for again.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_Review : public SystemPopup {
  public:

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
 #include "core/widgets/GetTextFromCodeName.h"
 #include "engine/camera/LayerMask.h"
@@ -141,7 +141,7 @@ void CheckLabels(engine::GameObject& layout, const std::map<std::string, std::st
     if (!label->IsActiveAndEnabled() || !go->activeInHierarchy() || engine::ui::GroupsAlpha(*go) <= 0) continue;
     bool hasCode = false;
     std::string code;
-    if (const auto* c = go->GetComponent<boot_popups::LabelCode>()) {
+    if (const auto* c = go->GetComponent<popup_layout::LabelCode>()) {
       hasCode = true;
       code = c->code;
     } else if (const auto* g = go->GetComponent<GetTextFromCodeName>(); g && g->enabled()) {

@@ -15,16 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "missions/TutorialManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
-
-namespace {
-
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 1;
-}
-
-}  // namespace
 
 void UI_Pass::Awake() {
   UI_Currency::Awake();
@@ -33,7 +25,7 @@ void UI_Pass::Awake() {
 
 void UI_Pass::Start() {
   UI_Button::Start();
-  if (PlayerLevel() < kMinLevel) Disable();
+  if (PlayerLevelOr(1) < kMinLevel) Disable();
   else CheckNotice();
 }
 
@@ -57,7 +49,7 @@ void UI_Pass::CheckNotice() {
 }
 
 void UI_Pass::Enable() {
-  if (PlayerLevel() < kMinLevel) return;
+  if (PlayerLevelOr(1) < kMinLevel) return;
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKey(TutorialKey::SeasonPass)) return;
   _isActivated = true;

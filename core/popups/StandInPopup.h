@@ -2,7 +2,7 @@
 // A popup that stands in for a real one before it exists (in tests): it records the arguments
 // of every Init and closes on command, so a feature can be tested against the popups it opens.
 //   StandInPopup::Register("Shop");              // "Popup_Shop" now exists in this host
-//   Managers::UI().ShowPopup("Shop", [] { SendPopupInit(Managers::UI().Popups().Instance("Popup_Shop"), 3); });
+//   Managers::UI().ShowPopupWith("Shop", 3);
 //   StandInPopup::Find("Shop")->InitArgs<int>(0) == std::tuple{3}
 // Its layout: Popup_<name> / Container / Txt_Title (the name) and Btn_Close (runs Hide).
 #include <any>

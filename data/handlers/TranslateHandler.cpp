@@ -26,10 +26,6 @@ namespace {
 
 using Murkhollow::Utils::StringUtility;
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  StringUtility::ReplaceAll(text, from, to);
-}
-
 Json_Client_Player* Player() {
   if (!Managers::Instance()) return nullptr;
   return Managers::Data().PlayerData();
@@ -76,7 +72,7 @@ const LanguageInfo* TranslateHandler::FindLanguageByDeviceName(std::string_view 
 std::string TranslateHandler::ReadText(std::string_view content, engine::ui::Text* ugui, engine::ui::Text* tmp) {
   // U+2000 (en quad) is removed wherever it stands.
   std::string code(content);
-  ReplaceAll(code, "\xE2\x80\x80", "");
+  StringUtility::ReplaceAll(code, "\xE2\x80\x80", "");
   const auto& dict = OxtelService::codeDict;
   auto it = dict.find(code);
   if (it == dict.end()) {
@@ -99,7 +95,7 @@ std::string TranslateHandler::ReadText(std::string_view content, engine::ui::Tex
   if (open != std::string::npos && close != std::string::npos && open < close &&
       std::string_view(text).substr(open + 1, close - open - 1) == "player_name")
     text.replace(open, close - open + 1, GetText("player_name"));
-  ReplaceAll(text, "\\n", "\n");
+  StringUtility::ReplaceAll(text, "\\n", "\n");
   return text;
 }
 
@@ -251,7 +247,7 @@ std::string TranslateHandler::GetPriceText(MoneyType type, const engine::BigNumb
 
 std::string TranslateHandler::ConvertLvText(std::string_view code, int lv) {
   std::string text = ReadText(code);
-  ReplaceAll(text, "{L}", engine::text::FormatInt(lv));
+  StringUtility::ReplaceAll(text, "{L}", engine::text::FormatInt(lv));
   return text;
 }
 
@@ -261,19 +257,19 @@ std::string TranslateHandler::ConvertTimeText(engine::TimeSpan time) {
   std::string text;
   if (days > 0) {
     text = ReadText("Time_DayHour");
-    ReplaceAll(text, "{D}", engine::text::FormatInt(days));
-    ReplaceAll(text, "{H}", engine::text::FormatInt(hours));
+    StringUtility::ReplaceAll(text, "{D}", engine::text::FormatInt(days));
+    StringUtility::ReplaceAll(text, "{H}", engine::text::FormatInt(hours));
   } else if (hours > 0) {
     text = ReadText("Time_HourMinute");
-    ReplaceAll(text, "{H}", engine::text::FormatInt(hours));
-    ReplaceAll(text, "{M}", engine::text::FormatInt(minutes));
+    StringUtility::ReplaceAll(text, "{H}", engine::text::FormatInt(hours));
+    StringUtility::ReplaceAll(text, "{M}", engine::text::FormatInt(minutes));
   } else if (minutes > 0) {
     text = ReadText("Time_MinuteSecond");
-    ReplaceAll(text, "{M}", engine::text::FormatInt(minutes));
-    ReplaceAll(text, "{S}", engine::text::FormatInt(seconds));
+    StringUtility::ReplaceAll(text, "{M}", engine::text::FormatInt(minutes));
+    StringUtility::ReplaceAll(text, "{S}", engine::text::FormatInt(seconds));
   } else {
     text = ReadText("Time_Second");
-    ReplaceAll(text, "{S}", engine::text::FormatInt(seconds));
+    StringUtility::ReplaceAll(text, "{S}", engine::text::FormatInt(seconds));
   }
   return text;
 }
@@ -283,30 +279,30 @@ std::string TranslateHandler::ConvertTimeOneText(std::string_view type, double v
   std::string text;
   if (type == "Day") {
     text = ReadText("Day");
-    ReplaceAll(text, "{D}", v);
+    StringUtility::ReplaceAll(text, "{D}", v);
   } else if (type == "Hour") {
     text = ReadText("Hour");
-    ReplaceAll(text, "{H}", v);
+    StringUtility::ReplaceAll(text, "{H}", v);
   } else if (type == "Minutes") {
     text = ReadText("Minute");
-    ReplaceAll(text, "{M}", v);
+    StringUtility::ReplaceAll(text, "{M}", v);
   } else if (type == "Seconds") {
     text = ReadText("Time_Second");
-    ReplaceAll(text, "{S}", v);
+    StringUtility::ReplaceAll(text, "{S}", v);
   }
   return text;
 }
 
 std::string TranslateHandler::ConvertItemValue(std::string_view name, const engine::BigNumber& value) {
   std::string text = ReadText("Value_Item");
-  ReplaceAll(text, "{N}", ReadText(name));
-  ReplaceAll(text, "{V}", ConvertValue(value));
+  StringUtility::ReplaceAll(text, "{N}", ReadText(name));
+  StringUtility::ReplaceAll(text, "{V}", ConvertValue(value));
   return text;
 }
 
 std::string TranslateHandler::ConvertEffectText(std::string_view code, double value) {
   std::string text = ReadText(code);
-  Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(value));
+  StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(value));
   return text;
 }
 

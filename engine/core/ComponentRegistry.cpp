@@ -1,6 +1,11 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+
+#include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
@@ -11,6 +16,7 @@ struct RegistryState {
   std::map<std::type_index, ComponentRegistry::Entry*> byType;
   using Operation = std::pair<std::type_index, std::function<bool(Component&, const std::any&)>>;
   std::map<std::string, std::vector<Operation>, std::less<>> operations;
+  ComponentRegistry::FaultObserver faultObserver;
 };
 
 RegistryState& State() {
@@ -18,13 +24,66 @@ RegistryState& State() {
   return s;
 }
 
+void ReportFault(const std::string& line) {
+  Debug::LogError(line);
+  // A copy: the observer may replace itself.
+  if (ComponentRegistry::FaultObserver observer = State().faultObserver) observer(line);
+}
+
+void ReplaceEvery(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+std::string Readable(const char* mangled) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : mangled;
+  std::free(readable);
+  ReplaceEvery(name, "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string");
+  ReplaceEvery(name, "std::basic_string_view<char, std::char_traits<char> >", "std::string_view");
+  ReplaceEvery(name, "std::__cxx11::", "std::");
+  ReplaceEvery(name, " >", ">");
+  return name;
+}
+
 }  // namespace
+
+std::string ComponentRegistry::TypeName(const std::type_info& type) { return Readable(type.name()); }
+
+std::string ComponentRegistry::Origin(const std::source_location& where) {
+  std::string_view file = where.file_name();
+  while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+  return std::string(file) + ":" + std::to_string(where.line());
+}
+
+ComponentRegistry::FaultObserver ComponentRegistry::SetFaultObserver(FaultObserver observer) {
+  FaultObserver previous = std::move(State().faultObserver);
+  State().faultObserver = std::move(observer);
+  return previous;
+}
+
+void ComponentRegistry::ReportMismatch(const std::string& operation, const Component& c, const std::type_info* expected,
+                                       const std::any& sent) {
+  const Entry* entry = Find(std::type_index(typeid(c)));
+  const std::string component = entry ? entry->name : TypeName(typeid(c));
+  const std::string takes = expected ? TypeName(*expected) : "nothing";
+  const std::string given = sent.has_value() ? TypeName(sent.type()) : "nothing";
+  const std::string object = c.gameObject() ? c.gameObject()->name() : std::string();
+  ReportFault("Call mismatch: \"" + operation + "\" on " + object + " (" + component + ") takes " + takes + ", sent " +
+              given + "; not called");
+}
 
 void ComponentRegistry::Add(Entry e) {
   auto& s = State();
   if (auto it = s.byName.find(e.name); it != s.byName.end()) {
-    *it->second = std::move(e);  // registering again replaces
-    s.byType[it->second->type] = it->second;
+    Entry& first = *it->second;
+    if (first.type == e.type && first.origin == e.origin) {
+      first = std::move(e);  // the same registration run again
+      return;
+    }
+    ReportFault("Type registered twice: \"" + e.name + "\" as " + Readable(e.type.name()) + " at " + e.origin +
+                ", first as " + Readable(first.type.name()) + " at " + first.origin + "; the first is kept");
     return;
   }
   s.entries.push_back(std::make_unique<Entry>(std::move(e)));

@@ -5,8 +5,11 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -23,11 +26,16 @@ class ComponentRegistry {
     std::function<std::unique_ptr<Component>()> make;
     std::function<void(Component&, json::In)> readFields;
     std::function<void(const Component&, json::Out&)> writeFields;
+    // Where the type was registered ("file:line"): the same registration run again (a second
+    // start-up in one process) replaces the entry; another one under the same name is refused.
+    std::string origin;
   };
 
+  // A name registered a second time from another place (or for another type) is refused: the first
+  // stays, and one error line names the type name and both places.
   template <class T>
-  static void Register(std::string name) {
-    Entry e{std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, {}, {}};
+  static void Register(std::string name, std::source_location where = std::source_location::current()) {
+    Entry e{std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, {}, {}, Origin(where)};
     if constexpr (json::detail::HasVisit<T>) {
       e.readFields = [](Component& c, json::In in) { json::ReadObject(in, static_cast<T&>(c)); };
       e.writeFields = [](const Component& c, json::Out& out) { json::WriteObject(out, static_cast<const T&>(c)); };
@@ -39,37 +47,69 @@ class ComponentRegistry {
   static bool IsRegistered(std::string_view name) { return Find(name) != nullptr; }
 
   // Operations by name; registering the same operation of the same type again replaces it.
+  // A call runs an operation only with the argument it takes: the argument's exact type (packed
+  // arguments as their std::tuple), or nothing (an empty argument or an empty tuple) for an
+  // operation without one; a text literal or view is taken as a std::string. Any other argument
+  // calls nothing and is not counted: one error line names the operation, the object, the component
+  // and the expected and sent types.
   template <class T>
   static void RegisterOperation(std::string operation, void (T::*method)()) {
-    AddOperation(std::move(operation), std::type_index(typeid(T)), [method](Component& c, const std::any&) -> bool {
-      auto* t = dynamic_cast<T*>(&c);
-      if (!t) return false;
-      (t->*method)();
-      return true;
-    });
+    std::string name = operation;
+    AddOperation(std::move(operation), std::type_index(typeid(T)),
+                 [method, name](Component& c, const std::any& arg) -> bool {
+                   auto* t = dynamic_cast<T*>(&c);
+                   if (!t) return false;
+                   if (arg.has_value() && arg.type() != typeid(std::tuple<>)) {
+                     ReportMismatch(name, c, nullptr, arg);
+                     return false;
+                   }
+                   (t->*method)();
+                   return true;
+                 });
   }
   template <class T, class A>
   static void RegisterOperation(std::string operation, void (T::*method)(A)) {
     using Arg = std::decay_t<A>;
-    AddOperation(std::move(operation), std::type_index(typeid(T)), [method](Component& c, const std::any& arg) -> bool {
-      auto* t = dynamic_cast<T*>(&c);
-      if (!t) return false;
-      if (const Arg* a = std::any_cast<Arg>(&arg)) (t->*method)(*a);
-      else if constexpr (std::is_same_v<Arg, std::string>) {
-        // A text literal or view passed as the argument is a text.
-        if (const char* const* p = std::any_cast<const char*>(&arg)) (t->*method)(std::string(*p ? *p : ""));
-        else if (const std::string_view* v = std::any_cast<std::string_view>(&arg)) (t->*method)(std::string(*v));
-        else (t->*method)(Arg{});
-      } else (t->*method)(Arg{});
-      return true;
-    });
+    std::string name = operation;
+    AddOperation(std::move(operation), std::type_index(typeid(T)),
+                 [method, name](Component& c, const std::any& arg) -> bool {
+                   auto* t = dynamic_cast<T*>(&c);
+                   if (!t) return false;
+                   if (const Arg* a = std::any_cast<Arg>(&arg)) {
+                     (t->*method)(*a);
+                     return true;
+                   }
+                   if constexpr (std::is_same_v<Arg, std::string>) {
+                     if (const char* const* p = std::any_cast<const char*>(&arg)) {
+                       (t->*method)(std::string(*p ? *p : ""));
+                       return true;
+                     }
+                     if (const std::string_view* v = std::any_cast<std::string_view>(&arg)) {
+                       (t->*method)(std::string(*v));
+                       return true;
+                     }
+                   }
+                   ReportMismatch(name, c, &typeid(Arg), arg);
+                   return false;
+                 });
   }
   static int Send(GameObject& target, std::string_view operation, const std::any& argument);
+
+  // Refused registrations and mismatched calls write their error line and then tell this
+  // observer (tests fail on them); returns the observer it replaces.
+  using FaultObserver = std::function<void(const std::string& line)>;
+  static FaultObserver SetFaultObserver(FaultObserver observer);
+  // A type's readable name ("std::tuple<std::string, int>").
+  static std::string TypeName(const std::type_info& type);
 
  private:
   static void Add(Entry e);
   static void AddOperation(std::string operation, std::type_index type,
                            std::function<bool(Component&, const std::any&)> fn);
+  static std::string Origin(const std::source_location& where);
+  // expected is null for an operation that takes no argument.
+  static void ReportMismatch(const std::string& operation, const Component& c, const std::type_info* expected,
+                             const std::any& sent);
 };
 
 }  // namespace engine

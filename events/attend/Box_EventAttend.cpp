@@ -1,9 +1,10 @@
 #include "events/attend/Box_EventAttend.h"
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
@@ -30,17 +31,10 @@ void SetScale(engine::ui::Image* icon, float scale) {
   if (icon) icon->gameObject()->transform().SetLocalScale({scale, scale, 1});
 }
 
-std::string InventoryCodeName(std::string_view id) {
-  const auto idx = engine::text::ParseInt(id);
-  if (!idx) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*idx));
-  return row ? row->CodeName : std::string();
-}
-
 }  // namespace
 
 Box_EventAttend* Box_EventAttend::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {150, 170});
   auto* box = root->AddComponent<Box_EventAttend>();
   box->_boxImg = root->AddComponent<engine::ui::Image>();
@@ -113,11 +107,11 @@ void Box_EventAttend::UpdateReward() {
 std::string Box_EventAttend::GetRewardCode(std::string_view type, std::string_view name) {
   if (type == "Currency" || type == "IAP") {
     SetScale(_rewardIcon, 1);
-    return InventoryCodeName(name);
+    return rewards::InventoryCodeName(name);
   }
   if (type == "Gift") {
     SetScale(_rewardIcon, 1.2f);
-    return InventoryCodeName(name);
+    return rewards::InventoryCodeName(name);
   }
   if (type == "Dia" || type == "Diamond") {
     SetScale(_rewardIcon, 1);
@@ -183,7 +177,7 @@ void Box_EventAttend::OnReward() {
     return;
   } else if (type == "Currency") {
     _rewardValue = _rewardData->RewardValue;
-    game.GainPlayerItem(InventoryCodeName(id), kCause, engine::BigNumber(*value));
+    game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
   } else if (type == "Furniture") {
     _rewardValue = _rewardData->RewardValue;
     game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);

@@ -13,15 +13,11 @@
 #include "missions/MissionManager.h"
 #include "missions/mentor/GameMentor.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
 
 namespace {
-
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 bool LineCleared(const char* code) {
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy(code);
@@ -31,7 +27,7 @@ bool LineCleared(const char* code) {
 }  // namespace
 
 void Box_EventNotice::CheckLevelCondition() {
-  if (PlayerLevel() < _lvCondition) {
+  if (PlayerLevelOr(0) < _lvCondition) {
     gameObject()->SetActive(false);
     return;
   }
@@ -50,7 +46,7 @@ void Box_EventNotice::CheckEvent() {
 }
 
 bool Box_EventNotice::IsEnableBanner() const {
-  if (PlayerLevel() < _lvCondition) return false;
+  if (PlayerLevelOr(0) < _lvCondition) return false;
   if (_eventCode.empty()) return true;
   return event_window::SecondsLeft(_eventCode).has_value();
 }

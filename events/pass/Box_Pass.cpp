@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupBase.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/PassManager.h"
 #include "events/pass/PassLookups.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Cookware.h"
 
 void Box_Pass::Init() {
@@ -24,7 +26,7 @@ void Box_Pass::Init() {
 void Box_Pass::SetProgress() {
   if (!_progressTMP) return;
   if (_passType == PassType::Level) {
-    _progressTMP->SetText(fmt::format("<sprite=6> {0}/{1}", pass_lookups::PlayerLevel(), kLevelSteps));
+    _progressTMP->SetText(fmt::format("<sprite=6> {0}/{1}", PlayerLevelOr(0), kLevelSteps));
   } else if (_passType == PassType::Cookware) {
     int found = 0;
     int all = 0;
@@ -47,13 +49,11 @@ void Box_Pass::CheckNotice() {
 }
 
 void Box_Pass::Readmore() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
   const std::string code = _passCode;
   const int32_t id = _passId;
-  ui.ShowPopup("Pass", [code, id] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_Pass"), code, id);
-  });
+  ui.ShowPopupWith("Pass", code, id);
 }

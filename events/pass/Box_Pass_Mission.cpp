@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
@@ -46,7 +47,7 @@ void Box_Pass_Mission::CheckCompleteState() {
 }
 
 void Box_Pass_Mission::OnCopmlete() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::Pass().CompleteMission(missionData.Name);
 }
 

@@ -7,8 +7,8 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -184,15 +184,15 @@ void Box_Pass_Reward::OnShowItemInfo() {
   const std::string& type = _rewardData.rewardType;
   const std::string& id = _rewardData.rewardId;
   if (type == "Gift" || type == "Currency" || type == "IAP" || type == "Dia") {
-    ShowPopupWith("InvenInfo", std::string("Item"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
   } else if (type == "Randomgift") {
-    ShowPopupWith("InvenInfo", std::string("Randomgift"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Randomgift"), id);
   } else if (type == "Furniture") {
-    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   } else if (type == "Customize") {
-    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   } else if (type == "Celeb") {
-    if (const auto idx = ReadInt(id)) ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
+    if (const auto idx = ReadInt(id)) Managers::UI().ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
   }
 }
 
@@ -211,7 +211,7 @@ std::string Box_Pass_Reward::GetRewardCode(const std::string& type, const std::s
   if (type == "Currency" || type == "Gift" || type == "IAP") {
     const auto row = idx ? DataFinder::General().FindModelPlayerInventoryIdxBy(*idx) : nullptr;
     if (!row) return {};
-    return row->CodeName == "EventRelease_Currency" ? std::string("CatJelly") : row->CodeName;
+    return rewards::InventoryIcon(row->CodeName);
   }
   if (type == "Randomgift") return "RandomGift";
   if (type == "Set_Effect") return id;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/core/Component.h"
 #include "events/PassManager.h"
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
@@ -20,11 +21,12 @@
 #include "events/PassManager.h"
 #include "events/notice/EventWindow.h"
 #include "events/pass/PassLookups.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 void Box_SeasonPass::Init() {
   OnDisable();
-  if (pass_lookups::PlayerLevel() < _reqLv) {
+  if (PlayerLevelOr(0) < _reqLv) {
     gameObject()->SetActive(false);
     return;
   }
@@ -77,13 +79,11 @@ void Box_SeasonPass::CustomUpdate() {
 }
 
 void Box_SeasonPass::Readmore() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
     if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
   const std::string code = _seasonCode;
   const int32_t id = _productID;
-  ui.ShowPopup("SeasonPass", [code, id] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), code, id);
-  });
+  ui.ShowPopupWith("SeasonPass", code, id);
 }

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -104,7 +105,7 @@ void CookwarePassPanel::SavePassData(const CookwarePassData&) {
 }
 
 CookwarePassPanel* CookwarePassPanel::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "CookwarePassPanel", {0, 0}, {1040, 1050});
   auto* panel = root->AddComponent<CookwarePassPanel>();
   AddCodeLabel(root, "Txt_Title", {0, 480}, {700, 70}, "PassList_CookwarePass");
@@ -215,7 +216,7 @@ void Box_CookwarePass::CheckIcon() {
 
 void Box_CookwarePass::OnReward() {
   if (_claiming || !_data || !_cookwarePanel || !Claimable()) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   _cookwarePanel->SetSaveData(_data->Index);
   const int32_t subId = DataFinder::Cookware().FindModelCookwareBy(std::string_view("Cookware_" + _cookwareName)).Index;
   auto rows = ParseRecordRows<Json_Client_Cookware_Pass>(RecordRowsToJson(Managers::Data().Client_Cookware_PassList));
@@ -249,7 +250,7 @@ void Box_CookwarePass::EarnComplete() {
 
 void Box_CookwarePass::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable || _productIdx == 0) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   // The checked purchase marks the box owned and redraws the panel.
   if (!Managers::IAP().ObtainPackage(IAPManager::GetProductId(_productIdx), nullptr))
     engine::Debug::Log("[CookwarePass] Purchase refused");

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -26,6 +27,7 @@
 #include "server/InAppLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Level_Pass.h"
 #include "state/records/Json_Client_ShopPackage.h"
@@ -126,7 +128,7 @@ float LevelPassPanel::FillFor(int level) {
 }
 
 void LevelPassPanel::SetFillAmount() {
-  const float fill = FillFor(pass_lookups::PlayerLevel());
+  const float fill = FillFor(PlayerLevelOr(0));
   if (_ExpBar && fill >= 0) _ExpBar->fillAmount = fill;
 }
 
@@ -140,7 +142,7 @@ void LevelPassPanel::SetPassBox() {
         break;
       }
     if (!step) {
-      using namespace boot_popups;
+      using namespace popup_layout;
       engine::GameObject* go = AddPanel(_passContent, "Box_Pass", {0, 0}, {200, 300});
       step = go->AddComponent<Box_LevelPass>();
       step->_lvTMP = AddLabel(go, "Txt_Level", {0, 130}, {100, 40});
@@ -215,7 +217,7 @@ void LevelPassPanel::PurchaseEnable() {
 
 void LevelPassPanel::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   // The store's completion opens the paid track (Buy 0); the panel then redraws.
   const int32_t idx = _passIdx;
   const bool started = Managers::IAP().ObtainPackage(IAPManager::GetProductId(_passIdx), [idx] {
@@ -227,7 +229,7 @@ void LevelPassPanel::OnPurchase() {
 }
 
 LevelPassPanel* LevelPassPanel::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "LevelPassPanel", {0, 0}, {1040, 1050});
   auto* panel = root->AddComponent<LevelPassPanel>();
   AddCodeLabel(root, "Txt_Title", {0, 480}, {700, 70}, "PassList_LevelPass");
@@ -290,7 +292,7 @@ void Box_LevelPass::SetReward() {
 
 void Box_LevelPass::CheckGetable() {
   if (!_passData) return;
-  const bool reached = pass_lookups::PlayerLevel() >= _lv;
+  const bool reached = PlayerLevelOr(0) >= _lv;
   auto box = [](engine::ui::Image* image, const std::string* sprites, int i) {
     if (image) image->sprite = sprites[i];
   };

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/AudioManager.h"
+#include "core/popups/PopupLayout.h"
 #include "core/InputManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -38,22 +39,20 @@ void Panel_SeasonPass::CheckMissionNotice() {
 }
 
 void Panel_SeasonPass::OpenHelp() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const std::string code = _seasonPassPopup ? _seasonPassPopup->_seasonCode : std::string();
-  Managers::UI().ShowPopup("SeasonPass_Help", [code] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass_Help"), code);
-  });
+  Managers::UI().ShowPopupWith("SeasonPass_Help", code);
 }
 
 void Panel_SeasonPass::OpenMision() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_Mission");
 }
 
 namespace {
 
 std::unique_ptr<engine::GameObject> MakePanel(const std::string& code) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Panel_" + code);
   root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1000, 300};
   auto* panel = root->AddComponent<Panel_SeasonPass>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/AtlasType.h"
+#include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -28,6 +29,7 @@
 #include "missions/MissionManager.h"
 #include "missions/mentor/GameMentor.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -74,7 +76,7 @@ void Box_EventListEntry::Disable() {
 // ---- Halloween quests
 
 void Box_Halloween25EventList::Init() {
-  if (pass_lookups::PlayerLevel() < kLevel) {
+  if (PlayerLevelOr(0) < kLevel) {
     Disable();
     return;
   }
@@ -94,7 +96,7 @@ void Box_Halloween25EventList::CheckNotice() {
 }
 
 void Box_Halloween25EventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup(_popupCode);
   HideList();
 }
@@ -108,7 +110,7 @@ void Box_MergeEventList::Init() {
       _eventData = event;
       break;
     }
-  if (pass_lookups::PlayerLevel() < _levelCondition) {
+  if (PlayerLevelOr(0) < _levelCondition) {
     Disable();
     return;
   }
@@ -126,7 +128,7 @@ void Box_MergeEventList::UpdateToken() {
 }
 
 void Box_MergeEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const std::string code = _eventCode;
   Managers::UI().PlayTransition(
       TransitionType::Ink,
@@ -157,7 +159,7 @@ void Box_RemodelEventList::CheckNotice() {
 }
 
 void Box_RemodelEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("RemodelingEvent");
   HideList();
 }
@@ -166,7 +168,7 @@ void Box_RemodelEventList::TryShowPopup() {
 
 void Box_TokenEventList::Init() {
   _eventData = Managers::TokenEvent().FindTokenEventBy(_eventCode);
-  if (pass_lookups::PlayerLevel() < _levelCondition) {
+  if (PlayerLevelOr(0) < _levelCondition) {
     Disable();
     return;
   }
@@ -214,7 +216,7 @@ void Box_TokenEventList::CheckNotice() {
 }
 
 void Box_TokenEventList::TryShowPopup() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   UIManager& ui = Managers::UI();
   if (engine::GameObject* popup = ui.GetPopup(_popupName, false)) {
     Managers::Game().SetIsTouchBlock(true);

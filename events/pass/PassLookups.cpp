@@ -7,25 +7,15 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/GameObject.h"
 #include "events/EventText.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
 
 namespace pass_lookups {
 
-int PlayerLevel() {
-  if (!Managers::Instance()) return 0;
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-
 bool LineCleared(std::string_view code) {
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy(code);
   return line && line->Clear;
-}
-
-void ButtonSound() {
-  if (!Managers::Instance()) return;
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the pass screens read of the player on every check: the level, a tutorial line's state, the
-// button sound, a child found by name anywhere below an object.
+// What the pass screens read of the player on every check: a tutorial line's state, a child
+// found by name anywhere below an object, a record flag.
 #include <string_view>
 
 namespace engine {
@@ -9,10 +9,7 @@ class GameObject;
 
 namespace pass_lookups {
 
-// The player row's level (0 before the records load).
-int PlayerLevel();
 bool LineCleared(std::string_view code);
-void ButtonSound();
 // The first object named name below root (depth first), or null.
 engine::GameObject* FindDescendant(engine::GameObject* root, std::string_view name);
 // Whether a record flag reads as set ("true" in any case).

@@ -12,7 +12,7 @@ void Popup_Pass::Init(const std::string& passCode, int32_t passId) {
   for (std::size_t i = 0; i < _panelContent->childCount(); ++i) engine::Destroy(_panelContent->child(i));
   if (passCode == "LevelPass") LevelPassPanel::Make(_panelContent)->Init(passId);
   else if (passCode == "CookwarePass") CookwarePassPanel::Make(_panelContent)->Init(passId);
-  boot_popups::RefreshLabels(_panelContent);
+  popup_layout::RefreshLabels(_panelContent);
 }
 
 void Popup_Pass::Hide() {
@@ -29,7 +29,7 @@ void Popup_Pass::Register() {
   engine::ComponentRegistry::Register<Popup_Pass>("Popup_Pass");
   engine::ComponentRegistry::RegisterOperation<Popup_Pass>("Init", &Popup_Pass::InitPacked);
   PopupFacility::RegisterFactory("Popup_Pass", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Pass", {1080, 1200});
     auto* popup = layout.root->AddComponent<Popup_Pass>();
     popup->_panelContent = AddPanel(layout.container, "PanelContainer", {0, -40}, {1040, 1050});

@@ -1,5 +1,6 @@
 #include "events/pass/Popup_PassList.h"
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "core/widgets/Category.h"
@@ -20,11 +21,12 @@
 #include "missions/TutorialManager.h"
 #include "server/EventLogic.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 
 void Popup_PassList::OnEnable() {
   SystemPopup::OnEnable();
   _selectedCategory = nullptr;
-  if (EventLogic::EventCount >= 1 && pass_lookups::PlayerLevel() > kEventTabLevel) SelectCategory("Event");
+  if (EventLogic::EventCount >= 1 && PlayerLevelOr(0) > kEventTabLevel) SelectCategory("Event");
   else SelectCategory("Pass");
 }
 
@@ -67,7 +69,7 @@ void Popup_PassList::ShowPage(engine::GameObject* page) {
 
 void Popup_PassList::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   Hide();
@@ -85,7 +87,7 @@ void Popup_PassList::Hide() {
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 template <class T>
 T* AddEntry(engine::GameObject* content, const std::string& name, const std::string& titleCode) {
@@ -155,7 +157,7 @@ void Popup_PassList::Register() {
       engine::ui::Button* button = AddButton(layout.container, "Category_" + name, {x, 600}, "PassList_" + name, [owner, name] {
         if (!owner) return;
         if (auto* p = owner->GetComponent<Popup_PassList>()) {
-          pass_lookups::ButtonSound();
+          PlayButtonSound();
           p->SelectCategory(name);
         }
       });

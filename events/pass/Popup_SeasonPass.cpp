@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -74,7 +75,7 @@ T* Popup_SeasonPass::Take(std::vector<T*>& pool, engine::GameObject* parent, con
       cell->gameObject()->SetActive(true);
       return cell;
     }
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {kColumn, 100});
   T* cell = go->AddComponent<T>();
   if constexpr (std::is_same_v<T, Box_Pass_Level>) {
@@ -118,7 +119,7 @@ engine::GameObject* Popup_SeasonPass::TakeLock(int index) {
       lock->SetActive(true);
       return lock;
     }
-  engine::GameObject* lock = boot_popups::AddPanel(_lockContent, name, {0, 0}, {120, 200});
+  engine::GameObject* lock = popup_layout::AddPanel(_lockContent, name, {0, 0}, {120, 200});
   lock->AddComponent<engine::ui::Image>()->sprite = "Pass_LockCover";
   _lockList.push_back(lock);
   return lock;
@@ -161,7 +162,7 @@ void Popup_SeasonPass::SetBoxList() {
     _panelPass = panel ? panel->GetComponent<Panel_SeasonPass>() : nullptr;
     if (panel) panel->SetName("Panel_" + _model.PassName);
     if (_panelPass) _panelPass->Init(this);
-    boot_popups::RefreshLabels(_panelContainer);
+    popup_layout::RefreshLabels(_panelContainer);
     UpdateText();
     _lockContent->SetActive(!_client->PassPurchase);
   } catch (const std::exception& e) {
@@ -193,12 +194,12 @@ void Popup_SeasonPass::CheckMissionNotice() {
 }
 
 void Popup_SeasonPass::OpenMision() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_Mission");
 }
 
 void Popup_SeasonPass::OnPurchaseLv() {
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Managers::UI().ShowPopup("SeasonPass_PurchaseLv");
 }
 
@@ -217,7 +218,7 @@ void Popup_SeasonPass::PurchaseEnable() {
 
 void Popup_SeasonPass::OnPurchase() {
   if (!_purchaseBtn || !_purchaseBtn->interactable || !_client || _client->PassPurchase) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   // The store's completion unlocks the paid track (PassPurchase) and refreshes this popup.
   const bool started = Managers::IAP().ObtainPackage(IAPManager::GetProductId(_model.Index), [] {
     if (!Managers::Instance()) return;
@@ -228,7 +229,7 @@ void Popup_SeasonPass::OnPurchase() {
 
 void Popup_SeasonPass::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   Hide();
@@ -269,7 +270,7 @@ void Popup_SeasonPass::Register() {
   ComponentRegistry::RegisterOperation<Popup_SeasonPass>("CheckMissionNotice", &Popup_SeasonPass::CheckMissionNotice);
   ComponentRegistry::RegisterOperation<Popup_SeasonPass>("PurchaseEnable", &Popup_SeasonPass::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_SeasonPass", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass", {1080, 1400});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass>();
     layout.root->AddComponent<SeasonPassTutorialHandler>()->_seasonPassPopup = popup;

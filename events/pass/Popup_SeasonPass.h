@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_SeasonPass.h"
 
 namespace engine::ui {

@@ -1,5 +1,6 @@
 #include "events/pass/Popup_SeasonPass_Help.h"
 
+#include "core/AudioManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,7 +13,7 @@ void Popup_SeasonPass_Help::Init(const std::string& code) {
 
 void Popup_SeasonPass_Help::OnHide() {
   if (_isHide) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   Hide();
 }
 
@@ -20,7 +21,7 @@ void Popup_SeasonPass_Help::Register() {
   engine::ComponentRegistry::Register<Popup_SeasonPass_Help>("Popup_SeasonPass_Help");
   engine::ComponentRegistry::RegisterOperation<Popup_SeasonPass_Help>("Init", &Popup_SeasonPass_Help::InitPacked);
   PopupFacility::RegisterFactory("Popup_SeasonPass_Help", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass_Help", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass_Help>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 240}, {700, 70}, "SeasonPass_Help");

@@ -45,7 +45,7 @@ void Popup_SeasonPass_Mission::Build() {
     rows.push_back(row);
   }
   for (Box_Pass_Mission* row : rows) row->CheckCompleteState();
-  boot_popups::RefreshLabels(_content);
+  popup_layout::RefreshLabels(_content);
 }
 
 Box_Pass_Mission* Popup_SeasonPass_Mission::TakeBox() {
@@ -54,7 +54,7 @@ Box_Pass_Mission* Popup_SeasonPass_Mission::TakeBox() {
       box->gameObject()->SetActive(true);
       return box;
     }
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(_content, "Box_Pass_Mission", {0, 0}, {860, 90});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_PassMission";
   auto* box = go->AddComponent<Box_Pass_Mission>();
@@ -91,7 +91,7 @@ void Popup_SeasonPass_Mission::Register() {
   engine::ComponentRegistry::Register<Popup_SeasonPass_Mission>("Popup_SeasonPass_Mission");
   engine::ComponentRegistry::RegisterOperation<Popup_SeasonPass_Mission>("UpdateBox", &Popup_SeasonPass_Mission::UpdateBox);
   PopupFacility::RegisterFactory("Popup_SeasonPass_Mission", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass_Mission", {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass_Mission>();
     layout.root->AddComponent<SeasonPassMissionTutorialHandler>();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -34,7 +35,7 @@ void Popup_SeasonPass_PurchaseLv::OnEnable() {
 
 void Popup_SeasonPass_PurchaseLv::OnPurchase() {
   if (_paying || !_popupSeasonPass) return;
-  pass_lookups::ButtonSound();
+  PlayButtonSound();
   GameManager& game = Managers::Game();
   if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(kPrice), true)) {
     Hide();
@@ -67,7 +68,7 @@ void Popup_SeasonPass_PurchaseLv::PurchaseComplete() {
 void Popup_SeasonPass_PurchaseLv::Register() {
   engine::ComponentRegistry::Register<Popup_SeasonPass_PurchaseLv>("Popup_SeasonPass_PurchaseLv");
   PopupFacility::RegisterFactory("Popup_SeasonPass_PurchaseLv", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SeasonPass_PurchaseLv", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_SeasonPass_PurchaseLv>();
     engine::GameObject* root = layout.root.get();

@@ -2,7 +2,7 @@
 // The level purchase ("SeasonPass_PurchaseLv"): one level of the open season pass for 100 diamonds.
 // Too few diamonds open the shortage popup and close this one; the payment carries the pass rows
 // with one more level, and only its success raises the live level and closes the popup.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

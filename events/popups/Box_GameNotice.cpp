@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -15,7 +15,7 @@
 #include "events/popups/Panel_GameNotice.h"
 
 Box_GameNotice* Box_GameNotice::Make(engine::GameObject* parent, std::string name, Panel_GameNotice* panel) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {760, 110});
   root->AddComponent<engine::ui::Image>()->sprite = "Box_GameNotice";
   auto* box = root->AddComponent<Box_GameNotice>();

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 
 namespace event_rewards {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "engine/text/Format.h"
@@ -13,9 +13,9 @@
 #include "server/ServerTime.h"
 
 Panel_GameNotice* Panel_GameNotice::Make(engine::GameObject* parent) {
-  engine::GameObject* root = boot_popups::AddPanel(parent, "Panel_Notice", {0, -60}, {820, 760});
+  engine::GameObject* root = popup_layout::AddPanel(parent, "Panel_Notice", {0, -60}, {820, 760});
   auto* panel = root->AddComponent<Panel_GameNotice>();
-  panel->_content = boot_popups::AddPanel(root, "Content", {0, 0}, {800, 740});
+  panel->_content = popup_layout::AddPanel(root, "Content", {0, 0}, {800, 740});
   return panel;
 }
 

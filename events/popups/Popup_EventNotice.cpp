@@ -16,7 +16,7 @@ void Popup_EventNotice::OnHide() {
 void Popup_EventNotice::Register() {
   engine::ComponentRegistry::Register<Popup_EventNotice>("Popup_EventNotice");
   PopupFacility::RegisterFactory("Popup_EventNotice", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("EventNotice", {860, 700});
     layout.root->AddComponent<Popup_EventNotice>();
     engine::GameObject* root = layout.root.get();

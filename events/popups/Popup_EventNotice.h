@@ -1,7 +1,7 @@
 #pragma once
 // The plain event notice ("EventNotice") offered on the way back to the town while a token event
 // runs; closing it goes on with the return popups. A forced close only closes.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_EventNotice : public SystemPopup {
  public:

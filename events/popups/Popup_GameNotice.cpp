@@ -102,7 +102,7 @@ constexpr BannerLook kBanners[] = {
 };
 
 void AddBanner(engine::GameObject* content, const BannerLook& look) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* cell = AddPanel(content, look.name, {0, 0}, {780, 300});
   cell->AddComponent<engine::ui::Image>()->sprite = look.sprite;
   auto* banner = cell->AddComponent<Box_EventNotice>();
@@ -129,7 +129,7 @@ void AddBanner(engine::GameObject* content, const BannerLook& look) {
 void Popup_GameNotice::Register() {
   engine::ComponentRegistry::Register<Popup_GameNotice>("Popup_GameNotice");
   PopupFacility::RegisterFactory("Popup_GameNotice", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GameNotice", {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_GameNotice>();
     engine::GameObject* root = layout.root.get();

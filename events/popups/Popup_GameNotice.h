@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class InformationCategory;
 class Panel_GameNotice;

@@ -33,7 +33,7 @@ void Popup_GameNotice_Content::OnHide() {
 void Popup_GameNotice_Content::Register() {
   engine::ComponentRegistry::Register<Popup_GameNotice_Content>("Popup_GameNotice_Content");
   PopupFacility::RegisterFactory("Popup_GameNotice_Content", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GameNotice_Content", {860, 900});
     auto* popup = layout.root->AddComponent<Popup_GameNotice_Content>();
     engine::GameObject* root = layout.root.get();

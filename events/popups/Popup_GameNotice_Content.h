@@ -3,7 +3,7 @@
 // button: "OxtelReward" opens the maker's reward page, any other link the device's browser.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

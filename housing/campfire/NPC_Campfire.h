@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "core/ICustomUpdate.h"
 #include "core/widgets/ChewyTweener.h"
 #include "engine/core/HandleJson.h"

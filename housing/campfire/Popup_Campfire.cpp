@@ -41,10 +41,6 @@ void SetSize(engine::GameObject* object, engine::Vector2 size) {
   if (auto* rect = object->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = size;
 }
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 NPC_Campfire* Popup_Campfire::Keeper() { return Managers::Character().Campfire.Get(); }
@@ -101,7 +97,7 @@ void Popup_Campfire::ChangeCategory(HousingType type) {
 
 void Popup_Campfire::OnSelectedCategory(const std::string& categoryTypeName) {
   if (engine::Input::touchCount() > 1) return;
-  ButtonSound();
+  PlayButtonSound();
   SelectCategory(categoryTypeName);
 }
 
@@ -183,16 +179,13 @@ std::vector<UseFurnitureData> Popup_Campfire::ChosenFurniture() const {
 }
 
 void Popup_Campfire::Confirm() {
-  ButtonSound();
+  PlayButtonSound();
   const std::vector<UseFurnitureData> list = ChosenFurniture();
   engine::Handle<Popup_Campfire> self(this);
-  Managers::UI().ShowPopup("UseFurniture", [self, list] {
-    if (!Managers::Instance()) return;
-    std::function<void()> confirmed = [self] {
-      if (Popup_Campfire* popup = self.Get()) popup->Confirmed();
-    };
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_UseFurniture"), 1, list, confirmed);
-  });
+  std::function<void()> confirmed = [self] {
+    if (Popup_Campfire* popup = self.Get()) popup->Confirmed();
+  };
+  Managers::UI().ShowPopupWith("UseFurniture", 1, list, confirmed);
 }
 
 void Popup_Campfire::Confirmed() {
@@ -223,10 +216,7 @@ void Popup_Campfire::Confirmed() {
       player->IAP_Open_Campfire = true;
       const auto package = DataFinder::Shop().FindClientShopPackageBy(kPackageOfferIdx);
       if (package && package->Buy == 1)
-        Managers::UI().ShowPopup("IAPOpen", [] {
-          if (Managers::Instance())
-            SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kPackageOfferIdx, std::function<void()>());
-        });
+        Managers::UI().ShowPopupWith("IAPOpen", kPackageOfferIdx, std::function<void()>());
     }
     data.Save(StorableDataType::Player, false);
   }
@@ -241,7 +231,7 @@ void Popup_Campfire::OnHideEffects() {
 
 void Popup_Campfire::Register() {
   PopupFacility::RegisterFactory("Popup_Campfire", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Campfire", {1080, 1700});
     auto* popup = layout.root->AddComponent<Popup_Campfire>();
     engine::GameObject* root = layout.root.get();

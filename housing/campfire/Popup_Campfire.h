@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/CompanionRecords.h"
 #include "housing/HousingType.h"
 #include "housing/campfire/CampfireFurnitureBoxView.h"

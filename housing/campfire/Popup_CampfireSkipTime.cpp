@@ -126,7 +126,7 @@ void Popup_CampfireSkipTime::DiamondSkipDone() {
 
 void Popup_CampfireSkipTime::Register() {
   PopupFacility::RegisterFactory("Popup_CampfireSkipTime", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CampfireSkipTime", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_CampfireSkipTime>();
     engine::GameObject* root = layout.root.get();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "engine/ui/Graphic.h"
 

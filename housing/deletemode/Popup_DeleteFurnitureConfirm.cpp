@@ -25,7 +25,7 @@ void Popup_DeleteFurnitureConfirm::OnHide() {
 
 void Popup_DeleteFurnitureConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_DeleteFurnitureConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeleteFurnitureConfirm", {800, 500});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_DeleteFurnitureConfirm>();

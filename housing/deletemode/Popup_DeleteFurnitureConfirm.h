@@ -1,7 +1,7 @@
 #pragma once
 // The last question of delete mode ("DeleteFurnitureConfirm"): confirm returns every marked
 // furniture and closes delete mode; the back key only closes the question.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_DeleteFurnitureConfirm : public SystemPopup {
  public:

@@ -44,7 +44,7 @@ Box_DeleteMode* Popup_DeleteMode::GetBox() {
   return TakeReusableCell(_boxList, [this] {
     engine::GameObject* parent = _content ? _content : gameObject();
     engine::GameObject* cell =
-        boot_popups::AddPanel(parent, "Box_DeleteMode_" + std::to_string(_boxList.size()), {0, 0}, {120, 120});
+        popup_layout::AddPanel(parent, "Box_DeleteMode_" + std::to_string(_boxList.size()), {0, 0}, {120, 120});
     auto* box = cell->AddComponent<Box_DeleteMode>();
     box->_icon = cell->AddComponent<engine::ui::Image>();
     auto* button = cell->AddComponent<engine::ui::Button>();
@@ -146,7 +146,7 @@ void Popup_DeleteMode::OnHideEffects() {
 
 void Popup_DeleteMode::Register() {
   PopupFacility::RegisterFactory("Popup_DeleteMode", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeleteMode", {1080, 440});
     engine::GameObject* root = layout.root.get();
     // The town above the bottom panel stays touchable.

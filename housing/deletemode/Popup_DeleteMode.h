@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Box_DeleteMode;
 class Btn_SelectALL;

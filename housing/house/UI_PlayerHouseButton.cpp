@@ -16,14 +16,6 @@
 #include "state/records/Json_Client_Furniture.h"
 #include "world/camera/CameraController.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 void UI_PlayerHouseButton::Awake() {
   UI_Button::Awake();
   OtherPlayer = Managers::Scene().CurrentSceneType == SceneType::OtherPlayer;

@@ -36,14 +36,6 @@
 #include "state/records/Json_Client_Player.h"
 #include "world/grid/GridManager.h"
 
-namespace {
-
-void Sfx() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 void Popup_HousingPage::OnEnable() {
   SystemPopup::OnEnable();
   _isHide = false;
@@ -59,7 +51,7 @@ void Popup_HousingPage::OnEnable() {
 
 Box_HousingPage* Popup_HousingPage::GetBox() {
   return TakeReusableCell(_boxList, [this] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     const size_t n = _boxList.size();
     engine::GameObject* cell = AddPanel(_content ? _content : gameObject(), "Box_HousingPage_" + std::to_string(n),
                                         {-180.0f + 360.0f * static_cast<float>(n % 2), 310.0f - 620.0f * static_cast<float>(n / 2 % 2)}, {340, 600});
@@ -216,7 +208,7 @@ void Popup_HousingPage::SaveData() {
 }
 
 void Popup_HousingPage::OnHide() {
-  Sfx();
+  PlayButtonSound();
   if (Managers::Tutorial().ShowWarningIconIfTutorial()) Hide();
 }
 
@@ -229,7 +221,7 @@ void Popup_HousingPage::ForcedHide() {
 
 void Popup_HousingPage::Register() {
   PopupFacility::RegisterFactory("Popup_HousingPage", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("HousingPage", {1080, 1440});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPage>();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "state/records/Json_Client_HousingPage.h"
 #include "state/records/RecordList.h"
 

@@ -16,14 +16,6 @@
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 
-namespace {
-
-void Sfx() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 void Popup_HousingPageConfirm::Init(Popup_HousingPage* popup, Box_HousingPage* box) {
   _popup = popup;
   _box = box;
@@ -53,7 +45,7 @@ void Popup_HousingPageConfirm::SetButtons() {
 }
 
 void Popup_HousingPageConfirm::OnConfirm() {
-  Sfx();
+  PlayButtonSound();
   LoadProcessing();
 }
 
@@ -66,7 +58,7 @@ void Popup_HousingPageConfirm::LoadProcessing() {
 }
 
 void Popup_HousingPageConfirm::OnPurchase() {
-  Sfx();
+  PlayButtonSound();
   Popup_HousingPage* popup = _popup.Get();
   Box_HousingPage* box = _box.Get();
   if (_isHide || !popup || !box || !box->ClientData || box->State() != HousingPageState::NeedPurchase) return;
@@ -96,7 +88,7 @@ void Popup_HousingPageConfirm::PurchaseProcessing() {
 }
 
 void Popup_HousingPageConfirm::OnHide() {
-  Sfx();
+  PlayButtonSound();
   if (Managers::Tutorial().ShowWarningIconIfTutorial()) Hide();
 }
 
@@ -104,7 +96,7 @@ void Popup_HousingPageConfirm::ForcedHide() { SystemPopup::ForcedHide(); }
 
 void Popup_HousingPageConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_HousingPageConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("HousingPageConfirm", {800, 560});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_HousingPageConfirm>();

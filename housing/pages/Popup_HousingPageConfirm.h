@@ -4,7 +4,7 @@
 // they will be in the dump; the page unlocks once the server has accepted.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

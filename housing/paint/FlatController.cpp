@@ -39,10 +39,6 @@ HousingLocation RoomOf(const Json_Client_PlacementFurniture& record) {
   return Converter::PlaceAreaTypeToHousingLocation(record.PlacedAreaNum);
 }
 
-void Sfx() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void SetCameraDrag(bool canDragMove) {
   if (CameraController* cam = Managers::Game().Camera.Get()) cam->CanDragMove = canDragMove;
 }
@@ -87,7 +83,7 @@ std::string FlatController::TileName() const { return _tileBase ? _tileBase->nam
 
 void FlatController::SelectFlatBox(Box_FlatPaint* box) {
   if (!box) return;
-  Sfx();
+  PlayButtonSound();
   if (Box_FlatPaint* previous = _selectedPaintBox.Get()) previous->Deseleted();
   _selectedPaintBox = box;
   box->Seleted();
@@ -175,7 +171,7 @@ void FlatController::Erasing(IntVector2 p) {
 }
 
 void FlatController::Confirm() {
-  Sfx();
+  PlayButtonSound();
   const HousingLocation inView = Managers::Housing().CurHousingLocation;
   auto& list = PlacementList();
   for (const auto& painted : _placedFlatList)
@@ -191,7 +187,7 @@ void FlatController::Confirm() {
 }
 
 void FlatController::TryCancle() {
-  Sfx();
+  PlayButtonSound();
   if (!_needConfirm) {
     Cancle();
     return;

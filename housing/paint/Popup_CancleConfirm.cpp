@@ -15,7 +15,7 @@ void Popup_CancleConfirm::Disagree() { Hide(); }
 
 void Popup_CancleConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_CancleConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CancleConfirm", {800, 500});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_CancleConfirm>();

@@ -3,7 +3,7 @@
 // and closes, no only closes.
 #include <functional>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_CancleConfirm : public SystemPopup {
  public:

@@ -49,7 +49,7 @@ void Popup_FlatPaint::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_FlatPaint, std::tuple<std::string>>("Init",
                                                                                          &Popup_FlatPaint::InitPacked);
   PopupFacility::RegisterFactory("Popup_FlatPaint", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("FlatPaint", {1080, 440});
     engine::GameObject* root = layout.root.get();
     // The town above the bottom panel stays touchable.

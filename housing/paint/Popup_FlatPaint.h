@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class FlatPaintBoxView;
 class FlatController;

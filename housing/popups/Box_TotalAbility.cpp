@@ -1,6 +1,6 @@
 #include "housing/popups/Box_TotalAbility.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/utils/StringUtility.h"
@@ -10,9 +10,9 @@
 #include "housing/FurnitureAbilityManager.h"
 
 Box_TotalAbility* Box_TotalAbility::Make(engine::GameObject* parent, std::string name) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), {0, 0}, {760, 70});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), {0, 0}, {760, 70});
   auto* box = go->AddComponent<Box_TotalAbility>();
-  box->_txtAbility = boot_popups::AddLabel(go, "Txt_Ability", {0, 0}, {740, 60});
+  box->_txtAbility = popup_layout::AddLabel(go, "Txt_Ability", {0, 0}, {740, 60});
   go->SetActive(false);
   return box;
 }

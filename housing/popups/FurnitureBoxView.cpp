@@ -145,9 +145,7 @@ void WallBoxEventListener::OnPointerClick(int touchCount) {
     if (grid.FindWallFits(start, data->GetFits(true), data->Layer, found, true) == GhostRangeState::Fitness) {
       data->Flip = true;
     } else {
-      Managers::UI().ShowPopup("AskOpinion", [] {
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetGroundMax"));
-      });
+      Managers::UI().ShowPopupWith("AskOpinion", std::string("SetGroundMax"));
       return;
     }
   }
@@ -158,9 +156,7 @@ void FlatBoxEventListener::OnPointerClick(int touchCount) {
   if (!BaseClick() || touchCount > 1) return;
   if (Popup_Housing* popup = HousingPopup()) popup->StartFlatPaintMode();
   const std::string name = _furnitureName;
-  Managers::UI().ShowPopup("FlatPaint", [name] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_FlatPaint"), name);
-  });
+  Managers::UI().ShowPopupWith("FlatPaint", name);
 }
 
 void WallPaperBoxEventListener::OnPointerClick(int) {

@@ -67,7 +67,7 @@ void Popup_AskOpinion::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_AskOpinion, std::tuple<std::string>>("Init",
                                                                                          &Popup_AskOpinion::InitPacked);
   PopupFacility::RegisterFactory("Popup_AskOpinion", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("AskOpinion");
     auto* popup = layout.root->AddComponent<Popup_AskOpinion>();
     popup->_askTMP = AddLabel(layout.container, "Txt_Ask", {0, 80}, {760, 240});
@@ -92,11 +92,11 @@ void Popup_UseFurniture::Init(int type, std::vector<UseFurnitureData> furnitureL
   for (Box_UseFurniture* box : _boxes) engine::Destroy(box->gameObject());
   _boxes.clear();
   for (size_t i = 0; i < _furnitureList.size(); ++i) {
-    engine::GameObject* cell = boot_popups::AddPanel(_boxContent ? _boxContent : gameObject(),
+    engine::GameObject* cell = popup_layout::AddPanel(_boxContent ? _boxContent : gameObject(),
                                                      "Box_UseFurniture_" + std::to_string(i),
                                                      {-300.0f + 150.0f * static_cast<float>(i % 5), 0}, {140, 140});
     auto* box = cell->AddComponent<Box_UseFurniture>();
-    box->_qtyTMP = boot_popups::AddLabel(cell, "Txt_Qty", {40, -50}, {80, 40});
+    box->_qtyTMP = popup_layout::AddLabel(cell, "Txt_Qty", {40, -50}, {80, 40});
     box->Init(_furnitureList[i].name, _furnitureList[i].qty);
     _boxes.push_back(box);
   }
@@ -135,7 +135,7 @@ void Popup_UseFurniture::Register() {
                                                std::tuple<int, std::vector<UseFurnitureData>, std::function<void()>>>(
       "Init", &Popup_UseFurniture::InitPacked);
   PopupFacility::RegisterFactory("Popup_UseFurniture", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("UseFurniture");
     auto* popup = layout.root->AddComponent<Popup_UseFurniture>();
     popup->_titleTMP = AddLabel(layout.container, "Txt_Title", {0, 260});

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/CompanionRecords.h"
 
 namespace engine::ui {

@@ -62,16 +62,12 @@ std::string TabNameOf(int category) {
   return name.empty() || category == 99 ? "All" : name;
 }
 
-void Sfx() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 // ---- List size
 
 void ResizeViewButton::OnSelected() {
-  Sfx();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   Selected();
@@ -218,7 +214,7 @@ void Popup_Housing::SelectCategory(const std::string& categoryTypeName, bool pla
     if (type != HousingType::ResidentHousing || !Managers::Tutorial().ContainsKey(TutorialKey::PurchaseResident)) return;
     engine::Debug::Log("Tutorial Purchase ResidentHousing");
   }
-  if (playSFX) Sfx();
+  if (playSFX) PlayButtonSound();
   DataFinder::Furniture().Check_Tap_Notice_Furniture_Category(static_cast<int>(CurrentCategoryType));
   ChangeCategory(type);
 }
@@ -399,7 +395,7 @@ void Popup_Housing::OpenDeleteMode() {
 }
 
 void Popup_Housing::OpenHousingPage() {
-  Sfx();
+  PlayButtonSound();
   if (Managers::Tutorial().IsTutorial) return;
   if (UI_FurnitureController* control = Managers::Housing().ControlUI.Get()) control->Disable();
   Managers::UI().ShowPopup("HousingPage");
@@ -514,7 +510,7 @@ void Popup_Housing::OnHideEffects() {
 
 void Popup_Housing::Register() {
   PopupFacility::RegisterFactory("Popup_MainHousing", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MainHousing", {1080, 1920});
     // The town behind the popup takes housing touches: neither the backdrop nor the full-screen
     // frame blocks them.

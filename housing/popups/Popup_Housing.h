@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "housing/HousingController.h"
 #include "housing/HousingManager.h"
 #include "housing/HousingType.h"

@@ -235,7 +235,7 @@ void Popup_IntuitiveHousing::OnHideEffects() {
 
 void Popup_IntuitiveHousing::Register() {
   PopupFacility::RegisterFactory("Popup_IntuitiveHousing", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IntuitiveHousing", {1080, 1200});
     auto* popup = layout.root->AddComponent<Popup_IntuitiveHousing>();
     engine::GameObject* root = layout.root.get();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/widgets/recycle/RecycleView_IntuitiveHousing.h"
 #include "engine/routine/Routine.h"
 #include "housing/HousingType.h"

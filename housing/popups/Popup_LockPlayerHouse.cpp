@@ -65,7 +65,7 @@ void Popup_LockPlayerHouse::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_LockPlayerHouse, std::tuple<int>>(
       "Init", &Popup_LockPlayerHouse::InitPacked);
   PopupFacility::RegisterFactory("Popup_LockPlayerHouse", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("LockPlayerHouse");
     auto* popup = layout.root->AddComponent<Popup_LockPlayerHouse>();
     popup->_contentTMP = AddLabel(layout.container, "Txt_Content", {0, 80}, {760, 240});

@@ -3,7 +3,7 @@
 // the housing popup's House tab, type 0 (no house owned) to the shop's houses.
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

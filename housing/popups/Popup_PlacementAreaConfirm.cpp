@@ -269,7 +269,7 @@ void Popup_PlacementAreaConfirm::OnHideEffects() {
 void Popup_PlacementAreaConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_PlacementAreaConfirm>("Popup_PlacementAreaConfirm");
   PopupFacility::RegisterFactory("Popup_PlacementAreaConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("PlacementAreaConfirm");
     auto* popup = layout.root->AddComponent<Popup_PlacementAreaConfirm>();
     engine::GameObject* c = layout.container;

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "engine/routine/Routine.h"
 

@@ -61,7 +61,7 @@ void Popup_PlayerHouseExpansion::PurchaseComplete() {
 void Popup_PlayerHouseExpansion::Register() {
   engine::ComponentRegistry::Register<Popup_PlayerHouseExpansion>("Popup_PlayerHouseExpansion");
   PopupFacility::RegisterFactory("Popup_PlayerHouseExpansion", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("PlayerHouseExpansion");
     auto* popup = layout.root->AddComponent<Popup_PlayerHouseExpansion>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 200}, {760, 100}, "Title_HouseExpansion");

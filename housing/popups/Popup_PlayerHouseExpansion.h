@@ -3,7 +3,7 @@
 // 500 and 1000 diamonds. The server takes the price with the player record as it will be (one more
 // floor, "Player" dump); once it accepts, the apartment adds the floor and the popup closes. A
 // refusal leaves the popup open.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

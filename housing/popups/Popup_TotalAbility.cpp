@@ -21,7 +21,7 @@ void Popup_TotalAbility::Start() {
 
 void Popup_TotalAbility::Register() {
   PopupFacility::RegisterFactory("Popup_TotalAbility", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("TotalAbility", {900, 1200});
     auto* popup = layout.root->AddComponent<Popup_TotalAbility>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 520}, {700, 80}, "TotalAbility_Title");

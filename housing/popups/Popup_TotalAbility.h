@@ -5,7 +5,7 @@
 // close it.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Box_TotalAbility;
 

@@ -396,9 +396,7 @@ void Furniture_ResidentArea::EnableControlButton() {
 
 bool Furniture_ResidentArea::RevertibleCondition() {
   if (!HasResident()) return true;
-  Managers::UI().ShowPopup("AskOpinion", [] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetResidentInHouse"));
-  });
+  Managers::UI().ShowPopupWith("AskOpinion", std::string("SetResidentInHouse"));
   return false;
 }
 
@@ -448,9 +446,7 @@ void Furniture_ResidentArea::Check_IAP_Package() {
   if (!Managers::Tutorial().IsTutorial) {
     if (record->State != 0 || record->Buy <= 0) return;
     const int32_t index = found->Index;
-    Managers::UI().ShowPopup("IAPOpen", [index] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), index, std::function<void()>());
-    });
+    Managers::UI().ShowPopupWith("IAPOpen", index, std::function<void()>());
   } else if (record->State == 0) {
     record->State = 1;
     Managers::Data().Save(StorableDataType::ShopPackage, false);

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "account/popups/Popup_MailReward.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -11,7 +11,6 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -347,15 +346,15 @@ void Box_MergeShop::OnShowItemInfo() {
   const std::string& type = Field(_itemData, 0);
   const std::string& id = Field(_itemData, 1);
   if (type == "Dia" || type == "Currency" || type == "Gift" || type == "IAP")
-    ShowPopupWith("InvenInfo", std::string("Item"), id);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
   else if (type == "Furniture")
-    ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
   else if (type == "Customize")
-    ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 Box_MergeShop* Box_MergeShop::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {300, 400});
   go->AddComponent<engine::ui::Image>()->sprite = "Merge_ShopCell";
   auto* box = go->AddComponent<Box_MergeShop>();

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -37,7 +37,7 @@ void MarkRewarded(const std::shared_ptr<Json_Client_MergeItemLog>& row) {
 }  // namespace
 
 Box_MergeStages* Box_MergeStages::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {160, 180});
   auto* box = go->AddComponent<Box_MergeStages>();
   box->BuildParts();

@@ -1,11 +1,11 @@
 #include "merge/popups/Box_PossibleMerges.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 
 Box_PossibleMerges* Box_PossibleMerges::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {160, 180});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), position, {160, 180});
   auto* box = go->AddComponent<Box_PossibleMerges>();
   box->BuildParts();
   return box;

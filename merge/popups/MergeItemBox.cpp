@@ -1,6 +1,6 @@
 #include "merge/popups/MergeItemBox.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 
 void MergeItemBox::BuildParts() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = gameObject();
   _panel = go->AddComponent<engine::ui::Image>();
   _mergeItemIcon = AddPanel(go, "Img_Item", {0, 10}, {120, 120})->AddComponent<engine::ui::Image>();

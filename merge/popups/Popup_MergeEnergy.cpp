@@ -109,7 +109,7 @@ void Popup_MergeEnergy::OnHide() {
 
 void Popup_MergeEnergy::Register() {
   PopupFacility::RegisterFactory("Popup_MergeEnergy", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeEnergy", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_MergeEnergy>();
     engine::GameObject* root = layout.root.get();

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 
 namespace engine::ui {

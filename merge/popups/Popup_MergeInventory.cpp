@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 engine::Handle<Popup_MergeInventory> g_current;
 

@@ -5,7 +5,7 @@
 // a slot was bought); when the cells and rows differ in number it only logs.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "state/records/Json_Client_MergeInventory.h"
 #include "state/records/RecordList.h"

@@ -74,7 +74,7 @@ void Popup_MergeInventoryPurchase::PurchaseComplete() {
 
 void Popup_MergeInventoryPurchase::Register() {
   PopupFacility::RegisterFactory("Popup_MergeInventoryPurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeInventoryPurchase", {760, 560});
     auto* popup = layout.root->AddComponent<Popup_MergeInventoryPurchase>();
     engine::GameObject* root = layout.root.get();

@@ -6,7 +6,7 @@
 // again needs the popup opened anew. A slot bought while the popup went away still opens.
 #include <memory>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_MergeInventory.h"
 #include "engine/core/HandleJson.h"
 #include "state/records/Json_Client_MergeInventory.h"

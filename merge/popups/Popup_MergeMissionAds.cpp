@@ -51,7 +51,7 @@ void Popup_MergeMissionAds::OnClose() {
 
 void Popup_MergeMissionAds::Register() {
   PopupFacility::RegisterFactory("Popup_MergeMissionAds", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeMissionAds", {800, 500});
     auto* popup = layout.root->AddComponent<Popup_MergeMissionAds>();
     engine::GameObject* root = layout.root.get();

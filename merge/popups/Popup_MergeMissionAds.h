@@ -1,7 +1,7 @@
 #pragma once
 // "MergeMissionAds": a rewarded advert ("MergeMissionSkip") ends an order card's reroll wait,
 // while adverts for order skips are left today ("{left}/5").
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 
 namespace engine::ui {

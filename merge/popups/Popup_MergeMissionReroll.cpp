@@ -26,7 +26,7 @@ void Popup_MergeMissionReroll::OnClose() {
 
 void Popup_MergeMissionReroll::Register() {
   PopupFacility::RegisterFactory("Popup_MergeMissionReroll", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeMissionReroll", {800, 500});
     layout.root->AddComponent<Popup_MergeMissionReroll>();
     engine::GameObject* root = layout.root.get();

@@ -3,7 +3,7 @@
 // closes, the close button and the back key only close.
 #include <functional>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_MergeMissionReroll : public SystemPopup {
  public:

@@ -152,7 +152,7 @@ void Popup_MergeShop::Hide() {
 
 void Popup_MergeShop::Register() {
   PopupFacility::RegisterFactory("Popup_MergeShop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeShop", {1000, 1500});
     auto* popup = layout.root->AddComponent<Popup_MergeShop>();
     engine::GameObject* root = layout.root.get();

@@ -37,7 +37,7 @@ void Popup_MergeShopConfirm::OnClose() {
 namespace {
 
 Panel_MergeShopItem* MakePanel(engine::GameObject* parent, const char* name, bool slider, engine::GameObject* root) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {760, 760});
   auto* panel = go->AddComponent<Panel_MergeShopItem>();
   panel->_hasSlider = slider;
@@ -70,7 +70,7 @@ Panel_MergeShopItem* MakePanel(engine::GameObject* parent, const char* name, boo
 
 void Popup_MergeShopConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_MergeShopConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeShopConfirm", {800, 900});
     auto* popup = layout.root->AddComponent<Popup_MergeShopConfirm>();
     engine::GameObject* root = layout.root.get();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_MergeShop.h"
 #include "engine/core/HandleJson.h"
 #include "state/records/Json_Client_MergeShop.h"

@@ -52,7 +52,7 @@ void Popup_MergeStages::DiamondShot(int val, engine::GameObject* start) {
 void Popup_MergeStages::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_MergeStages>("Init", &Popup_MergeStages::InitPacked);
   PopupFacility::RegisterFactory("Popup_MergeStages", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("MergeStages", {900, 900});
     auto* popup = layout.root->AddComponent<Popup_MergeStages>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 380}, {700, 80}, "MergeStages_Title");

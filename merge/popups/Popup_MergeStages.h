@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "merge/board/MergeItemCategory.h"
 
 namespace engine {

@@ -78,7 +78,7 @@ void Popup_PossibleMerges::CreateBox() {
 
 void Popup_PossibleMerges::Register() {
   PopupFacility::RegisterFactory("Popup_PossibleMerges", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("PossibleMerges", {700, 1000});
     auto* popup = layout.root->AddComponent<Popup_PossibleMerges>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 430}, {600, 80}, "PossibleMerges_Title");

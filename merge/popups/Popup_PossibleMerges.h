@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Box_PossibleMerges;
 

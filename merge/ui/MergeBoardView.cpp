@@ -1,6 +1,6 @@
 #include "merge/ui/MergeBoardView.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "missions/TutorialManager.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using boot_popups::AddImage;
+using popup_layout::AddImage;
 
 engine::ui::RectTransform* Rect(engine::GameObject* go) { return go ? go->GetComponent<engine::ui::RectTransform>() : nullptr; }
 
@@ -70,11 +70,11 @@ void MergeBoardView::Build() {
     LockObjects lock;
     const engine::Vector2 first = Rect(_slots[static_cast<size_t>(group.slots.front())].slot.Get())->anchoredPosition;
     const engine::Vector2 last = Rect(_slots[static_cast<size_t>(group.slots.back())].slot.Get())->anchoredPosition;
-    engine::GameObject* panel = boot_popups::AddPanel(root, "Lock_Lv" + engine::text::FormatInt(group.reqLevel),
+    engine::GameObject* panel = popup_layout::AddPanel(root, "Lock_Lv" + engine::text::FormatInt(group.reqLevel),
                                                       {(first.x + last.x) / 2, first.y}, {kCell * 5, kCell});
     lock.root = panel;
     lock.image = AddImage(panel, "Icon", {-60, 0}, {60, 60}, "Merge_Lock");
-    lock.label = boot_popups::AddLabel(panel, "Txt_Level", {30, 0}, {120, 60});
+    lock.label = popup_layout::AddLabel(panel, "Txt_Level", {30, 0}, {120, 60});
     panel->SetActive(false);
     _locks.push_back(lock);
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -54,10 +54,6 @@ void Tint(const engine::Handle<engine::ui::Image>& image, const char* html) {
 bool GateRefuses() {
   TutorialManager& tutorial = Managers::Tutorial();
   return tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None);
-}
-
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 }  // namespace
@@ -286,7 +282,7 @@ void MergeMission::OnCompleteButtonClicked() {
 }
 
 void MergeMission::OnRerollButtonClicked() {
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
   Managers::UI().ShowPopup("MergeMissionReroll", [self] {
@@ -300,7 +296,7 @@ void MergeMission::OnRerollButtonClicked() {
 }
 
 void MergeMission::OnShowAdsButtonClicked() {
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
   Managers::UI().ShowPopup("MergeMissionAds", [self] {
@@ -343,7 +339,7 @@ void MergeMission::CheckBoardSlotCondition() {
 }
 
 MergeMission* MergeMission::Make(engine::GameObject* parent, MergeBoardView* board) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   // Three rows: the giver and the wanted items, the reward or the serve button, the reroll.
   constexpr engine::Vector2 kCard{300, 240};
   auto card = engine::GameObject::CreateDetached("MergeMission");

@@ -1,6 +1,6 @@
 #include "merge/ui/MergeMissionItem.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -43,11 +43,11 @@ void MergeMissionItem::OnShowMergeStagesPopup() {
 }
 
 MergeMissionItem* MergeMissionItem::Make(engine::GameObject* parent) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, "MissionItem", {0, 0}, {90, 90});
+  engine::GameObject* go = popup_layout::AddPanel(parent, "MissionItem", {0, 0}, {90, 90});
   go->AddComponent<engine::ui::Image>();
   auto* item = go->AddComponent<MergeMissionItem>();
   item->_image = go->GetComponent<engine::ui::Image>();
-  engine::GameObject* tick = boot_popups::AddPanel(go, "Check", {30, -30}, {36, 36});
+  engine::GameObject* tick = popup_layout::AddPanel(go, "Check", {30, -30}, {36, 36});
   auto* tickImage = tick->AddComponent<engine::ui::Image>();
   tickImage->sprite = "Merge_Check";
   tickImage->raycastTarget = false;

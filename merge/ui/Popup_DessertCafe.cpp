@@ -39,7 +39,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 engine::Handle<Popup_DessertCafe> g_current;
 
@@ -57,10 +57,6 @@ bool TutorialLineClear(std::string_view line) {
 bool GateRefuses(TutorialKey key) {
   TutorialManager& tutorial = Managers::Tutorial();
   return tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(key);
-}
-
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 template <class T>
@@ -153,7 +149,7 @@ void Popup_DessertCafe::ChangeBoardIcon(const std::string& code) {
 
 void Popup_DessertCafe::OnChange(std::string code) {
   if (GateRefuses(TutorialKey::MergeEvent)) return;
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<Popup_DessertCafe> self(this);
   Managers::UI().PlayTransition(
       TransitionType::Ink,
@@ -193,7 +189,7 @@ void Popup_DessertCafe::OnShowPossibleMerges() {
 
 void Popup_DessertCafe::OnHide() {
   if (_isHide) return;
-  ButtonSound();
+  PlayButtonSound();
   if (GateRefuses(TutorialKey::None)) return;
   Hide();
 }

@@ -1,13 +1,13 @@
 #include "missions/achievements/AchievementPanel.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "account/library/EncycLayout.h"
 #include "missions/achievements/Box_Achievement.h"
 
 AchievementPanel* AchievementPanel::Make(engine::GameObject* book) {
-  engine::GameObject* go = boot_popups::AddPanel(book, "AchievementPanel", {0, -80}, {960, 1250});
+  engine::GameObject* go = popup_layout::AddPanel(book, "AchievementPanel", {0, -80}, {960, 1250});
   auto* panel = go->AddComponent<AchievementPanel>();
   panel->_content = encyc_layout::MakeScrollList(go, "Rows", {0, 0}, {960, 1250}, {900, 200}, {0, 10}, 1);
   return panel;

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "account/library/Speech_Library.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -84,7 +84,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 Box_Achievement* Box_Achievement::Make(engine::GameObject* parent, const Json_Model_Achievement& row) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_Achievement_" + row.AchieveName, {0, 0}, {900, 200});
   go->AddComponent<engine::ui::Image>()->sprite = "Library_Box";
   auto* box = go->AddComponent<Box_Achievement>();

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -32,7 +32,7 @@ std::string MoneyIconName(int32_t type) {
 }  // namespace
 
 MissionStamp* MissionStamp::Make(engine::GameObject* parent, int number) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, fmt::format("MissionStamp_{0}", number), {0, 0}, {110, 150});
   go->AddComponent<engine::ui::Image>()->color = engine::Color(1, 1, 1, 0);
   auto* button = go->AddComponent<engine::ui::Button>();

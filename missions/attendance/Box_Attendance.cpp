@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -123,9 +123,7 @@ void Box_Attendance::EarnComplete() {
   if (Popup_Attendance* popup = gameObject()->GetComponentInParent<Popup_Attendance>()) popup->SetTexts();
   if (UI_Attendance* button = Managers::UI().Attendance.Get()) button->Check_Notice();
   const RewardData reward{_rewards[0], _rewards[1], _rewards[2]};
-  Managers::UI().ShowPopup("MailReward", [reward] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), std::vector<RewardData>{reward});
-  });
+  Managers::UI().ShowPopupWith("MailReward", std::vector<RewardData>{reward});
   DeferredCallHelper::DelayCallBack(
       1.0f,
       [] {
@@ -142,7 +140,7 @@ void Box_Attendance::DisableDotLineIfLast() {
 }
 
 Box_Attendance* Box_Attendance::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {120, 220});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_Attendance>();

@@ -110,7 +110,7 @@ void Popup_Attendance::ForcedHide() { Managers::UI().HidePopup("Attendance"); }
 void Popup_Attendance::Register() {
   engine::ComponentRegistry::Register<Popup_Attendance>("Popup_Attendance");
   PopupFacility::RegisterFactory("Popup_Attendance", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Attendance", {1000, 800});
     auto* popup = layout.root->AddComponent<Popup_Attendance>();
     engine::GameObject* root = layout.root.get();

@@ -5,7 +5,7 @@
 // player row, or no day to point at, offers nothing to claim.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {

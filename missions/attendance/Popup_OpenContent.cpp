@@ -137,7 +137,7 @@ void Popup_OpenContent::Register() {
   engine::ComponentRegistry::Register<Popup_OpenContent>("Popup_OpenContent");
   engine::ComponentRegistry::RegisterOperation<Popup_OpenContent, std::tuple<int>>("Init", &Popup_OpenContent::InitPacked);
   PopupFacility::RegisterFactory("Popup_OpenContent", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OpenContent", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_OpenContent>();
     engine::GameObject* root = layout.root.get();

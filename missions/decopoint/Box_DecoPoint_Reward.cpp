@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -38,7 +38,7 @@ std::string RatingText(int rating) {
 }  // namespace
 
 Box_DecoPoint_Reward* Box_DecoPoint_Reward::Make(engine::GameObject* parent, int number) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, fmt::format("Box_DecoPoint_Reward_{0:02}", number), {0, 0}, {900, 110});
   auto* box = go->AddComponent<Box_DecoPoint_Reward>();
   box->_panel = go->AddComponent<engine::ui::Image>();
@@ -119,10 +119,7 @@ void Box_DecoPoint_Reward::OnReward() {
   if (!_client || _client->State == 0) return;
   if (_client->State == 2) {
     const Json_Model_DecoPoint_Reward row = _model;
-    Managers::UI().ShowPopup("DecoPoint_EffectView", [row] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_DecoPoint_EffectView"), row);
-    });
+    Managers::UI().ShowPopupWith("DecoPoint_EffectView", row);
     return;
   }
   _client->State = 2;

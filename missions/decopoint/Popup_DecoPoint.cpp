@@ -64,7 +64,7 @@ Box_DecoPoint_Reward* Popup_DecoPoint::CreateBox() {
 void Popup_DecoPoint::Register() {
   engine::ComponentRegistry::Register<Popup_DecoPoint>("Popup_DecoPoint");
   PopupFacility::RegisterFactory("Popup_DecoPoint", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DecoPoint", {1000, 1600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DecoPoint>();

@@ -3,7 +3,7 @@
 // row per rating, drawn afresh at every opening (rows made before are reused).
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {

@@ -29,7 +29,7 @@ void Popup_DecoPoint_EffectView::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_DecoPoint_EffectView>("Init",
                                                                            &Popup_DecoPoint_EffectView::InitPacked);
   PopupFacility::RegisterFactory("Popup_DecoPoint_EffectView", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DecoPoint_EffectView", {700, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DecoPoint_EffectView>();

@@ -3,7 +3,7 @@
 // with the rating's value in place of "Replace", and its description.
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_DecoPoint_Reward.h"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #include "missions/levelup/Box_LevelUpBonus.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "engine/particles/ParticleSystem.h"
@@ -97,7 +97,7 @@ void Box_LevelUpBonus::ShowTaken() {
 }
 
 Box_LevelUpBonus* Box_LevelUpBonus::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {220, 260});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_LevelUpBonus>();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -11,19 +11,11 @@
 #include "missions/LevelUpMissionManager.h"
 #include "missions/MissionManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
-namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-
-}  // namespace
-
 void ExpController::Awake() {
-  if (!_levelTMP) _levelTMP = boot_popups::AddLabel(gameObject(), "Txt_Level", {0, 0}, {120, 60});
+  if (!_levelTMP) _levelTMP = popup_layout::AddLabel(gameObject(), "Txt_Level", {0, 0}, {120, 60});
   if (!_burstingHeartEffect) {
     _burstingHeartEffect = engine::GameObject::Create("BurstingHeart", gameObject());
     _burstingHeartEffect->SetActive(false);
@@ -45,7 +37,7 @@ void ExpController::OnDestroy() {
 }
 
 void ExpController::Init() {
-  _savedLevel = _curLevel = PlayerLevel();
+  _savedLevel = _curLevel = PlayerLevelOr(0);
   _levelTMP->SetText(fmt::format("{0}", _curLevel));
   Managers::Font().SetupFont(*_levelTMP);
 }

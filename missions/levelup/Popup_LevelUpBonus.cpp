@@ -30,6 +30,7 @@
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_LevelUpBonus.h"
@@ -46,11 +47,6 @@ constexpr float kPanelGrow = 0.2f;
 constexpr float kOfferGrow = 0.3f;
 constexpr float kOfferGap = 0.15f;
 constexpr float kOfferSpacing = 260.0f;
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 // How far the bonus of the player's level came before this showing (a run cut off in between).
 int32_t PendingStep() {
@@ -85,7 +81,7 @@ void AskDiamonds() {
   Dump dump = ServerManager::CreateDump("LevelUpBonus", data.ListToJsonString(StorableDataType::LevelUpBonus));
   for (DumpData& record : ServerManager::CreateDump("Player", RecordRowsToJson(players)).dump)
     dump.dump.push_back(std::move(record));
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   auto clear = [level] {
     if (!Managers::Instance()) return;
     Json_Client_Player* player = Managers::Data().PlayerData();
@@ -100,10 +96,6 @@ void AskDiamonds() {
                                      nullptr, [clear] {
                                        if (PlayerLogic::LastCashRefusal() == 409) clear();
                                      });
-}
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
 }
 
 }  // namespace
@@ -141,7 +133,7 @@ void Popup_LevelUpBonus::OnEnable() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_LevelUp);
   if (ExpController* display = Managers::Game().EXPController.Get()) display->SyncExp();
   ObserverManager::Raise(Managers::Observer().ePlayerLevelUp);
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   Managers::Mission().ReceiveReportAccumulation("Player_Level", level, true);
   if (_playerLevelTMP) _playerLevelTMP->SetText(engine::text::FormatInt(level));
   StartLevelSequence();
@@ -200,7 +192,7 @@ std::vector<Box_LevelUpBonus*> Popup_LevelUpBonus::Boxes() const {
 }
 
 void Popup_LevelUpBonus::SetBubble() {
-  const int32_t level = PlayerLevel();
+  const int32_t level = PlayerLevelOr(0);
   const GeneralDataHandler& general = DataFinder::General();
   const auto record = general.FindClientLevelUpBonusBy(level);
   const Json_Model_LevelUpBonus row = general.FindModelLevelUpBonusBy(level);
@@ -311,7 +303,7 @@ void Popup_LevelUpBonus::Hide() {
   AskDiamonds();
   Managers::Game().UnlockProfileImageWithLv();
   if (Partner* partner = Managers::Character().Partner.Get()) partner->Check_MoveableRandomPlayer();
-  RunLevelFollowUp(PlayerLevel());
+  RunLevelFollowUp(PlayerLevelOr(0));
   Check_IAP_Package();
   if (UI_Pass* pass = Managers::UI().Pass.Get()) pass->CheckNotice();
   Managers::UI().CheckBanner();
@@ -320,10 +312,7 @@ void Popup_LevelUpBonus::Hide() {
 void Popup_LevelUpBonus::RunLevelFollowUp(int32_t level) {
   switch (level) {
     case 2:
-      Managers::UI().ShowPopup("OpenContent", [] {
-        if (!Managers::Instance()) return;
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_OpenContent"), 1);
-      });
+      Managers::UI().ShowPopupWith("OpenContent", 1);
       break;
     case 3:
       Managers::UI().IsEventNotice = false;
@@ -349,10 +338,7 @@ void Popup_LevelUpBonus::Check_IAP_Package() {
   if (!package || package->Buy != 1) return;
   player->IAP_Open_FirstStarterPack = true;
   Managers::Data().Save(StorableDataType::Player, false);
-  Managers::UI().ShowPopup("IAPOpen", [] {
-    if (!Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kStarterPackage, std::function<void()>());
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", kStarterPackage, std::function<void()>());
 }
 
 void Popup_LevelUpBonus::ForcedHide() { Managers::UI().HidePopup(kName); }
@@ -383,7 +369,7 @@ void Popup_LevelUpBonus::Register() {
   engine::ComponentRegistry::Register<Popup_LevelUpBonus>("Popup_LevelUpBonus");
   engine::ComponentRegistry::Register<Box_LevelUpBonus>("Box_LevelUpBonus");
   PopupFacility::RegisterFactory("Popup_LevelUpBonus", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {1000, 900});
     auto* popup = layout.root->AddComponent<Popup_LevelUpBonus>();
     engine::GameObject* root = layout.root.get();

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"

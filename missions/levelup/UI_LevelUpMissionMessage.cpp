@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
@@ -30,7 +30,7 @@ void UI_LevelUpMissionMessage::Build() {
   if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::ui::CanvasGroup>();
   if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::ui::CanvasGroup>();
   if (_messagePanel) return;
-  using namespace boot_popups;
+  using namespace popup_layout;
   _messagePanel = engine::GameObject::Create("MessagePanel", gameObject());
   _messagePanel->transform().SetLocalPosition({0, kHiddenY, 0});
   _contentTMP = AddLabel(_messagePanel, "Txt_Content", {0, 20}, {500, 50});

@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_TutorialLog.h"
 
@@ -91,13 +92,6 @@ void TutoBreakFurnitureLog::UpdateText() {
 
 // ---- reach level 3
 
-namespace {
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-}  // namespace
-
 void TutoCookwareLog::SubscribeCount() { Managers::Observer().ePlayerLevelUp.Add(this, [this] { CheckCondition(); }); }
 void TutoCookwareLog::UnsubscribeCount() { Managers::Observer().ePlayerLevelUp.Remove(this); }
 
@@ -106,10 +100,10 @@ void TutoCookwareLog::UpdateText() {
 }
 
 void TutoCookwareLog::CheckCondition() {
-  if (PlayerLevel() > 2) Completed();
+  if (PlayerLevelOr(0) > 2) Completed();
   else Enable();
 }
 
 void TutoCookwareLog::Enable() {
-  if (PlayerLevel() < 3) TutorialLog::Enable();
+  if (PlayerLevelOr(0) < 3) TutorialLog::Enable();
 }

@@ -37,6 +37,7 @@
 #include "shop/SalesmanManager.h"
 #include "shop/salesman/SalesmanController.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
 #include "world/camera/CameraController.h"
@@ -60,11 +61,6 @@ constexpr std::string_view kFoodMarketPage = "FoodMarket";
 
 constexpr std::array<std::string_view, 7> kStations = {"Cauldron", "FishGrill", "BrickOven", "Kalguksu",
                                                         "Millstone", "Mortar",    "Griddle"};
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 engine::GameObject* ObjectOf(const engine::Component* component) {
   return component ? component->gameObject() : nullptr;
@@ -230,7 +226,7 @@ void GameMentor::OpenShopOn(std::string tab) {
 void GameMentor::PlayerProfileTouchGuide() { ShowStandardGuide(ObjectOf(Managers::UI().Profile.Get())); }
 
 void GameMentor::CheckResidentLiving() {
-  if (PlayerLevel() < 5) {
+  if (PlayerLevelOr(0) < 5) {
     Managers::Game().SendMessage("레벨 5에 도달하면 거주민을 초대할 수 있어요!");
     return;
   }
@@ -256,7 +252,7 @@ void GameMentor::FairyTouchGuide() {
 }
 
 void GameMentor::DeliveryTouchGuide() {
-  if (PlayerLevel() < 8) {
+  if (PlayerLevelOr(0) < 8) {
     Managers::Game().SendMessage("레벨 8부터 납품이 가능해요!");
     return;
   }
@@ -284,7 +280,7 @@ void GameMentor::SalesmanTouchGuide() {
 }
 
 void GameMentor::DessertCafeGuide() {
-  if (PlayerLevel() >= 3) {
+  if (PlayerLevelOr(0) >= 3) {
     if (UI_DessertCafe* cafe = Managers::UI().DessertCafeBtn.Get()) cafe->ShowDessertCafePopup();
     if (_orderWait.IsRunning()) StopRoutine(_orderWait);
     _orderWait = StartRoutine(WaitForOrders());

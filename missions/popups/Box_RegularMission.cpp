@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -23,15 +23,11 @@
 #include "data/DataManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_DailyMission.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 std::function<void()> OnBox(Box_RegularMission* box, void (Box_RegularMission::*method)()) {
   const engine::Handle<Box_RegularMission> h(box);
@@ -47,7 +43,7 @@ void Show(engine::GameObject* go, bool shown) {
 }  // namespace
 
 Box_RegularMission* Box_RegularMission::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {760, 150});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_RegularMission>();
@@ -147,7 +143,7 @@ void Box_RegularMission::CheckState() {
 
 void Box_RegularMission::CheckCondition() {
   const int32_t level = RequiredLevel(ModelData.CodeName);
-  if (PlayerLevel() < level) SetLock(level);
+  if (PlayerLevelOr(0) < level) SetLock(level);
   else SetUnlock();
 }
 

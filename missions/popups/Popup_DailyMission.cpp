@@ -71,7 +71,7 @@ void Popup_DailyMission::Register() {
   engine::ComponentRegistry::Register<Popup_DailyMission>("Popup_DailyMission");
   engine::ComponentRegistry::RegisterOperation<Popup_DailyMission>("SortMission", &Popup_DailyMission::SortMission);
   PopupFacility::RegisterFactory("Popup_DaliyMission", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DaliyMission", {900, 1000});
     auto* popup = layout.root->AddComponent<Popup_DailyMission>();
     engine::GameObject* root = layout.root.get();

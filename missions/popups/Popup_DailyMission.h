@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 class DailyMissionPanel;

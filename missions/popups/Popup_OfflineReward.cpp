@@ -98,7 +98,7 @@ void Popup_OfflineReward::Register() {
   engine::ComponentRegistry::Register<Popup_OfflineReward>("Popup_OfflineReward");
   engine::ComponentRegistry::RegisterOperation<Popup_OfflineReward>("Init", &Popup_OfflineReward::Init);
   PopupFacility::RegisterFactory("Popup_OfflineReward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OfflineReward", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_OfflineReward>();
     engine::GameObject* root = layout.root.get();

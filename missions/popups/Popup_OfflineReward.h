@@ -4,7 +4,7 @@
 // the back key) pays them ("Reward_Offline"); the advert claim pays three times as much
 // ("ADReward_Offline"). Either stamps "OfflineTime" anew, compares the saves with the server a
 // second later (touches blocked until then) and goes on with the return popups.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {

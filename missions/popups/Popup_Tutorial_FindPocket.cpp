@@ -101,7 +101,7 @@ void Popup_Tutorial_FindPocket::Hide() {
 void Popup_Tutorial_FindPocket::Register() {
   engine::ComponentRegistry::Register<Popup_Tutorial_FindPocket>("Popup_Tutorial_FindPocket");
   PopupFacility::RegisterFactory("Popup_Tutorial_FindPocket", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {700, 700});
     auto* popup = layout.root->AddComponent<Popup_Tutorial_FindPocket>();
     engine::GameObject* icon = AddPanel(layout.container, "Img_Icon", {0, 60}, {200, 200});

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::ui {

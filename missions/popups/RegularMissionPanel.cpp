@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/TimeManager.h"
 #include "data/DataFinder.h"
@@ -27,7 +27,7 @@ int32_t RowState(const Box_RegularMission* box) { return box->ClientData ? box->
 }  // namespace
 
 void RegularMissionPanel::Build(int32_t segments) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = gameObject();
   _titleTMP = AddLabel(go, "Txt_Title", {-200, 300}, {400, 50});
   _contentTMP = AddLabel(go, "Txt_Content", {-200, 250}, {400, 40});
@@ -62,7 +62,7 @@ void RegularMissionPanel::Build(int32_t segments) {
 }
 
 engine::GameObject* RegularMissionPanel::MakeObject(engine::GameObject* parent, std::string name) {
-  return boot_popups::AddPanel(parent, std::move(name), {0, -60}, {800, 760});
+  return popup_layout::AddPanel(parent, std::move(name), {0, -60}, {800, 760});
 }
 
 std::string RegularMissionPanel::ResetText(const engine::TimeSpan& left) {
@@ -118,7 +118,7 @@ Box_RegularMission* RegularMissionPanel::CreateBox() {
     if (!box->gameObject()->activeSelf()) return box;
   Box_RegularMission* box = Box_RegularMission::Make(_content, fmt::format("Box_RegularMission_{0:02}", _boxList.size() + 1));
   // The popup read its labels when it opened, before this box existed.
-  boot_popups::RefreshLabels(box->gameObject());
+  popup_layout::RefreshLabels(box->gameObject());
   _boxList.push_back(box);
   return box;
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "data/DataFinder.h"
@@ -20,7 +20,7 @@
 namespace tw = engine::tween;
 
 void UI_QuestMessage::Awake() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   if (!_canvasGroup) _canvasGroup = gameObject()->GetComponent<engine::ui::CanvasGroup>();
   if (!_canvasGroup) _canvasGroup = gameObject()->AddComponent<engine::ui::CanvasGroup>();
   if (!_content) _content = AddPanel(gameObject(), "Content", {0, 0}, {600, 300});
@@ -77,7 +77,7 @@ void UI_QuestMessage::StartShow() {
 engine::ui::Text* UI_QuestMessage::GetTMPObject() {
   for (engine::ui::Text* line : _tmpList)
     if (!line->gameObject()->activeSelf()) return line;
-  engine::GameObject* go = boot_popups::AddPanel(_content, fmt::format("Txt_Line_{0:02}", _tmpList.size() + 1),
+  engine::GameObject* go = popup_layout::AddPanel(_content, fmt::format("Txt_Line_{0:02}", _tmpList.size() + 1),
                                                  {0, -40.0f * static_cast<float>(_tmpList.size())}, {600, 40});
   auto* line = go->AddComponent<engine::ui::Text>();
   line->raycastTarget = false;

@@ -91,13 +91,9 @@ void RecipeMission::OfferStarterPackages() {
   std::function<void()> followUp = [] {
     const auto daily = DataFinder::Shop().FindClientShopPackageBy(kRecipePackage);
     if (!daily || daily->Buy <= 0) return;
-    Managers::UI().ShowPopup("IAPOpen", [] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kRecipePackage, std::function<void()>());
-    });
+    Managers::UI().ShowPopupWith("IAPOpen", kRecipePackage, std::function<void()>());
   };
-  Managers::UI().ShowPopup("IAPOpen", [followUp] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kStarterPackage, followUp);
-  });
+  Managers::UI().ShowPopupWith("IAPOpen", kStarterPackage, followUp);
 }
 
 void RecipeMission::Enable() {

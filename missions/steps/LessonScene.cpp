@@ -10,6 +10,7 @@
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
 #include "restaurant/BusStation.h"
+#include "state/PlayerLevel.h"
 #include "world/CharacterManager.h"
 #include "world/characters/Partner.h"
 #include "world/characters/Player.h"
@@ -17,11 +18,6 @@
 #include "missions/steps/TutorialBlocks.h"
 
 namespace lesson_scene {
-
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 Furniture_ResidentArea* ResidentPlot() {
   Furniture_ResidentArea* first = nullptr;

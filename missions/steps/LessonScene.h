@@ -1,5 +1,5 @@
 #pragma once
-// What the level lessons look up in the running scene: the player's level, the resident plot, the
+// What the level lessons look up in the running scene: the resident plot, the
 // first resident in town, the bus station and the pair's placing without turning.
 #include "engine/math/Vector.h"
 
@@ -10,8 +10,6 @@ class CharacterController;
 
 namespace lesson_scene {
 
-// The player record's level (0 without a record).
-int PlayerLevel();
 // The scene's first resident plot; one that holds a resident comes first.
 Furniture_ResidentArea* ResidentPlot();
 // The first resident in residence, or null.

@@ -9,6 +9,7 @@
 #include "housing/expansion/UI_PlacementArea.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 #include "world/grid/GridManager.h"
 
 using namespace tutorial_blocks;
@@ -34,7 +35,7 @@ void Tutorial_08::Enter() {
   TutorialBase::Enter();
 }
 
-bool Tutorial_08::Condition() { return lesson_scene::PlayerLevel() > 4; }
+bool Tutorial_08::Condition() { return PlayerLevelOr(0) > 4; }
 
 void Tutorial_08::Sequence_00() {
   lesson_scene::LogStart("08");

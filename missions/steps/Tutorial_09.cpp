@@ -7,6 +7,7 @@
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 #include "world/grid/GridManager.h"
 
 using namespace tutorial_blocks;
@@ -32,7 +33,7 @@ void Tutorial_09::Restore() {
   }
 }
 
-bool Tutorial_09::Condition() { return lesson_scene::PlayerLevel() > 4; }
+bool Tutorial_09::Condition() { return PlayerLevelOr(0) > 4; }
 
 void Tutorial_09::Sequence_00() {
   lesson_scene::LogStart("09");

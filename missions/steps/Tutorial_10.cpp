@@ -5,10 +5,11 @@
 #include "core/hud/buttons/LevelGatedButton.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 
 using namespace tutorial_blocks;
 
-bool Tutorial_10::Condition() { return lesson_scene::PlayerLevel() > 4; }
+bool Tutorial_10::Condition() { return PlayerLevelOr(0) > 4; }
 
 void Tutorial_10::Sequence_00() {
   lesson_scene::LogStart("10");

@@ -14,6 +14,7 @@
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "restaurant/BusStation.h"
+#include "state/PlayerLevel.h"
 
 using namespace tutorial_blocks;
 
@@ -43,7 +44,7 @@ void Tutorial_11::Restore() {
   }
 }
 
-bool Tutorial_11::Condition() { return lesson_scene::PlayerLevel() > 4; }
+bool Tutorial_11::Condition() { return PlayerLevelOr(0) > 4; }
 
 void Tutorial_11::Sequence_00() {
   lesson_scene::LogStart("11");

@@ -12,6 +12,7 @@
 #include "housing/residents/ResidentController.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 
 using namespace tutorial_blocks;
 
@@ -36,7 +37,7 @@ void Tutorial_17::Restore() {
 }
 
 bool Tutorial_17::Condition() {
-  if (lesson_scene::PlayerLevel() <= 4) return false;
+  if (PlayerLevelOr(0) <= 4) return false;
   const auto& list = Managers::Resident().InResidenceList;
   return std::any_of(list.begin(), list.end(), [](const auto& h) { return h.Get() != nullptr; });
 }

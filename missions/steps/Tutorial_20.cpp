@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 #include "world/CharacterManager.h"
 #include "world/characters/Partner.h"
 #include "world/characters/Player.h"
@@ -39,7 +40,7 @@ void Tutorial_20::Restore() {
   }
 }
 
-bool Tutorial_20::Condition() { return lesson_scene::PlayerLevel() > 5; }
+bool Tutorial_20::Condition() { return PlayerLevelOr(0) > 5; }
 
 void Tutorial_20::Sequence_00() {
   HideMainScreen();

@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
+#include "state/PlayerLevel.h"
 
 using namespace tutorial_blocks;
 
@@ -14,7 +15,7 @@ void Tutorial_21::Init(bool isReset) {
   StagePair({-12, 2.8f, 0}, {-8, 3.2f, 0});
 }
 
-bool Tutorial_21::Condition() { return lesson_scene::PlayerLevel() > 5; }
+bool Tutorial_21::Condition() { return PlayerLevelOr(0) > 5; }
 
 void Tutorial_21::Sequence_00() {
   HideMainScreen();

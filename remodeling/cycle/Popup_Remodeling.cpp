@@ -99,7 +99,7 @@ void Popup_Remodeling::Hide() {
 
 void Popup_Remodeling::Register() {
   PopupFacility::RegisterFactory("Popup_Remodeling", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Remodeling", {1000, 1500});
     auto* popup = layout.root->AddComponent<Popup_Remodeling>();
     engine::GameObject* root = layout.root.get();

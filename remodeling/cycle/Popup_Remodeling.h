@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "state/MoneyType.h"
 
 class InformationCategory;

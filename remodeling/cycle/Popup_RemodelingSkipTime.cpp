@@ -27,7 +27,7 @@ void Popup_RemodelingSkipTime::CompleteAD() {
 
 void Popup_RemodelingSkipTime::Register() {
   PopupFacility::RegisterFactory("Popup_RemodelingSkipTime", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RemodelingSkipTime", {800, 600});
     layout.root->AddComponent<Popup_RemodelingSkipTime>();
     engine::GameObject* root = layout.root.get();

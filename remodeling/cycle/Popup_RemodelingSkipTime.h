@@ -1,7 +1,7 @@
 #pragma once
 // "RemodelingSkipTime": a rewarded advert ("Remodeling_SkipTimer") ends the remodel cool-down of
 // the open panel, while a remodel is left today.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_RemodelingSkipTime : public SystemPopup {
  public:

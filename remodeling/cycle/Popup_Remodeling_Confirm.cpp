@@ -38,7 +38,7 @@ void Popup_Remodeling_Confirm::StartRemodeling(bool isPremium) {
 
 void Popup_Remodeling_Confirm::Register() {
   PopupFacility::RegisterFactory("Popup_Remodeling_Confirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Remodeling_Confirm", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_Remodeling_Confirm>();
     engine::GameObject* root = layout.root.get();

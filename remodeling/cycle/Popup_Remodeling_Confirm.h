@@ -2,7 +2,7 @@
 // "Remodeling_Confirm": the normal or the premium confirmation of a remodel. Before the player's
 // first remodel the confirm closes every popup and starts the remodel tutorial, which makes that
 // remodel itself; otherwise it asks the panel that opened it to remodel, then closes.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
 
 class RemodelingPanel;

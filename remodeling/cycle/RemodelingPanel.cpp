@@ -30,10 +30,6 @@ namespace {
 
 engine::Handle<RemodelingPanel> g_current;
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 const Json_Client_Player* Player() { return Managers::Data().PlayerData(); }
 
 }  // namespace
@@ -162,7 +158,7 @@ void RemodelingPanel::UpdateReward() {
 }
 
 void RemodelingPanel::OnRemodeling(bool isPremium) {
-  ButtonSound();
+  PlayButtonSound();
   const Json_Client_Player* player = Player();
   if (!player || player->Count_DailyRemodelingable <= 0) return;
   if (Managers::Cookware().GetCookwareTotalLevel() <= kReqLevel - 1) return;
@@ -171,7 +167,7 @@ void RemodelingPanel::OnRemodeling(bool isPremium) {
 }
 
 void RemodelingPanel::OnSkipTimer() {
-  ButtonSound();
+  PlayButtonSound();
   const Json_Client_Player* player = Player();
   if (!player || player->Count_DailyRemodelingable <= 0) return;
   Managers::UI().ShowPopup("RemodelingSkipTime");

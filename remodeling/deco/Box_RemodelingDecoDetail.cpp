@@ -1,6 +1,6 @@
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -47,7 +47,7 @@ engine::BigNumber ParsePrice(const std::string& text) {
 }  // namespace
 
 Box_RemodelingDecoDetail* Box_RemodelingDecoDetail::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {200, 260});
   auto* box = go->AddComponent<Box_RemodelingDecoDetail>();
   auto* button = go->AddComponent<engine::ui::Button>();

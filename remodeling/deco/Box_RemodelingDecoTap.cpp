@@ -1,6 +1,6 @@
 #include "remodeling/deco/Box_RemodelingDecoTap.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -17,7 +17,7 @@
 #include "world/camera/CameraController.h"
 
 Box_RemodelingDecoTap* Box_RemodelingDecoTap::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {180, 220});
   auto* box = go->AddComponent<Box_RemodelingDecoTap>();
   auto* button = go->AddComponent<engine::ui::Button>();

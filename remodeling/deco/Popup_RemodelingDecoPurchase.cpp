@@ -59,7 +59,7 @@ void Popup_RemodelingDecoPurchase::SetInTutorial() {
 void Popup_RemodelingDecoPurchase::Register() {
   engine::ComponentRegistry::Register<Popup_RemodelingDecoPurchase>("Popup_RemodelingDecoPurchase");
   PopupFacility::RegisterFactory("Popup_RemodelingDecoPurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RemodelingDecoPurchase", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_RemodelingDecoPurchase>();
     engine::GameObject* root = layout.root.get();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Remodeling.h"
 
 namespace engine::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/utils/StringUtility.h"
@@ -35,7 +35,7 @@ void PlaceInGrid(engine::GameObject* box, std::size_t i, std::size_t columns, en
 }  // namespace
 
 RemodelingDecoPanel* RemodelingDecoPanel::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "RemodelingDecoPanel", {0, -150}, {1000, 700});
   auto* panel = go->AddComponent<RemodelingDecoPanel>();
   panel->_panelList = AddPanel(go, "Panel_List", {0, 0}, {1000, 600});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "data/DataFinder.h"
@@ -42,7 +42,7 @@ std::string CurrencyId(MoneyType type) {
 }  // namespace
 
 Box_RemodelingEventMission* Box_RemodelingEventMission::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {820, 230});
   auto* box = root->AddComponent<Box_RemodelingEventMission>();
   root->AddComponent<engine::ui::Image>()->sprite = "EventMission_Box";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "data/model/Json_Model_EventRemodelMission.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

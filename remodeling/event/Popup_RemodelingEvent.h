@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class RemodelingCategory;
 class RemodelingEventAttendPanel;

@@ -153,7 +153,7 @@ void Popup_RemodelingEvent::Register() {
   ComponentRegistry::Register<RemodelingEventMissionPanel>("RemodelingEventMissionPanel");
   ComponentRegistry::Register<Box_RemodelingEventMission>("Box_RemodelingEventMission");
   PopupFacility::RegisterFactory("Popup_RemodelingEvent", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_RemodelingEvent>();
     engine::GameObject* root = layout.root.get();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -42,7 +42,7 @@ void Play(Sound sound) {
 
 Box_RemodelingBalloon* Box_RemodelingBalloon::Make(engine::GameObject* parent, const std::string& name,
                                                    engine::GameObject* icon) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {160, 200});
   auto* box = go->AddComponent<Box_RemodelingBalloon>();
   box->_balloon = go->AddComponent<engine::ui::Image>();

@@ -270,7 +270,7 @@ void Popup_Remodeling_Fever::OnHide() {
 
 void Popup_Remodeling_Fever::Register() {
   PopupFacility::RegisterFactory("Popup_Remodeling_Fever", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Remodeling_Fever", {1080, 1920});
     auto* popup = layout.root->AddComponent<Popup_Remodeling_Fever>();
     popup->_tutorialHandler = layout.root->AddComponent<RemodelingFeverTutorialHandler>();

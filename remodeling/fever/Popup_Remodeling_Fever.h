@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/BigNumber.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"

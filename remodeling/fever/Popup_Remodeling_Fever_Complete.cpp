@@ -47,7 +47,7 @@ void Popup_Remodeling_Fever_Complete::Hide() {
 
 void Popup_Remodeling_Fever_Complete::Register() {
   PopupFacility::RegisterFactory("Popup_Remodeling_Fever_Complete", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Remodeling_Fever_Complete", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_Remodeling_Fever_Complete>();
     engine::GameObject* root = layout.root.get();

@@ -1,7 +1,7 @@
 #pragma once
 // "Remodeling_Fever_Complete": the fever's result (breaks over 10, coins, Chur). Its confirm and
 // the back key close it once, ending the remodel through the fever popup.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/BigNumber.h"
 
 class Popup_Remodeling_Fever_Complete : public SystemPopup {

@@ -71,7 +71,7 @@ void Popup_AdvertisingBalloon::OnHideEffects() {
 
 void Popup_AdvertisingBalloon::Register() {
   PopupFacility::RegisterFactory("Popup_AdvertisingBalloon", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("AdvertisingBalloon", {800, 700});
     auto* popup = layout.root->AddComponent<Popup_AdvertisingBalloon>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 270}, {700, 80}, "AdvertisingBalloon_Title");

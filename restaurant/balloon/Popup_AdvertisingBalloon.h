@@ -3,7 +3,7 @@
 // income per minute and offers ten minutes of it for free, or thirty after a rewarded advert.
 // Either button pays 0.55 s later (touches blocked meanwhile) and closes the popup at once; the
 // back key and the close button pay nothing. Closing sends the balloon back to wait 300 s.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/BigNumber.h"
 
 namespace engine::ui {

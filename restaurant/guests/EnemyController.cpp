@@ -254,9 +254,7 @@ void EnemyController::CheckIAPPackage() {
     const auto package = DataFinder::Shop().FindClientShopPackageBy(kPolicePackage);
     if (package && package->Buy == 1) {
       const int32_t index = package->Index;
-      Managers::UI().ShowPopup("IAPOpen", [index] {
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), index, std::function<void()>());
-      });
+      Managers::UI().ShowPopupWith("IAPOpen", index, std::function<void()>());
     }
   }
   Managers::Data().Save(StorableDataType::Player, false);

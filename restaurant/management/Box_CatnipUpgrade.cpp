@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -64,7 +64,7 @@ std::function<void()> OnBox(B* box, void (Box_CatnipUpgrade::*method)()) {
 }  // namespace
 
 void Box_CatnipUpgrade::Build(engine::GameObject* go) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   go->AddComponent<engine::ui::Image>();
   _imgIcon = AddPanel(go, "Img_Icon", {-300, 0}, {120, 120})->AddComponent<engine::ui::Image>();
   _txtContent = AddLabel(go, "Txt_Content", {-20, 40}, {420, 60});
@@ -76,7 +76,7 @@ void Box_CatnipUpgrade::Build(engine::GameObject* go) {
 }
 
 Box_CatnipUpgrade* Box_CatnipUpgrade::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {760, 160});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), position, {760, 160});
   auto* box = go->AddComponent<Box_CatnipUpgrade>();
   box->Build(go);
   return box;
@@ -149,9 +149,7 @@ void Box_CatnipUpgrade::Check_IAP_Package() {
     player->IAP_Open_InformationUpgrade = true;
     const auto package = DataFinder::Shop().FindClientShopPackageBy(kCatnipPackage);
     if (package && package->Buy == 1) {
-      Managers::UI().ShowPopup("IAPOpen", [] {
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kCatnipPackage, std::function<void()>());
-      });
+      Managers::UI().ShowPopupWith("IAPOpen", kCatnipPackage, std::function<void()>());
     }
   }
   Managers::Data().Save(StorableDataType::Player, false);
@@ -160,10 +158,10 @@ void Box_CatnipUpgrade::Check_IAP_Package() {
 // ---- the desk popup's cell
 
 Box_InfoUpgrade* Box_InfoUpgrade::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {760, 160});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), position, {760, 160});
   auto* box = go->AddComponent<Box_InfoUpgrade>();
   box->Build(go);
-  box->_txtRemodelingCount = boot_popups::AddLabel(go, "Txt_RemodelingCount", {270, 0}, {200, 60});
+  box->_txtRemodelingCount = popup_layout::AddLabel(go, "Txt_RemodelingCount", {270, 0}, {200, 60});
   return box;
 }
 

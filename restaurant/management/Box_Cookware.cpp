@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -45,7 +45,7 @@ std::string StationKind(const std::string& codeName) {
 }  // namespace
 
 Box_Cookware* Box_Cookware::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, 170});
   auto* box = go->AddComponent<Box_Cookware>();
   go->AddComponent<engine::ui::Image>();

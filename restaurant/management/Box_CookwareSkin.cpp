@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -47,7 +47,7 @@ std::string KindOf(const std::string& codeName) {
 }  // namespace
 
 Box_CookwareSkin* Box_CookwareSkin::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {260, 360});
   auto* box = go->AddComponent<Box_CookwareSkin>();
   box->_imgBackground = go->AddComponent<engine::ui::Image>();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -18,7 +18,7 @@
 
 Box_CookwareSkinDrawProbability* Box_CookwareSkinDrawProbability::Make(engine::GameObject* parent, std::string name,
                                                                        engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {160, 200});
   auto* box = go->AddComponent<Box_CookwareSkinDrawProbability>();
   box->_imgFrame = go->AddComponent<engine::ui::Image>();

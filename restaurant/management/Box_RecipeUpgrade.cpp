@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -39,7 +39,7 @@ int32_t CostAt(const std::vector<int32_t>& costs, size_t i) { return i < costs.s
 }  // namespace
 
 Box_RecipeUpgrade* Box_RecipeUpgrade::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, 170});
   auto* box = go->AddComponent<Box_RecipeUpgrade>();
   go->AddComponent<engine::ui::Image>();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -32,7 +32,7 @@ SpecialDeco* FindDeco(const std::vector<engine::Handle<SpecialDeco>>& list, int3
 }  // namespace
 
 Box_SpecialDeco* Box_SpecialDeco::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, 170});
   auto* box = go->AddComponent<Box_SpecialDeco>();
   go->AddComponent<engine::ui::Image>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
@@ -22,8 +22,8 @@ inline constexpr float kBoxSpacing = 170;
 // its top (the cells run down from there and scroll into view).
 inline engine::GameObject* AddScrollPanel(engine::GameObject* container, const char* name, engine::Vector2 position,
                                           engine::Vector2 size, engine::GameObject*& content) {
-  engine::GameObject* panel = boot_popups::AddPanel(container, name, position, size);
-  content = boot_popups::AddPanel(panel, "Content", {0, 0}, {size.x - 20, size.y});
+  engine::GameObject* panel = popup_layout::AddPanel(container, name, position, size);
+  content = popup_layout::AddPanel(panel, "Content", {0, 0}, {size.x - 20, size.y});
   auto* rect = content->GetComponent<engine::ui::RectTransform>();
   rect->anchorMin = rect->anchorMax = {0.5f, 1};
   rect->pivot = {0.5f, 1};
@@ -48,7 +48,7 @@ void BuildOnce(std::vector<Box*>& list, engine::GameObject* content, const Rows&
     y -= kBoxSpacing;
     list.push_back(box);
     box->gameObject()->SetActive(true);
-    boot_popups::RefreshLabels(box->gameObject());
+    popup_layout::RefreshLabels(box->gameObject());
     box->Init(row);
   }
 }
@@ -79,7 +79,7 @@ void ShowLockedText(engine::GameObject* lockedText, const std::vector<Box*>& lis
 template <class P>
 void AddTab(engine::GameObject* root, engine::GameObject* container, P* popup, const std::string& name, float x) {
   const engine::Handle<engine::GameObject> owner(root);
-  engine::ui::Button* button = boot_popups::AddButton(container, "Category_" + name, {x, 700}, name, [owner, name] {
+  engine::ui::Button* button = popup_layout::AddButton(container, "Category_" + name, {x, 700}, name, [owner, name] {
     if (!owner) return;
     if (P* p = owner->GetComponent<P>()) p->OnSeletCategory(name);
   });

@@ -191,7 +191,7 @@ void Popup_CookwareMission::Register() {
   engine::ComponentRegistry::Register<Popup_CookwareMission>("Popup_CookwareMission");
   engine::ComponentRegistry::RegisterOperation<Popup_CookwareMission>("Init", &Popup_CookwareMission::Init);
   PopupFacility::RegisterFactory("Popup_CookwareMission", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CookwareMission", {900, 1200});
     auto* popup = layout.root->AddComponent<Popup_CookwareMission>();
     engine::GameObject* root = layout.root.get();

@@ -102,7 +102,7 @@ void Popup_CookwareSkin::Register() {
   engine::ComponentRegistry::Register<Box_CookwareSkin>("Box_CookwareSkin");
   engine::ComponentRegistry::RegisterOperation<Popup_CookwareSkin>("Init", &Popup_CookwareSkin::InitPacked);
   PopupFacility::RegisterFactory("Popup_CookwareSkin", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CookwareSkin", {1000, 900});
     auto* popup = layout.root->AddComponent<Popup_CookwareSkin>();
     engine::GameObject* root = layout.root.get();

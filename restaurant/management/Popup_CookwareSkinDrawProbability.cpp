@@ -83,7 +83,7 @@ void Popup_CookwareSkinDrawProbability::Register() {
   engine::ComponentRegistry::Register<Popup_CookwareSkinDrawProbability>("Popup_CookwareSkinDrawProbability");
   engine::ComponentRegistry::Register<Box_CookwareSkinDrawProbability>("Box_CookwareSkinDrawProbability");
   PopupFacility::RegisterFactory("Popup_CookwareSkinDrawProbability", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CookwareSkinDrawProbability", {1000, 1400});
     auto* popup = layout.root->AddComponent<Popup_CookwareSkinDrawProbability>();
     engine::GameObject* root = layout.root.get();

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

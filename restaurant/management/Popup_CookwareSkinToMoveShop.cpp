@@ -30,7 +30,7 @@ void Popup_CookwareSkinToMoveShop::ForcedHide() { Hide(); }
 void Popup_CookwareSkinToMoveShop::Register() {
   engine::ComponentRegistry::Register<Popup_CookwareSkinToMoveShop>("Popup_CookwareSkinToMoveShop");
   PopupFacility::RegisterFactory("Popup_CookwareSkinToMoveShop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CookwareSkinToMoveShop", {800, 500});
     layout.root->AddComponent<Popup_CookwareSkinToMoveShop>();
     engine::GameObject* root = layout.root.get();

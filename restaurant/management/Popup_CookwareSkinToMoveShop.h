@@ -1,7 +1,7 @@
 #pragma once
 // The offer to fetch a skin not owned from the shop ("CookwareSkinToMoveShop"): its go button
 // closes every popup and, through an ink transition, opens "Shop" on its "CookwareSkin" tab.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_CookwareSkinToMoveShop : public SystemPopup {
  public:

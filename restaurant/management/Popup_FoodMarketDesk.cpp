@@ -61,7 +61,7 @@ void Popup_FoodMarketDesk::OnHide() {
 
 void Popup_FoodMarketDesk::Register() {
   PopupFacility::RegisterFactory("Popup_FoodMarketDesk", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("FoodMarketDesk", {1000, 1600});
     auto* popup = layout.root->AddComponent<Popup_FoodMarketDesk>();
     engine::GameObject* root = layout.root.get();

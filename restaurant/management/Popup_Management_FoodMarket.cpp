@@ -88,7 +88,7 @@ void Popup_Management_FoodMarket::Register() {
   engine::ComponentRegistry::Register<Panel_Management_Recipe>("Panel_Management_Recipe");
   engine::ComponentRegistry::Register<FoodMarketDeskTutorialHandler>("FoodMarketDeskTutorialHandler");
   PopupFacility::RegisterFactory("Popup_Management_FoodMarket", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Management_FoodMarket", {1000, 1600});
     auto* popup = layout.root->AddComponent<Popup_Management_FoodMarket>();
     layout.root->AddComponent<FoodMarketDeskTutorialHandler>();

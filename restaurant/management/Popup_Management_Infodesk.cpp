@@ -71,7 +71,7 @@ namespace {
 
 // The detail page of the special-decoration tab, hidden until a decoration is chosen.
 Panel_Management_SpecialDeco_Detail* MakeSpecialDecoDetail(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Detail", {0, 0}, {900, 1300});
   auto* detail = go->AddComponent<Panel_Management_SpecialDeco_Detail>();
   const engine::Handle<Panel_Management_SpecialDeco_Detail> h(detail);
@@ -103,7 +103,7 @@ Panel_Management_SpecialDeco_Detail* MakeSpecialDecoDetail(engine::GameObject* p
 
 void Popup_Management_Infodesk::Register() {
   PopupFacility::RegisterFactory("Popup_Management_Infodesk", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Management_Infodesk", {1000, 1600});
     auto* popup = layout.root->AddComponent<Popup_Management_Infodesk>();
     engine::GameObject* root = layout.root.get();

@@ -13,7 +13,7 @@ void Popup_RecipeMission::OnMoveTo() {
 void Popup_RecipeMission::Register() {
   engine::ComponentRegistry::Register<Popup_RecipeMission>("Popup_RecipeMission");
   PopupFacility::RegisterFactory("Popup_RecipeMission", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RecipeMission", {800, 600});
     layout.root->AddComponent<Popup_RecipeMission>();
     engine::GameObject* root = layout.root.get();

@@ -1,7 +1,7 @@
 #pragma once
 // The recipe-mission notice ("RecipeMission"): its move button, its way to the decoration
 // mission and the back key all close it, once.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_RecipeMission : public SystemPopup {
  public:

@@ -163,7 +163,7 @@ void Popup_RecipePurchase::Register() {
   engine::ComponentRegistry::Register<Popup_RecipePurchase>("Popup_RecipePurchase");
   engine::ComponentRegistry::RegisterOperation<Popup_RecipePurchase>("Init", &Popup_RecipePurchase::InitPacked);
   PopupFacility::RegisterFactory("Popup_RecipePurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RecipePurchase", {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_RecipePurchase>();
     engine::GameObject* root = layout.root.get();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Cookware.h"
 #include "data/model/Json_Model_PlayerInventory.h"
 

@@ -19,6 +19,7 @@
 #include "restaurant/payment/Tip_Pocket.h"
 #include "restaurant/stations/Cookware.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -26,11 +27,6 @@ namespace {
 constexpr const char* kSellFood = "SellFood";
 
 bool Drawn(float chance) { return engine::Random::value() <= chance; }
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 1;
-}
 
 void ShowText(const engine::Transform& at, const engine::BigNumber& coins) {
   if (MoneyTextUI* text = Managers::Pool().GetMoneyTextUI()) {
@@ -125,7 +121,7 @@ void CookwarePaymentHandler::GainRecipePiece() {
 }
 
 void CookwarePaymentHandler::GainGiftItem() {
-  if (PlayerLevel() < kGiftFromLevel) return;
+  if (PlayerLevelOr(1) < kGiftFromLevel) return;
   if (const CelebController* celeb = _celeb.Get(); celeb && celeb->ModelData.Effect_Kind == "Set_Effect_18") {
     SpawnTipPocket("Gift");
     return;
@@ -213,7 +209,7 @@ void CookwarePaymentHandler::EnqueueItemEffect(std::function<std::string()> pick
 }
 
 void CookwarePaymentHandler::EnqueueRecipePieceEffect(int32_t qty) {
-  EnqueueItemEffect([] { return Tip_Pocket::DrawOne(Tip_Pocket::OpenRecipePieces(PlayerLevel())); }, qty);
+  EnqueueItemEffect([] { return Tip_Pocket::DrawOne(Tip_Pocket::OpenRecipePieces(PlayerLevelOr(1))); }, qty);
 }
 
 void CookwarePaymentHandler::EnqueueGiftItemEffect(int32_t qty) {

@@ -54,9 +54,7 @@ void Tip_Coin::Check_IAP_Package() {
     const auto package = DataFinder::Shop().FindClientShopPackageBy(kTipCollectorPackage);
     if (package && package->Buy == 1) {
       const int32_t index = package->Index;
-      Managers::UI().ShowPopup("IAPOpen", [index] {
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), index, std::function<void()>());
-      });
+      Managers::UI().ShowPopupWith("IAPOpen", index, std::function<void()>());
     }
   }
   Managers::Data().Save(StorableDataType::Player, false);

@@ -14,16 +14,8 @@
 #include "restaurant/guests/CelebController.h"
 #include "restaurant/payment/CookwarePaymentHandler.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
-
-namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 1;
-}
-
-}  // namespace
 
 std::vector<std::string> Tip_Pocket::OpenRecipePieces(int32_t playerLevel) {
   if (playerLevel < 3) return {"RecipePiece_01"};
@@ -72,7 +64,7 @@ void Tip_Pocket::UpdateRandItem(const std::string& dropType) {
   }
   std::string item;
   if (dropType == "RecipePiece") {
-    item = RecipePieceFor(PlayerLevel(), engine::Random::value());
+    item = RecipePieceFor(PlayerLevelOr(1), engine::Random::value());
   } else if (dropType == "Gift") {
     item = DrawOne(GiftItemNames());
     if (item.empty()) return;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/utils/StringUtility.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 Box_CelebInfo* Box_CelebInfo::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {760, 100});
   auto* box = go->AddComponent<Box_CelebInfo>();
   box->_imgPanel = go->AddComponent<engine::ui::Image>();

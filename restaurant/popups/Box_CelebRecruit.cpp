@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -28,10 +28,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 template <class F>
 std::function<void()> OnBox(Box_CelebRecruit* box, F f) {
   engine::Handle<Box_CelebRecruit> h(box);
@@ -43,7 +39,7 @@ std::function<void()> OnBox(Box_CelebRecruit* box, F f) {
 }  // namespace
 
 Box_CelebRecruit* Box_CelebRecruit::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {760, kHeight});
   auto* box = go->AddComponent<Box_CelebRecruit>();
   go->AddComponent<engine::ui::Image>();
@@ -105,9 +101,6 @@ void Box_CelebRecruit::SetDescription() {
 }
 
 bool Box_CelebRecruit::CheckCondition(std::string& text) const {
-  auto ReplaceAll = [](std::string& t, std::string_view from, const std::string& to) {
-    Murkhollow::Utils::StringUtility::ReplaceAll(t, from, to);
-  };
   const std::string& condition = ModelData.OpenCondition;
   text.clear();
   if (condition.find("TokenEvent") != std::string::npos) {
@@ -118,7 +111,7 @@ bool Box_CelebRecruit::CheckCondition(std::string& text) const {
       code = condition.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
     }
     text = TranslateHandler::ReadText("Unlock_Celeb_Season_Pass");
-    ReplaceAll(text, "Replace", TranslateHandler::ReadText(code));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", TranslateHandler::ReadText(code));
     return false;
   }
   if (condition == "Decopoint") {
@@ -134,7 +127,7 @@ bool Box_CelebRecruit::CheckCondition(std::string& text) const {
   }
   if (condition == "SeasonPass") {
     text = TranslateHandler::ReadText("Unlock_Celeb_Season_Pass");
-    ReplaceAll(text, "Replace", TranslateHandler::ReadText("Season_Pass_Name_01"));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", TranslateHandler::ReadText("Season_Pass_Name_01"));
   }
   return false;
 }
@@ -170,9 +163,7 @@ void Box_CelebRecruit::ShowCelebInfoPopup() {
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::CelebRecruit)) return;
   const Json_Model_Guest_Celeb row = ModelData;
-  Managers::UI().ShowPopup("CelebInfo", [row] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebInfo"), row);
-  });
+  Managers::UI().ShowPopupWith("CelebInfo", row);
 }
 
 void Box_CelebRecruit::OnPurchaseUseDiamond() {
@@ -211,7 +202,5 @@ void Box_CelebRecruit::LevelupCeleb() {
 
 void Box_CelebRecruit::ShowCelebUnlockedPopup() {
   const std::string name = ModelData.CodeName;
-  Managers::UI().ShowPopup("CelebUnlocked", [name] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebUnlocked"), name);
-  });
+  Managers::UI().ShowPopupWith("CelebUnlocked", name);
 }

@@ -120,9 +120,7 @@ void Popup_CelebInfo::OnGotoSeasonPassPopup() {
   Managers::UI().HideAllPopup();
   const std::string code = _seasonCode;
   const int32_t product = _productID;
-  Managers::UI().ShowPopup("SeasonPass", [code, product] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), code, product);
-  });
+  Managers::UI().ShowPopupWith("SeasonPass", code, product);
 }
 
 void Popup_CelebInfo::OnHideEffects() {
@@ -134,7 +132,7 @@ void Popup_CelebInfo::OnHideEffects() {
 void Popup_CelebInfo::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CelebInfo>("Init", &Popup_CelebInfo::InitPacked);
   PopupFacility::RegisterFactory("Popup_CelebInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CelebInfo", {900, 1400});
     auto* popup = layout.root->AddComponent<Popup_CelebInfo>();
     layout.root->AddComponent<CelebInfoTutorialHandler>();

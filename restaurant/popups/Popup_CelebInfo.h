@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Guest_Celeb.h"
 
 namespace engine::ui {

@@ -39,7 +39,7 @@ void Popup_CelebPurchaseConfirm::ForcedHide() {
 void Popup_CelebPurchaseConfirm::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CelebPurchaseConfirm>("Init", &Popup_CelebPurchaseConfirm::InitPacked);
   PopupFacility::RegisterFactory("Popup_CelebPurchaseConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CelebPurchaseConfirm", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_CelebPurchaseConfirm>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 220}, {700, 80}, "CelebPurchase_Title");

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #include "restaurant/popups/Popup_CelebRecruit.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
@@ -35,7 +35,7 @@ void Popup_CelebRecruit::BuildList() {
   for (const auto& row : rows) {
     Box_CelebRecruit* box = Box_CelebRecruit::Make(_content, "Box_" + row.CodeName, {0, y});
     y -= kSpacing;
-    boot_popups::RefreshLabels(box->gameObject());
+    popup_layout::RefreshLabels(box->gameObject());
     box->Init(row);
     _boxList.push_back(box);
   }
@@ -70,7 +70,7 @@ void Popup_CelebRecruit::OnHideEffects() {
 
 void Popup_CelebRecruit::Register() {
   PopupFacility::RegisterFactory("Popup_CelebRecruit", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CelebRecruit", {900, 1500});
     auto* popup = layout.root->AddComponent<Popup_CelebRecruit>();
     layout.root->AddComponent<CelebRecruitTutorialHandler>();

@@ -5,7 +5,7 @@
 // moving the tutorial on).
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Button;

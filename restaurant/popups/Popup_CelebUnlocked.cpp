@@ -39,7 +39,7 @@ void Popup_CelebUnlocked::OnHideEffects() {
 void Popup_CelebUnlocked::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_CelebUnlocked>("Init", &Popup_CelebUnlocked::InitPacked);
   PopupFacility::RegisterFactory("Popup_CelebUnlocked", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CelebUnlocked", {800, 800});
     auto* popup = layout.root->AddComponent<Popup_CelebUnlocked>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 320}, {700, 80}, "CelebUnlocked_Title");

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Image;

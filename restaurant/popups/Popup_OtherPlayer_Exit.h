@@ -1,7 +1,7 @@
 #pragma once
 // Leaving a visited town ("OtherPlayer_Exit"): after today's reward straight home, else the
 // reward popup.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_OtherPlayer_Exit : public SystemPopup {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The visit offer ("OtherPlayer_Move"): the move button reports the visit, asks the server for a
 // town to visit and closes; outside tutorials the back key closes it.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 class Popup_OtherPlayer_Move : public SystemPopup {

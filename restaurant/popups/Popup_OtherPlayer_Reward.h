@@ -3,7 +3,7 @@
 // granted, the day's visit is marked; confirm (also the back key, once the draw is done) goes home.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"

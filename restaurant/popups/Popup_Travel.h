@@ -2,7 +2,7 @@
 // The trip question ("Travel"): before agreement the travel question (yes: the agreement talk,
 // then this popup again; no: the decline talk), after it the customisation question (yes: the
 // popup "Customize", whose close starts the trip; no: the trip starts at once).
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 class Popup_Travel : public SystemPopup {

@@ -2,7 +2,7 @@
 // The souvenir offer of the travel scene ("Travel_Gift"): the gift and the advert buttons open the
 // reveal "Gacha" with the travel draw, whose close turns the souvenir button into the exit; the
 // return button goes back to the town.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_Travel_Gift : public SystemPopup {
  public:

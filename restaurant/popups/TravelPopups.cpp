@@ -61,7 +61,7 @@ void Popup_Travel::Cancle_Customize() {
 
 void Popup_Travel::Register() {
   PopupFacility::RegisterFactory("Popup_Travel", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Travel");
     auto* popup = layout.root->AddComponent<Popup_Travel>();
     engine::GameObject* root = layout.root.get();
@@ -109,7 +109,7 @@ void Popup_Travel_Gift::Travel_Return() {
 
 void Popup_Travel_Gift::Register() {
   PopupFacility::RegisterFactory("Popup_Travel_Gift", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Travel_Gift");
     layout.root->AddComponent<Popup_Travel_Gift>();
     engine::GameObject* root = layout.root.get();

@@ -21,10 +21,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void GoHome() {
   Managers::Instance()->IsOtherPlayer = false;
   Managers::UI().PlayTransitionWithSceneLoad(TransitionType::Ink, SceneType::Main, InkSprite::Pattern_17, nullptr,
@@ -57,21 +53,21 @@ void Popup_OtherPlayer_Move::Start() {
 }
 
 void Popup_OtherPlayer_Move::OnMove() {
-  ButtonSound();
+  PlayButtonSound();
   Managers::Mission().ReceiveReport("Visit_FriendHouse", 1, true);
   PlayerLogic::GetRandomPlayerList();
   Hide();
 }
 
 void Popup_OtherPlayer_Move::Hide() {
-  ButtonSound();
+  PlayButtonSound();
   if (Managers::Tutorial().IsTutorial || _isHide) return;
   SystemPopup::Hide();
 }
 
 void Popup_OtherPlayer_Move::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Move", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Move");
     auto* popup = layout.root->AddComponent<Popup_OtherPlayer_Move>();
     engine::GameObject* root = layout.root.get();
@@ -87,7 +83,7 @@ void Popup_OtherPlayer_Move::Register() {
 // ---- Popup_OtherPlayer_Exit
 
 void Popup_OtherPlayer_Exit::OnExit() {
-  ButtonSound();
+  PlayButtonSound();
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (player && player->IsVisitOtherPlayer) {
     GoHome();
@@ -98,14 +94,14 @@ void Popup_OtherPlayer_Exit::OnExit() {
 }
 
 void Popup_OtherPlayer_Exit::Hide() {
-  ButtonSound();
+  PlayButtonSound();
   if (_isHide) return;
   SystemPopup::Hide();
 }
 
 void Popup_OtherPlayer_Exit::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Exit", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Exit");
     layout.root->AddComponent<Popup_OtherPlayer_Exit>();
     engine::GameObject* root = layout.root.get();
@@ -178,14 +174,14 @@ void Popup_OtherPlayer_Reward::DrawOne() {
 
 void Popup_OtherPlayer_Reward::OnConfirm() {
   if (!_isConfirm) return;
-  ButtonSound();
+  PlayButtonSound();
   Hide();
   GoHome();
 }
 
 void Popup_OtherPlayer_Reward::Register() {
   PopupFacility::RegisterFactory("Popup_OtherPlayer_Reward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("OtherPlayer_Reward");
     layout.root->AddComponent<GachaDrawer>();
     auto* popup = layout.root->AddComponent<Popup_OtherPlayer_Reward>();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "data/model/Json_Model_Cookware_Skin.h"
@@ -32,7 +32,7 @@ void CookwareSkinEffecter::ShowSkin(const Json_Model_Cookware_Skin& skin) {
 }
 
 CookwareSkinEffecter* CookwareSkinEffecter::Make(engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size) {
-  using boot_popups::AddPanel;
+  using popup_layout::AddPanel;
   auto* effecter = AddPanel(parent, "Effects", position, size)->AddComponent<CookwareSkinEffecter>();
   for (const auto& skin : Managers::Data().Model_CookwareSkinList) {
     if (skin.Grade != static_cast<int32_t>(ItemGrade::Epic)) continue;

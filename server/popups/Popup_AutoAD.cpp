@@ -54,7 +54,7 @@ void Popup_AutoAD::OnCancle() {
 
 void Popup_AutoAD::Register() {
   PopupFacility::RegisterFactory("Popup_AutoAD", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("AutoAD", {700, 500});
     auto* popup = layout.root->AddComponent<Popup_AutoAD>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 170}, {600, 80}, "AutoAD_Title");

@@ -2,7 +2,7 @@
 // The idle advert offer ("AutoAD"): each time it shows, its label counts 5, 4, ... 0 a second
 // apart, then a rewarded advert plays ("AutoAD", 60) whose completion closes the popup and gains
 // 60 fish coins. The close button and the back key stop the countdown and close it.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/routine/Routine.h"
 
 namespace engine::ui {

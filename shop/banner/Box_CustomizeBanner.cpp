@@ -19,15 +19,11 @@
 #include "missions/TutorialManager.h"
 #include "missions/mentor/GameMentor.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
 
 namespace {
-
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 bool LineCleared(const char* code) {
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy(code);
@@ -63,7 +59,7 @@ const std::string& Box_CustomizeBanner::EventName() const {
 }
 
 void Box_CustomizeBanner::CheckLevelCondition() {
-  if (PlayerLevel() < _lvCondition) {
+  if (PlayerLevelOr(0) < _lvCondition) {
     gameObject()->SetActive(false);
     return;
   }

@@ -1,6 +1,6 @@
 #include "shop/costume/Box_Shop_Customize.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -29,10 +29,6 @@ namespace {
 
 constexpr engine::Color kAffordable{1, 1, 1, 1};
 constexpr engine::Color kShort{1, 0.3f, 0.3f, 1};
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
 
 }  // namespace
 
@@ -164,7 +160,7 @@ void Box_Shop_Customize::View_AD_Complete() {
 
 Box_Shop_Customize* Box_Shop_Customize::Make(engine::GameObject* parent, std::string name, ShopCostumePanel* panel,
                                              bool isAD) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {300, 380});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_Customize_On";
   auto* box = go->AddComponent<Box_Shop_Customize>();

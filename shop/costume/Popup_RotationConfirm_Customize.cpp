@@ -107,7 +107,7 @@ void Popup_RotationConfirm_Customize::Rotation() {
 void Popup_RotationConfirm_Customize::Register() {
   engine::ComponentRegistry::Register<Popup_RotationConfirm_Customize>("Popup_RotationConfirm_Customize");
   PopupFacility::RegisterFactory("Popup_RotationConfirm_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RotationConfirm_Customize", {800, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_RotationConfirm_Customize>();

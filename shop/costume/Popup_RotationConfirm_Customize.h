@@ -5,7 +5,7 @@
 // server call runs, the button takes no further tap.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Image;

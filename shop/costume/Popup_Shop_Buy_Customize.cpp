@@ -103,7 +103,7 @@ void Popup_Shop_Buy_Customize::Purchase_Process() {
 void Popup_Shop_Buy_Customize::Register() {
   engine::ComponentRegistry::Register<Popup_Shop_Buy_Customize>("Popup_Shop_Buy_Customize");
   PopupFacility::RegisterFactory("Popup_Shop_Buy_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_Buy_Customize", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Shop_Buy_Customize>();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Customize.h"
 #include "shop/gacha/GachaType.h"
 

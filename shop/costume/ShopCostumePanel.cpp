@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -38,7 +38,7 @@ ShopCostumePanel* ShopCostumePanel::Current() {
   return popup ? dynamic_cast<ShopCostumePanel*>(popup->CostumePanel()) : nullptr;
 }
 
-void ShopCostumePanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopCostumePanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 void ShopCostumePanel::OnEnable() {
   if (Managers::Instance()) Managers::Observer().eGainMoney.Add(this, [this] { UpdateBox(); });
@@ -85,7 +85,7 @@ void ShopCostumePanel::SetBox() {
       _boxList_Customize.push_back(box);
     }
     for (Box_Shop_Customize* box : _boxList_Customize)
-      if (box) boot_popups::RefreshLabels(box->gameObject());
+      if (box) popup_layout::RefreshLabels(box->gameObject());
   }
   const auto& slots = Slots();
   bool any = false;
@@ -137,7 +137,7 @@ void ShopCostumePanel::OnCheckInPossession_Customize() {
 
 void ShopCostumePanel::Register() {
   using engine::ComponentRegistry;
-  using namespace boot_popups;
+  using namespace popup_layout;
   ComponentRegistry::Register<ShopCostumePanel>("ShopCostumePanel");
   ComponentRegistry::Register<Box_Shop_Customize>("Box_Shop_Customize");
   ComponentRegistry::Register<ShopRotationController_Customize>("ShopRotationController_Customize");

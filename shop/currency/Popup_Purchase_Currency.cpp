@@ -52,7 +52,7 @@ void Popup_Purchase_Currency::PurchaseItem() {
 void Popup_Purchase_Currency::Register() {
   engine::ComponentRegistry::Register<Popup_Purchase_Currency>("Popup_Purchase_Currency");
   PopupFacility::RegisterFactory("Popup_Purchase_Currency", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Purchase_Currency", {800, 900});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Purchase_Currency>();

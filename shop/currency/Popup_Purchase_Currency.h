@@ -4,7 +4,7 @@
 // "Shop_Complete_Moneys" and closes.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_PlayerInventory.h"
 #include "engine/core/Object.h"
 

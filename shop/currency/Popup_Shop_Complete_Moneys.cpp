@@ -165,7 +165,7 @@ void Popup_Shop_Complete_Moneys::CloseLater() {
 void Popup_Shop_Complete_Moneys::Register() {
   engine::ComponentRegistry::Register<Popup_Shop_Complete_Moneys>("Popup_Shop_Complete_Moneys");
   PopupFacility::RegisterFactory("Popup_Shop_Complete_Moneys", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_Complete_Moneys", {700, 600});
     auto* popup = layout.root->AddComponent<Popup_Shop_Complete_Moneys>();
     popup->_icon = AddPanel(layout.container, "Img_Icon", {0, 60}, {240, 240})->AddComponent<engine::ui::Image>();

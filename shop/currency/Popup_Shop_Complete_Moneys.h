@@ -7,7 +7,7 @@
 // closes itself 1.5 s after the grant and has no back-key close.
 #include <cstdint>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
 #include "state/MoneyType.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -19,7 +19,7 @@
 #include "state/GameManager.h"
 
 // The labels of the tabs and buttons read their codes.
-void ShopMoneysPanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopMoneysPanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 void ShopMoneysPanel::SelectCategory(const std::string& categoryName) {
   if (categoryName == _curCurrencyCategoryName) return;
@@ -90,7 +90,7 @@ void ShopMoneysPanel::Complete_ViewAd_Moneys(Box_Shop_Moneys* box) {
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 struct BoxSpec {
   const char* name;

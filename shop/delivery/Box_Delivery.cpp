@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -55,7 +55,7 @@ void Box_Delivery::Disable() {
 }
 
 Box_Delivery* Box_Delivery::Make(engine::GameObject* parent, int number) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_Delivery_" + std::to_string(number), {0, 0}, {240, 260});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
   auto* box = go->AddComponent<Box_Delivery>();

@@ -38,10 +38,6 @@ namespace tw = engine::tween;
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void SaveDelivery() { Managers::Data().Save(StorableDataType::Delivery, false); }
 
 template <class T>
@@ -208,7 +204,7 @@ bool DeliveryController::TakesTaps() const {
 
 void DeliveryController::OnSeleted() {
   if (!TakesTaps()) return;
-  ButtonSound();
+  PlayButtonSound();
   switch (_state) {
     case DeliverySlotState::Deliveryable:
       if (_deliveryPopup) _deliveryPopup->SelectController(this);
@@ -280,7 +276,7 @@ void DeliveryController::ShopSkipTimePopup() {
 }
 
 void DeliveryController::ShowRerollPopup() {
-  ButtonSound();
+  PlayButtonSound();
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (IsProcessing) return;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "shop/delivery/DeliverySlotState.h"

@@ -97,13 +97,10 @@ void DeliveryPanel::Delivery() {
     if (!merged) list.push_back(UseFurnitureData{box->FurnitureName(), box->Qty()});
   }
   engine::Handle<DeliveryPanel> self(this);
-  Managers::UI().ShowPopup("UseFurniture", [self, list] {
-    if (!Managers::Instance()) return;
-    std::function<void()> confirmed = [self] {
-      if (DeliveryPanel* panel = self.Get()) panel->DeliveryConfirm();
-    };
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_UseFurniture"), 0, list, confirmed);
-  });
+  std::function<void()> confirmed = [self] {
+    if (DeliveryPanel* panel = self.Get()) panel->DeliveryConfirm();
+  };
+  Managers::UI().ShowPopupWith("UseFurniture", 0, list, confirmed);
 }
 
 void DeliveryPanel::DeliveryConfirm() {

@@ -147,7 +147,7 @@ void Popup_Delivery::Tutorial_02() {
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 engine::GameObject* StateDisplay(engine::GameObject* slot, const char* name, const char* code) {
   engine::GameObject* go = AddPanel(slot, name, {0, -110}, {300, 90});

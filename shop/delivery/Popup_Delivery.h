@@ -8,7 +8,7 @@
 // server replaced the delivery records.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/routine/Routine.h"
 
 class DeliveryController;

@@ -48,7 +48,7 @@ void Popup_DeliveryFurnitureDetail::Hide() {
 void Popup_DeliveryFurnitureDetail::Register() {
   engine::ComponentRegistry::Register<Popup_DeliveryFurnitureDetail>("Popup_DeliveryFurnitureDetail");
   PopupFacility::RegisterFactory("Popup_DeliveryFurnitureDetail", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeliveryFurnitureDetail", {700, 700});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DeliveryFurnitureDetail>();

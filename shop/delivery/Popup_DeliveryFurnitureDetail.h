@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 
 namespace engine::ui {

@@ -20,14 +20,6 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Delivery.h"
 
-namespace {
-
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 void Popup_DeliverySlotPurchaseConfirm::Init(DeliveryController* controller) {
   Managers::Font().InitFontsInPopup(transform(), "Container");
   _deliveryController = controller;
@@ -58,7 +50,7 @@ void Popup_DeliverySlotPurchaseConfirm::Init(DeliveryController* controller) {
 }
 
 void Popup_DeliverySlotPurchaseConfirm::TryPurchase() {
-  ButtonSound();
+  PlayButtonSound();
   if (_isHide || _isPurchasing) return;
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, _price, true)) return;
   Purchase();
@@ -99,7 +91,7 @@ void Popup_DeliverySlotPurchaseConfirm::PurchaseComplete() {
 void Popup_DeliverySlotPurchaseConfirm::Hide() {
   if (_isHide || _isPurchasing) return;
   _isHide = true;
-  ButtonSound();
+  PlayButtonSound();
   Managers::UI().HidePopup("DeliverySlotPurchaseConfirm");
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.ContainsKey(TutorialKey::Delivery)) {
@@ -118,7 +110,7 @@ void Popup_DeliverySlotPurchaseConfirm::ForcedHide() {
 void Popup_DeliverySlotPurchaseConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_DeliverySlotPurchaseConfirm>("Popup_DeliverySlotPurchaseConfirm");
   PopupFacility::RegisterFactory("Popup_DeliverySlotPurchaseConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeliverySlotPurchaseConfirm", {800, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DeliverySlotPurchaseConfirm>();

@@ -3,7 +3,7 @@
 // diamonds, taken by the server with the unlocked row as the dump; the live row opens only once
 // the server has accepted. A free slot (and every slot during the delivery lesson) opens at once.
 // One tap, one charge: the purchase button takes no tap while the server call runs.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/BigNumber.h"
 
 namespace engine::ui {

@@ -101,7 +101,7 @@ void Popup_DeliveryTime::ForcedHide() { Managers::UI().HidePopup("DeliveryTime")
 void Popup_DeliveryTime::Register() {
   engine::ComponentRegistry::Register<Popup_DeliveryTime>("Popup_DeliveryTime");
   PopupFacility::RegisterFactory("Popup_DeliveryTime", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("DeliveryTime", {800, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_DeliveryTime>();

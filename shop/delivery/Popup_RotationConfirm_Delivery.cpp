@@ -34,7 +34,7 @@ void Popup_RotationConfirm_Delivery::Hide() {
 void Popup_RotationConfirm_Delivery::Register() {
   engine::ComponentRegistry::Register<Popup_RotationConfirm_Delivery>("Popup_RotationConfirm_Delivery");
   PopupFacility::RegisterFactory("Popup_RotationConfirm_Delivery", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RotationConfirm_Delivery", {800, 600});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_RotationConfirm_Delivery>();

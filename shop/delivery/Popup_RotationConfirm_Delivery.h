@@ -3,7 +3,7 @@
 // slot's reroll (the order is thrown away and a new one comes after thirty minutes).
 #include <functional>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_RotationConfirm_Delivery : public SystemPopup {
  public:

@@ -1,6 +1,6 @@
 #include "shop/furniture/Box_Shop_FurnitureHouse.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -58,7 +58,7 @@ void Box_Shop_FurnitureHouse::Select() {
 std::string Box_Shop_FurnitureHouse::GetCodeName() const { return _serverFurniture ? _serverFurniture->CodeName : std::string(); }
 
 std::unique_ptr<engine::GameObject> Box_Shop_FurnitureHouse::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Box_Shop_FurnitureHouse");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_FurnitureHouse>();

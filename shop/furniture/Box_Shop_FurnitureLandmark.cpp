@@ -1,6 +1,6 @@
 #include "shop/furniture/Box_Shop_FurnitureLandmark.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -93,7 +93,7 @@ std::string Box_Shop_FurnitureLandmark::GetCodeName() const {
 }
 
 std::unique_ptr<engine::GameObject> Box_Shop_FurnitureLandmark::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Box_Shop_FurnitureLandmark");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_FurnitureLandmark>();

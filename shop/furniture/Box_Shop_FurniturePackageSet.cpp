@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -60,7 +60,7 @@ void Box_Shop_FurniturePackageSet::OnSelect() {
 }
 
 std::unique_ptr<engine::GameObject> Box_Shop_FurniturePackageSet::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Box_Shop_FurniturePackageSet");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_FurniturePackageSet>();

@@ -1,6 +1,6 @@
 #include "shop/furniture/Box_Shop_Furniture_Special.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -53,7 +53,7 @@ void Box_Shop_Furniture_Special::Buy_Furniture() {
 }
 
 std::unique_ptr<engine::GameObject> Box_Shop_Furniture_Special::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached("Box_Shop_Furniture_Special");
   engine::GameObject* r = root.get();
   auto* box = r->AddComponent<Box_Shop_Furniture_Special>();

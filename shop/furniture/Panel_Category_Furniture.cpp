@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
@@ -99,7 +99,7 @@ void Panel_Category_Furniture::ReInit_Lists() {
 }
 
 std::unique_ptr<engine::GameObject> Panel_Category_Furniture::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached(kObjectName);
   engine::GameObject* r = root.get();
   auto* panel = r->AddComponent<Panel_Category_Furniture>();

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -93,7 +93,7 @@ Json_Model_ShopFurnitureSlot ShopFurnitureSetPanel::SelectedFurnitureSet;
 void ShopFurnitureSetPanel::Awake() {
   gameObject()->SetName(kObjectName);
   // The panel is made after the shop opened: its labels read their texts here.
-  boot_popups::RefreshLabels(gameObject());
+  popup_layout::RefreshLabels(gameObject());
 }
 
 void ShopFurnitureSetPanel::Start() {
@@ -315,7 +315,7 @@ void ShopFurnitureSetPanel::Register() {
                                                               &ShopFurnitureSetPanel::ShowTotalFurnitureAbility);
 
   engine::Engine::Get().templates.Register(kTemplatePath, [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     auto root = engine::GameObject::CreateDetached(kObjectName);
     engine::GameObject* r = root.get();
     auto* panel = r->AddComponent<ShopFurnitureSetPanel>();

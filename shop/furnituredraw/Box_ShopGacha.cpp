@@ -1,6 +1,6 @@
 #include "shop/furnituredraw/Box_ShopGacha.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -68,7 +68,7 @@ void Box_ShopGacha::EndSequence() {
 }
 
 Box_ShopGacha* Box_ShopGacha::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {200, 220});
   auto* box = go->AddComponent<Box_ShopGacha>();
   box->_furnitureImage = AddPanel(go, "Img_Furniture", {0, 10}, {180, 180})->AddComponent<engine::ui::Image>();

@@ -1,6 +1,6 @@
 #include "shop/furnituredraw/FurnitureDrawTypes.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/TimeKeeper.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -20,7 +20,7 @@ void RegisterFurnitureDrawTypes() {
 }
 
 void BuildGachaLevel(engine::GameObject* holder) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   holder->AddComponent<engine::ui::Image>()->sprite = "Btn_Base";
   auto* level = holder->AddComponent<UI_GachaLevel>();
   level->_levelTMP = AddLabel(holder, "Txt_Level", {-70, 0}, {110, 50});
@@ -37,7 +37,7 @@ void BuildGachaLevel(engine::GameObject* holder) {
 }
 
 engine::GameObject* BuildShopGachaController(engine::GameObject* machine) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   machine->AddComponent<TimeKeeper>();
   auto* controller = machine->AddComponent<ShopGachaController>();
   engine::Handle<engine::GameObject> owner(machine);

@@ -247,10 +247,7 @@ void Popup_ShopGacha::Check_IAP_Package() {
   player->IAP_Open_FurnitureDraw = true;
   const auto package = DataFinder::Shop().FindClientShopPackageBy(kDrawPackage);
   if (package && package->Buy == 1) {
-    Managers::UI().ShowPopup("IAPOpen", [] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kDrawPackage, std::function<void()>());
-    });
+    Managers::UI().ShowPopupWith("IAPOpen", kDrawPackage, std::function<void()>());
   }
   Managers::Data().Save(StorableDataType::Player, false);
 }
@@ -268,7 +265,7 @@ void Popup_ShopGacha::Register() {
   engine::ComponentRegistry::Register<Popup_ShopGacha>("Popup_ShopGacha");
   engine::ComponentRegistry::Register<Box_ShopGacha>("Box_ShopGacha");
   PopupFacility::RegisterFactory("Popup_ShopGacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ShopGacha", {1000, 1400});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ShopGacha>();

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "engine/tween/Tween.h"
 

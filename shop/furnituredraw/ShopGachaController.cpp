@@ -29,10 +29,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 const Json_Client_Player* PlayerRow() {
   const auto& list = Managers::Data().Client_PlayerList;
   return list.empty() ? nullptr : list.front().get();

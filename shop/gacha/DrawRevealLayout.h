@@ -2,7 +2,7 @@
 // The scene objects both draw reveals share (the furniture draw's and the station-skin draw's):
 // the dimmer, the gift box with its skeleton, the single result's panel, the name line and the
 // five-result panel with its content, laid out on the popup's container.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +10,7 @@
 
 template <class Reveal>
 void LayOutDrawReveal(Reveal& popup, engine::GameObject* container) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   popup._blackPanel = AddPanel(container, "BlackPanel", {0, 0}, {1000, 1400});
   popup._blackPanel->template AddComponent<engine::ui::Image>()->sprite = "SkinDraw_Dimmer";
   popup._blackPanel->SetActive(false);

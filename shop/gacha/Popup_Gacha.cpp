@@ -57,10 +57,6 @@ namespace {
 
 enum Btn { kBonus = 0, kConfirm = 1, kMove = 2 };
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 std::string CostumeIcon(const Json_Model_Customize& row) {
   return std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
 }
@@ -491,7 +487,7 @@ void Popup_Gacha::Register() {
   ComponentRegistry::RegisterOperation<Popup_Gacha>("Init", &Popup_Gacha::InitPacked);
   ComponentRegistry::RegisterOperation<Popup_Gacha>("StartGacha", &Popup_Gacha::StartGachaPacked);
   PopupFacility::RegisterFactory("Popup_Gacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Gacha", {1000, 1600});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<GachaDrawer>();

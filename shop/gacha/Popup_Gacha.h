@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Customize.h"
 #include "engine/core/HandleJson.h"
 #include "engine/tween/Tween.h"

@@ -102,7 +102,7 @@ void Popup_GachaLevelUp::ForcedHide() {
 void Popup_GachaLevelUp::Register() {
   engine::ComponentRegistry::Register<Popup_GachaLevelUp>("Popup_GachaLevelUp");
   PopupFacility::RegisterFactory("Popup_GachaLevelUp", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GachaLevelUp", {800, 900});
     auto* popup = layout.root->AddComponent<Popup_GachaLevelUp>();
     engine::GameObject* root = layout.root.get();
@@ -132,7 +132,7 @@ void Popup_GachaLevelInfo::OnEnable() {
 }
 
 void Popup_GachaLevelInfo::Init() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   for (const Json_Model_GachaLevel& row : Managers::Data().Model_GachaLevelList) {
     engine::GameObject* go = AddPanel(_content, "Box_GachaLevelInfo", {0, 0}, {760, 90});
     auto* box = go->AddComponent<Box_GachaLevelInfo>();
@@ -147,7 +147,7 @@ void Popup_GachaLevelInfo::Register() {
   engine::ComponentRegistry::Register<Popup_GachaLevelInfo>("Popup_GachaLevelInfo");
   engine::ComponentRegistry::Register<Box_GachaLevelInfo>("Box_GachaLevelInfo");
   PopupFacility::RegisterFactory("Popup_GachaLevelInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GachaLevelInfo", {900, 1400});
     auto* popup = layout.root->AddComponent<Popup_GachaLevelInfo>();
     engine::GameObject* root = layout.root.get();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_GachaLevel.h"
 #include "engine/core/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -52,13 +52,11 @@ void Box_InventoryItem::CheckQuantity() {
 void Box_InventoryItem::Select() {
   if (!_model) return;
   const std::string index = std::to_string(_model->Index);
-  Managers::UI().ShowPopup("InvenInfo", [index] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), std::string("Item"), index);
-  });
+  Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), index);
 }
 
 Box_InventoryItem* Box_InventoryItem::Make(engine::GameObject* parent, const std::string& name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {180, 200});
   auto* box = go->AddComponent<Box_InventoryItem>();
   box->_bgSprites = {"Inventory_Box_Gift", "Inventory_Box_Item"};

@@ -9,6 +9,7 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/EventDataHandler.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -46,7 +47,7 @@ void Popup_InvenInfo::Init(const std::string& type, const std::string& name) {
     const auto index = ReadIndex(name);
     const auto row = index ? DataFinder::General().FindModelPlayerInventoryIdxBy(*index) : nullptr;
     if (!row) return;
-    const std::string icon = row->CodeName == "EventRelease_Currency" ? "CatJelly" : row->CodeName;
+    const std::string icon = rewards::InventoryIcon(row->CodeName);
     const std::string code = row->CodeName == "Diamond" ? "Dia" : row->CodeName == "FishCoin" ? "FurnitureCoin" : row->CodeName;
     Show(icon, code, fmt::format("Type_{0:02}", row->type), code + "_Content");
   } else if (type == "TokenEvent") {
@@ -83,7 +84,7 @@ void Popup_InvenInfo::Register() {
   engine::ComponentRegistry::Register<Popup_InvenInfo>("Popup_InvenInfo");
   engine::ComponentRegistry::RegisterOperation<Popup_InvenInfo>("Init", &Popup_InvenInfo::InitPacked);
   PopupFacility::RegisterFactory("Popup_InvenInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("InvenInfo", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_InvenInfo>();

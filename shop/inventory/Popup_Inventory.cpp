@@ -61,7 +61,7 @@ void Popup_Inventory::Hide() {
 void Popup_Inventory::Register() {
   engine::ComponentRegistry::Register<Popup_Inventory>("Popup_Inventory");
   PopupFacility::RegisterFactory("Popup_Inventory", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Inventory", {1000, 1400});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Inventory>();

@@ -4,7 +4,7 @@
 // clears every new-item flag, so the boxes' and the main-screen button's dots go.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Box_InventoryItem;
 

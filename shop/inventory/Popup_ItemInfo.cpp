@@ -57,7 +57,7 @@ void Popup_ItemInfo::Register() {
   engine::ComponentRegistry::Register<Popup_ItemInfo>("Popup_ItemInfo");
   engine::ComponentRegistry::RegisterOperation<Popup_ItemInfo>("Init", &Popup_ItemInfo::InitPacked);
   PopupFacility::RegisterFactory("Popup_ItemInfo", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ItemInfo", {800, 700});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ItemInfo>();

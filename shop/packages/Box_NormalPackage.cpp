@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "account/RewardList.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardList.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -72,7 +72,7 @@ int64_t SecondsLeft(const std::string& end) {
 }  // namespace
 
 Box_NormalPackage* Box_NormalPackage::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {1000, 300});
   go->AddComponent<engine::ui::Image>()->sprite = "Shop_Box_Package";
   auto* box = go->AddComponent<Box_NormalPackage>();
@@ -247,9 +247,7 @@ void Box_NormalPackage::OnPurchase() {
   std::function<void()> complete = [self] {
     if (Box_NormalPackage* b = self.Get()) b->PurchaseComplete();
   };
-  Managers::UI().ShowPopup("IAPPurchase", [model, complete] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), model, complete);
-  });
+  Managers::UI().ShowPopupWith("IAPPurchase", model, complete);
 }
 
 void Box_NormalPackage::PurchaseComplete() {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "account/RewardList.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardList.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -14,6 +14,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -37,11 +38,6 @@
 
 namespace {
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
-
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
 constexpr engine::Vector2 kLayouts[4][4] = {
@@ -55,7 +51,7 @@ constexpr engine::Vector2 kLayouts[4][4] = {
 
 Box_NormalPackage_Currency* Box_NormalPackage_Currency::Make(engine::GameObject* parent, std::string name,
                                                              std::string packageCode, std::string productId) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {320, 420});
   go->AddComponent<engine::ui::Image>()->sprite = "Shop_Box_ItemPackage";
   auto* box = go->AddComponent<Box_NormalPackage_Currency>();
@@ -113,7 +109,7 @@ void Box_NormalPackage_Currency::CheckSold() {
   std::string first;
   if (_model.ResetType == 2) first = TranslateHandler::ReadText("WeekBuyLimit");
   else if (_model.ResetType == 1) first = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(first, "{n}", std::to_string(_model.BuyLimit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(first, "{n}", std::to_string(_model.BuyLimit));
   if (_buyCountTMP) _buyCountTMP->SetText(first + "\n" + fmt::format("{0}/{1}", buy, _model.BuyLimit));
 }
 
@@ -163,9 +159,7 @@ void Box_NormalPackage_Currency::PurchasePackage() {
     std::function<void()> complete = [self] {
       if (Box_NormalPackage_Currency* b = self.Get()) b->PurchaseComplete();
     };
-    Managers::UI().ShowPopup("IAPPurchase", [model, complete] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), model, complete);
-    });
+    Managers::UI().ShowPopupWith("IAPPurchase", model, complete);
     return;
   }
   if (_model.CodeName.find("Free") == std::string::npos || !_client) return;
@@ -216,9 +210,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
   CheckSold();
   PurchaseComplete();
   const std::vector<RewardData> shown = _rewardDataList;
-  Managers::UI().ShowPopup("MailReward", [shown] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), shown);
-  });
+  Managers::UI().ShowPopupWith("MailReward", shown);
   if (Managers::UI().IsPopupVisible("Shop"))
     if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
       if (auto* s = shop->GetComponent<Popup_Shop>()) s->CheckCategoryNotice();

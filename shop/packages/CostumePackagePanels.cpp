@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -195,7 +195,7 @@ namespace {
 template <class Box, class List, std::size_t N>
 void RegisterList(const char* path, const char* name, const std::array<BoxLayout, N>& boxes) {
   engine::Engine::Get().templates.Register(path, [name, &boxes] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     auto root = engine::GameObject::CreateDetached(name);
     root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1080, 1300};
     auto* list = root->AddComponent<List>();

@@ -4,13 +4,15 @@
 
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -42,11 +44,6 @@
 #include "state/records/Json_Client_TokenEvent.h"
 
 namespace {
-
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
 
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
@@ -80,7 +77,7 @@ std::string EventPackageBoxBase::CountText(int32_t resetType, int32_t left, int3
   if (resetType == 1) line = TranslateHandler::ReadText("DayBuyLimit");
   else if (resetType == 2) line = TranslateHandler::ReadText("WeekBuyLimit");
   else if (resetType == 0) line = TranslateHandler::ReadText("Buy_Count");
-  ReplaceAll(line, "{n}", std::to_string(limit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(limit));
   return line + "\n" + fmt::format("{0}/{1}", left, limit);
 }
 
@@ -99,7 +96,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
     if (r.rewardType == "Currency") {
       const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(r.rewardId));
       std::string code = row ? row->CodeName : std::string();
-      if (code == "EventRelease_Currency") code = "CatJelly";
+      code = rewards::InventoryIcon(code);
       const bool scaled = row && row->type >= 0 && row->type <= 3;
       package_rewards::ApplyIcon(_rewardImgList[i], code, row && row->type == 0 ? 0.8f : 0.6f, scaled);
     } else if (r.rewardType == "Furniture") {
@@ -107,7 +104,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
       package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), 0.4f, true);
     } else if (r.rewardType == "TokenEvent") {
       std::string code = r.rewardId;
-      if (tokenBox) ReplaceAll(code, "Event", "EventCurrency");
+      if (tokenBox) Murkhollow::Utils::StringUtility::ReplaceAll(code, "Event", "EventCurrency");
       package_rewards::ApplyIcon(_rewardImgList[i], code, 0.8f, true);
     } else if (r.rewardType == "Profile" && tokenBox) {
       package_rewards::ApplyIcon(_rewardImgList[i], r.rewardId, 0.5f, true);
@@ -122,7 +119,7 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
 
 template <class T>
 T* EventPackageBoxBase::Make(engine::GameObject* parent, std::string name, void (T::*onPress)()) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {320, 440});
   auto* background = go->AddComponent<engine::ui::Image>();
   background->sprite = "Shop_Box_ItemPackage";
@@ -229,7 +226,7 @@ void Box_EventPackageAD::Init() {
   const int32_t left = player ? player->EventRelease_ADCount : 0;
   if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
   std::string line = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(line, "{n}", std::to_string(_model.BuyLimit));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(_model.BuyLimit));
   if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, _model.BuyLimit));
   SetSold(left <= 0);
   SetRewardItem(_model.Reward, false);
@@ -260,9 +257,7 @@ void Box_EventPackageAD::CompleteAD() {
         Managers::Game().GainMoney(MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease",
                                    self ? self->gameObject() : nullptr, true);
         std::vector<RewardData> list{{"Currency", "107", std::to_string(kCatJelly)}};
-        Managers::UI().ShowPopup("MailReward", [list] {
-          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-        });
+        Managers::UI().ShowPopupWith("MailReward", list);
         if (Box_EventPackageAD* b = self.Get()) b->Init();
       },
       true);
@@ -301,7 +296,7 @@ void Box_TokenEventPackageAD::Init() {
   // The advert box shows the token at its own size.
   if (!_rewardDataList.empty() && !_rewardImgList.empty()) {
     std::string icon = _eventCode;
-    ReplaceAll(icon, "Event", "EventCurrency");
+    Murkhollow::Utils::StringUtility::ReplaceAll(icon, "Event", "EventCurrency");
     package_rewards::ApplyIcon(_rewardImgList[0], icon, 1.0f, false);
   }
   if (_priceTMP) _priceTMP->SetText(TranslateHandler::ReadText("Button_WatchAD"));
@@ -311,7 +306,7 @@ void Box_TokenEventPackageAD::Init() {
 void Box_TokenEventPackageAD::UpdateText() {
   const int32_t left = _client ? _client->ADCount : 0;
   std::string line = TranslateHandler::ReadText("DayBuyLimit");
-  ReplaceAll(line, "{n}", std::to_string(kDailyAdverts));
+  Murkhollow::Utils::StringUtility::ReplaceAll(line, "{n}", std::to_string(kDailyAdverts));
   if (_buyCountTMP) _buyCountTMP->SetText(line + "\n" + fmt::format("{0}/{1}", left, kDailyAdverts));
   SetSold(left <= 0);
 }
@@ -338,9 +333,7 @@ void Box_TokenEventPackageAD::CompleteAD() {
         const double value = engine::text::ParseDouble(b->_settingRewardValue).value_or(0);
         Managers::TokenEvent().GainToken(b->_eventCode, value, "ADReward_" + b->_eventCode, false);
         std::vector<RewardData> list{{"TokenEvent", b->_eventCode, engine::text::FormatGeneral(value)}};
-        Managers::UI().ShowPopup("MailReward", [list] {
-          if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-        });
+        Managers::UI().ShowPopupWith("MailReward", list);
         b->UpdateText();
         if (auto* token = dynamic_cast<Popup_TokenEvent*>(b->_popupTokenEvent.Get())) token->CheckNotice();
         if (auto* shop = dynamic_cast<Popup_TokenEventShop*>(b->_popupTokenEventShop.Get())) shop->CheckNotice();
@@ -355,10 +348,7 @@ void Box_TokenEventPackageAD::ShowItemInfo(int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= _rewardDataList.size()) return;
   const RewardData reward = _rewardDataList[static_cast<std::size_t>(id)];
   const std::string kind = reward.rewardType == "Currency" ? "Item" : reward.rewardType;
-  Managers::UI().ShowPopup("InvenInfo", [kind, reward] {
-    if (Managers::Instance())
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), kind, reward.rewardId);
-  });
+  Managers::UI().ShowPopupWith("InvenInfo", kind, reward.rewardId);
 }
 
 // ---- popup and page
@@ -401,7 +391,7 @@ void Popup_TokenEventPackage::Register() {
   ComponentRegistry::Register<Box_TokenEventPackageAD>("Box_TokenEventPackageAD");
   ComponentRegistry::RegisterOperation<Panel_TokenEventPackage>("Init", &Panel_TokenEventPackage::InitPacked);
   PopupFacility::RegisterFactory("Popup_TokenEventPackage", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("TokenEventPackage", {1040, 700});
     auto* popup = layout.root->AddComponent<Popup_TokenEventPackage>();
     Box_EventPackage* box = EventPackageBoxBase::Make<Box_EventPackage>(layout.container, "Box_EventPackage",

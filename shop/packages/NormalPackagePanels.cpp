@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -96,7 +96,7 @@ void Panel_NormalPackage_Currency::SortItemList() {
 // ---- the tab
 
 void ShopNomalPackagePanel::Awake() {
-  boot_popups::RefreshLabels(gameObject());
+  popup_layout::RefreshLabels(gameObject());
   if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop")) _shopPopup = shop->GetComponent<Popup_Shop>();
 }
 
@@ -216,7 +216,7 @@ void ShopNomalPackagePanel::HidePass() {
 }
 
 void ShopNomalPackagePanel::Register() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopNomalPackagePanel>("ShopNomalPackagePanel");
   ComponentRegistry::Register<Panel_NormalPackage>("Panel_NormalPackage");

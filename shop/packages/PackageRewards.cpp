@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "account/mail/MailClaim.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
@@ -42,13 +42,6 @@ constexpr int32_t kFirstStepPackage = 13000;
 constexpr int32_t kLastStepPackage = 13002;
 // The money slots that hold diamonds ("Money" 1).
 constexpr int32_t kDiamondSlot = 1;
-
-template <class... A>
-void ShowInfoPopup(std::string name, A... args) {
-  Managers::UI().ShowPopup(name, [name, args...] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_" + name), args...);
-  });
-}
 
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
@@ -116,13 +109,13 @@ std::string AmountText(const std::string& value) {
 void ShowInfo(const RewardData& reward) {
   const std::string& type = reward.rewardType;
   if (type == "Gift" || type == "Currency" || type == "IAP" || type == "Dia")
-    ShowInfoPopup("InvenInfo", std::string("Item"), reward.rewardId);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), reward.rewardId);
   else if (type == "Friend")
-    ShowInfoPopup("InvenInfo", std::string("Friend"), reward.rewardId);
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("Friend"), reward.rewardId);
   else if (type == "Furniture")
-    ShowInfoPopup("ItemInfo", std::string("Button_Furniture"), reward.rewardId);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), reward.rewardId);
   else if (type == "Customize")
-    ShowInfoPopup("ItemInfo", std::string("Button_Custom"), reward.rewardId);
+    Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), reward.rewardId);
 }
 
 void Grant(const std::vector<RewardData>& rewards, const std::string& cause) {
@@ -205,9 +198,7 @@ Dump RewardRecords(const std::vector<RewardData>& rewards) {
 void BuyFromStore(const std::string& productId, std::vector<RewardData> rewards, std::function<void()> callback) {
   Managers::IAP().ObtainPackage(productId, [rewards = std::move(rewards), callback = std::move(callback)] {
     if (!Managers::Instance()) return;
-    Managers::UI().ShowPopup("MailReward", [rewards] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), rewards);
-    });
+    Managers::UI().ShowPopupWith("MailReward", rewards);
     if (callback) callback();
   });
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "data/model/PackageTableRow.h"
 #include "server/DumpData.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
@@ -25,7 +25,7 @@ constexpr const char* kPassPackages[] = {"Package_SeasonPass", "Package_RemodelP
 }  // namespace
 
 Box_ItemPackage_Pass* Box_ItemPackage_Pass::Make(engine::GameObject* parent, std::string packageCode) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_" + packageCode, {0, 0}, {1000, 220});
   go->AddComponent<engine::ui::Image>()->sprite = "Shop_Box_Package";
   auto* box = go->AddComponent<Box_ItemPackage_Pass>();
@@ -47,7 +47,7 @@ void Box_ItemPackage_Pass::Init() {
 }
 
 Panel_NormalPackagePass* Panel_NormalPackagePass::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, kObjectName, {0, -40}, {1080, 1300});
   auto* panel = go->AddComponent<Panel_NormalPackagePass>();
   float y = 500;

@@ -16,7 +16,7 @@ void Popup_IAPComplete::OnMove() {
 void Popup_IAPComplete::Register() {
   engine::ComponentRegistry::Register<Popup_IAPComplete>("Popup_IAPComplete");
   PopupFacility::RegisterFactory("Popup_IAPComplete", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {800, 600});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_IAPComplete>();

@@ -1,7 +1,7 @@
 #pragma once
 // The package-obtained popup "IAPComplete": a package's goods wait in the mailbox. Its move button
 // closes every popup and opens the mailbox; its close button only closes it.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_IAPComplete : public SystemPopup {
  public:

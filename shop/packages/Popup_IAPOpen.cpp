@@ -72,7 +72,7 @@ void Popup_IAPOpen::Register() {
   ComponentRegistry::Register<Popup_IAPOpen>("Popup_IAPOpen");
   ComponentRegistry::RegisterOperation<Popup_IAPOpen>("Init", &Popup_IAPOpen::InitPacked);
   PopupFacility::RegisterFactory("Popup_IAPOpen", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPOpen", {1040, 700});
     auto* popup = layout.root->AddComponent<Popup_IAPOpen>();
     popup->_panelPackage = AddPanel(layout.container, "Panel_Package", {0, 0}, {1000, 500});

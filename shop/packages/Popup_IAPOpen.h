@@ -8,7 +8,7 @@
 #include <memory>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/PackageTableRow.h"
 
 class Box_NormalPackage;

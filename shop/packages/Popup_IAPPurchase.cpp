@@ -3,7 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -11,6 +12,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -31,17 +33,12 @@ namespace {
 
 int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 // ---- cell
 
 Box_IAPList* Box_IAPList::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {700, 120});
   auto* box = go->AddComponent<Box_IAPList>();
   box->_boxImg = go->AddComponent<engine::ui::Image>();
@@ -80,16 +77,16 @@ void Box_IAPList::Init(const RewardData& reward) {
     scale = 0.7f, scaled = true, frame = 1;
   } else if (type == "TokenEvent") {
     icon = titleCode = reward.rewardId;
-    if (icon.find("Halloween") != std::string::npos) ReplaceAll(icon, "Event", "EventCurrency");
+    if (icon.find("Halloween") != std::string::npos) Murkhollow::Utils::StringUtility::ReplaceAll(icon, "Event", "EventCurrency");
     scaled = true;
   } else if (type == "Currency") {
     const int32_t idx = IntOf(reward.rewardId);
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(idx);
     const std::string code = row ? row->CodeName : std::string();
-    icon = code == "EventRelease_Currency" ? "CatJelly" : code;
+    icon = rewards::InventoryIcon(code);
     if (row && row->type == 0) scale = 1, scaled = true;
     else if (row && row->type >= 1 && row->type <= 4) scale = 0.8f, scaled = true;
-    titleCode = code == "Diamond" ? "Dia" : code == "FishCoin" ? "FurnitureCoin" : code == "EventRelease_Currency" ? "CatJelly" : code;
+    titleCode = code == "Diamond" ? "Dia" : code == "FishCoin" ? "FurnitureCoin" : rewards::InventoryIcon(code);
     frame = idx >= 500 && idx <= 599 ? 1 : 0;
   } else if (type == "CustomizeSlot") {
     icon = "CustomizeSlot";
@@ -108,7 +105,7 @@ void Box_IAPList::Init(const RewardData& reward) {
     content = TranslateHandler::ReadText(titleCode + "_Content");
   } else if (titleCode.find("NPC") != std::string::npos) {
     std::string bare = titleCode;
-    ReplaceAll(bare, "_", "");
+    Murkhollow::Utils::StringUtility::ReplaceAll(bare, "_", "");
     content = TranslateHandler::ReadText("IAP_" + bare + "_Content");
   } else if (titleCode.find("CustomizeSlot") != std::string::npos) {
     content = TranslateHandler::ReadText(titleCode + "_Content");
@@ -121,10 +118,7 @@ void Box_IAPList::Init(const RewardData& reward) {
 void Box_IAPList::OnShowItemInfo() {
   if (_rewardData.rewardType == "TokenEvent") {
     const std::string id = _rewardData.rewardId;
-    Managers::UI().ShowPopup("InvenInfo", [id] {
-      if (Managers::Instance())
-        SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), std::string("TokenEvent"), id);
-    });
+    Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
     return;
   }
   package_rewards::ShowInfo(_rewardData);
@@ -197,7 +191,7 @@ void Popup_IAPPurchase::Register() {
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase>("Init", &Popup_IAPPurchase::InitPacked);
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase>("PurchaseEnable", &Popup_IAPPurchase::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_IAPPurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPPurchase", {900, 1000});
     auto* popup = layout.root->AddComponent<Popup_IAPPurchase>();
     popup->_titleTMP = AddLabel(layout.container, "Txt_Title", {0, 420}, {800, 80});

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/PackageTableRow.h"
 #include "engine/core/Component.h"
 

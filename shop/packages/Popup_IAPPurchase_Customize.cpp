@@ -3,7 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -32,7 +33,7 @@ int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text:
 // ---- cell
 
 Box_IAPList_Customize* Box_IAPList_Customize::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {150, 150});
   go->AddComponent<engine::ui::Image>()->sprite = "IAP_Box_Frame_1";
   auto* box = go->AddComponent<Box_IAPList_Customize>();
@@ -52,7 +53,7 @@ void Box_IAPList_Customize::Init(const RewardData& reward) {
   if (type == "Currency") {
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
     if (!row) return;
-    const std::string icon = row->CodeName == "EventRelease_Currency" ? "CatJelly" : row->CodeName;
+    const std::string icon = rewards::InventoryIcon(row->CodeName);
     const bool scaled = row->type >= 0 && row->type <= 4;
     package_rewards::ApplyIcon(_icon, icon, row->type == 0 ? 1.0f : 0.8f, scaled);
     if (_valueTMP)
@@ -157,7 +158,7 @@ void Popup_IAPPurchase_Customize::Register() {
   ComponentRegistry::RegisterOperation<Popup_IAPPurchase_Customize>("PurchaseEnable",
                                                                     &Popup_IAPPurchase_Customize::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_IAPPurchase_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPPurchase_Customize", {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_IAPPurchase_Customize>();
     popup->_banner = AddPanel(layout.container, "Img_Banner", {0, 400}, {860, 240})->AddComponent<engine::ui::Image>();

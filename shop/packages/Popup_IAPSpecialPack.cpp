@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
@@ -119,7 +119,7 @@ void Popup_IAPSpecialPack::Register() {
   ComponentRegistry::Register<Box_SpecialPack_Rewardbox>("Box_SpecialPack_Rewardbox");
   ComponentRegistry::RegisterOperation<Panel_IAPSpecialPack>("Init", &Panel_IAPSpecialPack::Init);
   PopupFacility::RegisterFactory("Popup_IAPSpecialPack", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("IAPSpecialPack", {1040, 1200});
     auto* popup = layout.root->AddComponent<Popup_IAPSpecialPack>();
     engine::GameObject* panelObj = AddPanel(layout.container, "Panel_IAPSpecialPack", {0, 0}, {1000, 1000});

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/CompanionRecords.h"
 #include "data/model/Json_Model_IAPSpecialPack.h"
 #include "engine/core/Component.h"

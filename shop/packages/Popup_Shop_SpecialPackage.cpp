@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -159,7 +159,7 @@ void Popup_Shop_SpecialPackage::SelectCategory(const std::string& name) {
 }
 
 void Popup_Shop_SpecialPackage::CreateFurnitureBox(engine::GameObject* content) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   _furnitureList.clear();
   // A package without a set row (set kind 0) lists no furniture.
   if (_modelFurnitureSlot.Set_Kind == 0) return;
@@ -234,7 +234,7 @@ void Popup_Shop_SpecialPackage::Register() {
   ComponentRegistry::RegisterOperation<Popup_Shop_SpecialPackage>("PurchaseEnable",
                                                                   &Popup_Shop_SpecialPackage::PurchaseEnable);
   PopupFacility::RegisterFactory("Popup_Shop_SpecialPackage", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_SpecialPackage", {1080, 1800});
     auto* popup = layout.root->AddComponent<Popup_Shop_SpecialPackage>();
     engine::GameObject* c = layout.container;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "data/model/PackageTableRow.h"

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -57,7 +58,7 @@ std::string StepIcon(const RewardData& r, bool& hideValue, float& scale, bool& s
   if (type == "Gift" || type == "IAP" || type == "Currency") {
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(WholeOf(r.rewardId)));
     const std::string code = row ? row->CodeName : std::string();
-    return code == "EventRelease_Currency" ? "CatJelly" : code;
+    return rewards::InventoryIcon(code);
   }
   if (type == "Customize") {
     hideValue = true;
@@ -94,9 +95,7 @@ bool EarnStepDiamonds(Panel_IAPSpecialPack* panel, int step, int64_t value, std:
 }
 
 void ShowRewards(std::vector<RewardData> list) {
-  Managers::UI().ShowPopup("MailReward", [list = std::move(list)] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), list);
-  });
+  Managers::UI().ShowPopupWith("MailReward", std::move(list));
 }
 
 void SetLockAndOwned(engine::GameObject* lock, engine::GameObject* owned, int num, int current, bool isOwned) {
@@ -194,7 +193,7 @@ void Box_SpecialPack_IAP::Init(const SpeicalPackData& data, int ownedNum) {
     for (const RewardData& r : rewards::ParseEntry(entry)) _rewardList.push_back(r);
   if (!_isInit) {
     _isInit = true;
-    using namespace boot_popups;
+    using namespace popup_layout;
     float y = 120;
     for (const RewardData& r : _rewardList) {
       Box_SpecialPack_Rewardbox* cell = nullptr;

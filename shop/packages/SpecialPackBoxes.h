@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "data/model/PackageTableRow.h"
 #include "engine/core/Component.h"
 #include "shop/packages/Popup_IAPSpecialPack.h"

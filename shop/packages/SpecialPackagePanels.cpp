@@ -5,13 +5,14 @@
 #include <array>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
@@ -69,11 +70,6 @@ bool HouseOwned(const std::string& house) {
   return row && row->TotalQty > 0;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-    s.replace(at, from.size(), to);
-}
-
 bool IsSetEffect(const std::string& kind) {
   for (int i = 1; i <= 12; ++i)
     if (kind == fmt::format("Set_Effect_{0:02}", i)) return true;
@@ -119,7 +115,7 @@ void Box_SpecialPackage::Init() {
   _modelFurnitureData = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);
   if (IsSetEffect(_modelFurnitureData.Effect_Kind) && _contentTMP) {
     std::string text = TranslateHandler::ReadText(_modelFurnitureData.Effect_Kind);
-    ReplaceAll(text, "Replace", engine::text::FormatGeneral(_modelFurnitureData.Set_Effect3));
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", engine::text::FormatGeneral(_modelFurnitureData.Set_Effect3));
     _contentTMP->SetText(std::move(text));
   }
   const bool sold = !_client || _client->Buy <= 0 || HouseOwned(HouseOf(_model.Index));
@@ -196,7 +192,7 @@ void Panel_SpecialPackage_Furniture::Open_Package(Box_SpecialPackage* box, const
 
 // ---- the tab
 
-void ShopSpecialPackagePanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopSpecialPackagePanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 ShopSpecialPackagePanel* ShopSpecialPackagePanel::Open() {
   if (!Managers::Instance() || !Managers::UI().IsPopupVisible("Shop")) return nullptr;
@@ -257,7 +253,7 @@ void ShopSpecialPackagePanel::CheckRemodeling() {
 }
 
 void ShopSpecialPackagePanel::Register() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   using engine::ComponentRegistry;
   ComponentRegistry::Register<ShopSpecialPackagePanel>("ShopSpecialPackagePanel");
   ComponentRegistry::Register<Panel_SpecialPackage_Furniture>("Panel_SpecialPackage_Furniture");

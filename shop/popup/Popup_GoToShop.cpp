@@ -38,7 +38,7 @@ void Popup_GoToShop::Register() {
   engine::ComponentRegistry::Register<Popup_GoToShop>("Popup_GoToShop");
   engine::ComponentRegistry::RegisterOperation<Popup_GoToShop>("Init", &Popup_GoToShop::Init);
   PopupFacility::RegisterFactory("Popup_GoToShop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("GoToShop", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_GoToShop>();
     popup->_content = AddLabel(layout.container, "Txt_Content", {0, 80}, {700, 240});

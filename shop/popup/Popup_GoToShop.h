@@ -1,7 +1,7 @@
 #pragma once
 // The invitation into the shop, opened by the name "GoToShop": its move button closes every popup
 // and, under the ink transition, opens "Shop" on its default tab.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
 class Text;

@@ -85,7 +85,7 @@ void Popup_NotEnoughGoldScoop::Register() {
   engine::ComponentRegistry::Register<Popup_NotEnoughGoldScoop>("Popup_NotEnoughGoldScoop");
   engine::ComponentRegistry::RegisterOperation<Popup_NotEnoughGoldScoop>("Init", &Popup_NotEnoughGoldScoop::InitPacked);
   PopupFacility::RegisterFactory("Popup_NotEnoughGoldScoop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("NotEnoughGoldScoop", {800, 700});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_NotEnoughGoldScoop>();

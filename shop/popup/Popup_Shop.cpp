@@ -276,7 +276,7 @@ void Popup_Shop::Register() {
   ComponentRegistry::RegisterOperation<Popup_Shop>("SetHideUIByPass", &Popup_Shop::SetHideUIByPass);
   ComponentRegistry::RegisterOperation<Popup_Shop>("ShowTutorialGuideHide", &Popup_Shop::ShowTutorialGuideHide);
   PopupFacility::RegisterFactory("Popup_Shop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop", {1080, 1920});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Shop>();

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
 
 namespace engine::ui {

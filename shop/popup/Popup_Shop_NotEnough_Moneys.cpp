@@ -107,7 +107,7 @@ void Popup_Shop_NotEnough_Moneys::Register() {
   ComponentRegistry::Register<Popup_Shop_NotEnough_Moneys>("Popup_Shop_NotEnough_Moneys");
   ComponentRegistry::RegisterOperation<Popup_Shop_NotEnough_Moneys>("Init", &Popup_Shop_NotEnough_Moneys::InitPacked);
   PopupFacility::RegisterFactory("Popup_Shop_NotEnough_Moneys", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_NotEnough_Moneys", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_Shop_NotEnough_Moneys>();
     popup->_content = AddCodeLabel(layout.container, "Txt_Content", kContentPosition, {700, 240}, "Message_Shortage");

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/Vector.h"
 #include "state/MoneyType.h"
 

@@ -15,6 +15,5 @@ void RegisterShopPopups() {
   Popup_Shop_NotEnough_Moneys::Register();
   Popup_NotEnoughGoldScoop::Register();
   Popup_Shop_Purchase_Furniture::Register();
-  ComponentRegistry::Register<Category>("Category");
   ComponentRegistry::Register<ShopCategory>("ShopCategory");
 }

@@ -268,7 +268,7 @@ namespace {
 
 // The quantity face, beside "Container" under the popup's root.
 void BuildQuantityFace(engine::GameObject* root) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* q = AddPanel(root, "Container_Quantity", {0, 0}, {800, 1000});
   q->AddComponent<engine::ui::Image>()->sprite = "Popup_Frame";
   auto* face = q->AddComponent<Popup_Shop_Purchase_Furniture_>();
@@ -312,7 +312,7 @@ void Popup_Shop_Purchase_Furniture::Register() {
   ComponentRegistry::Register<Popup_Shop_Purchase_Furniture>("Popup_Shop_Purchase_Furniture");
   ComponentRegistry::RegisterOperation<Popup_Shop_Purchase_Furniture>("Init", &Popup_Shop_Purchase_Furniture::InitPacked);
   PopupFacility::RegisterFactory("Popup_Shop_Purchase_Furniture", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_Purchase_Furniture", {800, 1000});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Shop_Purchase_Furniture>();

@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "engine/core/Object.h"
 #include "server/DumpData.h"

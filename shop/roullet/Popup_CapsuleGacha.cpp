@@ -26,7 +26,7 @@ void Popup_CapsuleGacha::Hide() {
 void Popup_CapsuleGacha::Register() {
   engine::ComponentRegistry::Register<Popup_CapsuleGacha>("Popup_CapsuleGacha");
   PopupFacility::RegisterFactory("Popup_CapsuleGacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CapsuleGacha", {1080, 1700});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_CapsuleGacha>();

@@ -2,7 +2,7 @@
 // The roulette outside the shop ("CapsuleGacha", from the main screen's capsule button): a popup
 // holding its own roulette panel, initialised each time the popup starts. Hide closes once;
 // ForcedHide always closes.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class ShopRoulletPanel;
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -50,7 +50,7 @@ void Show(engine::GameObject* go, bool shown) {
 }  // namespace
 
 void ShopRoulletPanel::Awake() {
-  boot_popups::RefreshLabels(gameObject());
+  popup_layout::RefreshLabels(gameObject());
   if (_infoTMP) _infoTMP->SetText(TranslateHandler::ReadText(_infoKey));
   if (_timerTMP) Managers::Font().SetupFont(*_timerTMP);
 }
@@ -347,7 +347,7 @@ void ShopRoulletPanel::ConfirmReward() {
 }
 
 std::unique_ptr<engine::GameObject> ShopRoulletPanel::Build() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   auto root = engine::GameObject::CreateDetached(kObjectName);
   engine::GameObject* r = root.get();
   r->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1080, 1500};

@@ -1,6 +1,6 @@
 #include "shop/salesman/Box_Salesman.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
@@ -238,7 +238,7 @@ void Box_Salesman::OnShowItemInfo() {
 }
 
 Box_Salesman* Box_Salesman::Make(engine::GameObject* parent, std::string name, bool isAD) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {300, 420});
   go->AddComponent<engine::ui::Image>()->sprite = "Box_Customize_On";
   auto* box = go->AddComponent<Box_Salesman>();

@@ -115,7 +115,7 @@ void Popup_Salesman::Register() {
   Popup_Salesman_Buy_Item::Register();
   SalesmanSpawner::Register();
   PopupFacility::RegisterFactory("Popup_Salesman", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Salesman", {1000, 900});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Salesman>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "engine/core/HandleJson.h"
 #include "shop/salesman/SalesmanType.h"

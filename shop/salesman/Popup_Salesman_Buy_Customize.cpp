@@ -70,7 +70,7 @@ std::string Popup_Salesman_Buy_Customize::SelectGood() {
 void Popup_Salesman_Buy_Customize::Register() {
   engine::ComponentRegistry::Register<Popup_Salesman_Buy_Customize>("Popup_Salesman_Buy_Customize");
   PopupFacility::RegisterFactory("Popup_Salesman_Buy_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Salesman_Buy_Customize", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Salesman_Buy_Customize>();

@@ -95,7 +95,7 @@ std::string Popup_Salesman_Buy_Furniture::SelectGood() {
 void Popup_Salesman_Buy_Furniture::Register() {
   engine::ComponentRegistry::Register<Popup_Salesman_Buy_Furniture>("Popup_Salesman_Buy_Furniture");
   PopupFacility::RegisterFactory("Popup_Salesman_Buy_Furniture", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Salesman_Buy_Furniture", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Salesman_Buy_Furniture>();

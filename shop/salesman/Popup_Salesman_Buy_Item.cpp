@@ -71,7 +71,7 @@ std::string Popup_Salesman_Buy_Item::SelectGood() {
 void Popup_Salesman_Buy_Item::Register() {
   engine::ComponentRegistry::Register<Popup_Salesman_Buy_Item>("Popup_Salesman_Buy_Item");
   PopupFacility::RegisterFactory("Popup_Salesman_Buy_Item", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Salesman_Buy_Item", {800, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Salesman_Buy_Item>();

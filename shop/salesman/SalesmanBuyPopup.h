@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "server/DumpData.h"
 #include "shop/gacha/GachaType.h"

@@ -6,16 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "shop/SalesmanManager.h"
 #include "shop/salesman/SalesmanController.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
-
-namespace {
-
-int32_t PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
-
-}  // namespace
 
 void SalesmanSpawner::Awake() {
   Managers::Salesman().Spawner = this;
@@ -78,7 +70,7 @@ void SalesmanSpawner::CheckCondition() {
     }
     return;
   }
-  if (PlayerLevel() < kVisitLevel) return;
+  if (PlayerLevelOr(0) < kVisitLevel) return;
   if (TimeKeeper* spawn = _spawnTimeKeeper.Get()) {
     spawn->ApplyUnixTime();
     spawn->Bind();
@@ -86,7 +78,7 @@ void SalesmanSpawner::CheckCondition() {
 }
 
 void SalesmanSpawner::HandleLevelUp() {
-  if (PlayerLevel() < kVisitLevel || Managers::Salesman().HasStayingSalesman()) return;
+  if (PlayerLevelOr(0) < kVisitLevel || Managers::Salesman().HasStayingSalesman()) return;
   SetSpawnTimeKeeper();
   if (TimeKeeper* spawn = _spawnTimeKeeper.Get()) spawn->ReduceTime(kSpawnTime);
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -105,7 +105,7 @@ Popup_Shop_FurnitureSetLearnMore* Box_Shop_FurnitureSetLearnMore::LearnMorePopup
 }
 
 Box_Shop_FurnitureSetLearnMore* Box_Shop_FurnitureSetLearnMore::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {240, 300});
   auto* box = go->AddComponent<Box_Shop_FurnitureSetLearnMore>();
   engine::Handle<Box_Shop_FurnitureSetLearnMore> self(box);

@@ -1,6 +1,6 @@
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -41,7 +41,7 @@ void FurnitureSetAbilityPanel::Open_Ability() {
 }
 
 FurnitureSetAbilityPanel* FurnitureSetAbilityPanel::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {800, 90});
   auto* panel = go->AddComponent<FurnitureSetAbilityPanel>();
   panel->_enabledObj = AddPanel(go, "Obj_Enabled", {0, 0}, {800, 90});

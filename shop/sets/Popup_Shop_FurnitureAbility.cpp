@@ -69,7 +69,7 @@ void Popup_Shop_FurnitureAbility::FillTier(int32_t count, double value, engine::
 
 void Popup_Shop_FurnitureAbility::Register() {
   PopupFacility::RegisterFactory("Popup_Shop_FurnitureAbility", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_FurnitureAbility", {900, 700});
     auto* popup = layout.root->AddComponent<Popup_Shop_FurnitureAbility>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 270}, {700, 80}, "SetAbility_Title");

@@ -5,7 +5,7 @@
 // reaches, the highest is drawn in the highlight colour. Built again at every opening.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "engine/math/Color.h"
 

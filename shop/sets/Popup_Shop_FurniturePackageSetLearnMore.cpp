@@ -119,7 +119,7 @@ void Popup_Shop_FurniturePackageSetLearnMore::Register() {
   engine::ComponentRegistry::RegisterOperation("UpdatePreviewFurniture",
                                                &Popup_Shop_FurniturePackageSetLearnMore::UpdatePreviewFurniture);
   PopupFacility::RegisterFactory("Popup_Shop_FurniturePackageSetLearnMore", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_FurniturePackageSetLearnMore", {1080, 1900});
     engine::GameObject* root = layout.root.get();
     engine::GameObject* c = layout.container;

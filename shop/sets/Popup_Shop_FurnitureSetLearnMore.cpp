@@ -34,10 +34,6 @@
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 constexpr float kGachaLevelRise = 100;
 
 }  // namespace
@@ -188,7 +184,7 @@ void Popup_Shop_FurnitureSetLearnMore::Register() {
   ComponentRegistry::RegisterOperation("UpdatePreviewFurniture", &Popup_Shop_FurnitureSetLearnMore::UpdatePreviewFurniture);
   ComponentRegistry::RegisterOperation("UsingFreeDraw", &Popup_Shop_FurnitureSetLearnMore::UsingFreeDraw);
   PopupFacility::RegisterFactory("Popup_Shop_FurnitureSetLearnMore", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_FurnitureSetLearnMore", {1080, 1900});
     engine::GameObject* root = layout.root.get();
     engine::GameObject* c = layout.container;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"

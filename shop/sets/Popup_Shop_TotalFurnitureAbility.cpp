@@ -52,7 +52,7 @@ void Popup_Shop_TotalFurnitureAbility::OnEnable() {
 
 void Popup_Shop_TotalFurnitureAbility::Register() {
   PopupFacility::RegisterFactory("Popup_Shop_TotalFurnitureAbility", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Shop_TotalFurnitureAbility", {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_Shop_TotalFurnitureAbility>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 470}, {700, 80}, "TotalAbility_Title");

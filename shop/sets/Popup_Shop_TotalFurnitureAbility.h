@@ -5,7 +5,7 @@
 // 0 is drawn in the highlight colour. Filled again at every opening.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/math/Color.h"
 
 namespace engine::ui {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -173,7 +173,7 @@ void Box_CookwareSkinGacha::ShowBar(bool levelUp) {
 }
 
 Box_CookwareSkinGacha* Box_CookwareSkinGacha::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {220, 260});
   auto* box = go->AddComponent<Box_CookwareSkinGacha>();
   engine::GameObject* figure = AddPanel(go, "Skeleton", {0, 20}, {200, 200});

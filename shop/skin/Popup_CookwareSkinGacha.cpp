@@ -191,7 +191,7 @@ void Popup_CookwareSkinGacha::Register() {
   engine::ComponentRegistry::Register<Popup_CookwareSkinGacha>("Popup_CookwareSkinGacha");
   engine::ComponentRegistry::Register<Box_CookwareSkinGacha>("Box_CookwareSkinGacha");
   PopupFacility::RegisterFactory("Popup_CookwareSkinGacha", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CookwareSkinGacha", {1000, 1400});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<GachaDrawer>();

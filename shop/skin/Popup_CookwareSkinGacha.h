@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "engine/tween/Tween.h"
 

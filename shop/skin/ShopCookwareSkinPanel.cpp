@@ -1,6 +1,6 @@
 #include "shop/skin/ShopCookwareSkinPanel.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -22,14 +22,6 @@
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Cookware_Skin.h"
 
-namespace {
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 std::size_t ShopCookwareSkinPanel::DrawableSkins() {
   std::size_t n = 0;
   for (const auto& row : Managers::Data().Model_CookwareSkinList)
@@ -37,7 +29,7 @@ std::size_t ShopCookwareSkinPanel::DrawableSkins() {
   return n;
 }
 
-void ShopCookwareSkinPanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopCookwareSkinPanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 void ShopCookwareSkinPanel::SelectCategory(const std::string& categoryName) {
   if (categoryName == _curCategoryName) return;
@@ -102,7 +94,7 @@ void ShopCookwareSkinPanel::GoToCookwareSkinPopup() {
 
 void ShopCookwareSkinPanel::Register() {
   using engine::ComponentRegistry;
-  using namespace boot_popups;
+  using namespace popup_layout;
   ComponentRegistry::Register<ShopCookwareSkinPanel>("ShopCookwareSkinPanel");
   ComponentRegistry::Register<CookwareSkinGachaBonusBar>("CookwareSkinGachaBonusBar");
   ComponentRegistry::RegisterOperation<ShopCookwareSkinPanel, const std::string&>("SelectCategory",

@@ -136,7 +136,5 @@ void Box_SpecialSale::OnShowItemInfo() {
   const auto item = _data ? DataFinder::General().FindModelPlayerInventoryCodeNameBy(_data->CodeName) : nullptr;
   if (!item) return;
   const std::string index = std::to_string(item->Index);
-  Managers::UI().ShowPopup("InvenInfo", [index] {
-    if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_InvenInfo"), std::string("Item"), index);
-  });
+  Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), index);
 }

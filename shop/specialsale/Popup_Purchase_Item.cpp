@@ -115,7 +115,7 @@ void Popup_Purchase_Item::PurchaseComplete_Sale() {
 void Popup_Purchase_Item::Register() {
   engine::ComponentRegistry::Register<Popup_Purchase_Item>("Popup_Purchase_Item");
   PopupFacility::RegisterFactory("Popup_Purchase_Item", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Purchase_Item", {800, 900});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Purchase_Item>();

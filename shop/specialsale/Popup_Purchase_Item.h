@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_PlayerInventory.h"
 #include "engine/core/Object.h"
 #include "state/records/Json_Client_ShopSpecialSale.h"

@@ -99,7 +99,7 @@ void Popup_RotationConfirm_SpecialSale::Rotation() {
 void Popup_RotationConfirm_SpecialSale::Register() {
   engine::ComponentRegistry::Register<Popup_RotationConfirm_SpecialSale>("Popup_RotationConfirm_SpecialSale");
   PopupFacility::RegisterFactory("Popup_RotationConfirm_SpecialSale", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("RotationConfirm_SpecialSale", {800, 600});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_RotationConfirm_SpecialSale>();

@@ -5,7 +5,7 @@
 // waits the pay button takes no further tap.
 #include <cstdint>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
 
 namespace engine::ui {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/utils/Random.h"
 #include "data/DataManager.h"
@@ -29,7 +29,7 @@ constexpr int32_t kLeftOut[] = {100, 101, 102, 104, 106, 107};
 }  // namespace
 
 // The labels of the buttons read their codes.
-void ShopSpecialSalePanel::Awake() { boot_popups::RefreshLabels(gameObject()); }
+void ShopSpecialSalePanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 void ShopSpecialSalePanel::Init() {
   CheckFirstDraw();
@@ -87,7 +87,7 @@ void ShopSpecialSalePanel::Init_Box() {
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 Box_SpecialSale* MakeBox(engine::GameObject* parent, int n, bool advert, engine::Vector2 at) {
   engine::GameObject* go = AddPanel(parent, "Box_SpecialSale_" + std::to_string(n), at, {300, 420});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/utils/Random.h"

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "account/library/Box_FriendEncyc.h"
 #include "account/library/Box_FriendEncycDetailView.h"
 #include "account/library/Box_FriendIllust.h"

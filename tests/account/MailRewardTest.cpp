@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 #include "account/popups/Popup_MailReward.h"
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"

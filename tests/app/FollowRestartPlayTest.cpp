@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace follow_restart_play {
 
@@ -31,12 +32,6 @@ struct RestartCase {
   std::vector<std::string> end;                     // the second run's report shows these, in order
   std::vector<std::pair<std::string, int>> counts;  // lines over both runs and how often each shows
 };
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
 
 const std::vector<RestartCase>& Cases() {
   static const std::vector<RestartCase> cases = {
@@ -110,7 +105,7 @@ TEST_P(FollowRestartPlayTest, ALessonCutOffByAQuitEndsAtTheNextStartWithEachGran
     at = found + line.size();
   }
   for (const auto& [line, times] : c.counts)
-    EXPECT_EQ(Count(first.text, line) + Count(second.text, line), times) << line << "\n" << first.text << second.text;
+    EXPECT_EQ(testing_support::CountOf(first.text, line) + testing_support::CountOf(second.text, line), times) << line << "\n" << first.text << second.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FollowRestartPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),

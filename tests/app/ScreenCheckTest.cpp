@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -109,11 +109,11 @@ class ScreenCheckScreenTest : public testing_support::UISceneTest {
     return go;
   }
   engine::GameObject* Rect(const char* name, engine::GameObject* parent, engine::Vector2 size, engine::Vector2 pos) {
-    return boot_popups::AddPanel(parent, name, pos, size);
+    return popup_layout::AddPanel(parent, name, pos, size);
   }
   // A plain code-built button reading label (blank without one).
   engine::GameObject* Button(const char* name, engine::GameObject* parent, engine::Vector2 pos, const std::string& code = {}) {
-    return boot_popups::AddButton(parent, name, pos, code, [] {})->gameObject();
+    return popup_layout::AddButton(parent, name, pos, code, [] {})->gameObject();
   }
   std::vector<std::string> Found() {
     std::vector<std::string> out;

@@ -16,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "content/ContentFindings.h"
@@ -36,10 +38,12 @@
 #include "data/DataManager.h"
 #include "data/ModelCatalog.h"
 #include "data/handlers/TranslateHandler.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "housing/ResidentManager.h"
@@ -273,8 +277,37 @@ class ContentCheckTest : public testing_support::GameTest {
     for (const char* folder : {"content/scenes", "content/templates"}) {
       const std::vector<fs::path> files = FilesBelow(folder);
       ASSERT_FALSE(files.empty()) << folder;
-      for (const fs::path& file : files) CheckLayoutText(ReadFile(file), fs::relative(file, "content").string());
+      for (const fs::path& file : files) {
+        CheckLayoutText(ReadFile(file), fs::relative(file, "content").string());
+        CheckShadowed(fs::relative(file, "content").string());
+      }
     }
+  }
+
+  // An object tree's names and component types, children in order.
+  static std::string Shape(const engine::GameObject& go) {
+    std::string shape = go.name() + "[";
+    for (const auto& c : go.components()) {
+      const engine::ComponentRegistry::Entry* entry = engine::ComponentRegistry::Find(std::type_index(typeid(*c)));
+      shape += (entry ? entry->name : engine::ComponentRegistry::TypeName(typeid(*c))) + ",";
+    }
+    shape += "](";
+    for (std::size_t i = 0; i < go.childCount(); ++i) shape += Shape(*go.child(i)) + ",";
+    return shape + ")";
+  }
+
+  // A template file is read: the template the game builds under its path is the file's tree (a
+  // factory registered under the path that makes a tree of its own leaves the file unread).
+  void CheckShadowed(const std::string& file, std::optional<std::string> text = std::nullopt) {
+    const std::string prefix = "templates/", suffix = ".json";
+    if (!file.starts_with(prefix) || !file.ends_with(suffix)) return;
+    const std::string path = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    const auto asset = engine::Engine::Get().templates.Load(path);
+    if (!asset) return;
+    const auto built = asset->Build();
+    const auto layout = engine::scenefile::BuildObject(text ? *text : ReadFile(fs::path("content") / file), file);
+    if (built && layout && Shape(*built) != Shape(*layout))
+      findings.Add(content_check::kShadowed, path, file + ": a code factory builds this template instead");
   }
 
   // The objects the code looks up in the scene that it lacks.
@@ -419,6 +452,14 @@ TEST_F(ContentCheckTest, EachKindOfFindingIsFound) {
   engine::GameObject* image = engine::GameObject::Create("Img_Planted");
   image->AddComponent<engine::ui::Image>()->sprite = "No_Such_Sprite_2";
   CheckImages(*image, "planted");
+  // A layout file under a factory's path.
+  const std::string plantedFile = R"({"name": "Planted", "components": [{"type": "Image"}]})";
+  engine::Engine::Get().templates.Register("Prefabs/Planted", [] { return engine::GameObject::CreateDetached("Planted"); });
+  CheckShadowed("templates/Prefabs/Planted.json", plantedFile);
+  engine::Engine::Get().templates.Register("Prefabs/PlantedAndRead", [plantedFile] {
+    return engine::scenefile::BuildObject(plantedFile, "templates/Prefabs/PlantedAndRead.json");
+  });
+  CheckShadowed("templates/Prefabs/PlantedAndRead.json", plantedFile);
   // An object the code looks up that the scene lacks.
   engine::Scene* title = engine::Engine::Get().scenes.ActiveScene();
   ASSERT_TRUE(title && title->name() == "Title");
@@ -427,7 +468,7 @@ TEST_F(ContentCheckTest, EachKindOfFindingIsFound) {
                           {"Elsewhere Object", {"Main"}, "a test"}});
   std::vector<std::string> found;
   for (const auto& [key, places] : findings.items()) found.push_back(key.kind + " " + key.name);
-  EXPECT_EQ(found, (std::vector<std::string>{"lookup Title: No Such Object", "popup Nowhere", "popup Nowhere_2",
+  EXPECT_EQ(found, (std::vector<std::string>{"lookup Title: No Such Object", "popup Nowhere", "popup Nowhere_2", "shadowed Prefabs/Planted",
                                              "sprite Icon_Nothing", "sprite No_Such_Sprite", "sprite No_Such_Sprite_2",
                                              "text No_Such_Code", "text No_Such_Code_2"}));
   EXPECT_EQ(findings.items().begin()->second.front(), "looked up by a test");

@@ -17,6 +17,7 @@ inline constexpr const char* kText = "text";      // a text code with no English
 inline constexpr const char* kSprite = "sprite";  // a sprite name with no atlas entry
 inline constexpr const char* kLookup = "lookup";  // an object the code looks up that its scene lacks
 inline constexpr const char* kTouch = "touch";    // a shown button a touch at its centre does not reach
+inline constexpr const char* kShadowed = "shadowed";  // a template file a code factory stands in for
 
 struct FindingKey {
   std::string kind;

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "core/Managers.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "account/library/Popup_Library.h"
 #include "account/library/Speech_Library.h"
 #include "core/Managers.h"

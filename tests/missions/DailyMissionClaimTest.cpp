@@ -7,7 +7,7 @@
 
 #include "support/RecordFixture.h"
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/core/ComponentRegistry.h"

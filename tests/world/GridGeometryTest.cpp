@@ -12,7 +12,7 @@
 #include "world/grid/GridCalculator.h"
 #include "world/grid/GridManager.h"
 #include "world/grid/GridTypes.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 #include "world/grid/MainSceneGridController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "world/characters/CharacterController.h"
 #include "world/characters/SpineController.h"
 #include "world/grid/GridManager.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 #include "world/grid/WalkableSlotFinder.h"
 
 namespace {

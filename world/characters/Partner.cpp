@@ -13,6 +13,7 @@
 #include "missions/TutorialManager.h"
 #include "restaurant/TravelManager.h"
 #include "state/GameManager.h"
+#include "state/PlayerLevel.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
@@ -21,11 +22,6 @@
 #include "world/touch/TouchSlots.h"
 
 namespace {
-
-int PlayerLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->Level : 0;
-}
 
 bool VisitedToday() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
@@ -67,7 +63,7 @@ void Partner::Check_MoveableRandomPlayer() {
   engine::GameObject* notice = _noticeRandomPlayer.Get();
   if (!notice) return;
   notice->SetActive(false);
-  if (PlayerLevel() >= kVisitLevel && !VisitedToday()) notice->SetActive(true);
+  if (PlayerLevelOr(0) >= kVisitLevel && !VisitedToday()) notice->SetActive(true);
 }
 
 void Partner::Selected() {
@@ -104,7 +100,7 @@ void Partner::StartBehaviour() {
 }
 
 void Partner::ChooseTravel() {
-  if (PlayerLevel() >= kVisitLevel && !VisitedToday()) ShowOtherPlayerMovePopup();
+  if (PlayerLevelOr(0) >= kVisitLevel && !VisitedToday()) ShowOtherPlayerMovePopup();
   else ShowLevelLockMessage();
 }
 
@@ -128,7 +124,7 @@ void Partner::Deselected() {
 void Partner::Subscribe() { SubscribeTouchSlots(this); }
 
 void Partner::Init_TravelSpeech() {
-  if (PlayerLevel() < kVisitLevel || !_isLock) return;
+  if (PlayerLevelOr(0) < kVisitLevel || !_isLock) return;
   _isLock = false;
   _isEnableSpeech = true;
   if (engine::GameObject* speech = _speech.Get()) speech->SetActive(true);

@@ -1,6 +1,6 @@
 #include "world/customize/Box_Customize.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManagerEx.h"
@@ -11,7 +11,7 @@
 #include "world/customize/Popup_Customize.h"
 
 Box_Customize* Box_Customize::Make(engine::GameObject* parent, engine::GameObject* popup) {
-  using boot_popups::AddPanel;
+  using popup_layout::AddPanel;
   engine::GameObject* go = AddPanel(parent, "Box_Customize", {0, 0}, {180, 180});
   auto* box = go->AddComponent<Box_Customize>();
   box->_boxImage = go->AddComponent<engine::ui::Image>();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
@@ -25,8 +25,8 @@ constexpr int kPackagePreset = 2;
 }  // namespace
 
 Box_CustomizeSlot* Box_CustomizeSlot::Make(engine::GameObject* parent, std::string name, engine::GameObject* popup) {
-  using boot_popups::AddLabel;
-  using boot_popups::AddPanel;
+  using popup_layout::AddLabel;
+  using popup_layout::AddPanel;
   engine::GameObject* go = AddPanel(parent, std::move(name), {0, 0}, {120, 120});
   auto* box = go->AddComponent<Box_CustomizeSlot>();
   box->_boxSprites = {"Slot_0", "Slot_1", "Slot_Selected", "Slot_3", "Slot_Unselected", "Slot_Package"};
@@ -107,9 +107,7 @@ void Box_CustomizeSlot::OnSelect() {
   if (_modelData.Type == kDiamondPreset) {
     if (!Managers::Game().CheckMoney(MoneyType::Diamond, _modelData.Price, true)) return;
     std::shared_ptr<Json_Client_CustomizeSlot> row = _clientData;
-    ui.ShowPopup("CustomizeSlotPurchase", [row] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_CustomizeSlotPurchase"), row);
-    });
+    ui.ShowPopupWith("CustomizeSlotPurchase", row);
     return;
   }
   if (_modelData.Type == kPackagePreset) {
@@ -119,9 +117,7 @@ void Box_CustomizeSlot::OnSelect() {
       if (self)
         if (auto* b = self->GetComponent<Box_CustomizeSlot>()) b->PurchaseComplete();
     };
-    ui.ShowPopup("IAPPurchase", [package, complete] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPPurchase"), package, complete);
-    });
+    ui.ShowPopupWith("IAPPurchase", package, complete);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "world/customize/Box_FirstCustomize.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "data/DataFinder.h"
@@ -11,7 +11,7 @@
 #include "world/customize/Popup_FirstCustomize.h"
 
 Box_FirstCustomize* Box_FirstCustomize::Make(engine::GameObject* parent, engine::GameObject* popup, int categoryNum) {
-  using boot_popups::AddPanel;
+  using popup_layout::AddPanel;
   engine::GameObject* go = AddPanel(parent, "Box_FirstCustomize", {0, 0}, {180, 180});
   auto* box = go->AddComponent<Box_FirstCustomize>();
   box->_categoryNum = categoryNum;

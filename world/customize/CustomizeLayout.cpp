@@ -1,6 +1,6 @@
 #include "world/customize/CustomizeLayout.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "data/DataManager.h"
 #include "engine/animation/SkeletonRenderer.h"
@@ -15,7 +15,7 @@ namespace customize_layout {
 
 SpineController* AddPortrait(engine::GameObject* parent, std::string name, std::string character,
                              engine::Vector2 position) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {300, 500});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), position, {300, 500});
   auto* graphic = go->AddComponent<engine::SkeletonGraphic>();
   graphic->skeletonDataPath = "Spine/Character/Human/Human_SkeletonData";
   auto* spine = go->AddComponent<SpineController>();
@@ -24,7 +24,7 @@ SpineController* AddPortrait(engine::GameObject* parent, std::string name, std::
 }
 
 engine::ui::InputField* AddNameField(engine::GameObject* parent, std::string name, engine::Vector2 position) {
-  engine::GameObject* go = boot_popups::AddPanel(parent, std::move(name), position, {400, 80});
+  engine::GameObject* go = popup_layout::AddPanel(parent, std::move(name), position, {400, 80});
   go->AddComponent<engine::ui::Image>()->sprite = "InputField";
   auto* field = go->AddComponent<engine::ui::InputField>();
   field->characterLimit = static_cast<int>(customize_names::kMaxNameLength);

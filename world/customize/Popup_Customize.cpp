@@ -1,6 +1,6 @@
 #include "world/customize/Popup_Customize.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -42,10 +42,6 @@
 #include "world/customize/PortraitPose.h"
 
 namespace {
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
 
 void PlayMusic(Sound track) {
   if (AudioManager* audio = Managers::Audio()) audio->PlayBGM(track);
@@ -93,7 +89,7 @@ void Popup_Customize::OnDestroy() {
 }
 
 void Popup_Customize::OnEnable() {
-  boot_popups::RefreshLabels(gameObject());
+  popup_layout::RefreshLabels(gameObject());
   Open();
 }
 

@@ -1,7 +1,7 @@
 // The code-built layout of the customisation popup.
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/particles/ParticleSystem.h"
@@ -19,7 +19,7 @@
 void Popup_Customize::Register() {
   engine::ComponentRegistry::Register<Popup_Customize>("Popup_Customize");
   PopupFacility::RegisterFactory("Popup_Customize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     using customize_layout::AddNameField;
     using customize_layout::AddPortrait;
     PopupLayout layout = MakePopup("Customize", {1000, 1800});

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -66,7 +66,7 @@ void Popup_CustomizeSlotPurchase::Register() {
                                                std::tuple<std::shared_ptr<Json_Client_CustomizeSlot>>>(
       "Init", &Popup_CustomizeSlotPurchase::InitPacked);
   PopupFacility::RegisterFactory("Popup_CustomizeSlotPurchase", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("CustomizeSlotPurchase", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_CustomizeSlotPurchase>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 220}, {700, 80}, "CustomizeSlotPurchase_Title");

@@ -1,6 +1,6 @@
 #include "world/customize/Popup_FirstCustomize.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/widgets/CellReuse.h"
@@ -26,10 +26,6 @@
 namespace {
 
 constexpr engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
-
-void PlayButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
 
 }  // namespace
 
@@ -164,7 +160,7 @@ void Popup_FirstCustomize::SaveNameSettings() {
 void Popup_FirstCustomize::Register() {
   engine::ComponentRegistry::Register<Popup_FirstCustomize>("Popup_FirstCustomize");
   PopupFacility::RegisterFactory("Popup_FirstCustomize", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     using customize_layout::AddNameField;
     using customize_layout::AddPortrait;
     PopupLayout layout = MakePopup("FirstCustomize", {1000, 1800});

@@ -1,6 +1,6 @@
 #include "world/customize/Popup_FirstCustomizeConfirm.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/SceneType.h"
@@ -26,7 +26,7 @@ void Popup_FirstCustomizeConfirm::Confirm() {
 void Popup_FirstCustomizeConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_FirstCustomizeConfirm>("Popup_FirstCustomizeConfirm");
   PopupFacility::RegisterFactory("Popup_FirstCustomizeConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("FirstCustomizeConfirm", {800, 600});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_FirstCustomizeConfirm>();

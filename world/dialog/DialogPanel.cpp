@@ -1,6 +1,6 @@
 #include "world/dialog/DialogPanel.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "engine/animation/SkeletonRenderer.h"
@@ -33,7 +33,7 @@ std::function<void()> Tap(DialogPanel* panel) {
 }  // namespace
 
 void DialogPanel::BuildLayout() {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = gameObject();
   if (!root->GetComponent<engine::ui::RectTransform>()) root->AddComponent<engine::ui::RectTransform>()->StretchToParent();
 
@@ -90,7 +90,7 @@ void DialogPanel::BuildLayout() {
 void DialogPanel::Awake() {
   if (!gameObject()->FindChild("Touch Panel")) BuildLayout();
   // The choice buttons read their labels' texts.
-  boot_popups::RefreshLabels(gameObject()->FindChild("Buttons"));
+  popup_layout::RefreshLabels(gameObject()->FindChild("Buttons"));
   if (Managers::Instance()) Managers::Dialog().Panel = this;
   engine::ui::Image* backdrop = gameObject()->GetComponent<engine::ui::Image>();
   if (!backdrop) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/DataFinder.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 void DialogPanelGuestLevelUI::Init(int32_t level, int32_t exp) {
   if (engine::ui::Text* label = _levelTMP.Get()) label->SetText(std::to_string(level));

@@ -14,7 +14,6 @@
 #include "world/npc/NPC_Remodeling.h"
 #include "world/npc/Speech_DaliyMission.h"
 #include "world/npc/Speech_Halloween.h"
-#include "core/widgets/ChewyTweener.h"
 
 void RegisterDialogTypes() {
   using engine::ComponentRegistry;
@@ -31,7 +30,6 @@ void RegisterDialogTypes() {
   ComponentRegistry::Register<NPC_Remodeling>("NPC_Remodeling");
   ComponentRegistry::Register<Speech_DaliyMission>("Speech_DaliyMission");
   ComponentRegistry::Register<Speech_Halloween>("Speech_Halloween");
-  ComponentRegistry::Register<ChewyTweener>("ChewyTweener");
   ComponentRegistry::RegisterOperation<Speech_DaliyMission>("Touched", &Speech_DaliyMission::Touched);
   ComponentRegistry::RegisterOperation<Speech_Halloween>("Touched", &Speech_Halloween::Touched);
   ComponentRegistry::RegisterOperation<NPC_Delivery>("AppearNpc", &NPC_Delivery::AppearNpc);

@@ -80,9 +80,7 @@ engine::Routine NPC_Remodeling::WaitForQuietScreen() {
   tutorial.HideNotice();
   tutorial.IsTutorialPopupable = true;
   // Closing the announcement focuses on this character and shows it (Popup_OpenContent).
-  Managers::UI().ShowPopup("OpenContent", [] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_OpenContent"), kOpenContent);
-  });
+  Managers::UI().ShowPopupWith("OpenContent", kOpenContent);
 }
 
 void NPC_Remodeling::EnableWithEffect() {

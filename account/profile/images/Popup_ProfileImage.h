@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/HandleJson.h"
 #include "engine/routine/Routine.h"
 

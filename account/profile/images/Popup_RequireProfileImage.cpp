@@ -4,6 +4,7 @@
 
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -27,11 +28,6 @@ Terms Classify(const std::string& terms) {
   return Terms::None;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 void Popup_RequireProfileImage::Init(const Json_Model_ProfileImage& model) {
@@ -52,7 +48,7 @@ void Popup_RequireProfileImage::Init(const Json_Model_ProfileImage& model) {
       break;
     }
     case Terms::Counted: value = _clientData ? _clientData->CurrentCount : 0; break;
-    case Terms::Event: ReplaceAll(content, "Replace", TranslateHandler::ReadText(model.Get_Terms)); break;
+    case Terms::Event: Murkhollow::Utils::StringUtility::ReplaceAll(content, "Replace", TranslateHandler::ReadText(model.Get_Terms)); break;
     case Terms::None: break;
   }
   if (engine::ui::Text* label = _content.Get()) label->SetText(content);

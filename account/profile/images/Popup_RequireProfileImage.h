@@ -4,7 +4,7 @@
 // hides the progress and puts the event's text where the description says "Replace".
 #include <memory>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "data/model/Json_Model_ProfileImage.h"
 #include "engine/core/HandleJson.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "account/profile/ProfileCategory.h"
 #include "account/profile/images/BoxView_ProfileFrame.h"
 #include "account/profile/images/BoxView_ProfileImage.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace boot_popups;
+using namespace popup_layout;
 
 constexpr const char* kImageCell = "Prefabs/UI/Profile/Box_ProfileImage";
 constexpr const char* kFrameCell = "Prefabs/UI/Profile/Box_ProfileFrame";

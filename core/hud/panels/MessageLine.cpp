@@ -1,6 +1,6 @@
 #include "core/hud/panels/MessageLine.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +15,7 @@ void MessageLine::BuildShow(const std::function<void(engine::tween::Sequence&, e
   }
   _canvasGroup = engine::Handle<engine::ui::CanvasGroup>(group);
   if (!_message)
-    _message = engine::Handle<engine::ui::Text>(boot_popups::AddLabel(gameObject(), "Txt_Message", {0, 0}, {900, 120}));
+    _message = engine::Handle<engine::ui::Text>(popup_layout::AddLabel(gameObject(), "Txt_Message", {0, 0}, {900, 120}));
   const engine::Handle<engine::ui::CanvasGroup> shown = _canvasGroup;
   _showSeq = engine::tween::MakeSequence();
   _showSeq->AppendCallback([shown] {

@@ -1,7 +1,7 @@
 #include "core/widgets/layout/BoxSizeFitter.h"
 
 #include "engine/core/GameObject.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 void BoxSizeFitter::Awake() {
   _rect = gameObject()->GetComponent<engine::ui::RectTransform>();

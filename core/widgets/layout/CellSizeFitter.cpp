@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 void CellSizeFitter::Awake() { _group = gameObject()->GetComponent<engine::ui::GridLayoutGroup>(); }
 

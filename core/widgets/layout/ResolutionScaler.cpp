@@ -6,7 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 void ResolutionScaler::AdjustScale() {
   // The nearest canvas's rectangle; without one, the screen.

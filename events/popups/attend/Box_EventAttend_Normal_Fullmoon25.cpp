@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Format.h"
@@ -25,7 +26,7 @@
 namespace tw = engine::tween;
 
 Box_EventAttend_Normal_Fullmoon25* MakeFullmoonBox(engine::GameObject* parent, std::string name, bool special) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   const engine::Vector2 size = special ? engine::Vector2{300, 360} : engine::Vector2{170, 190};
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, size);
   Box_EventAttend_Normal_Fullmoon25* box = special ? root->AddComponent<Box_EventAttend_Special_Fullmoon25>()
@@ -153,7 +154,7 @@ void Box_EventAttend_Normal_Fullmoon25::GetReward() {
     return;
   } else if (type == "Currency") {
     _rewardValue = _rewardData->RewardValue;
-    game.GainPlayerItem(token_reward::InventoryCodeName(id), kCause, engine::BigNumber(*value));
+    game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
   } else if (type == "Furniture") {
     _rewardValue = _rewardData->RewardValue;
     game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);

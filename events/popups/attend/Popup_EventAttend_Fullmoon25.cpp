@@ -153,7 +153,7 @@ void Popup_EventAttend_Fullmoon25::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_EventAttend_Fullmoon25>("UpdateBox",
                                                                              &Popup_EventAttend_Fullmoon25::UpdateBox);
   PopupFacility::RegisterFactory("Popup_EventAttend_Fullmoon25", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1100});
     auto* popup = layout.root->AddComponent<Popup_EventAttend_Fullmoon25>();
     engine::GameObject* root = layout.root.get();

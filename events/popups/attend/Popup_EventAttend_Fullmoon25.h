@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 
 namespace engine::ui {

@@ -1,6 +1,6 @@
 #include "events/popups/halloween/Box_EventPlay_Halloween25_Door.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +10,7 @@
 #include "events/popups/token/TokenRewardIcon.h"
 
 Box_EventPlay_Halloween25_Door* Box_EventPlay_Halloween25_Door::Make(engine::GameObject* parent, int index) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   const float x = -270.0f + 270.0f * (index % 3);
   const float y = index < 3 ? 170.0f : -170.0f;
   engine::GameObject* root = AddPanel(parent, "Door_" + std::to_string(index + 1), {x, y}, {240, 300});

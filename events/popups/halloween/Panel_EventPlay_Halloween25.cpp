@@ -1,6 +1,6 @@
 #include "events/popups/halloween/Panel_EventPlay_Halloween25.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -10,21 +10,13 @@
 #include "events/popups/halloween/Popup_EventPlay_Halloween25.h"
 #include "server/AdvertisingManager.h"
 
-namespace {
-
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
-}  // namespace
-
 Popup_EventPlay_Halloween25* Panel_EventPlay_Halloween25::Popup() const {
   engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventPlay_Halloween25");
   return go ? go->GetComponent<Popup_EventPlay_Halloween25>() : nullptr;
 }
 
 void Panel_EventPlay_Halloween25::MakeAmounts(engine::GameObject* parent, float y) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   for (int i = 0; i < 4; ++i)
     _rewardValueTMPList[i] = AddLabel(parent, std::string("Txt_") + trick_or_treat::kAmountCodes[i],
                                       {-300.0f + 200.0f * i, y}, {180, 50});
@@ -47,7 +39,7 @@ void Panel_EventPlay_Halloween25::UpdateRewardText() {
 // ---- ghost panel
 
 Panel_Ghost_Halloween25* Panel_Ghost_Halloween25::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_Ghost", {0, -100}, {860, 900});
   auto* panel = root->AddComponent<Panel_Ghost_Halloween25>();
   AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_Ghost");
@@ -59,12 +51,12 @@ Panel_Ghost_Halloween25* Panel_Ghost_Halloween25::Make(engine::GameObject* paren
 }
 
 void Panel_Ghost_Halloween25::OnStop() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup()) popup->InitLobby();
 }
 
 void Panel_Ghost_Halloween25::ViewAD() {
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<engine::GameObject> owner(gameObject());
   Managers::Ads().ShowAds(
       [owner] {
@@ -81,7 +73,7 @@ void Panel_Ghost_Halloween25::CompleteAD() {
 // ---- reward panel
 
 Panel_Reward_Halloween25* Panel_Reward_Halloween25::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_Reward", {0, -100}, {860, 900});
   auto* panel = root->AddComponent<Panel_Reward_Halloween25>();
   AddCodeLabel(root, "Txt_Title", {0, 300}, {700, 70}, "TrickOrTreat_AllFound");
@@ -93,12 +85,12 @@ Panel_Reward_Halloween25* Panel_Reward_Halloween25::Make(engine::GameObject* par
 }
 
 void Panel_Reward_Halloween25::OnReward() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup()) popup->GetReward(_getList);
 }
 
 void Panel_Reward_Halloween25::ViewAD() {
-  ButtonSound();
+  PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup(); popup && popup->IsPaying()) return;
   engine::Handle<engine::GameObject> owner(gameObject());
   Managers::Ads().ShowAds(

@@ -1,6 +1,6 @@
 #include "events/popups/halloween/Panel_Play_Halloween25.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/EffectManager.h"
@@ -17,7 +17,7 @@
 namespace tw = engine::tween;
 
 Panel_Play_Halloween25* Panel_Play_Halloween25::Make(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_Play", {0, -100}, {860, 900});
   auto* panel = root->AddComponent<Panel_Play_Halloween25>();
   engine::GameObject* doors = AddPanel(root, "Doors", {0, -20}, {840, 700});

@@ -32,10 +32,6 @@ Json_Client_Player* Player() { return Managers::Data().PlayerData(); }
 
 void SavePlayer() { Managers::Data().Save(StorableDataType::Player, false); }
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 }  // namespace
 
 void Popup_EventPlay_Halloween25::OnEnable() {
@@ -169,7 +165,7 @@ void Popup_EventPlay_Halloween25::CustomUpdate() {
 void Popup_EventPlay_Halloween25::OnPlay() {
   Json_Client_Player* player = Player();
   if (!player || player->EventPlay_TrickorTreat25 <= 0 || !player->EventPlay_TrickorTreat25_Play) return;
-  ButtonSound();
+  PlayButtonSound();
   player->EventPlay_TrickorTreat25_Play = false;
   player->EventPlay_TrickorTreat25 -= 1;
   SavePlayer();
@@ -186,7 +182,7 @@ void Popup_EventPlay_Halloween25::OnPlay() {
 }
 
 void Popup_EventPlay_Halloween25::ViewAD() {
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<engine::GameObject> owner(gameObject());
   Managers::Ads().ShowAds(
       [owner] {
@@ -294,7 +290,7 @@ void Popup_EventPlay_Halloween25::EarnComplete() {
 }
 
 void Popup_EventPlay_Halloween25::OnShop() {
-  ButtonSound();
+  PlayButtonSound();
   if (!PopupFacility::Exists("Popup_TokenEventShop")) return;
   Managers::Game().SetIsTouchBlock(true);
   if (engine::GameObject* shop = Managers::UI().GetPopup("TokenEventShop", false))
@@ -305,7 +301,7 @@ void Popup_EventPlay_Halloween25::OnShop() {
 
 void Popup_EventPlay_Halloween25::OnHide() {
   if (!_lobbyPanel->activeSelf() && !(_payRefused && !_isReward)) return;
-  ButtonSound();
+  PlayButtonSound();
   Hide();
 }
 
@@ -322,7 +318,7 @@ void Popup_EventPlay_Halloween25::Register() {
   ComponentRegistry::RegisterOperation<Popup_EventPlay_Halloween25>("CheckShopNotice",
                                                                     &Popup_EventPlay_Halloween25::CheckShopNotice);
   PopupFacility::RegisterFactory("Popup_EventPlay_Halloween25", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_EventPlay_Halloween25>();
     engine::GameObject* root = layout.root.get();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "events/popups/halloween/TrickOrTraet25.h"
 

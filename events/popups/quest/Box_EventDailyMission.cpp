@@ -1,10 +1,12 @@
 #include "events/popups/quest/Box_EventDailyMission.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "core/rewards/RewardIcon.h"
 #include "core/utils/Random.h"
+#include "core/utils/StringUtility.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/text/Format.h"
@@ -27,15 +29,10 @@ namespace {
 
 constexpr float kMoveDelay = 0.55f;
 
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 Box_EventDailyMission* Box_EventDailyMission::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {820, 165});
   auto* box = root->AddComponent<Box_EventDailyMission>();
   root->AddComponent<engine::ui::Image>()->sprite = "EventMission_Box";
@@ -77,7 +74,7 @@ void Box_EventDailyMission::Init(EventDailyMission_Quest* data, Panel_EventDaily
 void Box_EventDailyMission::SetMission() {
   if (!_questData) return;
   std::string name = TranslateHandler::ReadText(_questData->Quest_Name);
-  if (IsClearQuest() && _panel) ReplaceAll(name, "{n}", engine::text::FormatInt(_panel->DailyNum()));
+  if (IsClearQuest() && _panel) Murkhollow::Utils::StringUtility::ReplaceAll(name, "{n}", engine::text::FormatInt(_panel->DailyNum()));
   for (engine::ui::Text* t : _missionNameTMP) t->SetText(name);
   token_reward::SetIcon(_rewardIcon, GetRewardCode(_questData->Reward_Type, _questData->Reward_Id));
   if (_rewardValueTMP) {
@@ -90,7 +87,7 @@ void Box_EventDailyMission::SetMission() {
 }
 
 std::string Box_EventDailyMission::GetRewardCode(std::string_view type, std::string_view name) const {
-  if (type == "Currency") return token_reward::InventoryCodeName(name);
+  if (type == "Currency") return rewards::InventoryCodeName(name);
   if (type == "TokenEvent") {
     std::string code(name);
     if (const auto at = code.find("Event"); at != std::string::npos) code.replace(at, 5, "EventCurrency");

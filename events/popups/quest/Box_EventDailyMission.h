@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 

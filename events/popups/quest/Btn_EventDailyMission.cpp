@@ -1,6 +1,6 @@
 #include "events/popups/quest/Btn_EventDailyMission.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -12,7 +12,7 @@
 #include "events/popups/quest/Popup_EventMission_Halloween25.h"
 
 Btn_EventDailyMission* Btn_EventDailyMission::Make(engine::GameObject* parent, int dailyNum) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root =
       AddPanel(parent, "Btn_Day_" + std::to_string(dailyNum + 1), {-375.0f + 125.0f * dailyNum, 0}, {115, 115});
   auto* button = root->AddComponent<Btn_EventDailyMission>();

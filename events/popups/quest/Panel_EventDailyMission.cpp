@@ -1,12 +1,12 @@
 #include "events/popups/quest/Panel_EventDailyMission.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/IPopup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "events/popups/quest/Box_EventDailyMission.h"
 
 Panel_EventDailyMission* Panel_EventDailyMission::Make(engine::GameObject* parent, int boxes) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, "Panel_EventDailyMission", {0, -60}, {840, 720});
   auto* panel = root->AddComponent<Panel_EventDailyMission>();
   panel->_content = AddPanel(root, "Content", {0, 0}, {840, 720});

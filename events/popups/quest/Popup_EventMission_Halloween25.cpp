@@ -96,13 +96,9 @@ void Popup_EventMission_Halloween25::OnCompleteReward() {
   UIManager& ui = Managers::UI();
   if (!owned) {
     const std::string name = row.CodeName;
-    ui.ShowPopup("CelebUnlocked", [name] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebUnlocked"), name);
-    });
+    ui.ShowPopupWith("CelebUnlocked", name);
   } else {
-    ui.ShowPopup("CelebInfo", [row] {
-      if (Managers::Instance()) SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebInfo"), row);
-    });
+    ui.ShowPopupWith("CelebInfo", row);
   }
   DataManager& data = Managers::Data();
   for (const auto& client : data.Client_EventDailyMissionList)
@@ -129,7 +125,7 @@ void Popup_EventMission_Halloween25::Register() {
   ComponentRegistry::RegisterOperation<Popup_EventMission_Halloween25>("UpdateCount",
                                                                        &Popup_EventMission_Halloween25::UpdateCount);
   PopupFacility::RegisterFactory("Popup_EventMission_Halloween25", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_EventMission_Halloween25>();
     engine::GameObject* root = layout.root.get();

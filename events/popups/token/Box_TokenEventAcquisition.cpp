@@ -1,6 +1,6 @@
 #include "events/popups/token/Box_TokenEventAcquisition.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
@@ -37,7 +37,7 @@ void StartMentoring(const std::string& type) {
 }  // namespace
 
 Box_TokenEventAcquisition* Box_TokenEventAcquisition::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {420, 110});
   auto* box = root->AddComponent<Box_TokenEventAcquisition>();
   box->_panelImage = root->AddComponent<engine::ui::Image>();

@@ -1,13 +1,13 @@
 #include "events/popups/token/Box_TokenEventBonusList.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "events/popups/token/TokenRewardIcon.h"
 
 Box_TokenEventBonusList* Box_TokenEventBonusList::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {800, 120});
   auto* box = root->AddComponent<Box_TokenEventBonusList>();
   root->AddComponent<engine::ui::Image>();

@@ -2,14 +2,14 @@
 
 #include <tuple>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
-#include "core/popups/ShowPopupWith.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -41,7 +41,7 @@ void Scale(engine::ui::Image* icon, float scale) {
 }  // namespace
 
 Box_TokenEventShop* Box_TokenEventShop::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {260, 300});
   auto* box = root->AddComponent<Box_TokenEventShop>();
   for (const token_theme::Theme& t : token_theme::Themes()) box->_eventIconDic[t.eventCode] = t.iconTag;
@@ -111,7 +111,7 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
   }
   if (type == "Gift" || type == "Currency" || type == "IAP") {
     Scale(_rewardIcon, type == "IAP" ? 1.0f : 1.2f);
-    const std::string code = token_reward::InventoryCodeName(name);
+    const std::string code = rewards::InventoryCodeName(name);
     if (type == "Currency" && code == "Coin")
       rewardText(true, TranslateHandler::ConvertTimeOneText("Minutes", _product->Products_Value));
     else
@@ -235,9 +235,9 @@ void Box_TokenEventShop::OnShowItemInfo() {
   if (!_product) return;
   const std::string& type = _product->Products_Type;
   const std::string& id = _product->Products_Index;
-  if (type == "Currency") ShowPopupWith("InvenInfo", std::string("Item"), id);
-  else if (type == "Furniture") ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  else if (type == "Customize") ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+  if (type == "Currency") Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
+  else if (type == "Furniture") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
+  else if (type == "Customize") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 
 void Box_TokenEventShop::Purchase(int count) {
@@ -268,7 +268,7 @@ void Box_TokenEventShop::Purchase(int count) {
     return;
   } else if (type == "Currency") {
     const double total = p.Products_Value * count;
-    game.GainPlayerItem(token_reward::InventoryCodeName(index), kCause,
+    game.GainPlayerItem(rewards::InventoryCodeName(index), kCause,
                         engine::BigNumber(static_cast<double>(static_cast<int64_t>(total))));
     _rewardValue = engine::text::FormatGeneral(total);
   } else if (type == "Furniture") {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 

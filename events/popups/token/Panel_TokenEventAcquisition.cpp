@@ -1,13 +1,13 @@
 #include "events/popups/token/Panel_TokenEventAcquisition.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "events/TokenEventManager.h"
 #include "events/popups/token/Box_TokenEventAcquisition.h"
 
 Panel_TokenEventAcquisition* Panel_TokenEventAcquisition::Make(engine::GameObject* parent, std::string name) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {860, 620});
   auto* panel = root->AddComponent<Panel_TokenEventAcquisition>();
   panel->_content = AddPanel(root, "Content", {0, 0}, {860, 620});

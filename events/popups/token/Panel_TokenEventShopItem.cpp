@@ -1,8 +1,9 @@
 #include "events/popups/token/Panel_TokenEventShopItem.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -26,7 +27,7 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 Panel_TokenEventShopItem* Panel_TokenEventShopItem::Make(engine::GameObject* parent, std::string name,
                                                          bool withSlider) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* root = AddPanel(parent, std::move(name), {0, 0}, {700, 600});
   auto* panel = root->AddComponent<Panel_TokenEventShopItem>();
   for (const token_theme::Theme& t : token_theme::Themes()) panel->_eventIconDic[t.eventCode] = t.iconTag;
@@ -74,7 +75,7 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
     if (_quantityTMP) _quantityTMP->gameObject()->SetActive(quantity);
   };
   if (type == "Currency") {
-    _itemName = token_reward::InventoryCodeName(index);
+    _itemName = rewards::InventoryCodeName(index);
     _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
     place(slider ? engine::Vector3{0, 216, 0} : engine::Vector3{0, 100, 0}, 2, true);
   } else if (type == "Furniture") {

@@ -362,7 +362,7 @@ void Popup_TokenEvent::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_TokenEvent>("SelectCategory", &Popup_TokenEvent::SelectCategory);
   engine::ComponentRegistry::RegisterOperation<Popup_TokenEvent>("CheckNotice", &Popup_TokenEvent::CheckNotice);
   PopupFacility::RegisterFactory("Popup_TokenEvent", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1300});
     auto* popup = layout.root->AddComponent<Popup_TokenEvent>();
     engine::GameObject* root = layout.root.get();

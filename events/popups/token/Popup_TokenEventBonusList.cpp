@@ -39,7 +39,7 @@ void Popup_TokenEventBonusList::OnHide() {
 void Popup_TokenEventBonusList::Register() {
   engine::ComponentRegistry::Register<Popup_TokenEventBonusList>("Popup_TokenEventBonusList");
   PopupFacility::RegisterFactory("Popup_TokenEventBonusList", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {860, 1000});
     auto* popup = layout.root->AddComponent<Popup_TokenEventBonusList>();
     engine::GameObject* root = layout.root.get();

@@ -174,7 +174,7 @@ void Popup_TokenEventShop::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_TokenEventShop>("Init", &Popup_TokenEventShop::Init);
   engine::ComponentRegistry::RegisterOperation<Popup_TokenEventShop>("CheckNotice", &Popup_TokenEventShop::CheckNotice);
   PopupFacility::RegisterFactory("Popup_TokenEventShop", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {900, 1200});
     auto* popup = layout.root->AddComponent<Popup_TokenEventShop>();
     engine::GameObject* root = layout.root.get();

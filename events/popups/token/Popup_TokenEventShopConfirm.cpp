@@ -26,7 +26,7 @@ void Popup_TokenEventShopConfirm::OnHide() {
 void Popup_TokenEventShopConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_TokenEventShopConfirm>("Popup_TokenEventShopConfirm");
   PopupFacility::RegisterFactory("Popup_TokenEventShopConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup(kName, {760, 760});
     auto* popup = layout.root->AddComponent<Popup_TokenEventShopConfirm>();
     engine::GameObject* root = layout.root.get();

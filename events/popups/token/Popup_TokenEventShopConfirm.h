@@ -3,7 +3,7 @@
 // several) or on the plain panel (buy one).
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Box_TokenEventShop;
 class Panel_TokenEventShopItem;

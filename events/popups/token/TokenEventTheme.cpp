@@ -1,6 +1,6 @@
 #include "events/popups/token/TokenEventTheme.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFile.h"
@@ -30,7 +30,7 @@ engine::GameObject* MakePackagePage(engine::GameObject* parent, engine::Vector2 
   engine::GameObject* page = nullptr;
   if (engine::Engine::Get().templates.Exists(kPagePath)) page = engine::Instantiate(kPagePath, parent);
   if (!page) {
-    page = boot_popups::AddPanel(parent, "Panel_Package", position, {860, 620});
+    page = popup_layout::AddPanel(parent, "Panel_Package", position, {860, 620});
     page->AddComponent<engine::ui::Image>();
     return page;
   }

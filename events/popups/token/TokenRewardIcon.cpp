@@ -3,6 +3,7 @@
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
+#include "core/rewards/RewardIcon.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -30,18 +31,11 @@ void SetIcon(engine::ui::Image* image, std::string_view code) {
   image->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, code));
 }
 
-std::string InventoryCodeName(std::string_view index) {
-  const auto idx = engine::text::ParseInt(index);
-  if (!idx) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*idx));
-  return row ? row->CodeName : std::string();
-}
-
 std::string GetRewardCode(engine::ui::Image* icon, std::string_view type, std::string_view name) {
   if (icon) icon->gameObject()->transform().SetLocalPosition({0, 0, 0});
   if (type == "Currency") {
     Scale(icon, 1.2f);
-    return InventoryCodeName(name);
+    return rewards::InventoryCodeName(name);
   }
   if (type == "Furniture") {
     Scale(icon, 0.5f);

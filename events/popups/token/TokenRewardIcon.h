@@ -13,7 +13,5 @@ namespace token_reward {
 std::string GetRewardCode(engine::ui::Image* icon, std::string_view type, std::string_view name);
 // Shows the icon-atlas sprite of that code on the image (none when the atlas lacks it).
 void SetIcon(engine::ui::Image* image, std::string_view code);
-// The code name of the static inventory row of that index (an index as text); empty when none.
-std::string InventoryCodeName(std::string_view index);
 
 }  // namespace token_reward

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Graphic.h"
@@ -63,7 +63,7 @@ void Box_ResidentHouse::OnSeleted() {
 }
 
 Box_ResidentHouse* Box_ResidentHouse::Create(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_ResidentHouse", {0, 0}, {160, 180});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_ResidentHouse>();

@@ -86,7 +86,7 @@ void Popup_ResidentFurniturePlaceConfirm::OnHide() {
 void Popup_ResidentFurniturePlaceConfirm::Register() {
   engine::ComponentRegistry::Register<Popup_ResidentFurniturePlaceConfirm>("Popup_ResidentFurniturePlaceConfirm");
   PopupFacility::RegisterFactory("Popup_ResidentFurniturePlaceConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentFurniturePlaceConfirm", {800, 700});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ResidentFurniturePlaceConfirm>();

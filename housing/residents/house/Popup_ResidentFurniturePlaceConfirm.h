@@ -3,7 +3,7 @@
 // piece place-all selected) and places them on confirm.
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 
 class Box_ResidentHouse;

@@ -230,9 +230,7 @@ void Popup_ResidentHouse::PlaceAll() {
     selected.push_back(box);
   }
   if (selected.empty()) {
-    Managers::UI().ShowPopup("AskOpinion", [] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetNoFurniture"));
-    });
+    Managers::UI().ShowPopupWith("AskOpinion", std::string("SetNoFurniture"));
     return;
   }
   std::vector<engine::Handle<Box_ResidentHouse>> boxes(selected.begin(), selected.end());
@@ -317,7 +315,7 @@ void Popup_ResidentHouse::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_ResidentHouse>("OnGainReward", &Popup_ResidentHouse::OnGainReward);
   engine::ComponentRegistry::RegisterOperation<Popup_ResidentHouse>("PlaceAll", &Popup_ResidentHouse::PlaceAll);
   PopupFacility::RegisterFactory("Popup_ResidentHouse", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentHouse", {700, 1400});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_ResidentHouse>();

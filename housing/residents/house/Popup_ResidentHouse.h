@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "account/RewardData.h"
-#include "account/popups/BootPopupLayout.h"
+#include "core/rewards/RewardData.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 

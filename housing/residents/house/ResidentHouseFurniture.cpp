@@ -111,9 +111,7 @@ void ResidentHouseFurniture::Selected() {
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (HeldQty() <= 0) {
-    Managers::UI().ShowPopup("AskOpinion", [] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_AskOpinion"), std::string("SetNoFurniture"));
-    });
+    Managers::UI().ShowPopupWith("AskOpinion", std::string("SetNoFurniture"));
     return;
   }
   engine::Handle<Box_ResidentHouse> box = _myBox;

@@ -1,6 +1,6 @@
 #include "housing/residents/popups/Box_ResidentHousing.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -19,7 +19,7 @@
 #include "world/camera/CameraController.h"
 
 Box_ResidentHousing* Box_ResidentHousing::Create(engine::GameObject* parent, int index) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* cell = AddPanel(parent, "Box_ResidentHousing_" + std::to_string(index),
                                       {-400.0f + 260.0f * static_cast<float>(index), 0}, {240, 240});
   auto* box = cell->AddComponent<Box_ResidentHousing>();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -28,10 +28,6 @@
 
 namespace {
 
-void ButtonSound() {
-  if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-}
-
 void SetText(engine::ui::Text* text, const std::string& value) {
   if (text) text->SetText(value);
 }
@@ -48,7 +44,7 @@ std::function<void()> OnBox(engine::GameObject* box, void (T::*method)()) {
 }  // namespace
 
 Box_SelectResident* Box_SelectResident::Create(engine::GameObject* parent, int index) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* cell = AddPanel(parent, "Box_SelectResident_" + std::to_string(index),
                                       {-300.0f + 300.0f * static_cast<float>(index), 0}, {280, 400});
   auto* box = cell->AddComponent<Box_SelectResident>();
@@ -157,7 +153,7 @@ void Box_SelectResident::UpdateCoolTimeText() {
 // ---- Buttons
 
 void Box_SelectResident::TrySlotPurchasePopup() {
-  ButtonSound();
+  PlayButtonSound();
   const TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, _price, true)) return;
@@ -174,18 +170,18 @@ void Box_SelectResident::TrySlotPurchasePopup() {
 
 void Box_SelectResident::ShowInvitePopup() {
   if (Managers::Tutorial().IsTutorial && (!_slotData || _slotData->CodeName != "Resident_002")) return;
-  ButtonSound();
+  PlayButtonSound();
   const bool isOnlyPermission = static_cast<bool>(Managers::Resident().SelectedResidentArea);
   if (Popup_SelectResident* popup = Popup()) popup->ShowResidentDecisionView(this, isOnlyPermission);
 }
 
 void Box_SelectResident::OnSetOpend() {
-  ButtonSound();
+  PlayButtonSound();
   SetOpened();
 }
 
 void Box_SelectResident::ShowADPopup() {
-  ButtonSound();
+  PlayButtonSound();
   engine::Handle<Box_SelectResident> self(this);
   Managers::UI().ShowPopup("ResidentWaitingAD", [self] {
     Box_SelectResident* me = self.Get();

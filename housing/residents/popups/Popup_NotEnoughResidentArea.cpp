@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -21,7 +21,7 @@ void Popup_NotEnoughResidentArea::MoveToHousingPopup() {
 
 void Popup_NotEnoughResidentArea::Register() {
   PopupFacility::RegisterFactory("Popup_NotEnoughResidentArea", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("NotEnoughResidentArea", {800, 500});
     layout.root->AddComponent<Popup_NotEnoughResidentArea>();
     AddCodeLabel(layout.container, "Txt_Message", {0, 80}, {700, 160}, "NotEnoughResidentArea");

@@ -1,7 +1,7 @@
 #pragma once
 // "NotEnoughResidentArea": no empty plot for an accepted applicant; its button leads to the
 // housing popup's resident tab.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 
 class Popup_NotEnoughResidentArea : public SystemPopup {

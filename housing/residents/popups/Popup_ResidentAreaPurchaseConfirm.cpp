@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -96,7 +96,7 @@ void Popup_ResidentAreaPurchaseConfirm::OnHide() {
 
 void Popup_ResidentAreaPurchaseConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_ResidentAreaPurchaseConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentAreaPurchaseConfirm", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_ResidentAreaPurchaseConfirm>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 220}, {700, 80}, "ResidentAreaPurchase_Title");

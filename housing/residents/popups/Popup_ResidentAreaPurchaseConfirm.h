@@ -3,7 +3,7 @@
 // 2), the third for 800 (sub id 3), through the server with the player record as it will be. The
 // first plot is free: the confirm gives it at once (in the plot lesson and outside it alike); in
 // the lesson a further plot costs its price as it does outside.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include <cstdint>
 
 #include "core/popups/PopupBase.h"

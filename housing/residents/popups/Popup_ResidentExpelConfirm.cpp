@@ -1,6 +1,6 @@
 #include "housing/residents/popups/Popup_ResidentExpelConfirm.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -22,7 +22,7 @@ void Popup_ResidentExpelConfirm::Hide() {
 
 void Popup_ResidentExpelConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_ResidentExpelConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentExpelConfirm", {800, 500});
     layout.root->AddComponent<Popup_ResidentExpelConfirm>();
     AddCodeLabel(layout.container, "Txt_Message", {0, 80}, {700, 160}, "ResidentExpel_Message");

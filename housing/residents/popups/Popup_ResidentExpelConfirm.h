@@ -1,7 +1,7 @@
 #pragma once
 // "ResidentExpelConfirm": confirming sends the resident talked to away (the dialog's expel
 // action) and closes the dialog.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 
 class Popup_ResidentExpelConfirm : public SystemPopup {

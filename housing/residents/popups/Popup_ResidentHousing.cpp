@@ -1,6 +1,6 @@
 #include "housing/residents/popups/Popup_ResidentHousing.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/popups/PopupFacility.h"
 #include "housing/residents/popups/ResidentHousingBoxView.h"
@@ -18,7 +18,7 @@ void Popup_ResidentHousing::UpdateBox() {
 
 void Popup_ResidentHousing::Register() {
   PopupFacility::RegisterFactory("Popup_ResidentHousing", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentHousing", {1200, 400});
     auto* popup = layout.root->AddComponent<Popup_ResidentHousing>();
     engine::GameObject* list = AddPanel(layout.container, "ResidentHousingBoxView", {0, 0}, {1100, 300});

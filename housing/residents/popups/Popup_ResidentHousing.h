@@ -1,7 +1,7 @@
 #pragma once
 // "ResidentHousing": the housing popup's resident tab, the plot list; the list is made again each
 // time it opens.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 
 class ResidentHousingBoxView;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -68,7 +68,7 @@ void Popup_ResidentSlotPurchaseConfirm::PurchaseComplete() {
 
 void Popup_ResidentSlotPurchaseConfirm::Register() {
   PopupFacility::RegisterFactory("Popup_ResidentSlotPurchaseConfirm", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentSlotPurchaseConfirm", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_ResidentSlotPurchaseConfirm>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 220}, {700, 80}, "ResidentSlotPurchase_Title");

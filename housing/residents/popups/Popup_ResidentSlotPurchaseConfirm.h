@@ -2,7 +2,7 @@
 // "ResidentSlotPurchaseConfirm": unlocks a locked applicant slot for 500 diamonds per slot already
 // unlocked (sub id the slot's Index); the slot opens and the purchase count is raised once the
 // server has taken the diamonds.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include <cstdint>
 
 #include "core/popups/PopupBase.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -52,7 +52,7 @@ void Popup_ResidentWaitingAD::ForcedHide() {
 
 void Popup_ResidentWaitingAD::Register() {
   PopupFacility::RegisterFactory("Popup_ResidentWaitingAD", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentWaitingAD", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_ResidentWaitingAD>();
     popup->_timerTMP = AddLabel(layout.container, "Txt_Timer", {0, 120}, {500, 80});

@@ -1,7 +1,7 @@
 #pragma once
 // "ResidentWaitingAD": a rewarded advert takes 30 minutes off a slot's cool-down; the popup shows
 // the slot's remaining time every frame.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "engine/core/GameObject.h"
 

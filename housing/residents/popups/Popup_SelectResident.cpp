@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
@@ -75,7 +75,7 @@ void Popup_SelectResident::OnHideEffects() {
 
 void Popup_SelectResident::Register() {
   PopupFacility::RegisterFactory("Popup_SelectResident", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SelectResident", {1200, 800});
     auto* popup = layout.root->AddComponent<Popup_SelectResident>();
     popup->_tutorialHandler = layout.root->AddComponent<ResidentTutorialHandler>();

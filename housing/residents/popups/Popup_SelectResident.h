@@ -3,7 +3,7 @@
 // from the decision view returns to the list; closing the list hides the popup and forgets the
 // tapped plot. While the invitation lesson runs, the popup puts the applicant "Resident_002" into
 // the first slot when it is created.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "engine/core/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "housing/residents/popups/Popup_SelectResidentArea.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/InputManager.h"
@@ -132,7 +132,7 @@ void Popup_SelectResidentArea::ForcedHide() {
 
 void Popup_SelectResidentArea::Register() {
   PopupFacility::RegisterFactory("Popup_SelectResidentArea", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SelectResidentArea", {800, 200});
     layout.root->AddComponent<Popup_SelectResidentArea>();
     AddCodeLabel(layout.container, "Txt_Guide", {0, 0}, {700, 80}, "SelectResidentArea_Guide");

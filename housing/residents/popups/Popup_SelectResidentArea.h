@@ -3,7 +3,7 @@
 // arrow and the camera goes to it; 0.55 s after opening, taps in the world are read: an empty plot
 // takes the resident, anything else shows "SelectSite". Every close (also a forced one) hides the
 // arrows, forgets the tapped plot, ends housing mode and raises eResidentEnd.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/TouchEvtType.h"
 #include "core/popups/PopupBase.h"
 #include "data/model/Json_Model_Resident.h"

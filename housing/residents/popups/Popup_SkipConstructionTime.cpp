@@ -1,6 +1,6 @@
 #include "housing/residents/popups/Popup_SkipConstructionTime.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "engine/ui/Selectable.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -69,7 +69,7 @@ void Popup_SkipConstructionTime::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_SkipConstructionTime, std::tuple<Furniture_ResidentArea*>>(
       "Init", &Popup_SkipConstructionTime::InitPacked);
   PopupFacility::RegisterFactory("Popup_SkipConstructionTime", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("SkipConstructionTime", {800, 600});
     auto* popup = layout.root->AddComponent<Popup_SkipConstructionTime>();
     popup->_adsTimeTMP = AddLabel(layout.container, "Txt_Time", {0, 80}, {500, 80});

@@ -2,7 +2,7 @@
 // "SkipConstructionTime": a plot's remaining construction time, an advert that finishes it, and
 // the complete button once the time has run out; closing after the time ran out completes the
 // construction too.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include <tuple>
 
 #include "core/popups/PopupBase.h"

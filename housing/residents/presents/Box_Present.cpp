@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "data/DataFinder.h"
@@ -92,7 +92,7 @@ void Box_Present::OnPointerUp(engine::ui::PointerEventData&) {
 }
 
 Box_Present* Box_Present::Create(engine::GameObject* parent, Popup_Present* popup) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, "Box_Present", {0, 0}, {160, 180});
   go->AddComponent<engine::ui::Image>();
   auto* box = go->AddComponent<Box_Present>();

@@ -317,7 +317,7 @@ void Popup_Present::Register() {
   engine::ComponentRegistry::Register<Popup_Present>("Popup_Present");
   engine::ComponentRegistry::RegisterOperation<Popup_Present>("OnViewAD", &Popup_Present::OnViewAD);
   PopupFacility::RegisterFactory("Popup_Present", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("Present", {1000, 800});
     engine::GameObject* root = layout.root.get();
     auto* popup = root->AddComponent<Popup_Present>();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
 #include "data/model/Json_Model_Resident.h"
 #include "engine/core/GameObject.h"

@@ -33,7 +33,7 @@ void Popup_PresentAD::Register() {
   engine::ComponentRegistry::Register<Popup_PresentAD>("Popup_PresentAD");
   engine::ComponentRegistry::RegisterOperation<Popup_PresentAD>("ShowAD", &Popup_PresentAD::ShowAD);
   PopupFacility::RegisterFactory("Popup_PresentAD", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("PresentAD", {700, 500});
     engine::GameObject* root = layout.root.get();
     root->AddComponent<Popup_PresentAD>();

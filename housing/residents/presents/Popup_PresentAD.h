@@ -1,7 +1,7 @@
 #pragma once
 // "PresentAD": asks for the refill advert of "Present"; a watched advert gives the open present
 // popup its three presents again and closes.
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 class Popup_PresentAD : public SystemPopup {
  public:

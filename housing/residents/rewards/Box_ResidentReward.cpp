@@ -1,6 +1,6 @@
 #include "housing/residents/rewards/Box_ResidentReward.h"
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "engine/log/Debug.h"
@@ -40,7 +40,7 @@ void Box_ResidentReward::Init(const ResidentReward& reward) {
 }
 
 Box_ResidentReward* Box_ResidentReward::Create(engine::GameObject* parent) {
-  using namespace boot_popups;
+  using namespace popup_layout;
   engine::GameObject* box = AddPanel(parent, "Box_ResidentReward", {0, 0}, {160, 160});
   auto* view = box->AddComponent<Box_ResidentReward>();
   const auto icon = [box](const char* name, engine::GameObject* under) {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/UIManager.h"
 #include "core/hud/AttractedEffect.h"
@@ -247,7 +247,7 @@ void Popup_ResidentReward::Register() {
   engine::ComponentRegistry::RegisterOperation<Popup_ResidentReward, std::tuple<ResidentController*>>(
       "Init", &Popup_ResidentReward::InitPacked);
   PopupFacility::RegisterFactory("Popup_ResidentReward", [] {
-    using namespace boot_popups;
+    using namespace popup_layout;
     PopupLayout layout = MakePopup("ResidentReward", {900, 600});
     auto* popup = layout.root->AddComponent<Popup_ResidentReward>();
     AddCodeLabel(layout.container, "Txt_Title", {0, 220}, {700, 80}, "ResidentReward_Title");

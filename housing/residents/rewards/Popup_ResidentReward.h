@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 #include "core/popups/PopupBase.h"
 #include "data/model/Json_Model_Resident.h"
 #include "data/model/Json_Model_ResidentReward.h"

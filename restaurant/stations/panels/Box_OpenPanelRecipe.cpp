@@ -52,7 +52,5 @@ void Box_OpenPanelRecipe::OnSeleted() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   const Json_Model_Cookware data = _data;
   const int32_t num = _num;
-  Managers::UI().ShowPopup("RecipePurchase", [data, num] {
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_RecipePurchase"), data, num);
-  });
+  Managers::UI().ShowPopupWith("RecipePurchase", data, num);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/RewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/math/BigNumber.h"
 
 namespace rewards {

@@ -1,4 +1,4 @@
-#include "account/popups/BootPopupLayout.h"
+#include "core/popups/PopupLayout.h"
 
 #include "core/Managers.h"
 #include "core/FontManager.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
-namespace boot_popups {
+namespace popup_layout {
 namespace {
 
 engine::ui::RectTransform* AddRect(engine::GameObject& go) {
@@ -114,4 +114,4 @@ void RefreshLabels(engine::GameObject* root) {
   }
 }
 
-}  // namespace boot_popups
+}  // namespace popup_layout

@@ -1,4 +1,4 @@
-#include "world/grid/Mathz.h"
+#include "core/utils/Mathz.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "account/RewardList.h"
+#include "core/rewards/RewardList.h"
 
 #include <charconv>
 #include <cstdint>

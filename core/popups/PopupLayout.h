@@ -1,7 +1,7 @@
 #pragma once
-// The code-built layouts of the system popups: a full-screen backdrop named "Popup_" + name that
-// takes every touch behind it, the popup component and its PopupHide, and a "Container" with the
-// popup's labels, buttons and toggles.
+// The popup layout kit every code-built popup, box and panel is made with: a popup is a full-screen
+// backdrop named "Popup_" + name that takes every touch behind it, the popup component and its
+// PopupHide, and a "Container" with the popup's labels, buttons and toggles.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ class Button;
 class Toggle;
 }
 
-namespace boot_popups {
+namespace popup_layout {
 
 // A label's code, kept so that the text can be read again in another language. A label made after
 // its popup's labels were read (a list's cell, a card) reads its code when it is first shown.
@@ -71,11 +71,11 @@ std::function<void()> OnPopup(engine::GameObject* root, void (T::*method)()) {
   };
 }
 
-}  // namespace boot_popups
+}  // namespace popup_layout
 
 // A system popup: its button and toggle labels read their codes again each time it opens.
 class SystemPopup : public PopupBase {
  public:
   using PopupBase::PopupBase;
-  void OnEnable() override { boot_popups::RefreshLabels(gameObject()); }
+  void OnEnable() override { popup_layout::RefreshLabels(gameObject()); }
 };
