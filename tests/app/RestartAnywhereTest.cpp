@@ -551,7 +551,11 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndP
       const State want = ReadState(on.path, PurchaseKind);
       for (const char* end : {"quit", "crash"}) {
         Folder folder(std::string(p.script) + "-" + end + "-" + std::to_string(line));
-        const TownRun first = Play(folder.path, "cut", arguments, ScriptUpTo(script, line) + end + "\n");
+        // A crash comes once the step's replies are in: with a reply still on its way the step is
+        // undone instead (sound, but not the uninterrupted run's state), and whether the reply beats
+        // the crash is the machine's timing.
+        const std::string settle = std::string(end) == "crash" ? "wait 1\n" : "";
+        const TownRun first = Play(folder.path, "cut", arguments, ScriptUpTo(script, line) + settle + end + "\n");
         const int wantCode = std::string(end) == "crash" ? 3 : 0;
         if (first.code != wantCode)
           return fail(std::string(end) + ": the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
