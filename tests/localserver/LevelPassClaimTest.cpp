@@ -2,7 +2,7 @@
 // when the server refuses one of the two: the server keeps the record of the granted track alone,
 // so a crash right after (nothing saved on the device) and the next start's download leave the
 // granted track claimed and the refused one claimable; a later tap sends only that one and nothing
-// is paid twice.
+// is paid twice. Every reached step is paid its own two rewards.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,15 +34,7 @@ constexpr const char* kNothingClaimed =
     "false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/"
     "false";
 
-struct Refusal {
-  const char* name;
-  bool freePaidOut;     // the ledger has paid every free claim it allows
-  bool passBought;      // the server holds the paid track's checked purchase
-  const char* granted;  // step 3's flags the server keeps: "free/pay"
-  int64_t paid;
-};
-
-class LevelPassClaimTest : public testing_support::SignedInServerTest, public testing::WithParamInterface<Refusal> {
+class LevelPassFixture : public testing_support::SignedInServerTest {
  protected:
   void SetUp() override {
     SignedInServerTest::SetUp();
@@ -82,6 +74,18 @@ class LevelPassClaimTest : public testing_support::SignedInServerTest, public te
 
   LevelPassPanel* panel = nullptr;
 };
+
+class LevelPassClaimStepsTest : public LevelPassFixture {};
+
+struct Refusal {
+  const char* name;
+  bool freePaidOut;     // the ledger has paid every free claim it allows
+  bool passBought;      // the server holds the paid track's checked purchase
+  const char* granted;  // step 3's flags the server keeps: "free/pay"
+  int64_t paid;
+};
+
+class LevelPassClaimTest : public LevelPassFixture, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(LevelPassClaimTest, ARefusedTrackIsNotClaimedOnTheServerAndACrashRightAfterLosesNothing) {
   const Refusal& c = GetParam();
@@ -140,5 +144,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"PaidTrackNotBoughtOnTheServer", false, false, "true/false", 50},
                     Refusal{"FreeClaimsAllPaidOut", true, true, "false/true", 300}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Every reached step pays its own rewards: the server pays the free and the paid claims once for
+// each of the twenty steps (the price table's ledger test refuses the next).
+TEST_F(LevelPassClaimStepsTest, EachReachedStepIsPaidItsOwnTwoRewards) {
+  ASSERT_EQ(Ledger().Purchase(account, "TX-LevelPass", "morvantle.pass.level", 0, {}, kServerNow),
+            localserver::CashLedger::Result::Applied);
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    Box_LevelPass* step = Step(level);
+    ASSERT_NE(step, nullptr);
+    ClaimAndWait(step);
+    EXPECT_EQ(Flags(Row(), level), "true/true");
+    EXPECT_EQ(ServerFlags(level), "true/true");
+  }
+  EXPECT_EQ(Ledger().Balance(account), kStartBalance + 5 * (50 + 300));
+  const auto prices = localserver::DiamondPrices::Load(localserver::DiamondPricesPath(""));
+  ASSERT_TRUE(prices);
+  for (const char* reason : {"Pass_LevelUp_Free", "Pass_LevelUp_Pay"})
+    EXPECT_EQ(prices->ClaimOf(reason)->TimesOf(std::string(reason).ends_with("Free") ? 100 : 101), LevelPassPanel::kSteps)
+        << reason;
+}
 
 }  // namespace
