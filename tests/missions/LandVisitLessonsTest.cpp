@@ -28,7 +28,9 @@
 #include "missions/steps/Tutorial_18.h"
 #include "missions/steps/Tutorial_20.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_Resident.h"
 #include "state/records/Json_Client_ResidentHouseFurniture.h"
+#include "state/records/Json_Client_ResidentSlot.h"
 #include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
@@ -158,6 +160,47 @@ TEST_F(LandVisitLessonsTest, AQuitAfterTheSiteWasPlacedReplaysStepNinesRestoreTo
   ASSERT_EQ(Current(), "09");
   EXPECT_EQ(player().ResidentAreaPurchaseCount, 0);
   EXPECT_EQ(placedSites(), 0) << "the site is back with the restore";
+}
+
+// Quit after the invitation: step 09's restore took her plot back, and her slot is cooling down. The
+// replayed invitation offers her again in the first slot (an applicant it took in meanwhile may
+// visit again); while she lives on a plot nothing changes.
+TEST_F(LandVisitLessonsTest, TheReplayedInvitationOffersTheLessonsResidentAgainInTheFirstSlot) {
+  Lines(210, 300, 5);
+  StartTown();
+  auto& slot = *data().Client_ResidentSlotList.front();
+  auto mochi = DataFinder::Resident().FindClientResidentBy("Resident_002");
+  auto other = DataFinder::Resident().FindClientResidentBy("Resident_001");
+  ASSERT_TRUE(mochi && other);
+  struct Case {
+    int32_t state;
+    std::string code;
+  };
+  for (const Case& c : {Case{3, ""}, Case{1, "Resident_001"}}) {
+    slot.State = c.state;
+    slot.CodeName = c.code;
+    slot.SavedTime = 10757;
+    mochi->Status = static_cast<int32_t>(ResidentStatus::InResidence);
+    other->Status = static_cast<int32_t>(ResidentStatus::InWaitingRoom);
+    tutorial().StartTutorial(10);
+    ASSERT_EQ(Current(), "10");
+    EXPECT_EQ(slot.State, static_cast<int32_t>(ResidentSlotState::Opend)) << c.state;
+    EXPECT_EQ(slot.CodeName, "Resident_002");
+    EXPECT_EQ(slot.SavedTime, 0);
+    EXPECT_EQ(mochi->Status, static_cast<int32_t>(ResidentStatus::InWaitingRoom));
+    EXPECT_EQ(other->Status, static_cast<int32_t>(c.code.empty() ? ResidentStatus::InWaitingRoom : ResidentStatus::Visitable));
+  }
+
+  // Living on a plot, she is left there and her slot keeps its cool-down.
+  slot.State = 3;
+  slot.CodeName.clear();
+  slot.SavedTime = 10757;
+  auto* cat = engine::GameObject::Create("Resident_002")->AddComponent<ResidentController>();
+  cat->CharacterName = "Resident_002";
+  Managers::Resident().InResidenceList.emplace_back(cat);
+  tutorial().StartTutorial(10);
+  EXPECT_EQ(slot.State, 3);
+  EXPECT_EQ(slot.SavedTime, 10757);
 }
 
 TEST_F(LandVisitLessonsTest, TheResidentsArrivalWaitsLongerAfterARestoreWhichResetsTheGiftAndTheResident) {
