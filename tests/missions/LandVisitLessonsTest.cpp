@@ -334,6 +334,42 @@ TEST_F(ResidentHouseLessonTest, TheHouseStepsFurnishTheHouseThenEndTheTutorialAn
 // A restart after the house lesson's draw (or its placement) replays it from step 17: the drawn
 // set stays, its pieces placed in her house are held again, and in the house the lesson leaves
 // the shop out and goes on to the placement; no second draw, no second lesson coins.
+// Her house's rows name its pieces by their place in the house: Bench_01, Flower_01, Lamp_02, the
+// lighthouse. A replay puts what was placed there back in the held furniture before the rows go,
+// once: a second restore finds no rows, and a piece held at its total is not raised.
+TEST_F(ResidentHouseLessonTest, AReplayHoldsAgainWhatWasPlacedInHerHouseOnce) {
+  Lines(400, 500, 5);
+  auto lamp = DataFinder::Furniture().FindClientFurnitureBy("Lamp_02", true);
+  lamp->Owned = true;
+  lamp->TotalQty = 1;
+  lamp->HeldQty = 0;  // placed in her house
+  auto bench = DataFinder::Furniture().FindClientFurnitureBy("Bench_01", true);
+  bench->Owned = true;
+  bench->TotalQty = 2;
+  bench->HeldQty = 2;  // the row says placed, yet every copy is held
+  auto flower = DataFinder::Furniture().FindClientFurnitureBy("Flower_01", true);
+  flower->Owned = true;
+  flower->TotalQty = 1;
+  flower->HeldQty = 1;  // not placed
+  for (const auto& [index, clear] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, true}})
+    data().Client_ResidentHouseFurnitureList.push_back(
+        std::make_shared<Json_Client_ResidentHouseFurniture>(index, "Resident_002_House", clear));
+  data().Client_ResidentHouseFurnitureList.push_back(
+      std::make_shared<Json_Client_ResidentHouseFurniture>(1, "Resident_001_House", true));
+  StartTown();
+  TutorialBase* house = Step("17");
+  ASSERT_NE(house, nullptr);
+  house->Restore();
+  EXPECT_EQ(lamp->HeldQty, 1) << "held again";
+  EXPECT_EQ(bench->HeldQty, 2);
+  EXPECT_EQ(flower->HeldQty, 1);
+  ASSERT_EQ(data().Client_ResidentHouseFurnitureList.size(), 1u) << "another resident's house keeps its rows";
+  EXPECT_EQ(data().Client_ResidentHouseFurnitureList.front()->HouseName, "Resident_001_House");
+  house->Restore();
+  EXPECT_EQ(lamp->HeldQty, 1) << "once";
+  EXPECT_EQ(flower->HeldQty, 1) << "another house's placed row is not hers";
+}
+
 TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlacement) {
   Lines(400, 500, 5);
   auto bed = DataFinder::Furniture().FindClientFurnitureBy("Pang_Bed_01", true);
