@@ -585,7 +585,10 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"tokenshop", "--account sample"},
                                          PlayThrough{"cafe_inventory", "--account cafestore"},
                                          PlayThrough{"mailbox", "--account sample"},
-                                         PlayThrough{"attendance", "--account returning --clock 13:00"}),
+                                         PlayThrough{"attendance", "--account returning --clock 13:00"},
+                                         PlayThrough{"passes", "--account passes"},
+                                         PlayThrough{"delivery", "--account delivery"},
+                                         PlayThrough{"delivery_diamond", "--account delivery_diamond"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace
