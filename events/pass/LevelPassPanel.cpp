@@ -385,7 +385,7 @@ void Box_LevelPass::SendNext() {
         [self, isPay] {
           Box_LevelPass* step = self.Get();
           if (!step) return;
-          --step->_pending;
+          step->Answered();
           (isPay ? step->_isPayEarn : step->_isFreeEarn) = false;
           // A refusal changed nothing on the server: the other track still goes. Without a reply
           // the server's outcome is being fetched; the rest waits for the next tap.
@@ -405,8 +405,13 @@ void Box_LevelPass::DropQueued() {
   _queued.clear();
 }
 
+// A redraw (Init) while a request runs has set the count to 0 already.
+void Box_LevelPass::Answered() {
+  if (_pending > 0) --_pending;
+}
+
 void Box_LevelPass::EarnComplete(bool isPay) {
-  --_pending;
+  Answered();
   if (!isPay && _isFreeEarn) {
     _passData->FreeNotice = false;
     _passData->FreeOwned = true;

@@ -80,6 +80,7 @@ class Box_LevelPass : public engine::Component {
   // Sends the first waiting track once no request is under way.
   void SendNext();
   void DropQueued();
+  void Answered();
   int _pending = 0;
   std::vector<bool> _queued;  // the tap's tracks still to send, paid = true
 };

@@ -79,7 +79,7 @@ class LevelPassClaimStepsTest : public LevelPassFixture {};
 
 struct Refusal {
   const char* name;
-  bool freePaidOut;     // the ledger has paid every free claim it allows
+  bool freePaidOut;     // the ledger holds the free claim this one names
   bool passBought;      // the server holds the paid track's checked purchase
   const char* granted;  // step 3's flags the server keeps: "free/pay"
   int64_t paid;
@@ -89,20 +89,17 @@ class LevelPassClaimTest : public LevelPassFixture, public testing::WithParamInt
 
 TEST_P(LevelPassClaimTest, ARefusedTrackIsNotClaimedOnTheServerAndACrashRightAfterLosesNothing) {
   const Refusal& c = GetParam();
-  const auto prices = localserver::DiamondPrices::Load(localserver::DiamondPricesPath(""));
-  ASSERT_TRUE(prices);
   const std::string transaction = "TX-LevelPass";
   if (c.passBought) {
     ASSERT_EQ(Ledger().Purchase(account, transaction, "morvantle.pass.level", 0, {}, kServerNow),
               localserver::CashLedger::Result::Applied);
   }
   if (c.freePaidOut) {
+    // The server has paid a first free claim the device does not know of.
     localserver::CashLedger::Claim claim;
     claim.reason = "Pass_LevelUp_Free";
-    claim.key = "100";
-    claim.times = prices->ClaimOf("Pass_LevelUp_Free")->TimesOf(100);
-    for (int64_t i = 0; i < claim.times; ++i)
-      ASSERT_EQ(Ledger().Apply(account, 0, {}, kServerNow, nullptr, &claim), localserver::CashLedger::Result::Applied);
+    claim.key = "1";
+    ASSERT_EQ(Ledger().Apply(account, 0, {}, kServerNow, nullptr, &claim), localserver::CashLedger::Result::Applied);
   }
 
   Box_LevelPass* step3 = Step(3);
@@ -131,7 +128,7 @@ TEST_P(LevelPassClaimTest, ARefusedTrackIsNotClaimedOnTheServerAndACrashRightAft
   EXPECT_EQ(step3->_isFreeGetable, !freeGranted);
   EXPECT_EQ(step3->_isPayGetable, !payGranted);
   ClaimAndWait(step3);
-  // Paid out, the free claim is refused again and stays claimable.
+  // Paid before, the free claim is refused again and stays claimable.
   const int64_t later = c.freePaidOut ? 0 : 300;
   EXPECT_EQ(Ledger().Balance(account), kStartBalance + c.paid + later);
   const std::string end = c.freePaidOut ? "false/true" : "true/true";
@@ -142,15 +139,15 @@ TEST_P(LevelPassClaimTest, ARefusedTrackIsNotClaimedOnTheServerAndACrashRightAft
 INSTANTIATE_TEST_SUITE_P(
     Refusals, LevelPassClaimTest,
     testing::Values(Refusal{"PaidTrackNotBoughtOnTheServer", false, false, "true/false", 50},
-                    Refusal{"FreeClaimsAllPaidOut", true, true, "false/true", 300}),
+                    Refusal{"FreeClaimPaidBefore", true, true, "false/true", 300}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
 namespace {
 
-// Every reached step pays its own rewards: the server pays the free and the paid claims once for
-// each of the twenty steps (the price table's ledger test refuses the next).
+// Every reached step pays its own rewards: the server tells the claims apart by how many steps the
+// call's record marks claimed, so each of the twenty is paid once and a repeat is refused.
 TEST_F(LevelPassClaimStepsTest, EachReachedStepIsPaidItsOwnTwoRewards) {
   ASSERT_EQ(Ledger().Purchase(account, "TX-LevelPass", "morvantle.pass.level", 0, {}, kServerNow),
             localserver::CashLedger::Result::Applied);
@@ -166,8 +163,17 @@ TEST_F(LevelPassClaimStepsTest, EachReachedStepIsPaidItsOwnTwoRewards) {
   const auto prices = localserver::DiamondPrices::Load(localserver::DiamondPricesPath(""));
   ASSERT_TRUE(prices);
   for (const char* reason : {"Pass_LevelUp_Free", "Pass_LevelUp_Pay"})
-    EXPECT_EQ(prices->ClaimOf(reason)->TimesOf(std::string(reason).ends_with("Free") ? 100 : 101), LevelPassPanel::kSteps)
-        << reason;
+    EXPECT_EQ(prices->ClaimOf(reason)->most, LevelPassPanel::kSteps) << reason;
+
+  // A device that lost step 5's claims asks for them again: the server has paid them and refuses.
+  Row().FreeOwned = Row().PayOwned =
+      "true/true/true/true/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false";
+  Box_LevelPass* step5 = Step(5);
+  ASSERT_NE(step5, nullptr);
+  ASSERT_TRUE(step5->_isFreeGetable && step5->_isPayGetable);
+  ClaimAndWait(step5);
+  EXPECT_EQ(Ledger().Balance(account), kStartBalance + 5 * (50 + 300)) << "nothing is paid twice";
+  EXPECT_EQ(ServerFlags(5), "true/true");
 }
 
 }  // namespace
