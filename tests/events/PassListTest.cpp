@@ -310,6 +310,31 @@ TEST_F(PassListTest, EachLevelPassDumpMarksOnlyWhatTheServerHasGrantedByThen) {
   }
 }
 
+// The panel redrawn while a step's request runs (the paid track bought meanwhile): the step's
+// later taps still send.
+TEST_F(PassListTest, ALevelPassStepRedrawnWhileItsRequestRunsStillClaimsLater) {
+  data().PlayerData()->Level = 5;
+  DataFinder::Shop().FindClientShopPackageBy(11000)->Buy = 0;
+  mem->Reply("cash/earn", 200, R"({"response":{}})");
+  OpenPass("LevelPass", 11000);
+  auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
+  ASSERT_NE(panel, nullptr);
+  Box_LevelPass* step3 = nullptr;
+  for (Box_LevelPass* step : panel->_boxList_Pass)
+    if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+  ASSERT_NE(step3, nullptr);
+  step3->GetReward();
+  ASSERT_EQ(mem->CountTo("cash/earn"), 1);
+  panel->Init(11000);
+  RunFor(0.5);
+  EXPECT_EQ(step3->Pending(), 0);
+  EXPECT_EQ(mem->CountTo("cash/earn"), 1) << "the redraw dropped the paid track's turn";
+  step3->GetReward();
+  RunFor(0.5);
+  EXPECT_GT(mem->CountTo("cash/earn"), 1);
+  EXPECT_EQ(engine::text::Split(LevelRow().PayOwned, '/')[2], "true");
+}
+
 TEST_F(PassListTest, WithTheLevelPassLockedATapClaimsOnlyTheFreeReward) {
   data().PlayerData()->Level = 5;
   mem->Reply("cash/earn", 200, R"({"response":{}})");
