@@ -577,7 +577,12 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"tokenshop", "--account sample"},
                                          PlayThrough{"cafe_inventory", "--account cafestore"},
                                          PlayThrough{"mailbox", "--account sample"},
-                                         PlayThrough{"attendance", "--account returning --clock 13:00"}),
+                                         PlayThrough{"attendance", "--account returning --clock 13:00"},
+                                         PlayThrough{"shop_costume", "--account draws"},
+                                         PlayThrough{"shop_skindraw", "--account draws"},
+                                         PlayThrough{"shop_house", "--account shop"},
+                                         PlayThrough{"shop_specialsale", "--account currency"},
+                                         PlayThrough{"shop_specialpackage", "--account shop"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace
