@@ -263,8 +263,17 @@ std::vector<std::string> GuideCheck::Touched(const engine::GameObject& target, s
   return {std::move(line)};
 }
 
+std::size_t GuideFollower::Progress() {
+  const std::vector<std::string>& trace = Managers::Tutorial().Trace();
+  if (_traceRead > trace.size()) _traceRead = 0;  // the trace was cleared
+  // A key deleted that was not there changed nothing.
+  for (; _traceRead < trace.size(); ++_traceRead)
+    if (!trace[_traceRead].ends_with(" (absent)")) ++_progress;
+  return _progress;
+}
+
 void GuideFollower::Touched(const engine::GameObject& target) {
-  for (std::string& line : _check.Touched(target, Managers::Tutorial().Trace().size())) _newFindings.push_back(std::move(line));
+  for (std::string& line : _check.Touched(target, Progress())) _newFindings.push_back(std::move(line));
 }
 
 std::string GuideFollower::Frame(double delta) {

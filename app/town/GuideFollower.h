@@ -31,7 +31,8 @@ namespace town {
 //   not interactable the guide shows on a control that takes no touch;
 // each for kStuckSeconds on end (what a lesson shows next may take a moment to open); and
 //   done             the guided target was touched kIdleTouches times with the guide still on it
-//                    and the lesson never moved on in between (its trace wrote no line).
+//                    and the lesson never moved on in between (its trace wrote no line that
+//                    changed something).
 // Each finding is reported once a run, by kind and path, as a line starting "guide: ".
 class GuideCheck {
  public:
@@ -91,9 +92,13 @@ class GuideFollower {
   void DragFrame();
   // A touch on a guided target took effect.
   void Touched(const engine::GameObject& target);
+  // How often the lesson moved: its trace's lines, but for the keys deleted that were not there.
+  std::size_t Progress();
 
   GuideCheck _check;
   std::vector<std::string> _newFindings;
+  std::size_t _traceRead = 0;  // the tutorial trace's lines counted so far
+  std::size_t _progress = 0;
 
   double _wait = 0;
   double _idle = 0;  // seconds in a lesson with nothing to follow
