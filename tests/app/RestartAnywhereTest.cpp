@@ -429,13 +429,12 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonRestartTest,
                          // - house ("houselesson"): a cut late in the lesson (about 25 s in) and the
                          //   restart never ends it; earlier cuts end with the first resident slot's
                          //   SavedTime behind the uninterrupted run's by the time cut off;
-                         // - delivery ("delivery_lesson"): a cut midway through its order (about
-                         //   17 s in) and the restart never ends the lesson;
                          // - remodeling ("remodellesson", started by the first remodel asked for at
                          //   the keeper: Lesson::start): after any cut its lines from 700 on stay
                          //   unclear and the remodel pass is never opened.
                          testing::Values(Lesson{"opening", "", 130}, Lesson{"visit", "visitlesson", 35},
-                                         Lesson{"cafe", "cafelesson", 40}, Lesson{"celebrity", "celeblesson", 55}),
+                                         Lesson{"cafe", "cafelesson", 40}, Lesson{"celebrity", "celeblesson", 55},
+                                         Lesson{"delivery", "delivery_lesson", 30}),
                          [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
 // --- purchases and claims ----------------------------------------------------------------------
