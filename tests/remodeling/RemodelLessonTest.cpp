@@ -7,6 +7,7 @@
 // the popups opened outside the lesson guide nothing.
 #include "remodeling/RemodelingFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
 #include "remodeling/deco/Popup_RemodelingDecoPurchase.h"
 #include "remodeling/deco/RemodelingDecoPanel.h"
+#include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
 #include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "server/EventLogic.h"
@@ -211,6 +213,28 @@ TEST_F(RemodelLessonTest, TheFeverLessonGuidesOneBalloonAboveTheMiddleAndTheResu
   // The credit came a second after the close.
   EXPECT_EQ(player().Count_Remodeling, 1);
   EXPECT_FALSE(player().IsRemodelingReward);
+}
+
+// The guided balloon takes its touch also where another balloon, its touch layer off, is drawn over it.
+TEST_F(RemodelLessonTest, TheGuidedBalloonTakesATouchThroughABalloonDrawnOverIt) {
+  LoadTown(100, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  Popup_Remodeling_Fever* fever = RunIntoFever();
+  ASSERT_NE(fever, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return fever->IsPaused(); }, 8));
+  Box_RemodelingBalloon* target = fever->_tutorialHandler->Target();
+  ASSERT_NE(target, nullptr);
+  const auto& balloons = fever->BalloonLists();
+  const auto at = std::find(balloons.begin(), balloons.end(), target);
+  ASSERT_NE(at, balloons.end());
+  ASSERT_NE(at + 1, balloons.end()) << "a balloon made after the guided one is drawn over it";
+  Box_RemodelingBalloon* over = *(at + 1);
+  over->StopMove();
+  over->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition =
+      target->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+  RunFrames(1);
+  EXPECT_TRUE(Pressable((target->gameObject()->Path() + "/TouchLayer").c_str()));
+  EXPECT_FALSE(fever->IsPaused()) << "the touch broke the guided balloon";
 }
 
 TEST_F(RemodelLessonTest, TheKeepersLessonBuysTheWallForNothingWearsItAndTheClosedPopupStartsStepTwentyEight) {
