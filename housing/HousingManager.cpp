@@ -316,7 +316,10 @@ void HousingManager::RemovePlacementFurniture(const Json_Client_PlacementFurnitu
 }
 
 void HousingManager::ChangeFurnitureQuantity(const std::string& name, int qty) {
-  if (auto owned = DataFinder::Furniture().FindClientFurnitureBy(name, true)) owned->HeldQty += qty;
+  // The held count never goes below 0 (as the record loads it): a resident plot is placed from the
+  // plots bought, not from held copies, so its row would otherwise read -1 until the next start.
+  if (auto owned = DataFinder::Furniture().FindClientFurnitureBy(name, true))
+    owned->HeldQty = std::max(0, owned->HeldQty + qty);
   UpdateFurnitureBoxQuantity(name);
   Managers::Data().Save(StorableDataType::Furniture, false);
 }

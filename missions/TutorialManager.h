@@ -94,10 +94,11 @@ class TutorialManager {
   int32_t LessonMark(std::string_view key) const;
   void SetLessonMark(std::string_view key, int32_t value);
   // What a lesson hands out for the player to use in it (the fish coins of the resident set's
-  // draw, the piece the delivery lesson's order takes, the cafe lesson's coffee beans) is handed
-  // out once however often its step replays: TakeLessonGrant marks the grant and is true only
-  // when it was not marked yet.
+  // draw, the piece the delivery lesson's order takes, the cafe lesson's coffee beans, the fish
+  // coins of the land lesson's present) is handed out once however often its step replays:
+  // TakeLessonGrant marks the grant and is true only when it was not marked yet.
   static constexpr const char* kResidentSetFishCoins = "ResidentSetFishCoins";
+  static constexpr const char* kResidentPresentFishCoins = "ResidentPresentFishCoins";
   static constexpr const char* kDeliveryPiece = "DeliveryPiece";
   static constexpr const char* kCafeCoffeeBeans = "CafeCoffeeBeans";
   bool TakeLessonGrant(std::string_view key);

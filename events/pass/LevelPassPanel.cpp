@@ -194,9 +194,20 @@ LevelPassTexts LevelPassPanel::Texts(const std::vector<LevelPassData>& list) {
 void LevelPassPanel::SetSaveData(int32_t index, bool isFree, bool isPay) {
   std::vector<LevelPassData> fresh = ReadSteps();
   for (LevelPassData& d : fresh) {
+    // The notices as the panel drew them: the completion saves those, so the dump holds them too.
+    if (static_cast<std::size_t>(d.Index) < _levelPassDataList.size()) {
+      d.FreeNotice = _levelPassDataList[static_cast<std::size_t>(d.Index)].FreeNotice;
+      d.PayNotice = _levelPassDataList[static_cast<std::size_t>(d.Index)].PayNotice;
+    }
     if (d.Index != index) continue;
-    if (isFree) d.FreeOwned = true;
-    if (isPay) d.PayOwned = true;
+    if (isFree) {
+      d.FreeOwned = true;
+      d.FreeNotice = false;
+    }
+    if (isPay) {
+      d.PayOwned = true;
+      d.PayNotice = false;
+    }
   }
   _updateData = Texts(fresh);
 }

@@ -111,6 +111,8 @@ class LevelPassPanel : public engine::Component {
   void SetFillAmount();
   void SetPassBox();
   void CheckBoxLists();
+  // The record's texts as the claim's completion saves them (_updateData): the live row's claims
+  // with step index's tracks claimed, and the notices the panel has drawn.
   void SetSaveData(int32_t index, bool isFree, bool isPay);
   void SavePassData(const LevelPassData& data);
   // The paid track's buy button: pressable after the product check.

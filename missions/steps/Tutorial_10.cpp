@@ -3,11 +3,45 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/LevelGatedButton.h"
+#include "data/DataFinder.h"
+#include "data/DataManager.h"
+#include "data/handlers/ResidentDataHandler.h"
+#include "housing/ResidentManager.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
+#include "state/records/Json_Client_Resident.h"
+#include "state/records/Json_Client_ResidentSlot.h"
 
 using namespace tutorial_blocks;
+
+void Tutorial_10::Init(bool isReset) {
+  if (isReset) Restore();
+}
+
+void Tutorial_10::Restore() {
+  // A replay after the invitation: step 09's restore took her plot back, and her slot is cooling
+  // down. She is offered again where the lesson offers her, and the slot's cool-down starts anew
+  // with the invitation.
+  ResidentManager& residents = Managers::Resident();
+  DataManager& data = Managers::Data();
+  if (residents.IsInResidence(kResident) || data.Client_ResidentSlotList.empty()) return;
+  const ResidentDataHandler& lookup = DataFinder::Resident();
+  auto slot = lookup.FindResidentSlotBy(kResident);
+  if (!slot) {
+    slot = data.Client_ResidentSlotList.front();
+    if (!slot) return;
+    // An applicant the slot took in meanwhile may visit again.
+    if (!slot->CodeName.empty())
+      if (auto other = lookup.FindClientResidentBy(slot->CodeName)) other->SetStatus(ResidentStatus::Visitable);
+  }
+  slot->State = static_cast<int32_t>(ResidentSlotState::Opend);
+  slot->CodeName = kResident;
+  slot->SavedTime = 0;
+  if (auto resident = lookup.FindClientResidentBy(kResident)) resident->SetStatus(ResidentStatus::InWaitingRoom);
+  data.Save(StorableDataType::ResidentSlot, false);
+  if (residents.eSlotDataStateChanged.HasHandlers()) residents.eSlotDataStateChanged.Invoke();
+}
 
 bool Tutorial_10::Condition() { return PlayerLevelOr(0) > 4; }
 

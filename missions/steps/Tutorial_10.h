@@ -10,7 +10,11 @@ class Tutorial_10 : public TutorialBase {
     TutorialBase::Visit(v);
   }
 
-  void Init(bool) override {}
+  static constexpr const char* kResident = "Resident_002";
+
+  void Init(bool isReset) override;
+  // The lesson's applicant waits in the first applicant slot again, unless she lives on a plot.
+  void Restore() override;
   bool Condition() override;
   void Sequence_00() override;
   void Sequence_01() override;

@@ -2,28 +2,70 @@
 
 #include <algorithm>
 #include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Managers.h"
 #include "data/DataManager.h"
+#include "engine/host/Engine.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/text/Split.h"
 #include "housing/ResidentManager.h"
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
+#include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_ResidentHouseFurniture.h"
 
 using namespace tutorial_blocks;
+
+namespace {
+
+// The code names of a resident's house pieces by their place in the house, as her house's
+// template lays them out (a house-furniture row's Index is that place).
+std::vector<std::string> ResidentHousePieceNames(const std::string& resident) {
+  const std::vector<std::string> parts = engine::text::Split(resident, '_');
+  if (parts.size() < 2) return {};
+  const auto asset = engine::Engine::Get().templates.Load("Prefabs/ResidentHouse/ResidentHouse_" + parts[1]);
+  const std::unique_ptr<engine::GameObject> house = asset ? asset->Build() : nullptr;
+  const engine::GameObject* pieces = house ? house->FindChild("Furniture") : nullptr;
+  std::vector<std::string> names;
+  if (pieces)
+    for (std::size_t i = 0; i < pieces->childCount(); ++i) names.push_back(pieces->child(i)->name());
+  return names;
+}
+
+}  // namespace
 
 void Tutorial_17::Init(bool isReset) {
   if (isReset) Restore();
 }
 
 void Tutorial_17::Restore() {
+  DataManager& data = Managers::Data();
+  // What was placed in her house is held again before the house's rows go, so the replayed
+  // placement has its pieces to place.
+  const std::string house = std::string(kResident) + "_House";
+  const std::vector<std::string> pieces = ResidentHousePieceNames(kResident);
+  bool returned = false;
+  for (const auto& row : data.Client_ResidentHouseFurnitureList) {
+    if (!row || row->HouseName != house || !row->IsClear || row->Index < 0 ||
+        static_cast<std::size_t>(row->Index) >= pieces.size())
+      continue;
+    auto& owned = data.Client_FurnitureList;
+    const auto it = std::find_if(owned.begin(), owned.end(),
+                                 [&](const auto& r) { return r && r->CodeName == pieces[static_cast<std::size_t>(row->Index)]; });
+    if (it == owned.end() || (*it)->HeldQty >= (*it)->TotalQty) continue;
+    (*it)->HeldQty += 1;
+    returned = true;
+  }
+  if (returned) data.Save(StorableDataType::Furniture, false);
   Managers::Resident().ResetHouseMission(kResident);
   // The set's pieces placed in her house are held again; those placed in the town stay placed.
-  DataManager& data = Managers::Data();
   std::set<std::string> setFurniture;
   for (const auto& row : data.Model_FurnitureList)
     if (row && row->Set_Kind == lesson_scene::kResidentSetKind) setFurniture.insert(row->CodeName);

@@ -1,9 +1,9 @@
 #pragma once
 // Entering the resident's house (from level 5, while a resident lives in town): the camera goes to
 // the resident's plot, whose enter button takes the player into the house, where step 18 runs.
-// Its restore puts her house back as the lesson found it: the house mission open and the set's
-// pieces that were placed in the house held again. The pieces themselves stay: the lesson's paid
-// draw is made once, and step 18 moves on to the placement when they are owned.
+// Its restore puts her house back as the lesson found it: the house mission open and what was
+// placed in the house held again. The set's pieces themselves stay: the lesson's paid draw is
+// made once, and step 18 moves on to the placement when they are owned.
 #include "engine/core/GameObject.h"
 #include "missions/TutorialBase.h"
 

@@ -72,6 +72,24 @@ std::string DeliveryController::TimerName() const {
   return fmt::format("DeliveryController_{0}", _deliveryData ? _deliveryData->Index : _deliverySlotIndex);
 }
 
+const std::vector<DeliveryOrderLine>& DeliveryController::NextOrder() {
+  if (!_nextOrder) _nextOrder = delivery_order::NewOrder();
+  return *_nextOrder;
+}
+
+std::vector<DeliveryOrderLine> DeliveryController::TakeNextOrder() {
+  std::vector<DeliveryOrderLine> order = NextOrder();
+  _nextOrder.reset();
+  return order;
+}
+
+void DeliveryController::TakePendingOrder() {
+  if (!_nextOrder || !_deliveryData || !_deliveryData->Furniture.empty()) return;
+  const std::vector<DeliveryOrderLine> order = TakeNextOrder();
+  _deliveryData->Furniture = delivery_order::JoinNames(order);
+  _deliveryData->Qty = delivery_order::JoinQtys(order);
+}
+
 int32_t DeliveryController::Index() const { return _deliveryData ? _deliveryData->Index : _deliverySlotIndex; }
 
 int32_t DeliveryController::RemainingTime() const { return _timeKeeper ? _timeKeeper->RemainingTime() : 0; }
@@ -189,6 +207,7 @@ void DeliveryController::Reset() {
     _deliveryData->Qty.clear();
     _deliveryData->IsDelivering = false;
     _deliveryData->IsReroll = false;
+    TakePendingOrder();
   }
   SaveDelivery();
   // Back to the delivery target for the next order's wait.
@@ -292,6 +311,7 @@ void DeliveryController::ShowRerollPopup() {
 void DeliveryController::PurchaseProcessing() {
   if (!_deliveryData) return;
   _deliveryData->Lock = false;
+  TakePendingOrder();
   if (_panel) _panel->Init(this, _deliveryData);
   SaveDelivery();
   CheckCondition();

@@ -4,14 +4,21 @@
 // thirty minutes for a reroll), its parcel box and its order panel. The reward variants derive
 // from it. The row is the persistent state: Init and CheckCondition restore the slot from it at
 // every opening, catching the timer up from its stamp.
+//
+// The slot's next order is drawn once and kept until the row takes it (NextOrder, TakeNextOrder):
+// a server call that leaves the slot ready for a new order (the slot bought, the diamond reward)
+// carries that order in its dump, and the row takes the same order when the call completes, so a
+// quit or a crash on the way leaves the server holding what the device would have.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/rewards/RewardData.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "shop/delivery/DeliveryOrder.h"
 #include "shop/delivery/DeliverySlotState.h"
 
 namespace engine {
@@ -105,6 +112,10 @@ class DeliveryController : public engine::Component {
   const std::vector<RewardData>& RewardList() const { return _rewardList; }
   // The saved timer's name of this slot's row.
   std::string TimerName() const;
+  // The order the slot takes next, drawn at the first ask and the same until taken.
+  const std::vector<DeliveryOrderLine>& NextOrder();
+  // The next order, no longer kept: the row takes it.
+  std::vector<DeliveryOrderLine> TakeNextOrder();
 
  protected:
   // After the level check: NotPurchased for a locked slot, Deliveryable to go on deciding.
@@ -125,4 +136,9 @@ class DeliveryController : public engine::Component {
   int32_t _rewardQty = 0;
   std::vector<RewardData> _rewardList;
   DeliverySlotState _state = DeliverySlotState::Deliveryable;
+  std::optional<std::vector<DeliveryOrderLine>> _nextOrder;
+
+ private:
+  // An empty row takes the order drawn for a call that carried it.
+  void TakePendingOrder();
 };

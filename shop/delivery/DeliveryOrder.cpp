@@ -9,6 +9,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
+#include "missions/TutorialManager.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
 
 namespace delivery_order {
@@ -95,6 +96,11 @@ std::vector<DeliveryOrderLine> DrawOrder(std::vector<std::string> candidates) {
     if (!merged) lines.push_back({candidates[i], qty});
   }
   return lines;
+}
+
+std::vector<DeliveryOrderLine> NewOrder() {
+  if (Managers::Tutorial().ContainsKey(TutorialKey::Delivery)) return {kTutorialLine};
+  return DrawOrder(DrawCandidates());
 }
 
 }  // namespace delivery_order

@@ -32,5 +32,7 @@ std::vector<std::string> DrawCandidates();
 // candidates; none without candidates), 1 to 5 of each; lines naming the same furniture are
 // merged into one with their quantities added.
 std::vector<DeliveryOrderLine> DrawOrder(std::vector<std::string> candidates);
+// The order a slot takes: the tutorial's during the delivery lesson, else a draw.
+std::vector<DeliveryOrderLine> NewOrder();
 
 }  // namespace delivery_order

@@ -28,9 +28,7 @@ void DeliveryPanel::Init(DeliveryController* controller, std::shared_ptr<Json_Cl
 
 void DeliveryPanel::DrawDeliveryBox() {
   if (!_data) return;
-  std::vector<DeliveryOrderLine> lines;
-  if (Managers::Tutorial().ContainsKey(TutorialKey::Delivery)) lines = {delivery_order::kTutorialLine};
-  else lines = delivery_order::DrawOrder(delivery_order::DrawCandidates());
+  const std::vector<DeliveryOrderLine> lines = _controller ? _controller->TakeNextOrder() : delivery_order::NewOrder();
   _data->Furniture = delivery_order::JoinNames(lines);
   _data->Qty = delivery_order::JoinQtys(lines);
   Managers::Data().Save(StorableDataType::Delivery, false);

@@ -75,10 +75,12 @@ void DiamondDeliveryController::GainReward() {
   _rewardList.clear();
   DataManager& data = Managers::Data();
   auto copy = ParseRecordRows<Json_Client_Delivery>(RecordRowsToJson(data.Client_DeliveryList));
+  // The slot as the grant leaves it: the finished order replaced by the next.
+  const std::vector<DeliveryOrderLine>& next = NextOrder();
   for (auto& row : copy)
     if (row && row->Index == _deliveryData->Index) {
-      row->Furniture.clear();
-      row->Qty.clear();
+      row->Furniture = delivery_order::JoinNames(next);
+      row->Qty = delivery_order::JoinQtys(next);
       row->IsDelivering = false;
     }
   engine::Handle<DiamondDeliveryController> self(this);

@@ -15,6 +15,7 @@
 #include "missions/TutorialManager.h"
 #include "server/ServerManager.h"
 #include "shop/delivery/DeliveryController.h"
+#include "shop/delivery/DeliveryOrder.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
 #include "state/ReadWriteJsonData.h"
@@ -66,8 +67,16 @@ void Popup_DeliverySlotPurchaseConfirm::Purchase() {
   DataManager& data = Managers::Data();
   const int32_t index = slot->DeliveryData()->Index;
   auto copy = ParseRecordRows<Json_Client_Delivery>(RecordRowsToJson(data.Client_DeliveryList));
-  for (auto& row : copy)
-    if (row && row->Index == index) row->Lock = false;
+  // The bought slot as it will be: open, with the order its panel then shows.
+  for (auto& row : copy) {
+    if (!row || row->Index != index) continue;
+    row->Lock = false;
+    if (row->Furniture.empty()) {
+      const std::vector<DeliveryOrderLine>& order = slot->NextOrder();
+      row->Furniture = delivery_order::JoinNames(order);
+      row->Qty = delivery_order::JoinQtys(order);
+    }
+  }
   engine::Handle<Popup_DeliverySlotPurchaseConfirm> self(this);
   _isPurchasing = true;
   const bool sent = Managers::Game().UseDiamond(

@@ -253,6 +253,30 @@ TEST_F(PassListTest, WithTheLevelPassLockedATapClaimsOnlyTheFreeReward) {
   EXPECT_EQ(LevelRow().PayOwned.substr(0, 6), "false/");
 }
 
+// The dump is the server's record of the claim, and what a quit or a crash before the device's own
+// save leaves: it holds the row the completion saves, the notices the panel drew included.
+TEST_F(PassListTest, ALevelPassClaimsDumpHoldsTheRowItsCompletionSaves) {
+  data().PlayerData()->Level = 5;
+  mem->Reply("cash/earn", 200, R"({"response":{}})");
+  OpenPass("LevelPass", 11000);
+  auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
+  ASSERT_NE(panel, nullptr);
+  Box_LevelPass* step3 = nullptr;
+  for (Box_LevelPass* step : panel->_boxList_Pass)
+    if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+  ASSERT_NE(step3, nullptr);
+  step3->GetReward();
+  RunFor(0.5);
+  const auto calls = mem->RequestsTo("cash/earn");
+  ASSERT_EQ(calls.size(), 1u);
+  const std::string rest = "/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false";
+  EXPECT_EQ(LevelRow().FreeOwned, "false/false/true/false/false" + rest);
+  EXPECT_EQ(LevelRow().FreeNotice, "true/true/false/true/true" + rest) << "reached and unclaimed, but the claimed step";
+  EXPECT_EQ(LevelRow().PayNotice, "true/true/true/true/true" + rest) << "the paid state does not look at the lock";
+  for (const std::string& saved : {LevelRow().FreeOwned, LevelRow().PayOwned, LevelRow().FreeNotice, LevelRow().PayNotice})
+    EXPECT_NE(calls[0].body.find(saved), std::string::npos) << saved << " in " << calls[0].body;
+}
+
 TEST_F(PassListTest, TheLevelPassBuyButtonWaitsForTheServersTrueAndAnUnknownPassLeavesThePopupEmpty) {
   const struct {
     const char* reply;

@@ -6,6 +6,8 @@
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
+#include "data/DataFinder.h"
+#include "data/handlers/FurnitureDataHandler.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
@@ -145,6 +147,23 @@ TEST_F(HousingServicesTest, PlacementAtTheCameraTriesUnflippedThenFlippedThenAsk
   ASSERT_NE(ask, nullptr);
   EXPECT_EQ(ask->InitArgs<std::string>(0), std::tuple<std::string>{"SetGroundMax"});
   EXPECT_EQ(data().Client_PlacementFurnitureList.size(), rows);
+}
+
+// A resident plot is placed from the plots bought, not from held copies: its furniture row's held
+// count stays at 0 (as the saved row reads at the next start), and a plot sent back is held again.
+TEST_F(HousingServicesTest, PlacingAPlotNeverTakesItsHeldCountBelowZero) {
+  auto held = [] {
+    const auto row = DataFinder::Furniture().FindClientFurnitureBy("Special_ResidentArea", false);
+    return row ? row->HeldQty : -100;
+  };
+  Furniture* plot = housing().PlaceAtCameraLocation(PlacementRow("Special_ResidentArea", 2, {0, 0}, 9999));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(held(), 0);
+  housing().Revert(plot);
+  EXPECT_EQ(held(), 1) << "sent back, it is held";
+  plot = housing().PlaceAtCameraLocation(PlacementRow("Special_ResidentArea", 2, {0, 0}, 9999));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(held(), 0);
 }
 
 TEST_F(HousingServicesTest, TheCameraMovesToAPlacementOnlyBeyondAThirdOfItsSize) {

@@ -333,4 +333,46 @@ TEST_F(PresentTest, TheInvitationLessonPutsItsGiftSecondAndAllowsOnePresent) {
   tutorial.IsTutorial = false;
 }
 
+// The lesson's present pays its fish coins once: a replay of the lesson (its restore gives the
+// gift and the resident's presents back) gives the present again without paying again; a present
+// outside the lesson pays as ever.
+TEST_F(PresentTest, TheLessonsPresentPaysItsCoinsOnceHoweverOftenTheLessonReplays) {
+  Record("Resident_001")->Level = 1;
+  TutorialManager& tutorial = Managers::Tutorial();
+  std::vector<double> paid;
+  auto lessonPresent = [&] {
+    Item("Gift_004")->value = "1";
+    Record("Resident_001")->Exp = 0;
+    Record("Resident_001")->Give = 3;
+    tutorial.IsTutorial = true;
+    tutorial.AddKey(TutorialKey::InviteResident);
+    Popup_Present* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const double coins = FishCoin();
+    GiveAndSettle(popup, "Gift_004");
+    EXPECT_TRUE(popup->IsTutorialGiven());
+    tutorial.DeleteKey(TutorialKey::InviteResident);
+    tutorial.DeleteKey(TutorialKey::HidePopup);
+    tutorial.IsTutorial = false;
+    Managers::UI().HideAllPopup();
+    RunFor(1);
+    paid.push_back(FishCoin() - coins);
+    EXPECT_EQ(Record("Resident_001")->Give, 2);
+  };
+  lessonPresent();
+  lessonPresent();
+  lessonPresent();
+  ASSERT_EQ(paid.size(), 3u);
+  EXPECT_GT(paid[0], 0) << "the first lesson present pays";
+  EXPECT_EQ(paid[1], 0);
+  EXPECT_EQ(paid[2], 0);
+
+  Item("Gift_004")->value = "1";
+  Popup_Present* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const double coins = FishCoin();
+  GiveAndSettle(popup, "Gift_004");
+  EXPECT_GT(FishCoin(), coins) << "outside the lesson a present pays";
+}
+
 }  // namespace

@@ -28,7 +28,9 @@
 #include "missions/steps/Tutorial_18.h"
 #include "missions/steps/Tutorial_20.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_Resident.h"
 #include "state/records/Json_Client_ResidentHouseFurniture.h"
+#include "state/records/Json_Client_ResidentSlot.h"
 #include "state/records/Json_Client_Tutorial.h"
 #include "world/CharacterManager.h"
 #include "world/DialogManager.h"
@@ -158,6 +160,47 @@ TEST_F(LandVisitLessonsTest, AQuitAfterTheSiteWasPlacedReplaysStepNinesRestoreTo
   ASSERT_EQ(Current(), "09");
   EXPECT_EQ(player().ResidentAreaPurchaseCount, 0);
   EXPECT_EQ(placedSites(), 0) << "the site is back with the restore";
+}
+
+// Quit after the invitation: step 09's restore took her plot back, and her slot is cooling down. The
+// replayed invitation offers her again in the first slot (an applicant it took in meanwhile may
+// visit again); while she lives on a plot nothing changes.
+TEST_F(LandVisitLessonsTest, TheReplayedInvitationOffersTheLessonsResidentAgainInTheFirstSlot) {
+  Lines(210, 300, 5);
+  StartTown();
+  auto& slot = *data().Client_ResidentSlotList.front();
+  auto mochi = DataFinder::Resident().FindClientResidentBy("Resident_002");
+  auto other = DataFinder::Resident().FindClientResidentBy("Resident_001");
+  ASSERT_TRUE(mochi && other);
+  struct Case {
+    int32_t state;
+    std::string code;
+  };
+  for (const Case& c : {Case{3, ""}, Case{1, "Resident_001"}}) {
+    slot.State = c.state;
+    slot.CodeName = c.code;
+    slot.SavedTime = 10757;
+    mochi->Status = static_cast<int32_t>(ResidentStatus::InResidence);
+    other->Status = static_cast<int32_t>(ResidentStatus::InWaitingRoom);
+    tutorial().StartTutorial(10);
+    ASSERT_EQ(Current(), "10");
+    EXPECT_EQ(slot.State, static_cast<int32_t>(ResidentSlotState::Opend)) << c.state;
+    EXPECT_EQ(slot.CodeName, "Resident_002");
+    EXPECT_EQ(slot.SavedTime, 0);
+    EXPECT_EQ(mochi->Status, static_cast<int32_t>(ResidentStatus::InWaitingRoom));
+    EXPECT_EQ(other->Status, static_cast<int32_t>(c.code.empty() ? ResidentStatus::InWaitingRoom : ResidentStatus::Visitable));
+  }
+
+  // Living on a plot, she is left there and her slot keeps its cool-down.
+  slot.State = 3;
+  slot.CodeName.clear();
+  slot.SavedTime = 10757;
+  auto* cat = engine::GameObject::Create("Resident_002")->AddComponent<ResidentController>();
+  cat->CharacterName = "Resident_002";
+  Managers::Resident().InResidenceList.emplace_back(cat);
+  tutorial().StartTutorial(10);
+  EXPECT_EQ(slot.State, 3);
+  EXPECT_EQ(slot.SavedTime, 10757);
 }
 
 TEST_F(LandVisitLessonsTest, TheResidentsArrivalWaitsLongerAfterARestoreWhichResetsTheGiftAndTheResident) {
@@ -291,6 +334,42 @@ TEST_F(ResidentHouseLessonTest, TheHouseStepsFurnishTheHouseThenEndTheTutorialAn
 // A restart after the house lesson's draw (or its placement) replays it from step 17: the drawn
 // set stays, its pieces placed in her house are held again, and in the house the lesson leaves
 // the shop out and goes on to the placement; no second draw, no second lesson coins.
+// Her house's rows name its pieces by their place in the house: Bench_01, Flower_01, Lamp_02, the
+// lighthouse. A replay puts what was placed there back in the held furniture before the rows go,
+// once: a second restore finds no rows, and a piece held at its total is not raised.
+TEST_F(ResidentHouseLessonTest, AReplayHoldsAgainWhatWasPlacedInHerHouseOnce) {
+  Lines(400, 500, 5);
+  auto lamp = DataFinder::Furniture().FindClientFurnitureBy("Lamp_02", true);
+  lamp->Owned = true;
+  lamp->TotalQty = 1;
+  lamp->HeldQty = 0;  // placed in her house
+  auto bench = DataFinder::Furniture().FindClientFurnitureBy("Bench_01", true);
+  bench->Owned = true;
+  bench->TotalQty = 2;
+  bench->HeldQty = 2;  // the row says placed, yet every copy is held
+  auto flower = DataFinder::Furniture().FindClientFurnitureBy("Flower_01", true);
+  flower->Owned = true;
+  flower->TotalQty = 1;
+  flower->HeldQty = 1;  // not placed
+  for (const auto& [index, clear] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, true}})
+    data().Client_ResidentHouseFurnitureList.push_back(
+        std::make_shared<Json_Client_ResidentHouseFurniture>(index, "Resident_002_House", clear));
+  data().Client_ResidentHouseFurnitureList.push_back(
+      std::make_shared<Json_Client_ResidentHouseFurniture>(1, "Resident_001_House", true));
+  StartTown();
+  TutorialBase* house = Step("17");
+  ASSERT_NE(house, nullptr);
+  house->Restore();
+  EXPECT_EQ(lamp->HeldQty, 1) << "held again";
+  EXPECT_EQ(bench->HeldQty, 2);
+  EXPECT_EQ(flower->HeldQty, 1);
+  ASSERT_EQ(data().Client_ResidentHouseFurnitureList.size(), 1u) << "another resident's house keeps its rows";
+  EXPECT_EQ(data().Client_ResidentHouseFurnitureList.front()->HouseName, "Resident_001_House");
+  house->Restore();
+  EXPECT_EQ(lamp->HeldQty, 1) << "once";
+  EXPECT_EQ(flower->HeldQty, 1) << "another house's placed row is not hers";
+}
+
 TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlacement) {
   Lines(400, 500, 5);
   auto bed = DataFinder::Furniture().FindClientFurnitureBy("Pang_Bed_01", true);

@@ -28,6 +28,8 @@
 #include "shop/delivery/Popup_DeliverySlotPurchaseConfirm.h"
 #include "shop/delivery/Popup_DeliveryTime.h"
 #include "shop/delivery/Popup_RotationConfirm_Delivery.h"
+#include "localserver/Store.h"
+#include "state/Compression.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Delivery.h"
@@ -125,6 +127,16 @@ class DeliveryTest : public testing_support::ShopTabTest {
     ASSERT_NE(confirm, nullptr);
     confirm->OnConfirm();
     RunFor(3);
+  }
+  // The server's copy of a slot's row (none while it holds no delivery records).
+  std::shared_ptr<Json_Client_Delivery> StoredRow(int index) {
+    const auto stored = server->store().LoadDumps(account, {"Delivery"});
+    if (stored.empty()) return nullptr;
+    std::string text = stored[0].data;
+    if (Compression::IsCompressedForm(text)) text = Compression::DeCompression(text);
+    for (const auto& row : ParseRecordRows<Json_Client_Delivery>(text))
+      if (row && row->Index == index) return row;
+    return nullptr;
   }
   static void Away(int seconds) {
     engine::Engine::Get().clock.AdvanceSeconds(seconds);
@@ -266,6 +278,56 @@ TEST_F(DeliveryTest, TheFishCoinSlotIsChargedOnceAndThenTheDiamondSlotCanBeBough
   ShowFrames();
   buy = Instance<Popup_DeliverySlotPurchaseConfirm>("DeliverySlotPurchaseConfirm");
   EXPECT_EQ(buy->Price(), engine::BigNumber(1200));
+}
+
+// The server's check is the last word a quit or a crash leaves: what it records with the call is
+// the slot the device shows once the call completes, its new order included.
+TEST_F(DeliveryTest, ABoughtSlotsChargeCarriesTheOrderItThenShows) {
+  OpenTownAt(15, 2000);
+  Popup_Delivery* popup = OpenDelivery();
+  DeliveryController* fish = Slot(popup, 1);
+  ASSERT_TRUE(fish->DeliveryData()->Furniture.empty());
+  fish->OnSeleted();
+  ShowFrames();
+  auto* buy = Instance<Popup_DeliverySlotPurchaseConfirm>("DeliverySlotPurchaseConfirm");
+  ASSERT_NE(buy, nullptr);
+  buy->TryPurchase();
+  ASSERT_TRUE(RunUntil([fish] { return !fish->DeliveryData()->Lock; }, 5));
+  const Json_Client_Delivery shown = *fish->DeliveryData();
+  EXPECT_FALSE(ReadLines(shown.Furniture, shown.Qty).empty()) << "the bought slot draws its order";
+  const auto stored = StoredRow(1);
+  ASSERT_NE(stored, nullptr) << "the charge's dump holds the slot";
+  EXPECT_FALSE(stored->Lock);
+  EXPECT_EQ(stored->Furniture, shown.Furniture);
+  EXPECT_EQ(stored->Qty, shown.Qty);
+}
+
+TEST_F(DeliveryTest, ADiamondRewardsGrantCarriesTheNextOrderTheSlotThenShows) {
+  OpenTownAt(15);
+  for (const auto& row : Managers::Data().Client_DeliveryList) {
+    row->Lock = false;
+    if (row->Index == 2) {
+      row->Furniture = "Sofa_01/";
+      row->Qty = "3/";
+      row->IsDelivering = true;
+    }
+  }
+  DataFinder::General().FindSavedTimeBy("DeliveryController_2", true)->SavedTime = DeliveryController::kFourHour;
+  Popup_Delivery* popup = OpenDelivery();
+  auto* diamond = dynamic_cast<DiamondDeliveryController*>(Slot(popup, 2));
+  ASSERT_NE(diamond, nullptr);
+  ASSERT_EQ(diamond->State(), DeliverySlotState::CompletionReward);
+  diamond->OnSeleted();
+  ASSERT_TRUE(RunUntil([] { return Open("MailReward"); }, 5));
+  EXPECT_EQ(ServerBalance(), kStartBalance + 3);
+  const Json_Client_Delivery shown = *diamond->DeliveryData();
+  EXPECT_FALSE(shown.IsDelivering);
+  EXPECT_FALSE(ReadLines(shown.Furniture, shown.Qty).empty()) << "a new order follows the grant";
+  const auto stored = StoredRow(2);
+  ASSERT_NE(stored, nullptr) << "the grant's dump holds the slot";
+  EXPECT_FALSE(stored->IsDelivering);
+  EXPECT_EQ(stored->Furniture, shown.Furniture);
+  EXPECT_EQ(stored->Qty, shown.Qty);
 }
 
 TEST_F(DeliveryTest, ARefusedDiamondRewardKeepsTheOrderToCollectAgain) {

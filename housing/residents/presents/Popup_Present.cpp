@@ -205,6 +205,13 @@ void Popup_Present::GainMoneys() {
   if (_moneyPanel) _moneyPanel->SetActive(true);
   const int32_t level = _client_resident ? _client_resident->Level : 0;
   ResidentController* resident = _resident.Get();
+  // The lesson's present pays once: a replay of the lesson gives it again (its restore takes the
+  // resident's experience and the gift back), not its coins.
+  if (_isTutorialGive && !Managers::Tutorial().TakeLessonGrant(TutorialManager::kResidentPresentFishCoins)) {
+    if (_moneyRoutine.IsRunning()) StopRoutine(_moneyRoutine);
+    _moneyRoutine = StartRoutine(HideMoneyPanel());
+    return;
+  }
   Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(kFishCoinPerLevel * level), kMoneyCause,
                              resident ? resident->gameObject() : nullptr, true, false, false);
   if (_moneyRoutine.IsRunning()) StopRoutine(_moneyRoutine);
