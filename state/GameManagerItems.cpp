@@ -295,26 +295,33 @@ void GameManager::GainCeleb(int32_t idx) {
   Data().Save(StorableDataType::Guest_Celeb, false);
 }
 
+bool GameManager::AddGachaExp(Json_Client_Player& player, int32_t exp) {
+  ShopDataHandler& shop = DataFinder::Shop();
+  const int32_t rows = static_cast<int32_t>(Managers::Data().Model_GachaLevelList.size());
+  const int32_t oldLevel = player.GachaLevel;
+  if (oldLevel >= rows + 1) return false;
+  const bool levelUp = static_cast<int64_t>(player.GachaExp) + exp >= shop.FindGachaLevelBy(oldLevel + 1).Exp;
+  int64_t total = static_cast<int64_t>(player.GachaExp) + exp;
+  int32_t level = oldLevel;
+  while (level < rows + 1) {
+    const int32_t need = shop.FindGachaLevelBy(level + 1).Exp;
+    if (total < need) break;
+    total -= need;
+    ++level;
+  }
+  player.GachaLevel = level;
+  player.GachaExp = static_cast<int32_t>(total);
+  return levelUp;
+}
+
 void GameManager::GainGachaExp(int32_t exp) {
   if (IsTutorial()) return;
   Json_Client_Player* player = Data().PlayerData();
   if (!player) return;
-  ShopDataHandler& shop = DataFinder::Shop();
   const int32_t rows = static_cast<int32_t>(Data().Model_GachaLevelList.size());
-  const int32_t oldLevel = player->GachaLevel;
   bool levelUp = false;
-  if (oldLevel < rows + 1) {
-    levelUp = static_cast<int64_t>(player->GachaExp) + exp >= shop.FindGachaLevelBy(oldLevel + 1).Exp;
-    int64_t total = static_cast<int64_t>(player->GachaExp) + exp;
-    int32_t level = oldLevel;
-    while (level < rows + 1) {
-      const int32_t need = shop.FindGachaLevelBy(level + 1).Exp;
-      if (total < need) break;
-      total -= need;
-      ++level;
-    }
-    player->GachaLevel = level;
-    player->GachaExp = static_cast<int32_t>(total);
+  if (player->GachaLevel < rows + 1) {
+    levelUp = AddGachaExp(*player, exp);
     Data().Save(StorableDataType::Player, false);
   }
   ObserverManager& hub = Managers::Observer();

@@ -146,14 +146,8 @@ void Box_Shop_Customize::View_AD_Complete() {
   if (slots.empty() || !slots.front() || !slots.front()->SlotAD) return;
   slots.front()->SlotAD = false;
   Managers::Data().Save(StorableDataType::ShopCustomizeSlot, false);
-  Managers::UI().ShowPopup("Gacha", [] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha"))
-      if (auto* gacha = go->GetComponent<Popup_Gacha>()) {
-        gacha->Init(GachaType::Shop_Customize, "");
-        gacha->StartGacha(nullptr);
-      }
-  });
+  // The costume is granted with the slot taken, in this frame; the reveal shows it.
+  Popup_Gacha::Reveal(GachaType::Shop_Customize, "");
   CheckOwned();
   Managers::UI().SendToOpenPopup("Shop", "CheckCategoryNotice");
 }

@@ -83,14 +83,8 @@ void Popup_Shop_Buy_Customize::Purchase_Process() {
       ServerManager::CreateDump("Customize", Compression::CCompress(RecordRowsToJson(copy))),
       [self, type, code = row.CodeName] {
         if (Popup_Shop_Buy_Customize* popup = self.Get()) popup->_isPurchasing = false;
-        Managers::UI().ShowPopup("Gacha", [type, code] {
-          if (!Managers::Instance()) return;
-          if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha"))
-            if (auto* gacha = go->GetComponent<Popup_Gacha>()) {
-              gacha->Init(type, code);
-              gacha->StartGacha(nullptr);
-            }
-        });
+        // The costume is granted in the frame the server's acceptance arrives; the reveal shows it.
+        Popup_Gacha::Reveal(type, code);
         if (ShopCostumePanel* panel = ShopCostumePanel::Current())
           if (Box_Shop_Customize* box = panel->curBox_Customize()) box->CheckOwned();
       },

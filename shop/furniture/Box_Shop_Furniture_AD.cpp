@@ -103,14 +103,8 @@ void Box_Shop_Furniture_AD::View_AD_Complete() {
   Managers::Data().Save(StorableDataType::Player, false);
   _savedTime = 0;
   BindTimeSaveHandler();
-  Managers::UI().ShowPopup("Gacha", [] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha"))
-      if (auto* gacha = go->GetComponent<Popup_Gacha>()) {
-        gacha->Init(GachaType::Shop_Furniture, "");
-        gacha->StartGacha(nullptr);
-      }
-  });
+  // The furniture is drawn and granted with the claim, in this frame; the reveal shows it.
+  Popup_Gacha::Reveal(GachaType::Shop_Furniture, "");
 }
 
 void Box_Shop_Furniture_AD::BindTimeSaveHandler() {

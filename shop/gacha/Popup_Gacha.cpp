@@ -116,8 +116,9 @@ void Popup_Gacha::StartGacha(std::function<void()> action) {
   for (engine::ui::Button* button : _buttons) button->gameObject()->SetActive(false);
   _action = std::move(action);
   _skipBtn->SetActive(true);
-  _revealPending = true;
   _isTouchedBtn = false;
+  Grant();
+  _revealPending = true;
   StartAnimation();
 }
 
@@ -143,34 +144,47 @@ void Popup_Gacha::SetItemPosition(float y) {
   if (auto* rect = _itemImg->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {0, y};
 }
 
-void Popup_Gacha::ShowItem(const std::string& code) {
+void Popup_Gacha::NoteItem(const std::string& code) {
+  _shown.any = true;
+  _shown.code = code;
+  if (_clientFurniture) {
+    _shown.isNew = !_clientFurniture->Owned;
+    const auto row = DataFinder::Furniture().FindServerFurnitureBy(_clientFurniture->CodeName);
+    _shown.animated = row && row->Animated != 0;
+  }
+}
+
+void Popup_Gacha::NoteCostume(const Json_Model_Customize& row) {
+  _shown.y = -50;
+  const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
+  NoteItem(CostumeIcon(row));
+  _shown.isNew = !record || !record->Owned;
+  _shown.wearing = true;
+}
+
+void Popup_Gacha::ShowNoted() {
+  SetItemPosition(_shown.y);
+  if (!_shown.any) return;
+  const std::string& code = _shown.code;
   _itemImg->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, code));
   std::string textCode = code;
   std::replace(textCode.begin(), textCode.end(), '-', '_');
   _itemName->SetText(TranslateHandler::ReadText(code.find("Dia") != std::string::npos ? std::string("Dia") : textCode));
-  if (_clientFurniture) {
-    _newTMP->SetActive(!_clientFurniture->Owned);
-    const auto row = DataFinder::Furniture().FindServerFurnitureBy(_clientFurniture->CodeName);
-    _animObj->SetActive(row && row->Animated != 0);
-  }
+  _newTMP->SetActive(_shown.isNew);
+  _animObj->SetActive(_shown.animated);
+  if (_shown.wearing) _moveTMP->SetText(TranslateHandler::ReadText("Button_Wearing"));
 }
 
 void Popup_Gacha::GrantFurniture(const std::string& name, const std::string& cause, bool report) {
   _clientFurniture = DataFinder::Furniture().FindClientFurnitureBy(name, false);
-  ShowItem(name);
+  NoteItem(name);
   Managers::Game().UpdateFurnitureQty(name, 1, cause, true, report);
   _clientFurniture = DataFinder::Furniture().FindClientFurnitureBy(name, false);
 }
 
-void Popup_Gacha::ShowCostume(const Json_Model_Customize& row) {
-  SetItemPosition(-50);
-  const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
-  ShowItem(CostumeIcon(row));
-  _newTMP->SetActive(!record || !record->Owned);
-  _moveTMP->SetText(TranslateHandler::ReadText("Button_Wearing"));
-}
-
-void Popup_Gacha::RunSource() {
+void Popup_Gacha::Grant() {
+  _shown = Shown{};
+  _clientFurniture.reset();
   GameManager& game = Managers::Game();
   GachaDrawer* drawer = _drawer.Get();
   SalesmanManager& salesman = Managers::Salesman();
@@ -194,7 +208,7 @@ void Popup_Gacha::RunSource() {
         break;
       }
       _drawCustomize = *box->Data;
-      ShowCostume(_drawCustomize);
+      NoteCostume(_drawCustomize);
       game.GainCustomize(_drawCustomize.CodeName, "Purchase_Customize");
       panel->OnCheckInPossession_Customize();
       break;
@@ -209,7 +223,7 @@ void Popup_Gacha::RunSource() {
         if (item == "Chur" || item == "Catnip") amount = 1;
         else if (item == "Diamond") amount = 10;
         else if (item == "FishCoin") amount = 50;
-        ShowItem(item);
+        NoteItem(item);
         if (item == "Diamond") {
           // Diamonds change only through the server.
           DataManager& data = Managers::Data();
@@ -234,7 +248,7 @@ void Popup_Gacha::RunSource() {
         break;
       }
       _drawCustomize = *costume;
-      ShowCostume(_drawCustomize);
+      NoteCostume(_drawCustomize);
       game.GainCustomize(_drawCustomize.CodeName, "Shop_CustomizeAD");
       break;
     }
@@ -256,7 +270,7 @@ void Popup_Gacha::RunSource() {
     case GachaType::Salesman_Customize:
       if (salesman.SelectedCustomize) {
         _drawCustomize = *salesman.SelectedCustomize;
-        ShowCostume(_drawCustomize);
+        NoteCostume(_drawCustomize);
         game.GainCustomize(_drawCustomize.CodeName, "Purchase_Salesman");
       } else {
         LogEmpty("Salesman_Customize");
@@ -264,8 +278,8 @@ void Popup_Gacha::RunSource() {
       break;
     case GachaType::Salesman_Item:
       if (salesman.SelectedItem) {
-        SetItemPosition(100);
-        ShowItem(salesman.SelectedItem->CodeName);
+        _shown.y = 100;
+        NoteItem(salesman.SelectedItem->CodeName);
         game.GainPlayerItem(salesman.SelectedItem->CodeName, "Purchase_Salesman", engine::BigNumber(1));
       } else {
         LogEmpty("Salesman_Item");
@@ -284,8 +298,8 @@ void Popup_Gacha::RunSource() {
       int amount = 1;
       if (item.CodeName == "Chur" || item.CodeName == "Catnip") amount = 10;
       else if (item.CodeName == "Coin") amount = 100;
-      SetItemPosition(100);
-      ShowItem(item.CodeName);
+      _shown.y = 100;
+      NoteItem(item.CodeName);
       game.GainPlayerItem(item.CodeName, "Reward_Campfire", engine::BigNumber(amount));
       break;
     }
@@ -306,14 +320,12 @@ void Popup_Gacha::Gacha() {
   _animObj->SetActive(false);
   _itemName->SetText("");
   _moveTMP->SetText(TranslateHandler::ReadText("Button_Deploy"));
-  _clientFurniture.reset();
-  SetItemPosition(50);
-  RunSource();
+  ShowNoted();
   if (_itemSeq) _itemSeq->Restart();
   if (_action) _action();
 }
 
-void Popup_Gacha::GrantIfPending() {
+void Popup_Gacha::RevealIfPending() {
   if (!_revealPending) return;
   Gacha();
   if (_itemSeq) _itemSeq->Pause();
@@ -371,6 +383,8 @@ void Popup_Gacha::CompleteAD() {
   _itemEffect->SetActive(false);
   _namePanel->SetActive(false);
   for (engine::ui::Button* button : _buttons) button->gameObject()->SetActive(false);
+  // The advert paid for the second furniture: it is granted now, the walk only shows it.
+  Grant();
   _revealPending = true;
   _postmanAnimation->StartAnimation(true);
 }
@@ -460,7 +474,7 @@ void Popup_Gacha::Hide() {
   PlayButtonSound();
   if (_isTouchedBtn) return;
   _isTouchedBtn = true;
-  GrantIfPending();
+  RevealIfPending();
   if (UI_TravelSouvenirs* souvenirs = Managers::UI().TravelSouvenirs.Get()) {
     souvenirs->SetExit();
     souvenirs->Enable();
@@ -474,8 +488,16 @@ void Popup_Gacha::Hide() {
 }
 
 void Popup_Gacha::ForcedHide() {
-  GrantIfPending();
+  RevealIfPending();
   SystemPopup::ForcedHide();
+}
+
+Popup_Gacha* Popup_Gacha::Reveal(GachaType type, std::string selectedFurniture, std::function<void()> action) {
+  Popup_Gacha* popup = Managers::UI().ShowPopup<Popup_Gacha>("Gacha");
+  if (!popup) return nullptr;
+  popup->Init(type, std::move(selectedFurniture));
+  popup->StartGacha(std::move(action));
+  return popup;
 }
 
 void Popup_Gacha::Register() {

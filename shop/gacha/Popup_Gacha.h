@@ -1,9 +1,9 @@
 #pragma once
-// The reward reveal "Gacha": the opener has paid (or the player earned the reward); the popup
-// plays the wardrobe or the mail box, and at the reveal grants the furniture, costume or item of
-// its kind with the kind's cause, then shows it with confirm, move and (kind Gacha) a bonus advert
-// for a second furniture. The grant is made exactly once per reveal: a close before the reveal
-// (back key or a forced close) makes it then, so a paid reward is never lost.
+// The reward reveal "Gacha": the opener has paid (or the player earned the reward). StartGacha
+// grants the furniture, costume or item of its kind with the kind's cause at once, in the frame
+// the opener paid, so a quit or a crash while the wardrobe or the mail box plays keeps it; the
+// reveal then only shows it, with confirm, move and (kind Gacha) a bonus advert whose second
+// furniture is granted when the advert completes. A close before the reveal shows nothing more.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +51,7 @@ class Popup_Gacha : public SystemPopup {
   void InitPacked(std::tuple<std::string, std::string> args);
   void StartGacha(std::function<void()> action);
   void StartGachaPacked(std::function<void()> action) { StartGacha(std::move(action)); }
-  // The reveal: grant, show, pop-in, the opener's action.
+  // The reveal: show what was granted, pop-in, the opener's action.
   void Gacha();
   void Skip_Animation();
   void EnableButton();
@@ -66,20 +66,35 @@ class Popup_Gacha : public SystemPopup {
   bool RevealPending() const { return _revealPending; }
   const std::shared_ptr<Json_Client_Furniture>& ClientFurniture() const { return _clientFurniture; }
 
+  // Opens "Gacha" with the typed form and starts it at once, so the reward is granted before this
+  // returns, in the opener's frame. Null (nothing granted) when the popup cannot open.
+  static Popup_Gacha* Reveal(GachaType type, std::string selectedFurniture, std::function<void()> action = nullptr);
+
   static void Register();
 
  protected:
   void OnHide() override { Hide(); }
 
  private:
-  // Sets the icon and the name of a code (the display step).
-  void ShowItem(const std::string& code);
-  void ShowFurniture(const std::string& name);
-  void ShowCostume(const Json_Model_Customize& row);
+  // What the reveal shows of the granted reward, noted before the grant (so "New" marks a reward
+  // the player did not own before it).
+  struct Shown {
+    bool any = false;
+    std::string code;  // the icon's and the name's code
+    float y = 50;      // the item image's height
+    bool isNew = false;
+    bool animated = false;
+    bool wearing = false;  // the move button reads "Button_Wearing"
+  };
+  // Notes the icon and the name of a code (the display step).
+  void NoteItem(const std::string& code);
+  void NoteCostume(const Json_Model_Customize& row);
+  void ShowNoted();
   void GrantFurniture(const std::string& name, const std::string& cause, bool report);
-  void RunSource();
-  // A close before the reveal grants what the reveal would have.
-  void GrantIfPending();
+  // The kind's source: picks the reward, notes its display and grants it.
+  void Grant();
+  // A close before the reveal runs what the reveal would have (the opener's action), once.
+  void RevealIfPending();
   void StartAnimation();
   void SetItemPosition(float y);
 
@@ -92,6 +107,7 @@ class Popup_Gacha : public SystemPopup {
   bool _firstActivation = true;
   bool _revealPending = false;
   std::shared_ptr<Json_Client_Furniture> _clientFurniture;
+  Shown _shown;
   Json_Model_Customize _drawCustomize;
   engine::Handle<engine::GameObject> _salesmanPopup;
   engine::Handle<GachaDrawer> _drawer;

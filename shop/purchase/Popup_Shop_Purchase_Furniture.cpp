@@ -26,7 +26,6 @@
 #include "engine/ui/Text.h"
 #include "housing/FurnitureAbilityManager.h"
 #include "missions/TutorialManager.h"
-#include "server/DumpLogic.h"
 #include "server/ServerManager.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "state/Compression.h"
@@ -35,6 +34,7 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Furniture.h"
+#include "state/records/Json_Client_Player.h"
 
 namespace {
 
@@ -158,7 +158,17 @@ std::string Popup_Shop_Purchase_Furniture::PurchasedCopyJson(const Json_Model_Fu
 }
 
 Dump Popup_Shop_Purchase_Furniture::HandlePurchase() {
-  return ServerManager::CreateDump(FurnitureKey(), Compression::CCompress(PurchasedCopyJson(_modelData)));
+  Dump dump = ServerManager::CreateDump(FurnitureKey(), Compression::CCompress(PurchasedCopyJson(_modelData)));
+  // The set's gacha experience goes with the piece: a run that ends before the reply takes both
+  // from the server at its next start.
+  RecordList<Json_Client_Player> player =
+      ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList));
+  if (!player.empty() && player.front()) {
+    GameManager::AddGachaExp(*player.front(), GachaExperience(_modelData.Set_Kind));
+    for (DumpData& record : ServerManager::CreateDump("Player", RecordRowsToJson(player)).dump)
+      dump.dump.push_back(std::move(record));
+  }
+  return dump;
 }
 
 void Popup_Shop_Purchase_Furniture::UseDiamondForPurchase(Dump dump) {
@@ -185,66 +195,29 @@ void Popup_Shop_Purchase_Furniture::UseDiamondForPurchase(Dump dump) {
   if (!sent) _isPurchasing = false;
 }
 
-namespace {
-
-// One paid piece between the server's acceptance and its grant to the live rows.
-struct PendingPiece {
-  GachaType type = GachaType::None;
-  Json_Model_Furniture row;
-  bool applied = false;
-
-  // The reveal has granted the piece: the rows may be saved and sent again.
-  void Applied() {
-    if (applied) return;
-    applied = true;
-    DumpLogic::ReleaseHold(FurnitureKey());
-    Managers::Data().Save(StorableDataType::Furniture, false);
-    Popup_Shop_Purchase_Furniture::AwardGachaExperience(row.Set_Kind);
-  }
-  // Without a reveal the piece is granted here, so a paid piece is never lost (a correct road, a
-  // plain log line).
-  void GrantWithoutReveal() {
-    if (applied || !Managers::Instance()) return;
-    engine::Debug::Log("[Shop] No reveal: granting " + row.CodeName);
-    Managers::Game().UpdateFurnitureQty(row.CodeName, 1, Popup_Shop_Purchase_Furniture::kCause, true, false);
-    ObserverManager::Raise(Managers::Observer().eGainFurniture);
-    if (type == GachaType::House) Managers::Data().Check_DecoPoint();
-    Applied();
-  }
-};
-
-// Sits on the reveal popup: a reveal gone before it granted (its object destroyed) grants then.
-class PendingPieceGuard : public engine::Component {
- public:
-  std::shared_ptr<PendingPiece> piece;
-  void OnDestroy() override {
-    if (piece) piece->GrantWithoutReveal();
-  }
-};
-
-}  // namespace
-
 void Popup_Shop_Purchase_Furniture::PurchaseComplete(GachaType type, Json_Model_Furniture row,
                                                      engine::Handle<Popup_Shop_Purchase_Furniture> popup) {
   if (!Managers::Instance()) return;
-  // The server holds the bought piece; the live rows get it at the reveal.
-  DumpLogic::HoldUntilApplied(FurnitureKey());
-  auto piece = std::make_shared<PendingPiece>();
-  piece->type = type;
-  piece->row = row;
-  if (Popup_Gacha* gacha = Managers::UI().ShowPopup<Popup_Gacha>("Gacha")) {
-    gacha->gameObject()->AddComponent<PendingPieceGuard>()->piece = piece;
-    gacha->Init(type, row.CodeName);
-    gacha->StartGacha([piece] { piece->Applied(); });
-  } else {
-    piece->GrantWithoutReveal();
+  // The server holds the bought piece: the live rows get it in this same frame, from the reveal's
+  // start or, without a reveal, here, so a quit or a crash while the mail box plays keeps it.
+  if (!Popup_Gacha::Reveal(type, row.CodeName)) {
+    engine::Debug::Log("[Shop] No reveal: granting " + row.CodeName);
+    Managers::Game().UpdateFurnitureQty(row.CodeName, 1, kCause, true, false);
+    ObserverManager::Raise(Managers::Observer().eGainFurniture);
+    if (type == GachaType::House) Managers::Data().Check_DecoPoint();
   }
+  Managers::Data().Save(StorableDataType::Furniture, false);
   if (Popup_Shop_Purchase_Furniture* me = popup.Get()) me->Hide();
+  // After this popup's close: a level-up's popup waits for the next close, the reveal's.
+  AwardGachaExperience(row.Set_Kind);
+}
+
+int32_t Popup_Shop_Purchase_Furniture::GachaExperience(int32_t setKind) {
+  return DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind).Price;
 }
 
 void Popup_Shop_Purchase_Furniture::AwardGachaExperience(int32_t setKind) {
-  const Json_Model_ShopFurnitureSlot slot = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);
-  Managers::Game().GainGachaExp(slot.Price);
+  Managers::Game().GainGachaExp(GachaExperience(setKind));
 }
 
 void Popup_Shop_Purchase_Furniture::OnHide() {

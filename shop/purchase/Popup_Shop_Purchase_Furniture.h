@@ -2,14 +2,13 @@
 // Sells one furniture, house or landmark for diamonds ("Shop_Purchase_Furniture"). The purchase
 // takes the diamond road: the furniture records are copied, the copy gets the bought piece and goes
 // compressed to "cash/use" with the reason code of the offer kind; only once the server accepts
-// does the reward reveal "Gacha" open, which grants the piece to the live records exactly once, and
-// the furniture gacha experience rises by the set slot's Price.
+// does the reward reveal "Gacha" open. In that frame the piece is granted to the live records
+// exactly once (by the reveal's start, or here when no reveal opens) and saved, and the furniture
+// gacha experience rises by the set slot's Price, so a quit or a crash while the reveal plays
+// loses neither.
 //
 // One tap, one charge: while the call waits, further taps are refused. A piece already held at its
-// MaxQty is refused before any charge with the "Item_Max" toast. From the server's acceptance until
-// the reveal has granted the piece, the furniture records are held (neither saved nor uploaded), so
-// a quit or a restart before the reveal never sends the rows from before the purchase over the
-// server's copy; a restart then takes the server's copy in.
+// MaxQty is refused before any charge with the "Item_Max" toast.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -54,6 +53,7 @@ class Popup_Shop_Purchase_Furniture : public SystemPopup {
   // The furniture records as they will be after buying one of row (the live records untouched).
   static std::string PurchasedCopyJson(const Json_Model_Furniture& row);
   // Furniture gacha experience of the row's set: its shop slot's Price (0 without a slot).
+  static int32_t GachaExperience(int32_t setKind);
   static void AwardGachaExperience(int32_t setKind);
 
   const Json_Model_Furniture& ModelData() const { return _modelData; }
@@ -71,7 +71,8 @@ class Popup_Shop_Purchase_Furniture : public SystemPopup {
   void PurchaseProcess();
   Dump HandlePurchase();
   void UseDiamondForPurchase(Dump dump);
-  // The server accepted: the reveal grants the piece; the popup closes when it still exists.
+  // The server accepted: the piece and the experience are granted, the reveal shows the piece; the
+  // popup closes when it still exists.
   static void PurchaseComplete(GachaType type, Json_Model_Furniture row,
                                engine::Handle<Popup_Shop_Purchase_Furniture> popup);
   void UpdateIcon();

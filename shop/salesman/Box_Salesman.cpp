@@ -199,12 +199,8 @@ void Box_Salesman::ChangeOwned() {
 }
 
 void Box_Salesman::OpenReveal(GachaType type) {
-  Managers::UI().ShowPopup("Gacha", [type] {
-    if (auto* gacha = OpenPopup<Popup_Gacha>("Popup_Gacha")) {
-      gacha->Init(type, "");
-      gacha->StartGacha(nullptr);
-    }
-  });
+  // The advert paid: the good is granted in this frame; the reveal shows it.
+  Popup_Gacha::Reveal(type, "");
 }
 
 void Box_Salesman::PerformCustomize() {

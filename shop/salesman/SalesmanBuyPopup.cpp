@@ -41,14 +41,8 @@ void SalesmanBuyPopup::PurchaseComplete() {
   _isPurchasing = false;
   const GachaType type = _type;
   const std::string code = SelectGood();
-  Managers::UI().ShowPopup("Gacha", [type, code] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha"))
-      if (auto* gacha = go->GetComponent<Popup_Gacha>()) {
-        gacha->Init(type, code);
-        gacha->StartGacha(nullptr);
-      }
-  });
+  // The good is granted in the frame the server's acceptance arrives; the reveal shows it.
+  Popup_Gacha::Reveal(type, code);
   if (Box_Salesman* box = _selectedBox.Get()) box->Purchase();
   Hide();
 }

@@ -81,6 +81,7 @@ void Box_CookwareSkinGacha::Init(const std::string& codeName, bool playAnimation
   else if (_client->Level > 10) _state = State::MaxLevel;
   else if (_client->Exp + 1 < GetMaxExp(_client->Level)) _state = State::GainExp;
   else _state = State::LevelUp;
+  _granted = false;
   _applied = false;
   for (engine::GameObject* mark : {_newIcon, _levelUpIcon, _progressBar, _arrow})
     if (mark) mark->SetActive(false);
@@ -111,48 +112,53 @@ void Box_CookwareSkinGacha::StartSequence() {
   if (_itemSeq) _itemSeq->Restart();
 }
 
+void Box_CookwareSkinGacha::Grant() {
+  if (_granted) return;
+  _granted = true;
+  switch (_state) {
+    case State::New:
+      if (!_client) {
+        // A skin with no record yet gets one, owned.
+        auto record = std::make_shared<Json_Client_Cookware_Skin>();
+        record->Index = _model.Index;
+        record->Level = 1;
+        Managers::Data().Client_CookwareSkinList.push_back(record);
+        _client = record;
+      }
+      _client->State = 1;
+      Managers::Mission().ReceiveReport("Cookware_Skin", 1);
+      SaveSkins();
+      Managers::Data().Check_DecoPoint();
+      break;
+    case State::GainExp:
+      _client->Exp += 1;
+      SaveSkins();
+      break;
+    case State::LevelUp:
+      _client->Exp = 0;
+      _client->Level += 1;
+      SaveSkins();
+      break;
+    case State::MaxLevel: break;
+  }
+}
+
 void Box_CookwareSkinGacha::Apply() {
   if (_applied) return;
   _applied = true;
+  Grant();
   switch (_state) {
-    case State::New: PerformNew(); break;
-    case State::GainExp: PerformGainExp(); break;
-    case State::LevelUp: PerformLevelUp(); break;
-    case State::MaxLevel: PerformMaximum(); break;
+    case State::New:
+      if (_newIcon) _newIcon->SetActive(true);
+      break;
+    case State::GainExp:
+    case State::MaxLevel: ShowBar(false); break;
+    case State::LevelUp:
+      if (_levelUpIcon) _levelUpIcon->SetActive(true);
+      ShowBar(true);
+      break;
   }
 }
-
-void Box_CookwareSkinGacha::PerformNew() {
-  if (_newIcon) _newIcon->SetActive(true);
-  if (!_client) {
-    // A skin with no record yet gets one, owned.
-    auto record = std::make_shared<Json_Client_Cookware_Skin>();
-    record->Index = _model.Index;
-    record->Level = 1;
-    Managers::Data().Client_CookwareSkinList.push_back(record);
-    _client = record;
-  }
-  _client->State = 1;
-  Managers::Mission().ReceiveReport("Cookware_Skin", 1);
-  SaveSkins();
-  Managers::Data().Check_DecoPoint();
-}
-
-void Box_CookwareSkinGacha::PerformGainExp() {
-  _client->Exp += 1;
-  ShowBar(false);
-  SaveSkins();
-}
-
-void Box_CookwareSkinGacha::PerformLevelUp() {
-  _client->Exp = 0;
-  _client->Level += 1;
-  if (_levelUpIcon) _levelUpIcon->SetActive(true);
-  ShowBar(true);
-  SaveSkins();
-}
-
-void Box_CookwareSkinGacha::PerformMaximum() { ShowBar(false); }
 
 void Box_CookwareSkinGacha::ShowBar(bool levelUp) {
   if (!_client) return;

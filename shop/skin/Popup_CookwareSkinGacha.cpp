@@ -66,17 +66,20 @@ void Popup_CookwareSkinGacha::StartDrawOne() {
   Begin();
   _skipBtn->SetActive(true);
   _pending = 1;
+  GrantDrawn(1);
   engine::Handle<Popup_CookwareSkinGacha> self(this);
   _gachaBox->StartOpen([self] {
     if (Popup_CookwareSkinGacha* popup = self.Get()) popup->DrawOne();
   });
   GainBonusValue(1);
+  Managers::Mission().ReceiveReport("Cookware_Skin_Gacha", 1);
 }
 
 void Popup_CookwareSkinGacha::StartDrawFive() {
   Begin();
   _skipBtn->SetActive(true);
   _pending = 5;
+  GrantDrawn(5);
   engine::Handle<Popup_CookwareSkinGacha> self(this);
   _gachaBox->StartOpen([self] {
     if (Popup_CookwareSkinGacha* popup = self.Get()) popup->DrawFive();
@@ -85,25 +88,40 @@ void Popup_CookwareSkinGacha::StartDrawFive() {
   Managers::Mission().ReceiveReport("Cookware_Skin_Gacha", 5);
 }
 
+void Popup_CookwareSkinGacha::GrantDrawn(int count) {
+  GachaDrawer* drawer = _gachaDrawer.Get();
+  if (!drawer) return;
+  if (count == 1) {
+    if (const std::optional<std::string> code = drawer->DrawCookwareSkin()) {
+      Box_CookwareSkinGacha* box = NewBox(_oneDrawPanel);
+      box->Init(*code, true);
+      box->Grant();
+    }
+  } else {
+    for (const std::string& code : drawer->DrawCookwareSkins()) {
+      Box_CookwareSkinGacha* box = NewBox(_tenFurnitureContent);
+      box->Init(code, false);
+      box->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
+      box->Grant();
+    }
+  }
+  SaveSkins();
+}
+
 void Popup_CookwareSkinGacha::DrawOne() {
   if (_pending != 1) return;
   _pending = 0;
   _skipBtn->SetActive(false);
   _blackPanel->SetActive(false);
-  GachaDrawer* drawer = _gachaDrawer.Get();
-  const std::optional<std::string> code = drawer ? drawer->DrawCookwareSkin() : std::nullopt;
-  if (code) {
-    _itemName->SetText(TranslateHandler::ReadText(*code));
-    Box_CookwareSkinGacha* box = NewBox(_oneDrawPanel);
-    box->Init(*code, true);
-    box->StartSequence();
-    box->transform().SetLocalScale({1, 1, 1});
-  }
-  SaveSkins();
+  if (!_boxes.empty())
+    if (Box_CookwareSkinGacha* box = _boxes.front().Get()) {
+      _itemName->SetText(TranslateHandler::ReadText(box->Model().CodeName));
+      box->StartSequence();
+      box->transform().SetLocalScale({1, 1, 1});
+    }
   _oneDrawPanel->SetActive(true);
   _namePanel->SetActive(true);
   _confirmBtn->SetActive(true);
-  Managers::Mission().ReceiveReport("Cookware_Skin_Gacha", 1);
 }
 
 void Popup_CookwareSkinGacha::DrawFive() {
@@ -111,15 +129,10 @@ void Popup_CookwareSkinGacha::DrawFive() {
   _pending = 0;
   _skipBtn->SetActive(false);
   _blackPanel->SetActive(true);
-  GachaDrawer* drawer = _gachaDrawer.Get();
-  const std::vector<std::string> codes = drawer ? drawer->DrawCookwareSkins() : std::vector<std::string>{};
-  // The boxes come in one after another, 0.1 s apart (after 0.2 s unless skipped).
+  // The skins were granted with the payment; the boxes come in one after another, 0.1 s apart
+  // (after 0.2 s unless skipped).
   float at = _isSkip ? 0.0f : 0.2f;
-  for (const std::string& code : codes) {
-    Box_CookwareSkinGacha* box = NewBox(_tenFurnitureContent);
-    box->Init(code, false);
-    box->transform().SetLocalScale({0.6f, 0.6f, 0.6f});
-    engine::Handle<Box_CookwareSkinGacha> handle(box);
+  for (const engine::Handle<Box_CookwareSkinGacha>& handle : _boxes) {
     _calls.push_back(tw::DelayedCall(at, [handle] {
       if (Box_CookwareSkinGacha* b = handle.Get()) b->StartSequence();
     })->SetTarget(this));
@@ -129,7 +142,6 @@ void Popup_CookwareSkinGacha::DrawFive() {
   _calls.push_back(tw::DelayedCall(at, [self] {
     Popup_CookwareSkinGacha* popup = self.Get();
     if (!popup) return;
-    SaveSkins();
     popup->_tenDrawPanel->SetActive(true);
     popup->_confirmBtn->SetActive(true);
   })->SetTarget(this));
@@ -151,7 +163,7 @@ void Popup_CookwareSkinGacha::OnSkip() {
   _gachaBox->SkipAnimation();
 }
 
-void Popup_CookwareSkinGacha::GrantIfPending() {
+void Popup_CookwareSkinGacha::RevealIfPending() {
   if (_pending == 0) return;
   _isSkip = true;
   if (_pending == 1) DrawOne();
@@ -173,7 +185,7 @@ void Popup_CookwareSkinGacha::Closed() {
 
 void Popup_CookwareSkinGacha::Hide() {
   if (_isHide) return;
-  GrantIfPending();
+  RevealIfPending();
   ApplyAll();
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   SystemPopup::Hide();
@@ -181,7 +193,7 @@ void Popup_CookwareSkinGacha::Hide() {
 }
 
 void Popup_CookwareSkinGacha::ForcedHide() {
-  GrantIfPending();
+  RevealIfPending();
   ApplyAll();
   SystemPopup::ForcedHide();
   Closed();

@@ -1,9 +1,9 @@
 #pragma once
-// The station-skin reveal "CookwareSkinGacha": the tab has already spent the gold scoops; the gift
-// box opens and one skin, or five different skins, are drawn and shown, each applied to the skin
-// records when its box pops in. The draw is made exactly once per reveal: a close before the box
-// has opened (back key, close, forced close) draws then, and every box not yet popped in is
-// applied at once, so spent scoops always bring their skins.
+// The station-skin reveal "CookwareSkinGacha": the tab has already spent the gold scoops; one skin,
+// or five different skins, are drawn and granted to the skin records in that same frame, so a quit
+// or a crash while the gift box opens keeps them; the box then opens and shows them, each box's
+// marks when it pops in. A close before the box has opened (back key, close, forced close) shows
+// every box's marks at once.
 #include <functional>
 #include <vector>
 
@@ -55,7 +55,9 @@ class Popup_CookwareSkinGacha : public SystemPopup {
 
  private:
   void Begin();
-  void GrantIfPending();
+  void RevealIfPending();
+  // The drawn skins' boxes, made hidden, and their changes granted.
+  void GrantDrawn(int count);
   void ApplyAll();
   void Closed();
   Box_CookwareSkinGacha* NewBox(engine::GameObject* parent);

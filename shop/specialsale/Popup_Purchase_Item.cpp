@@ -81,12 +81,7 @@ void Popup_Purchase_Item::PurchaseItem() {
     return;
   }
   if (!game.CheckMoney(MoneyType::Diamond, engine::BigNumber(_salePrice), true)) return;
-  RecordList<Json_Client_PlayerInventory> copy =
-      ParseRecordRows<Json_Client_PlayerInventory>(RecordRowsToJson(Managers::Data().Client_PlayerInventoryList));
-  for (const auto& row : copy)
-    if (row && row->Index == _model.Index)
-      row->value = (engine::BigNumber::Parse(row->value).value_or(engine::BigNumber(0)) + engine::BigNumber(1)).ToString();
-  Dump dump = ServerManager::CreateDump("PlayerInventory", RecordRowsToJson(copy));
+  Dump dump = PurchasedCopies();
   engine::Handle<Popup_Purchase_Item> self(this);
   _isPurchasing = true;
   const bool sent = game.UseDiamond(
@@ -98,6 +93,31 @@ void Popup_Purchase_Item::PurchaseItem() {
         if (Popup_Purchase_Item* popup = self.Get()) popup->_isPurchasing = false;
       });
   if (!sent) _isPurchasing = false;
+}
+
+Dump Popup_Purchase_Item::PurchasedCopies() const {
+  DataManager& data = Managers::Data();
+  // The item as the grant leaves it: one more, owned, its notice up when it is new.
+  RecordList<Json_Client_PlayerInventory> items =
+      ParseRecordRows<Json_Client_PlayerInventory>(RecordRowsToJson(data.Client_PlayerInventoryList));
+  for (const auto& row : items)
+    if (row && row->Index == _model.Index) {
+      row->value = (engine::BigNumber::Parse(row->value).value_or(engine::BigNumber(0)) + engine::BigNumber(1)).ToString();
+      if (!row->notice && !row->owned) row->notice = true;
+      row->owned = true;
+    }
+  Dump dump = ServerManager::CreateDump("PlayerInventory", RecordRowsToJson(items));
+  // The offer sold with it: a run that ends before the reply takes both from the server.
+  if (_row) {
+    RecordList<Json_Client_ShopSpecialSale> sales =
+        ParseRecordRows<Json_Client_ShopSpecialSale>(RecordRowsToJson(data.Client_ShopSpecialSaleList));
+    for (const auto& row : sales)
+      if (row && row->Index == _row->Index) row->BuyLimit += 1;
+    for (DumpData& record :
+         ServerManager::CreateDump(ServerManager::GetKeyString(StorableDataType::ShopSpecialSale), RecordRowsToJson(sales)).dump)
+      dump.dump.push_back(std::move(record));
+  }
+  return dump;
 }
 
 void Popup_Purchase_Item::PurchaseComplete_Sale() {

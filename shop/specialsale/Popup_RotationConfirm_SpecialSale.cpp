@@ -21,6 +21,7 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_ShopSpecialSale.h"
 
 void Popup_RotationConfirm_SpecialSale::OnEnable() {
   SystemPopup::OnEnable();
@@ -73,12 +74,19 @@ void Popup_RotationConfirm_SpecialSale::Confirm() {
       ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList));
   if (!copy.empty() && copy.front()) copy.front()->ShopRotationSpecialSaleCount += 1;
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
+  // The new offers go with the charge: a run that ends before the reply takes them from the server.
+  RecordList<Json_Client_ShopSpecialSale> drawn =
+      ParseRecordRows<Json_Client_ShopSpecialSale>(RecordRowsToJson(Managers::Data().Client_ShopSpecialSaleList));
+  ShopSpecialSalePanel::DrawOffers(drawn);
+  for (DumpData& record :
+       ServerManager::CreateDump(ServerManager::GetKeyString(StorableDataType::ShopSpecialSale), RecordRowsToJson(drawn)).dump)
+    dump.dump.push_back(std::move(record));
   engine::Handle<Popup_RotationConfirm_SpecialSale> self(this);
   _isPurchasing = true;
   const bool sent = game.UseDiamond(
       "Shop_Rotation_SpecialSale", 0, kPrice, "ShopRotation_SpecialSale", std::move(dump),
-      [self] {
-        if (Popup_RotationConfirm_SpecialSale* popup = self.Get()) popup->Rotation();
+      [self, drawn] {
+        if (Popup_RotationConfirm_SpecialSale* popup = self.Get()) popup->Rotation(drawn);
       },
       [self] {
         if (Popup_RotationConfirm_SpecialSale* popup = self.Get()) popup->_isPurchasing = false;
@@ -86,13 +94,14 @@ void Popup_RotationConfirm_SpecialSale::Confirm() {
   if (!sent) _isPurchasing = false;
 }
 
-void Popup_RotationConfirm_SpecialSale::Rotation() {
+void Popup_RotationConfirm_SpecialSale::Rotation(const RecordList<Json_Client_ShopSpecialSale>& drawn) {
   _isPurchasing = false;
   _rotCount += 1;
   if (Json_Client_Player* player = Managers::Data().PlayerData()) player->ShopRotationSpecialSaleCount = _rotCount;
   Managers::Data().Save(StorableDataType::Player, false);
   SetCountText();
-  if (ShopRotationController_SpecialSale* controller = _rotationContoller.Get()) controller->ChangeRotation();
+  ShopSpecialSalePanel::TakeOffers(drawn);
+  if (ShopRotationController_SpecialSale* controller = _rotationContoller.Get()) controller->ChangeRotation(false);
   SystemPopup::Hide();
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // The paid rotation of the special sale ("RotationConfirm_SpecialSale"): 30 diamonds, at most 5 a
 // day (ShopRotationSpecialSaleCount). Confirm charges through the server (reason
-// "Shop_Rotation_SpecialSale"); the rotation follows the server's acceptance. While that call
+// "Shop_Rotation_SpecialSale") with the count and the new offers, drawn at the tap, as the rotation
+// leaves them; the rotation follows the server's acceptance with those offers. While that call
 // waits the pay button takes no further tap.
 #include <cstdint>
 
 #include "core/popups/PopupLayout.h"
 #include "engine/core/Object.h"
+#include "state/records/RecordList.h"
 
 namespace engine::ui {
 class Text;
 }
 class ShopRotationController_SpecialSale;
+struct Json_Client_ShopSpecialSale;
 
 class Popup_RotationConfirm_SpecialSale : public SystemPopup {
  public:
@@ -31,7 +34,7 @@ class Popup_RotationConfirm_SpecialSale : public SystemPopup {
   void Init();
   void SetCountText();
   void Confirm();
-  void Rotation();
+  void Rotation(const RecordList<Json_Client_ShopSpecialSale>& drawn);
   bool IsPurchasing() const { return _isPurchasing; }
 
   static void Register();

@@ -90,14 +90,14 @@ void ShopRotationController_SpecialSale::TryChangeRotation() {
   if (engine::Input::touchCount() <= 1) Managers::UI().ShowPopup("RotationConfirm_SpecialSale");
 }
 
-void ShopRotationController_SpecialSale::ChangeRotation() {
+void ShopRotationController_SpecialSale::ChangeRotation(bool draw) {
   _timeUpdate = true;
   StopShake();
   Rotatable = false;
   _savedTime = 0;
   if (_rotationNotice) _rotationNotice->SetActive(false);
   if (_panel) {
-    _panel->DrawSpecialSale();
+    if (draw) _panel->DrawSpecialSale();
     _panel->Init_Box();
   }
   UpdateTimeData();

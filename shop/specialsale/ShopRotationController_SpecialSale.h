@@ -35,7 +35,9 @@ class ShopRotationController_SpecialSale : public engine::Component, public ITim
   void OnDestroy() override;
 
   void TryChangeRotation();
-  void ChangeRotation();
+  // A new rotation: the clock starts again and the boxes show the offers, drawn here unless the
+  // caller has taken them in already (draw false).
+  void ChangeRotation(bool draw = true);
   void Check_Now_SaveTime();
 
   void BindTimeSaveHandler() override;

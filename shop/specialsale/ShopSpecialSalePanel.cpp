@@ -55,10 +55,29 @@ std::vector<Json_Model_PlayerInventory> ShopSpecialSalePanel::Pool() {
 }
 
 void ShopSpecialSalePanel::DrawSpecialSale() {
+  DrawOffers(Managers::Data().Client_ShopSpecialSaleList);
+  Managers::Data().Save(StorableDataType::ShopSpecialSale, false);
+}
+
+void ShopSpecialSalePanel::TakeOffers(const RecordList<Json_Client_ShopSpecialSale>& drawn) {
+  for (const auto& row : Managers::Data().Client_ShopSpecialSaleList) {
+    if (!row) continue;
+    for (const auto& offer : drawn)
+      if (offer && offer->Index == row->Index) {
+        row->CodeName = offer->CodeName;
+        row->Type = offer->Type;
+        row->BuyLimit = offer->BuyLimit;
+        row->Discount = offer->Discount;
+      }
+  }
+  Managers::Data().Save(StorableDataType::ShopSpecialSale, false);
+}
+
+void ShopSpecialSalePanel::DrawOffers(const RecordList<Json_Client_ShopSpecialSale>& rows) {
   std::vector<Json_Model_PlayerInventory> pool = Pool();
   Murkhollow::Utils::Random::ShuffleList(pool);
   std::size_t i = 0;
-  for (const auto& row : Managers::Data().Client_ShopSpecialSaleList) {
+  for (const auto& row : rows) {
     if (!row) continue;
     // Rows past the end of a short pool hold no offer and count as sold.
     if (i < pool.size()) {
@@ -73,7 +92,6 @@ void ShopSpecialSalePanel::DrawSpecialSale() {
     row->Discount = kDiscounts[engine::Random::Range(0, 4)];
     ++i;
   }
-  Managers::Data().Save(StorableDataType::ShopSpecialSale, false);
 }
 
 void ShopSpecialSalePanel::Init_Box() {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "shop/popup/ShopPanel.h"
+#include "state/records/RecordList.h"
 
 class Box_SpecialSale;
 class ShopRotationController_SpecialSale;
 struct Json_Model_PlayerInventory;
+struct Json_Client_ShopSpecialSale;
 
 class ShopSpecialSalePanel : public ShopPanel {
  public:
@@ -27,6 +29,11 @@ class ShopSpecialSalePanel : public ShopPanel {
   void CheckFirstDraw();
   void DrawSpecialSale();
   void Init_Box();
+
+  // Draws new offers into rows (the live ones or a copy for the server).
+  static void DrawOffers(const RecordList<Json_Client_ShopSpecialSale>& rows);
+  // The live rows take the offers of drawn, row by row, and are saved.
+  static void TakeOffers(const RecordList<Json_Client_ShopSpecialSale>& drawn);
 
   // The inventory rows the sale draws from: below 500, without the currencies 100, 101, 102, 104,
   // 106 and 107.

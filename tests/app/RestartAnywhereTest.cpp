@@ -592,7 +592,12 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"attendance", "--account returning --clock 13:00"},
                                          PlayThrough{"passes", "--account passes"},
                                          PlayThrough{"delivery", "--account delivery"},
-                                         PlayThrough{"delivery_diamond", "--account delivery_diamond"}),
+                                         PlayThrough{"delivery_diamond", "--account delivery_diamond"},
+                                         PlayThrough{"shop_costume", "--account draws"},
+                                         PlayThrough{"shop_skindraw", "--account draws"},
+                                         PlayThrough{"shop_house", "--account shop"},
+                                         PlayThrough{"shop_specialsale", "--account currency"},
+                                         PlayThrough{"shop_specialpackage", "--account shop"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace

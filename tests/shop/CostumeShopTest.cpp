@@ -1,8 +1,8 @@
 // The costume shop tab against the local server: nine slots of costumes not owned, none twice; a
-// slot bought sends "Shop_Buy_Customize" once with the compressed costume records and the reveal
-// grants it; the advert slot gives its costume once per rotation; early rotations run free, two
-// adverts, three of 30 diamonds (one charge a tap), then nothing; the countdown follows the saved
-// timer "ShopPopup_Customize".
+// slot bought sends "Shop_Buy_Customize" once with the compressed costume records and is granted
+// with the server's acceptance, the reveal showing it; the advert slot gives its costume once per
+// rotation; early rotations run free, two adverts, three of 30 diamonds (one charge a tap), then
+// nothing; the countdown follows the saved timer "ShopPopup_Customize".
 #include "shop/ShopTabFixture.h"
 
 #include <set>
@@ -82,7 +82,10 @@ TEST_F(CostumeShopTest, NineSlotsOfUnownedCostumesAndABoughtSlotIsChargedOnceAnd
   EXPECT_FALSE(Owned(code)) << "nothing before the server's answer and the reveal";
   ASSERT_TRUE(RunUntil([] { return Reveal() && Managers::UI().IsPopupVisible("Gacha"); }, 5));
   EXPECT_EQ(ServerBalance(), kStartBalance - price) << "one tap, one charge";
-  ASSERT_TRUE(RunUntil([&] { return Owned(code); }, 10));
+  // Granted in the frame the server accepted, while the wardrobe still plays: a quit or a crash
+  // now keeps it.
+  EXPECT_TRUE(Reveal()->RevealPending());
+  EXPECT_TRUE(Owned(code));
   EXPECT_EQ(Reveal()->Type(), GachaType::Shop_Customize);
   RunFor(2);
   EXPECT_TRUE(box->_soldObj->activeSelf());
@@ -122,7 +125,8 @@ TEST_F(CostumeShopTest, TheAdvertSlotGivesItsCostumeOncePerRotation) {
   EXPECT_FALSE(Managers::Data().Client_ShopCustomizeSlotList.front()->SlotAD);
   EXPECT_FALSE(ad->AdBtn->activeSelf());
   EXPECT_TRUE(ad->_soldObj->activeSelf());
-  ASSERT_TRUE(RunUntil([&] { return Owned(code); }, 10));
+  EXPECT_TRUE(Owned(code)) << "granted with the advert's end";
+  ASSERT_NE(Reveal(), nullptr);
   EXPECT_EQ(Reveal()->Type(), GachaType::Shop_Customize);
   EXPECT_FALSE(ad->AdBtn->activeSelf()) << "sold until the next rotation";
 }

@@ -1,8 +1,8 @@
 // The furniture purchase popup against the local server: the reason code by offer kind, the copy
 // the dump carries, a house bought through the reveal (server price from the furniture table, the
-// live rows changed only at the reveal, gacha experience from the set slot), the server's refusal,
-// one charge per tap, the maximum refused before any charge, and the furniture rows held from the
-// server's acceptance to the reveal so that a quit's upload cannot send the rows from before.
+// piece and the gacha experience from the set slot granted in the frame the server accepts and
+// carried by the purchase's dump), the server's refusal, one charge per tap, the maximum refused
+// before any charge, and a quit or a gone reveal before the reveal showed keeping the piece once.
 #include "support/SignedInServerFixture.h"
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
+#include "engine/net/Http.h"
 #include "missions/TutorialManager.h"
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
@@ -166,7 +167,7 @@ TEST_F(FurniturePurchaseTest, TheCopyGetsTheBoughtPieceWhileTheLiveRowsStayAsThe
   EXPECT_FALSE(Live("Lamp_02"));
 }
 
-TEST_F(FurniturePurchaseTest, AHouseIsChargedAtItsTablePriceAndGrantedOnlyAtTheReveal) {
+TEST_F(FurniturePurchaseTest, AHouseIsChargedAtItsTablePriceAndGrantedWithTheServersAcceptance) {
   Json_Client_Player* player = Managers::Data().PlayerData();
   ASSERT_NE(player, nullptr);
   const int64_t exp = TotalGachaExp();
@@ -176,26 +177,42 @@ TEST_F(FurniturePurchaseTest, AHouseIsChargedAtItsTablePriceAndGrantedOnlyAtTheR
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->_purchaseBtn->activeSelf());
   EXPECT_EQ(popup->Price(), 600);
+  // The town's start-up uploads land first: the local server keeps the last copy it receives, and
+  // one still on its way would carry the player record from before the purchase.
+  ASSERT_TRUE(RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 10));
   popup->Puchase_Furniture();
   ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5));
   EXPECT_EQ(Balance(), 2000 - 600);
-  // The server holds the house; the live rows wait for the reveal and are held meanwhile.
+  // The server holds the house and the experience the purchase brings.
   const auto stored = Find(ServerRows(), "House_Restaurant");
   ASSERT_TRUE(stored);
   EXPECT_TRUE(stored->Owned);
   EXPECT_EQ(stored->HeldQty, 1);
+  const auto players = server->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(players.size(), 1u);
+  const std::string playerText = Compression::IsCompressedForm(players.front().data)
+                                     ? Compression::DeCompression(players.front().data)
+                                     : players.front().data;
+  const auto serverPlayer = ParseRecordRows<Json_Client_Player>(playerText);
+  ASSERT_FALSE(serverPlayer.empty());
+  // The live rows have both already, while the mail box still plays: a quit or a crash now keeps them.
+  ASSERT_TRUE(Managers::UI().Popups().Instance("Popup_Gacha")->GetComponent<Popup_Gacha>()->RevealPending());
   const auto before = Live("House_Restaurant");
-  EXPECT_TRUE(!before || !before->Owned);
-  EXPECT_TRUE(DumpLogic::IsServerCopyHeld("Furniture"));
+  ASSERT_TRUE(before);
+  EXPECT_TRUE(before->Owned);
+  EXPECT_EQ(before->HeldQty, 1);
+  EXPECT_EQ(gains, 1);
+  // The set slot of kind 4 is priced 500: the experience comes from it, not from the 600 paid.
+  EXPECT_EQ(TotalGachaExp(), exp + 500);
+  EXPECT_EQ(serverPlayer.front()->GachaLevel, player->GachaLevel);
+  EXPECT_EQ(serverPlayer.front()->GachaExp, player->GachaExp);
+  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture"));
   EXPECT_FALSE(Managers::UI().IsPopupVisible("Shop_Purchase_Furniture"));
   ASSERT_TRUE(RunUntilRevealed());
   const auto after = Live("House_Restaurant");
   ASSERT_TRUE(after);
-  EXPECT_TRUE(after->Owned);
-  EXPECT_EQ(after->HeldQty, 1);
+  EXPECT_EQ(after->HeldQty, 1) << "the reveal only shows it";
   EXPECT_EQ(gains, 1);
-  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture"));
-  // The set slot of kind 4 is priced 500: the experience comes from it, not from the 600 paid.
   EXPECT_EQ(TotalGachaExp(), exp + 500);
   Managers::Observer().eGainFurniture.Remove(this);
 }
@@ -296,7 +313,7 @@ TEST_F(FurniturePurchaseTest, AQuitBeforeTheRevealLeavesTheServersCopyWithTheBou
   ASSERT_TRUE(stored);
   EXPECT_TRUE(stored->Owned);
   EXPECT_EQ(stored->HeldQty, 1);
-  // The reveal then grants it once, and later uploads carry it.
+  // The reveal grants nothing more, and later uploads carry it.
   ASSERT_TRUE(RunUntilRevealed());
   EXPECT_EQ(Live("Lamp_02")->HeldQty, 1);
   Managers::Server()->AllSave();
@@ -305,7 +322,8 @@ TEST_F(FurniturePurchaseTest, AQuitBeforeTheRevealLeavesTheServersCopyWithTheBou
   EXPECT_EQ(Find(ServerRows(), "Lamp_02")->HeldQty, 1);
 }
 
-TEST_F(FurniturePurchaseTest, ARevealGoneBeforeItGrantedGrantsOnceThen) {
+TEST_F(FurniturePurchaseTest, ARevealGoneBeforeItShowedLeavesThePieceGrantedOnce) {
+  const int64_t exp = TotalGachaExp();
   Popup_Shop_Purchase_Furniture* popup = Open("Sofa_05", GachaType::Furniture);
   ASSERT_NE(popup, nullptr);
   popup->Puchase_Furniture();
@@ -313,18 +331,36 @@ TEST_F(FurniturePurchaseTest, ARevealGoneBeforeItGrantedGrantsOnceThen) {
   engine::GameObject* gacha = Managers::UI().Popups().Instance("Popup_Gacha");
   ASSERT_NE(gacha, nullptr);
   ASSERT_TRUE(gacha->GetComponent<Popup_Gacha>()->RevealPending());
-  EXPECT_FALSE(Live("Sofa_05"));
-  engine::Destroy(gacha);
-  RunFrames(2);
   ASSERT_TRUE(Live("Sofa_05"));
   EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
-  // The grant is a correct road: a plain log line, not an error.
-  EXPECT_EQ(LogCount("[Shop] No reveal: granting Sofa_05"), 1);
-  for (const engine::LogLine& line : engine::Debug::Lines())
-    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("Furniture"));
+  const int64_t gained = TotalGachaExp() - exp;
+  engine::Destroy(gacha);
+  RunFrames(2);
+  EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
+  EXPECT_EQ(TotalGachaExp(), exp + gained);
+  EXPECT_EQ(LogCount("[Shop] No reveal: granting Sofa_05"), 0) << "the reveal's start granted it";
   RunFor(2);
   EXPECT_EQ(Live("Sofa_05")->HeldQty, 1);
+}
+
+TEST_F(FurniturePurchaseTest, WithoutARevealThePieceAndTheExperienceAreGrantedOnceAtTheAcceptance) {
+  // A "Gacha" that is not the reveal: the purchase grants by itself.
+  StandInPopup::Register("Gacha");
+  const int64_t exp = TotalGachaExp();
+  Popup_Shop_Purchase_Furniture* popup = Open("House_Restaurant", GachaType::House);
+  ASSERT_NE(popup, nullptr);
+  popup->Puchase_Furniture();
+  ASSERT_TRUE(RunUntil([] { return Live("House_Restaurant") && Live("House_Restaurant")->Owned; }, 5));
+  EXPECT_EQ(Live("House_Restaurant")->HeldQty, 1);
+  const int64_t gained = TotalGachaExp() - exp;
+  EXPECT_EQ(gained, 500) << "the set slot's price";
+  // The grant is a correct road: a plain log line, not an error.
+  EXPECT_EQ(LogCount("[Shop] No reveal: granting House_Restaurant"), 1);
+  for (const engine::LogLine& line : engine::Debug::Lines())
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+  RunFor(3);
+  EXPECT_EQ(Live("House_Restaurant")->HeldQty, 1);
+  EXPECT_EQ(TotalGachaExp(), exp + gained);
 }
 
 TEST_F(FurniturePurchaseTest, AnOwnedLandmarkShowsTheOwnedFaceAndATutorialIgnoresTheTap) {

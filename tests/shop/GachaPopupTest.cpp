@@ -1,6 +1,7 @@
-// The reward reveal: the wardrobe or the mail box by kind, the grant at the reveal (with the
-// opener's action), the bonus advert's second furniture, the buttons per kind and in a tutorial,
-// and a close before the reveal granting exactly once.
+// The reward reveal: the wardrobe or the mail box by kind, the grant when the reveal starts (the
+// reveal shows it and runs the opener's action), the bonus advert's second furniture granted when
+// the advert completes, the buttons per kind and in a tutorial, and a close before the reveal
+// granting nothing more.
 #include "support/RecordFixture.h"
 
 #include <memory>
@@ -83,19 +84,25 @@ TEST_F(GachaPopupTest, CostumeKindsOpenTheWardrobeAndTheOthersTheMailBox) {
   }
 }
 
-TEST_F(GachaPopupTest, ABoughtFurnitureIsGrantedAtTheRevealAndTheActionRunsThen) {
+TEST_F(GachaPopupTest, ABoughtFurnitureIsGrantedWhenTheRevealStartsAndTheActionRunsAtTheReveal) {
   const int before = Held("Sofa_05");
+  const auto record = DataFinder::Furniture().FindClientFurnitureBy("Sofa_05", false);
+  ASSERT_FALSE(record && record->Owned) << "a piece new to the player";
   Popup_Gacha* popup = Open(GachaType::Furniture, "Sofa_05");
   ASSERT_NE(popup, nullptr);
-  RunFrames(2);
-  EXPECT_EQ(Held("Sofa_05"), before);
-  EXPECT_EQ(actions, 0);
-  ASSERT_TRUE(RunUntil([&] { return actions == 1; }, 3));
+  // Granted in the opener's frame, so a quit or a crash while the box plays keeps it.
   EXPECT_EQ(Held("Sofa_05"), before + 1);
   EXPECT_EQ(Earned("Purchase_Furniture"), 1);
   EXPECT_EQ(gainEvents, 1);
   ASSERT_TRUE(popup->ClientFurniture());
   EXPECT_EQ(popup->ClientFurniture()->CodeName, "Sofa_05");
+  RunFrames(2);
+  EXPECT_EQ(actions, 0);
+  ASSERT_TRUE(RunUntil([&] { return actions == 1; }, 3));
+  EXPECT_EQ(Held("Sofa_05"), before + 1) << "the reveal grants nothing more";
+  EXPECT_EQ(Earned("Purchase_Furniture"), 1);
+  EXPECT_EQ(gainEvents, 1);
+  EXPECT_TRUE(popup->_newTMP->activeSelf()) << "new: the player did not own it before this purchase";
 
   ASSERT_TRUE(RunUntilButtons(popup));
   EXPECT_TRUE(Shown(popup->_buttons[1]));
@@ -116,6 +123,7 @@ TEST_F(GachaPopupTest, AnEarlyCloseGrantsExactlyOnce) {
     const int before = Held("Sofa_05");
     Popup_Gacha* popup = Open(GachaType::Furniture, "Sofa_05");
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Held("Sofa_05"), before + 1) << c.name;
     RunFrames(1);
     if (c.forced)
       Managers::UI().ForcedHideAllPopup();
@@ -142,6 +150,7 @@ TEST_F(GachaPopupTest, TheGachaKindWalksThePostmanAndItsBonusAdvertGrantsASecond
 
   ASSERT_TRUE(popup->_buttons[0]->Click());
   EXPECT_FALSE(popup->_namePanel->activeSelf());
+  EXPECT_EQ(Earned("Gacha"), 2) << "the advert paid: the second furniture is granted before its walk";
   ASSERT_TRUE(RunUntilButtons(popup));
   EXPECT_EQ(Earned("Gacha"), 2);
   EXPECT_FALSE(Shown(popup->_buttons[0])) << "the bonus is offered once";

@@ -1,6 +1,6 @@
 // The salesman's sale popup and purchase popups against the local server: a costume slot bought
-// sends "Salesman_Buy_Customize" once however often the buy button is tapped, the reveal grants
-// it and its confirm shows the slot sold (kept in the slot record); a refused purchase leaves the
+// sends "Salesman_Buy_Customize" once however often the buy button is tapped, it is granted with
+// the server's acceptance, the reveal shows it and its confirm shows the slot sold (kept in the slot record); a refused purchase leaves the
 // slot for sale and the popup open; furniture is checked and charged in diamonds whatever its own
 // currency; an item held at the cap is offered as "Coin" for 100, and the server charges that.
 #include "shop/ShopTabFixture.h"
@@ -85,7 +85,7 @@ TEST_F(SalesmanSaleTest, ACostumeTappedTwiceIsChargedOnceRevealedAndItsSlotStays
   EXPECT_EQ(ServerBalance(), kStartBalance - costume->Price) << "one tap, one charge";
   EXPECT_EQ(Audited("item_use", "Diamond", "Purchase_Customize"), 1);
   EXPECT_TRUE(Slot().SaleSlot_01_Owned);
-  ASSERT_TRUE(RunUntil([&] { return Owned(costume->CodeName); }, 10)) << "the reveal grants the costume";
+  EXPECT_TRUE(Owned(costume->CodeName)) << "granted with the server's acceptance, before the wardrobe opens";
   RunFor(5);
   auto* reveal = Instance<Popup_Gacha>("Gacha");
   ASSERT_NE(reveal, nullptr);

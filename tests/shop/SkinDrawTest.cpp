@@ -1,7 +1,8 @@
 // The station-skin draw of the shop's "CookwareSkin" tab against the local server: a scoop buys a
-// skin that is owned once its box pops in, five scoops five different skins; a tap is one charge;
-// an early close still brings what was paid for; too few scoops open the scoop shortage; the
-// bonus of 50 draws is claimed for 750 diamonds once however often it is tapped.
+// skin that is owned in the frame the scoop is spent (its box's pop-in only shows it), five scoops
+// five different skins; a tap is one charge; an early close brings what was paid for once; too few
+// scoops open the scoop shortage; the bonus of 50 draws is claimed for 750 diamonds once however
+// often it is tapped.
 #include "shop/ShopTabFixture.h"
 #include "support/ShippedTexts.h"
 
@@ -70,7 +71,7 @@ class SkinDrawTest : public testing_support::ShopTabTest {
   }
 };
 
-TEST_F(SkinDrawTest, OneScoopDrawsASkinOwnedWhenItPopsInAndASecondTapChargesNothing) {
+TEST_F(SkinDrawTest, OneScoopDrawsASkinOwnedWithTheScoopAndASecondTapChargesNothing) {
   OpenTown();
   Managers::Game().SetGoldScoop(3);
   ShopCookwareSkinPanel* panel = OpenTab();
@@ -84,12 +85,20 @@ TEST_F(SkinDrawTest, OneScoopDrawsASkinOwnedWhenItPopsInAndASecondTapChargesNoth
   panel->DrawOne();  // the reveal is already on its way: no second charge
   EXPECT_DOUBLE_EQ(Managers::Game().GoldScoop(), 2);
   EXPECT_EQ(Player().CookwareGachaCount, 1);
-  ASSERT_TRUE(RunUntil([] { return Reveal() && !Reveal()->Boxes().empty(); }, 5));
+  // Drawn and owned in the frame the scoop was spent, the box still closed: a quit or a crash now
+  // keeps the skin.
   Popup_CookwareSkinGacha* reveal = Reveal();
+  ASSERT_NE(reveal, nullptr);
+  ASSERT_TRUE(reveal->RevealPending());
+  ASSERT_EQ(Codes(reveal).size(), 1u);
   const std::string code = Codes(reveal).at(0);
   EXPECT_FALSE(Json_Client_Cookware_Skin::IsDefaultSkinCode(code));
-  ASSERT_TRUE(RunUntil([reveal] { return reveal->Boxes()[0]->Applied(); }, 2));
   ASSERT_TRUE(Owned(code));
+  EXPECT_EQ(Managers::Data().DecoPoint, decoBefore + DataFinder::Cookware().FindModelCookwareSkinBy(code).DecoPoint);
+  EXPECT_FALSE(reveal->Boxes()[0]->Applied()) << "its marks wait for the pop-in";
+  ASSERT_TRUE(RunUntil([reveal] { return reveal->Boxes()[0]->Applied(); }, 5));
+  ASSERT_TRUE(Owned(code));
+  EXPECT_TRUE(reveal->Boxes()[0]->_newIcon->activeSelf());
   EXPECT_EQ(Managers::Data().DecoPoint, decoBefore + DataFinder::Cookware().FindModelCookwareSkinBy(code).DecoPoint);
   EXPECT_TRUE(reveal->_confirmBtn->activeSelf());
   reveal->Hide();
@@ -107,13 +116,15 @@ TEST_F(SkinDrawTest, ABackKeyDuringTheBoxOpeningStillGrantsTheFiveDifferentSkins
   ASSERT_NE(panel, nullptr);
   panel->DrawFive();
   EXPECT_DOUBLE_EQ(Managers::Game().GoldScoop(), 0);
-  ShowFrames();
   Popup_CookwareSkinGacha* reveal = Reveal();
   ASSERT_NE(reveal, nullptr);
-  ASSERT_TRUE(reveal->RevealPending());
-  reveal->Hider()->Hide();  // the back key, the box still closed
   const std::vector<std::string> codes = Codes(reveal);
   ASSERT_EQ(codes.size(), 5u);
+  for (const std::string& code : codes) EXPECT_TRUE(Owned(code)) << code << ": owned with the scoops";
+  ShowFrames();
+  ASSERT_TRUE(reveal->RevealPending());
+  reveal->Hider()->Hide();  // the back key, the box still closed
+  EXPECT_EQ(Codes(reveal), codes) << "the close draws nothing more";
   EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 5u) << "a five-draw never repeats";
   for (const std::string& code : codes) EXPECT_TRUE(Owned(code)) << code;
   RunFor(5);
@@ -178,6 +189,12 @@ TEST_F(SkinDrawTest, WhatADrawDoesToASkinFollowsItsRecord) {
     Box_CookwareSkinGacha* box = Box_CookwareSkinGacha::Make(parent, "Box");
     box->Init(code, false);
     EXPECT_EQ(box->state(), c.expect);
+    // The grant (with the payment) changes the record; the pop-in's end only shows it.
+    box->Grant();
+    EXPECT_EQ(record->State, 1);
+    EXPECT_EQ(record->Level, c.levelAfter);
+    EXPECT_EQ(record->Exp, c.expAfter);
+    EXPECT_FALSE(box->Applied());
     box->StartSequence();
     RunFor(1);
     EXPECT_TRUE(box->Applied());

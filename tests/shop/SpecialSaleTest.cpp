@@ -1,7 +1,9 @@
 // The special sale against the local server: the first opening's draw (no currencies, distinct
 // items, a short pool filling what it can), a sale price charged through its reason code, the
 // box's truncated balance check before the popup's exact one, one charge per tap, the cap refused
-// before any charge, the rotation clock across a restart and the paid rotations of the day.
+// before any charge, the rotation clock across a restart and the paid rotations of the day; a
+// purchase's and a paid rotation's call carry the records as they leave them, so the server's
+// copies (which a run cut off before the reply takes in at its next start) hold the sale too.
 #include "shop/ShopTabFixture.h"
 
 #include <set>
@@ -12,6 +14,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "server/ServerManager.h"
 #include "server/ServerTime.h"
 #include "shop/specialsale/Box_SpecialSale.h"
 #include "shop/specialsale/Popup_Purchase_Item.h"
@@ -22,6 +25,9 @@
 #include "state/records/Json_Client_PlayerInventory.h"
 #include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_ShopSpecialSale.h"
+#include "state/Compression.h"
+#include "state/ReadWriteJsonData.h"
+#include "state/StorableDataType.h"
 
 namespace {
 
@@ -54,6 +60,19 @@ class SpecialSaleTest : public testing_support::ShopTabTest {
   static Popup_Purchase_Item* PurchasePopup() {
     engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Purchase_Item");
     return go && Open("Purchase_Item") ? go->GetComponent<Popup_Purchase_Item>() : nullptr;
+  }
+  // The server's stored rows of a kind.
+  template <class T>
+  RecordList<T> ServerRows(StorableDataType kind) {
+    const auto dumps = server->store().LoadDumps(account, {ServerManager::GetKeyString(kind)});
+    if (dumps.empty()) return {};
+    const std::string& data = dumps.front().data;
+    return ParseRecordRows<T>(Compression::IsCompressedForm(data) ? Compression::DeCompression(data) : data);
+  }
+  // The rows as text, to compare a server copy with the live rows.
+  template <class T>
+  static std::string Text(const RecordList<T>& rows) {
+    return RecordRowsToJson(rows);
   }
   // The saved clock as a quit left it, secondsAgo before now.
   static void Stamped(int secondsAgo, float saved) {
@@ -121,6 +140,24 @@ TEST_F(SpecialSaleTest, ThirtyPercentOffAHundredIsChargedAsSeventyThroughItsReas
   EXPECT_TRUE(Shown(box->_sold));
   EXPECT_FALSE(Shown(box->_buyBtn));
   EXPECT_FALSE(Open("Purchase_Item"));
+  // The server holds the item as the grant left it (owned, its notice up) and the offer sold.
+  const auto items = ServerRows<Json_Client_PlayerInventory>(StorableDataType::PlayerInventory);
+  const auto live = DataFinder::General().FindClientPlayerInventoryCodeNameBy("CelebPiece");
+  ASSERT_TRUE(live);
+  bool found = false;
+  for (const auto& row : items)
+    if (row && row->Index == live->Index) {
+      found = true;
+      EXPECT_EQ(row->value, "1");
+      EXPECT_TRUE(row->owned);
+      EXPECT_EQ(row->notice, live->notice);
+    }
+  EXPECT_TRUE(found);
+  const auto sales = ServerRows<Json_Client_ShopSpecialSale>(StorableDataType::ShopSpecialSale);
+  ASSERT_FALSE(sales.empty());
+  EXPECT_EQ(sales[0]->CodeName, "CelebPiece");
+  EXPECT_EQ(sales[0]->BuyLimit, 1);
+  EXPECT_EQ(Text(sales), Text(Managers::Data().Client_ShopSpecialSaleList));
 }
 
 TEST_F(SpecialSaleTest, TheDiscountReadsWithASpaceAndSwapsPlacesInGerman) {
@@ -217,6 +254,7 @@ TEST_F(SpecialSaleTest, PaidRotationsCostThirtyOncePerTapAndStopAtFiveADay) {
   ASSERT_TRUE(go && Open("RotationConfirm_SpecialSale"));
   auto* confirm = go->GetComponent<Popup_RotationConfirm_SpecialSale>();
   EXPECT_EQ(confirm->_rotCountTMP->text(), "2/5");
+  Managers::Data().Client_ShopSpecialSaleList.front()->BuyLimit = 1;  // bought in this rotation
   confirm->Confirm();
   confirm->Confirm();
   ASSERT_TRUE(RunUntil([] { return Managers::Data().PlayerData()->ShopRotationSpecialSaleCount == 4; }, 5));
@@ -224,6 +262,10 @@ TEST_F(SpecialSaleTest, PaidRotationsCostThirtyOncePerTapAndStopAtFiveADay) {
   EXPECT_EQ(ServerBalance(), 470);
   EXPECT_EQ(Managers::Data().PlayerData()->ShopRotationSpecialSaleCount, 4);
   EXPECT_FALSE(Open("RotationConfirm_SpecialSale"));
+  // The offers the call carried are the new ones the boxes show.
+  EXPECT_EQ(Managers::Data().Client_ShopSpecialSaleList.front()->BuyLimit, 0);
+  EXPECT_EQ(Text(ServerRows<Json_Client_ShopSpecialSale>(StorableDataType::ShopSpecialSale)),
+            Text(Managers::Data().Client_ShopSpecialSaleList));
   Managers::Data().PlayerData()->ShopRotationSpecialSaleCount = 5;
   panel->_rotationController->TryChangeRotation();
   ShowFrames();
