@@ -25,6 +25,14 @@ bool OrderDelivered() {
          Managers::Tutorial().LessonGrantTaken(TutorialManager::kDeliveryPiece);
 }
 
+namespace {
+constexpr const char* kEnded = "DeliveryLessonEnded";
+}  // namespace
+
+bool Ended() { return Managers::Tutorial().LessonMark(kEnded) > 0; }
+
+void MarkEnded() { Managers::Tutorial().SetLessonMark(kEnded, 1); }
+
 void DialogueAbovePopups() { Managers::Dialog().SetCanvasLayer(PopupFacility::kPopupCanvasOrder + 1); }
 
 }  // namespace delivery_lesson

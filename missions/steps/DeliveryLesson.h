@@ -9,5 +9,8 @@ void DialogueAbovePopups();
 // The lesson's order (its one piece, handed out by the lesson) is on its way in the first slot:
 // a restart after the delivery, before the closing words.
 bool OrderDelivered();
+// The closing step has ended the lesson (kept across restarts).
+bool Ended();
+void MarkEnded();
 
 }  // namespace delivery_lesson

@@ -10,11 +10,13 @@
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
+#include "missions/TutorialManager.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "missions/steps/Tutorial_25.h"
 #include "missions/steps/Tutorial_26.h"
 #include "missions/steps/Tutorial_27.h"
 #include "missions/steps/Tutorial_28.h"
+#include "state/records/Json_Client_Player.h"
 #include "world/CharacterManager.h"
 #include "world/npc/NPC_Remodeling.h"
 
@@ -30,6 +32,31 @@ void MarkLessonClear() {
       record->Clear = true;
     }
   Managers::Data().Save(StorableDataType::Tutorial, false);
+}
+
+namespace {
+constexpr const char* kProgress = "RemodelLesson";
+}  // namespace
+
+int Reached() { return Managers::Tutorial().LessonMark(kProgress); }
+
+void Reach(int step) { Managers::Tutorial().SetLessonMark(kProgress, step); }
+
+bool ResumesAt(int step) {
+  const int reached = Reached();
+  // With the remodel's reward still pending the return to the town leads into the fever again.
+  const Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->IsRemodelingReward) return false;
+  switch (step) {
+    case 25:
+      return reached == 25;
+    case 27:
+      return reached == 26 || reached == 27;
+    case 28:
+      return reached == 28;
+    default:
+      return false;
+  }
 }
 
 void FocusOnKeeper(std::function<void()> onArrival) {

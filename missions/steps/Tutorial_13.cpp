@@ -25,22 +25,20 @@ NPC_Delivery* Tutorial_13::FindCourier() {
 }
 
 void Tutorial_13::Init(bool /*isReset*/) {
+  _handOver = false;
   if (delivery_lesson::OrderDelivered()) {
-    // Delivered before a restart: the order and its reward stand, the closing step runs in this
-    // one's place.
-    TutorialBase* closing = nullptr;
+    // Delivered before a restart: the order and its reward stand, the steps up to the delivery are
+    // done and this one's first sequence hands over to the closing step (started from here, the
+    // closing step would be entered twice: once by its start, once as this start's current step).
     if (TutorialController* controller = Managers::Tutorial().Controller.Get())
       for (const auto& handle : controller->Steps()) {
         TutorialBase* step = handle.Get();
         if (!step) continue;
         const std::string& num = step->TutorialNum();
         if (num == "13" || num == "14" || num == "15") step->MarkLinesClear();
-        if (num == kClosingStep) closing = step;
       }
-    if (closing) {
-      Managers::Tutorial().StartTutorial(closing, true);
-      return;
-    }
+    _handOver = true;
+    return;
   }
   if (NPC_Delivery* courier = FindCourier()) courier->Disable();
   DataManager& data = Managers::Data();
@@ -60,6 +58,11 @@ void Tutorial_13::Init(bool /*isReset*/) {
 bool Tutorial_13::Condition() { return delivery_lesson::LevelReached(); }
 
 void Tutorial_13::Sequence_00() {
+  if (_handOver) {
+    _handOver = false;
+    Managers::Tutorial().NextTutorial(true);
+    return;
+  }
   Managers::UI().ForcedHideAllPopup();
   tb::HideMainScreen();
   tb::StopPair();

@@ -12,9 +12,6 @@ class NPC_Delivery;
 class Tutorial_13 : public TutorialBase {
  public:
   static constexpr float kAppearSeconds = 0.55f;
-  // The step that closes the lesson.
-  static constexpr const char* kClosingStep = "16";
-
   engine::Handle<NPC_Delivery> _myler;
 
   void Init(bool isReset) override;
@@ -25,4 +22,6 @@ class Tutorial_13 : public TutorialBase {
 
  private:
   NPC_Delivery* FindCourier();
+  // The lesson's order is on its way: the first sequence hands over to the closing step.
+  bool _handOver = false;
 };

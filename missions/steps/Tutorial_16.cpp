@@ -17,7 +17,12 @@ void Tutorial_16::Sequence_00() {
   tb::Play();
 }
 
+bool Tutorial_16::IsLeftUndone() const {
+  return !delivery_lesson::Ended() && delivery_lesson::OrderDelivered();
+}
+
 void Tutorial_16::Sequence_01() {
+  delivery_lesson::MarkEnded();
   tb::ReleasePair();
   Managers::Tutorial().EndTutorial();
   tb::HideMainScreen();

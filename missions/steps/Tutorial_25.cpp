@@ -10,6 +10,10 @@
 
 using namespace tutorial_blocks;
 
+void Tutorial_25::Init(bool) { remodel_lesson::Reach(25); }
+
+bool Tutorial_25::Condition() { return remodel_lesson::ResumesAt(25); }
+
 void Tutorial_25::Sequence_00() {
   remodel_lesson::FocusOnKeeper([] { Play(); });
   ChainTo(*this, 1);

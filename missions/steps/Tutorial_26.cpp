@@ -9,6 +9,8 @@
 
 using namespace tutorial_blocks;
 
+void Tutorial_26::Init(bool) { remodel_lesson::Reach(26); }
+
 void Tutorial_26::Sequence_00() {
   remodel_lesson::FocusOnKeeper([] { Play(); });
   ChainTo(*this, 1);

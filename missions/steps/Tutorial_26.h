@@ -6,7 +6,7 @@
 
 class Tutorial_26 : public TutorialBase {
  public:
-  void Init(bool) override {}
+  void Init(bool) override;
   bool Condition() override { return false; }
   void Sequence_00() override;
   void Sequence_01() override;

@@ -14,6 +14,10 @@ namespace {
 constexpr int kKeeperGuideText = 701;
 }  // namespace
 
+void Tutorial_27::Init(bool) { remodel_lesson::Reach(27); }
+
+bool Tutorial_27::Condition() { return remodel_lesson::ResumesAt(27); }
+
 void Tutorial_27::Sequence_00() {
   remodel_lesson::FocusOnKeeper([] { Play(); });
   ChainTo(*this, 1);

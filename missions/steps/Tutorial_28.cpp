@@ -23,6 +23,12 @@ bool Tutorial_28::RemodelEventRuns(engine::DateTime now) {
   return event && EventLogic::IsWithin(*event, now);
 }
 
+void Tutorial_28::Init(bool) { remodel_lesson::Reach(28); }
+
+bool Tutorial_28::Condition() { return remodel_lesson::ResumesAt(28); }
+
+bool Tutorial_28::IsLeftUndone() const { return remodel_lesson::Reached() == 28; }
+
 void Tutorial_28::Sequence_00() {
   remodel_lesson::FocusOnKeeper([] { Play(); });
   ChainTo(*this, 1);
@@ -31,8 +37,13 @@ void Tutorial_28::Sequence_00() {
 void Tutorial_28::Sequence_01() {
   remodel_lesson::MarkLessonClear();
   Managers::Tutorial().EndTutorial();
+  // The lesson ends for good once its offer is made (or none is left to make); a quit before that
+  // replays this step at the next start.
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  if (!player || player->IAP_Open_Remodel_Pass) return;
+  if (!player || player->IAP_Open_Remodel_Pass) {
+    remodel_lesson::Reach(remodel_lesson::kEnded);
+    return;
+  }
   if (CameraController* camera = Managers::Game().Camera.Get()) camera->ClearFocus();
   if (RemodelEventRuns(ServerTime::Now())) {
     Managers::UI().ShowPopup("SeasonPass", [] {
@@ -42,12 +53,16 @@ void Tutorial_28::Sequence_01() {
         p->IAP_Open_Remodel_Pass = true;
         data.Save(StorableDataType::Player, false);
       }
+      remodel_lesson::Reach(remodel_lesson::kEnded);
       SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), std::string(kRemodelEvent),
                     static_cast<int32_t>(kRemodelPass));
     });
     return;
   }
-  if (player->IAP_Open_Deco_SpecialPack) return;
+  if (player->IAP_Open_Deco_SpecialPack) {
+    remodel_lesson::Reach(remodel_lesson::kEnded);
+    return;
+  }
   After(kSpecialPackDelay, [] {
     if (!Managers::Instance()) return;
     DataManager& data = Managers::Data();
@@ -56,6 +71,7 @@ void Tutorial_28::Sequence_01() {
     p->IAP_Open_Deco_SpecialPack = true;
     if (UI_SpecialPack* button = Managers::UI().IAPSpecialPack.Get()) button->SetTimeKeeper();
     data.Save(StorableDataType::Player, false);
+    remodel_lesson::Reach(remodel_lesson::kEnded);
     Managers::UI().ShowPopup("IAPSpecialPack");
   });
 }

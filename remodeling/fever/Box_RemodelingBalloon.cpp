@@ -46,6 +46,9 @@ Box_RemodelingBalloon* Box_RemodelingBalloon::Make(engine::GameObject* parent, c
   engine::GameObject* go = AddPanel(parent, name, {0, 0}, {160, 200});
   auto* box = go->AddComponent<Box_RemodelingBalloon>();
   box->_balloon = go->AddComponent<engine::ui::Image>();
+  // The touch layer takes the balloon's touches: a balloon drawn over another whose touch layer is
+  // off (the lesson's balloons but the guided one) lets a touch through to the one below.
+  box->_balloon->raycastTarget = false;
   box->_breakObj = AddPanel(go, "Break", {0, 0}, {200, 200});
   box->_breakObj->AddComponent<engine::ui::CanvasGroup>();
   box->_breakCountTMP = AddLabel(box->_breakObj, "Txt_BreakCount", {0, 0}, {160, 80});

@@ -376,7 +376,11 @@ std::vector<double> CutPoints(const std::string& text, int waitLine) {
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const double at = marks[i].at - start;
     const double next = (i + 1 < marks.size() ? marks[i + 1].at : end.empty() ? marks[i].at : end.front().at) - start;
-    if (at < 0) continue;  // a milestone of the starting steps
+    if (at < 0) {
+      // A milestone of the starting steps: the cut midway from the follower's wait to the next.
+      if (next > 0.5) points.push_back(next / 2);
+      continue;
+    }
     points.push_back(at + 0.05);
     if (next - at > 0.5) points.push_back((at + next) / 2);
   }
@@ -448,15 +452,15 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonRestartTest,
-                         // Not yet here, each for what its cuts show:
-                         // - delivery ("delivery_lesson"): a cut midway through its order (about
-                         //   17 s in) and the restart never ends the lesson;
-                         // - remodeling ("remodellesson", started by the first remodel asked for at
-                         //   the keeper: Lesson::start): after any cut its lines from 700 on stay
-                         //   unclear and the remodel pass is never opened.
                          testing::Values(Lesson{"opening", "", 130}, Lesson{"visit", "visitlesson", 35},
                                          Lesson{"cafe", "cafelesson", 40}, Lesson{"celebrity", "celeblesson", 55},
-                                         Lesson{"land", "landlesson", 60}, Lesson{"house", "houselesson", 40}),
+                                         Lesson{"land", "landlesson", 60}, Lesson{"house", "houselesson", 40},
+                                         Lesson{"delivery", "delivery_lesson", 30},
+                                         Lesson{"remodeling", "remodellesson", 45,
+                                                "wait 8\ntap 4 6.4\nwait 1\nexpect-popup Remodeling\n"
+                                                "press Popup_Remodeling/Container/RemodelingPanel/Btn_Remodeling\nwait 1\n"
+                                                "expect-popup Remodeling_Confirm\n"
+                                                "press Popup_Remodeling_Confirm/Container/DefaultPanel/Btn_Confirm\n"}),
                          [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
 // --- purchases and claims ----------------------------------------------------------------------

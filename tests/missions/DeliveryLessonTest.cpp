@@ -142,11 +142,74 @@ TEST_F(DeliveryLessonTest, AReplayHandsOutTheLessonsPieceOnceAndAfterTheDelivery
   EXPECT_TRUE(Traced("StartTutorial 13 reset"));
   EXPECT_TRUE(Traced("StartTutorial 16 reset")) << "the closing words in step 13's place";
   EXPECT_EQ(Managers::Tutorial().Controller->CurrentTutorial(), Step("16"));
+  EXPECT_EQ(Managers::Tutorial().TutorialQueue.size(), 1u) << "the closing step is entered once";
   EXPECT_TRUE(row.IsDelivering) << "the order stays on its way";
   EXPECT_FALSE(row.Lock);
   for (const char* line : {"Tutorial_13_Content_00", "Tutorial_14_Content_01", "Tutorial_15_Content_00"})
     EXPECT_TRUE(DataFinder::General().FindClientTutorialCodeNameBy(line)->Clear) << line;
   EXPECT_EQ(piece->TotalQty, 1);
+}
+
+// A quit after the closing words' last line and before the lesson's end: the next start replays the
+// lesson's range, which goes on with the closing words once and ends the lesson; after that end the
+// start-up check leaves the lesson alone.
+TEST_F(DeliveryLessonTest, AQuitBeforeTheClosingStepsEndReplaysTheClosingWordsOnceAndEndsTheLesson) {
+  OpenTownAt(8);
+  Json_Client_Delivery& row = FirstRow();
+  row.Lock = false;
+  row.IsDelivering = true;
+  row.Furniture = "Camping_002/";
+  row.Qty = "1/";
+  ASSERT_TRUE(Managers::Tutorial().TakeLessonGrant(TutorialManager::kDeliveryPiece));
+  for (const auto& record : Managers::Data().Client_TutorialList)
+    if (record) record->Clear = true;
+  Managers::Tutorial().ClearTrace();
+  Managers::Tutorial().Controller->CheckTutorialClear();
+  EXPECT_TRUE(Traced("left undone: line 376 opened again"));
+  EXPECT_TRUE(Traced("StartTutorial 16 reset"));
+  EXPECT_EQ(Managers::Tutorial().Controller->CurrentTutorial(), Step("16"));
+  EXPECT_EQ(Managers::Tutorial().TutorialQueue.size(), 1u) << "the closing step is entered once";
+  EXPECT_TRUE(row.IsDelivering) << "the order stays on its way";
+
+  // The closing words end; the lesson ends.
+  for (const auto& record : Managers::Data().Client_TutorialList)
+    if (record) record->Clear = true;
+  Managers::Tutorial().NextTutorial(false);
+  EXPECT_TRUE(Traced("EndTutorial"));
+  EXPECT_FALSE(Managers::Tutorial().IsTutorial);
+  EXPECT_TRUE(Managers::Tutorial().TutorialQueue.empty());
+
+  Managers::Tutorial().ClearTrace();
+  Managers::Tutorial().Controller->CheckTutorialClear();
+  EXPECT_FALSE(Traced("left undone: line 376 opened again")) << "an ended lesson stays ended";
+  EXPECT_FALSE(Traced("StartTutorial 13 reset"));
+  EXPECT_FALSE(Managers::Tutorial().IsTutorial);
+}
+
+// With every line clear, a lesson whose piece was never handed out (a player past the lesson) or
+// whose order is no longer on its way is not replayed.
+TEST_F(DeliveryLessonTest, ALessonWithItsLinesClearAndNoLessonOrderOnItsWayIsNotReplayed) {
+  struct Case {
+    const char* what;
+    bool pieceHandedOut;
+    bool delivering;
+  };
+  for (const Case& c : {Case{"no piece handed out", false, true}, Case{"the order arrived", true, false}}) {
+    OpenTownAt(8);
+    Json_Client_Delivery& row = FirstRow();
+    row.Lock = false;
+    row.IsDelivering = c.delivering;
+    row.Furniture = "Camping_002/";
+    row.Qty = "1/";
+    if (c.pieceHandedOut) ASSERT_TRUE(Managers::Tutorial().TakeLessonGrant(TutorialManager::kDeliveryPiece));
+    for (const auto& record : Managers::Data().Client_TutorialList)
+      if (record) record->Clear = true;
+    Managers::Tutorial().ClearTrace();
+    Managers::Tutorial().Controller->CheckTutorialClear();
+    EXPECT_FALSE(Traced("left undone: line 376 opened again")) << c.what;
+    EXPECT_FALSE(Traced("StartTutorial 13 reset")) << c.what;
+    EXPECT_FALSE(row.Lock) << c.what;
+  }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // into step 26 once although the town's return chain asks too; the fever's lesson singles out a
 // balloon above the middle; the result's close starts step 27 once; the remodeling popup's lesson
 // buys "OuterWall_101" for nothing, wears it and starts step 28 when the popup goes away; step 28's
-// offers by the remodel event's window; a restart with the reward pending goes on with step 26; and
-// the popups opened outside the lesson guide nothing.
+// offers by the remodel event's window, after which the lesson is ended for good; a restart with the
+// reward pending goes on with step 26, and a start after a quit elsewhere in the lesson with the step
+// it had reached; and the popups opened outside the lesson guide nothing.
 #include "remodeling/RemodelingFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -19,11 +21,13 @@
 #include "missions/TutorialController.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
+#include "missions/steps/RemodelLessonSteps.h"
 #include "missions/steps/Tutorial_28.h"
 #include "remodeling/cycle/Popup_Remodeling_Confirm.h"
 #include "remodeling/deco/Box_RemodelingDecoDetail.h"
 #include "remodeling/deco/Popup_RemodelingDecoPurchase.h"
 #include "remodeling/deco/RemodelingDecoPanel.h"
+#include "remodeling/fever/Box_RemodelingBalloon.h"
 #include "remodeling/fever/Popup_Remodeling_Fever_Complete.h"
 #include "remodeling/fever/RemodelingFeverTutorialHandler.h"
 #include "server/EventLogic.h"
@@ -213,6 +217,28 @@ TEST_F(RemodelLessonTest, TheFeverLessonGuidesOneBalloonAboveTheMiddleAndTheResu
   EXPECT_FALSE(player().IsRemodelingReward);
 }
 
+// The guided balloon takes its touch also where another balloon, its touch layer off, is drawn over it.
+TEST_F(RemodelLessonTest, TheGuidedBalloonTakesATouchThroughABalloonDrawnOverIt) {
+  LoadTown(100, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  Popup_Remodeling_Fever* fever = RunIntoFever();
+  ASSERT_NE(fever, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return fever->IsPaused(); }, 8));
+  Box_RemodelingBalloon* target = fever->_tutorialHandler->Target();
+  ASSERT_NE(target, nullptr);
+  const auto& balloons = fever->BalloonLists();
+  const auto at = std::find(balloons.begin(), balloons.end(), target);
+  ASSERT_NE(at, balloons.end());
+  ASSERT_NE(at + 1, balloons.end()) << "a balloon made after the guided one is drawn over it";
+  Box_RemodelingBalloon* over = *(at + 1);
+  over->StopMove();
+  over->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition =
+      target->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+  RunFrames(1);
+  EXPECT_TRUE(Pressable((target->gameObject()->Path() + "/TouchLayer").c_str()));
+  EXPECT_FALSE(fever->IsPaused()) << "the touch broke the guided balloon";
+}
+
 TEST_F(RemodelLessonTest, TheKeepersLessonBuysTheWallForNothingWearsItAndTheClosedPopupStartsStepTwentyEight) {
   LoadTown(100, 1);
   ASSERT_FALSE(HasFatalFailure());
@@ -389,6 +415,74 @@ TEST_F(RemodelLessonTest, ARestartWithTheRewardPendingGoesOnWithTheFeverLessonUn
   EndDialogue();
   ASSERT_TRUE(RunUntil([] { return Shown("Popup_Remodeling_Fever"); }, 2));
   EXPECT_TRUE(Tutorial().ContainsKey(TutorialKey::RemodelingFever));
+}
+
+// A start after a quit anywhere in the lesson picks it up where it stopped: the step it had reached
+// is due at the start-up check (step 25 before its remodel, step 27 once the fever's reward is in,
+// step 28 before its offer, also with its lines all clear), a reward still pending leads into the
+// fever through the return chain, and a lesson not begun or ended starts nothing.
+struct Resume {
+  const char* name;
+  int reached;         // the step the lesson had reached (remodel_lesson::kEnded after its offer)
+  bool rewardPending;  // the remodel's reward not yet credited
+  bool linesClear;     // every line of the lesson clear
+  const char* step;    // the step that runs after the start ("" for none)
+};
+
+class RemodelLessonResumeTest : public RemodelLessonTest, public testing::WithParamInterface<Resume> {};
+
+TEST_P(RemodelLessonResumeTest, AStartAfterAQuitInTheLessonGoesOnWithTheStepItHadReached) {
+  const Resume& c = GetParam();
+  if (c.reached > 0) remodel_lesson::Reach(c.reached);
+  player().IsRemodelingReward = c.rewardPending;
+  player().SavedRemodelingRewardValue = c.rewardPending ? "500" : "0";
+  if (c.linesClear)
+    for (const auto& line : Managers::Data().Client_TutorialList)
+      if (line) line->Clear = true;
+  Tutorial().ClearTrace();
+  LoadTownWithLevels({1, 1, 1, 1, 1, 1, 1}, c.reached >= 26 && !c.rewardPending ? 1 : 0);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string want = c.step;
+  if (want.empty()) {
+    RunFor(4);
+    EXPECT_FALSE(Tutorial().IsTutorial);
+    for (int step = 25; step <= 28; ++step) EXPECT_EQ(Starts(step), 0) << step;
+    return;
+  }
+  ASSERT_TRUE(RunUntil([&] { return CurrentStep() == want && Tutorial().IsTutorial; }, 4)) << CurrentStep();
+  EXPECT_EQ(Starts(std::stoi(want)), 1);
+  for (int step = 25; step <= 28; ++step)
+    if (step != std::stoi(want)) EXPECT_EQ(Starts(step), 0) << step;
+  EXPECT_EQ(remodel_lesson::Reached(), std::stoi(want));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quits, RemodelLessonResumeTest,
+    testing::Values(Resume{"NotBegun", 0, false, false, ""}, Resume{"InTheFirstDialogue", 25, false, false, "25"},
+                    Resume{"AfterTheRemodel", 25, true, false, "26"}, Resume{"InTheFever", 26, true, false, "26"},
+                    Resume{"AfterTheFeversReward", 26, false, false, "27"},
+                    Resume{"AtTheKeeper", 27, false, false, "27"}, Resume{"InTheClosingWords", 28, false, false, "28"},
+                    Resume{"AfterTheClosingWords", 28, false, true, "28"},
+                    Resume{"Ended", remodel_lesson::kEnded, false, true, ""}),
+    [](const testing::TestParamInfo<Resume>& info) { return std::string(info.param.name); });
+
+// The lesson ends for good with its offer: step 28 marks it so once the pass shows, and a later
+// start leaves it alone.
+TEST_F(RemodelLessonTest, TheLessonIsMarkedEndedOnceStepTwentyEightHasMadeItsOffer) {
+  LoadTown(100, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int64_t now = ServerTime::Now().ToUnixSeconds();
+  EventData event;
+  event.payload = "{\"code\":\"Event_Remodel\"}";
+  event.start_at = now - 60;
+  event.end_at = now + 60;
+  EventLogic::EventList = std::vector<EventData>{event};
+  Tutorial().StartTutorial(28);
+  EXPECT_EQ(remodel_lesson::Reached(), 28);
+  EndDialogue();
+  ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("SeasonPass"); }, 2));
+  EXPECT_EQ(remodel_lesson::Reached(), remodel_lesson::kEnded);
+  EXPECT_TRUE(player().IAP_Open_Remodel_Pass);
 }
 
 TEST_F(RemodelLessonTest, OutsideTheLessonThePopupsGuideNothingAndHideNothing) {
