@@ -8,6 +8,7 @@
 #include "restaurant/TravelManager.h"
 #include "restaurant/popups/Popup_Travel.h"
 #include "restaurant/popups/Popup_Travel_Gift.h"
+#include "shop/gacha/Popup_Gacha.h"
 #include "world/DialogManager.h"
 
 namespace {
@@ -82,17 +83,12 @@ void Popup_Travel::Register() {
 // ---- Popup_Travel_Gift
 
 void Popup_Travel_Gift::OpenReveal() {
-  Managers::UI().ShowPopup("Gacha", [] {
-    engine::GameObject* reveal = Managers::UI().Popups().Instance("Popup_Gacha");
-    SendPopupInit(reveal, std::string("Travel"), std::string());
-    if (!reveal) return;
-    std::function<void()> onClose = [] {
-      if (UI_TravelSouvenirs* button = Managers::UI().TravelSouvenirs.Get()) {
-        button->SetExit();
-        button->Enable();
-      }
-    };
-    reveal->SendMessage("StartGacha", std::any(onClose));
+  // The gift is granted in this frame; the reveal shows it.
+  Popup_Gacha::Reveal(GachaType::Travel, "", [] {
+    if (UI_TravelSouvenirs* button = Managers::UI().TravelSouvenirs.Get()) {
+      button->SetExit();
+      button->Enable();
+    }
   });
   Hide();
 }

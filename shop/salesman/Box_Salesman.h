@@ -58,6 +58,7 @@ class Box_Salesman : public engine::Component {
   void OnShowItemInfo();
 
   bool Owned() const { return _owned; }
+  int32_t SlotNum() const { return _slotNum; }
   MoneyType CurrencyType() const { return _moneyType; }
   const std::optional<Json_Model_PlayerInventory>& Item() const { return _itemData; }
 

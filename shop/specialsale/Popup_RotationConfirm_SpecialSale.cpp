@@ -6,7 +6,9 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/FindInScenes.h"
@@ -15,12 +17,14 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "server/ServerManager.h"
+#include "server/ServerTime.h"
 #include "shop/specialsale/ShopRotationController_SpecialSale.h"
 #include "shop/specialsale/ShopSpecialSalePanel.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_ShopSpecialSale.h"
 
 void Popup_RotationConfirm_SpecialSale::OnEnable() {
@@ -81,6 +85,18 @@ void Popup_RotationConfirm_SpecialSale::Confirm() {
   for (DumpData& record :
        ServerManager::CreateDump(ServerManager::GetKeyString(StorableDataType::ShopSpecialSale), RecordRowsToJson(drawn)).dump)
     dump.dump.push_back(std::move(record));
+  // And the rotation's clock, started again at the tap.
+  DataFinder::General().FindSavedTimeBy(ShopRotationController_SpecialSale::kSaveTimeName, true);
+  RecordList<Json_Client_SavedTime> timers =
+      ParseRecordRows<Json_Client_SavedTime>(RecordRowsToJson(Managers::Data().Client_SavedTimeList));
+  for (const auto& timer : timers)
+    if (timer && timer->CodeName == ShopRotationController_SpecialSale::kSaveTimeName) {
+      timer->EndTime = engine::text::FormatDateTime(ServerTime::Now());
+      timer->SavedTime = 0;
+    }
+  for (DumpData& record :
+       ServerManager::CreateDump(ServerManager::GetKeyString(StorableDataType::SavedTime), RecordRowsToJson(timers)).dump)
+    dump.dump.push_back(std::move(record));
   engine::Handle<Popup_RotationConfirm_SpecialSale> self(this);
   _isPurchasing = true;
   const bool sent = game.UseDiamond(
@@ -102,6 +118,7 @@ void Popup_RotationConfirm_SpecialSale::Rotation(const RecordList<Json_Client_Sh
   SetCountText();
   ShopSpecialSalePanel::TakeOffers(drawn);
   if (ShopRotationController_SpecialSale* controller = _rotationContoller.Get()) controller->ChangeRotation(false);
+  Managers::Data().Save(StorableDataType::SavedTime, false);
   SystemPopup::Hide();
 }
 

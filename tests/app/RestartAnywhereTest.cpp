@@ -610,7 +610,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_skindraw", "--account draws"},
                                          PlayThrough{"shop_house", "--account shop"},
                                          PlayThrough{"shop_specialsale", "--account currency"},
-                                         PlayThrough{"shop_specialpackage", "--account shop"}),
+                                         PlayThrough{"shop_specialpackage", "--account shop"},
+                                         PlayThrough{"salesman", "--account salesman"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "restaurant/travel/Speech_Travel.h"
 #include "restaurant/travel/TravelController.h"
 #include "restaurant/travel/TravelPlace.h"
+#include "shop/gacha/Popup_Gacha.h"
+#include "state/records/Json_Client_Furniture.h"
 #include "world/CharacterFixture.h"
 #include "world/DialogManager.h"
 #include "world/characters/Partner.h"
@@ -114,14 +116,30 @@ TEST_F(TravelTest, TheBubbleLeadsThroughBothQuestionsAndTheCustomisationToTheTra
   souvenirs->Select();
   EXPECT_FALSE(souvenirs->IsShown());
   ASSERT_TRUE(WaitShown("Travel_Gift"));
+  Popup_Gacha::Register();  // the reveal itself: it grants the gift, from the destination's set
+  LoadShared("tables/Furniture.json", Managers::Data().Model_FurnitureList);
+  LoadShared("defaults/Json_Client_Furniture.json", Managers::Data().Client_FurnitureList);
+  auto held = [] {
+    int n = 0;
+    for (const auto& row : Managers::Data().Client_FurnitureList) n += row ? row->HeldQty : 0;
+    return n;
+  };
+  const int heldBefore = held();
   ASSERT_TRUE(Press("Popup_Travel_Gift/Container/Travel_GetGift"));
+  // The gift is granted in the tap's frame, before the reveal has shown a thing: a quit or a crash
+  // while it opens keeps it.
+  EXPECT_EQ(held(), heldBefore + 1);
+  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha");
+  ASSERT_NE(go, nullptr);
+  auto* reveal = go->GetComponent<Popup_Gacha>();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(reveal->Type(), GachaType::Travel);
   ASSERT_TRUE(WaitShown("Gacha"));
-  RunFrames(3);
-  StandInPopup* reveal = StandInPopup::Find("Gacha");
-  ASSERT_EQ(reveal->initCalls.size(), 1u);
-  EXPECT_EQ((reveal->InitArgs<std::string, std::string>(0)), std::make_tuple(std::string("Travel"), std::string()));
-  reveal->Close();
-  souvenirs->SetExit();
+  RunFor(8);
+  reveal->Confirm();
+  ASSERT_TRUE(WaitClosed("Gacha"));
+  EXPECT_EQ(held(), heldBefore + 1) << "granted once";
+  // The reveal's close lets the souvenir button lead home.
   souvenirs->Select();
   EXPECT_TRUE(WaitForScene("Main", 5));
 }

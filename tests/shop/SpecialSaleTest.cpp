@@ -6,9 +6,11 @@
 // copies (which a run cut off before the reply takes in at its next start) hold the sale too.
 #include "shop/ShopTabFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "core/TimeManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/text/Format.h"
@@ -242,6 +244,30 @@ TEST_F(SpecialSaleTest, AfterFourHoursAwayTheFreeRotationShowsAndRestartsTheCloc
   auto saved = DataFinder::General().FindSavedTimeBy(ShopRotationController_SpecialSale::kSaveTimeName, false);
   ASSERT_TRUE(saved);
   EXPECT_LT(saved->SavedTime, 3);
+}
+
+TEST_F(SpecialSaleTest, APaidRotationSendsItsClockStartedAgainWithTheCharge) {
+  Stamped(6000, 4000);  // 10,000 s of 14,400 gone: the rotation is paid
+  ShopSpecialSalePanel* panel = OpenSale();
+  ASSERT_NE(panel, nullptr);
+  RunFrames(1);
+  ASSERT_FALSE(panel->_rotationController->Rotatable);
+  panel->_rotationController->TryChangeRotation();
+  ShowFrames();
+  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_RotationConfirm_SpecialSale");
+  ASSERT_TRUE(go && Open("RotationConfirm_SpecialSale"));
+  go->GetComponent<Popup_RotationConfirm_SpecialSale>()->Confirm();
+  ASSERT_TRUE(RunUntil([] { return Managers::Data().PlayerData()->ShopRotationSpecialSaleCount == 1; }, 5));
+  EXPECT_EQ(ServerBalance(), 470);
+  // The server holds the clock as the device restarted it: a run ended before the reply finds it
+  // there, not the old clock that would give the next free rotation hours early.
+  const auto timers = ServerRows<Json_Client_SavedTime>(StorableDataType::SavedTime);
+  const auto timer = std::find_if(timers.begin(), timers.end(), [](const auto& row) {
+    return row && row->CodeName == ShopRotationController_SpecialSale::kSaveTimeName;
+  });
+  ASSERT_NE(timer, timers.end());
+  EXPECT_EQ((*timer)->SavedTime, 0);
+  EXPECT_LT(TimeManager::LoadUnixTime((*timer)->EndTime.value_or("")), 10);
 }
 
 TEST_F(SpecialSaleTest, PaidRotationsCostThirtyOncePerTapAndStopAtFiveADay) {

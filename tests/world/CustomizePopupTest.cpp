@@ -16,6 +16,7 @@
 #include "missions/levelup/UI_LevelUpMissionMessage.h"
 #include "engine/ui/Graphic.h"
 #include "restaurant/TravelManager.h"
+#include "shop/gacha/Popup_Gacha.h"
 #include "state/records/Json_Client_Player.h"
 #include "world/CustomizeFixture.h"
 #include "data/model/CompanionRecords.h"
@@ -265,14 +266,26 @@ TEST_F(CustomizePopupTest, TheAdvertWithNothingToWinSaysSoAndOtherwiseItsRewardO
   popup->SelectCategory("Dress");
   ASSERT_TRUE(Shown(kPopup + "Btn_AD"));
   Managers::IAP().Apply_RemoveAD = true;
+  Popup_Gacha::Register();  // the reveal itself: it grants the draw
+  auto ownedCount = [] {
+    int n = 0;
+    for (const auto& row : Managers::Data().Client_CustomizeList) n += row && row->Owned ? 1 : 0;
+    return n;
+  };
+  const int ownedBefore = ownedCount();
   popup->ViewAD();
   EXPECT_FALSE(player->CustomizeAdEnable);
   EXPECT_TRUE(Shown(kPopup + "Btn_Sold"));
-  RunFrames(4);
-  StandInPopup* gacha = StandInPopup::Find("Gacha");
+  // The costume is granted in the advert's frame, before the reveal has shown a thing: a quit or a
+  // crash while it opens keeps it.
+  EXPECT_EQ(ownedCount(), ownedBefore + 1);
+  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Gacha");
+  ASSERT_NE(go, nullptr);
+  auto* gacha = go->GetComponent<Popup_Gacha>();
   ASSERT_NE(gacha, nullptr);
-  ASSERT_EQ(gacha->initCalls.size(), 1u);
-  EXPECT_EQ(std::get<0>((gacha->InitArgs<std::string, std::string>(0))), "Customize");
+  EXPECT_EQ(gacha->Type(), GachaType::Customize);
+  RunFrames(4);
+  EXPECT_EQ(ownedCount(), ownedBefore + 1) << "granted once";
 }
 
 TEST_F(CustomizePopupTest, TheShopButtonOpensTheShopOverThePopup) {

@@ -27,6 +27,7 @@
 #include "restaurant/TravelManager.h"
 #include "server/OxtelService.h"
 #include "server/Setting.h"
+#include "shop/gacha/Popup_Gacha.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Customize.h"
 #include "state/records/Json_Client_CustomizeSlot.h"
@@ -323,11 +324,8 @@ void Popup_Customize::ViewAD() {
 void Popup_Customize::CompleteAD() {
   DataManager& data = Managers::Data();
   if (Json_Client_Player* player = data.PlayerData()) player->CustomizeAdEnable = false;
-  Managers::UI().ShowPopup("Gacha", [] {
-    engine::GameObject* reveal = Managers::UI().Popups().Instance("Popup_Gacha");
-    SendPopupInit(reveal, std::string("Customize"), std::string());
-    if (reveal) reveal->SendMessage("StartGacha");
-  });
+  // The advert paid: the costume is granted in this frame; the reveal shows it.
+  Popup_Gacha::Reveal(GachaType::Customize, "");
   data.Save(StorableDataType::Player, false);
   SetAD();
 }
