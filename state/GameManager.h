@@ -175,7 +175,7 @@ class GameManager {
   // Furniture-draw experience; levels stop at the table's row count + 1.
   void GainGachaExp(int32_t exp);
   // What GainGachaExp does to a player record (a live one or a copy for the server): the new level
-  // and experience; whether the level rose.
+  // and experience, and on a rise the level-up popup marked owed; whether the level rose.
   static bool AddGachaExp(Json_Client_Player& player, int32_t exp);
   // Merge experience; levels stop at kMaxMergeLevel, where what is left over stays as experience.
   void GainMergeExp(int32_t exp);

@@ -311,6 +311,8 @@ bool GameManager::AddGachaExp(Json_Client_Player& player, int32_t exp) {
   }
   player.GachaLevel = level;
   player.GachaExp = static_cast<int32_t>(total);
+  // The level-up popup is owed until it closes, also to a run that ends before it opens.
+  if (levelUp) player.GachaLevelUp_Pending = level;
   return levelUp;
 }
 

@@ -12,10 +12,12 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "server/DumpData.h"
+#include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
@@ -32,6 +34,15 @@ std::string WithReplace(std::string text) {
 int32_t GachaLevel() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   return player ? player->GachaLevel : 1;
+}
+
+// Clears the owed level-up of level on the device, saved at once.
+void ClearPending(int32_t level) {
+  if (!Managers::Instance()) return;
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->GachaLevelUp_Pending == 0 || player->GachaLevelUp_Pending != level) return;
+  player->GachaLevelUp_Pending = 0;
+  Managers::Data().Save(StorableDataType::Player, false);
 }
 
 }  // namespace
@@ -75,12 +86,19 @@ void Popup_GachaLevelUp::Init() {
   }
 }
 
+// The player row goes as it will be: the level-up no longer owed. The ledger tells the claims apart
+// by the gacha level the row holds; once paid (or found paid already), the device clears it too.
 void Popup_GachaLevelUp::EarnRewardDiamonds() {
   DataManager& data = Managers::Data();
-  const RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
+  RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
+  if (!copy.empty() && copy.front()) copy.front()->GachaLevelUp_Pending = 0;
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
-  const bool sent = Managers::Game().EarnDiamond("GachaLevelUpReward", 0, kRewardDiamonds, "GachaLevelUp", std::move(dump),
-                                                 [] {}, true);
+  const int32_t level = GachaLevel();
+  const bool sent = Managers::Game().EarnDiamond(
+      "GachaLevelUpReward", 0, kRewardDiamonds, "GachaLevelUp", std::move(dump), [level] { ClearPending(level); }, true,
+      nullptr, [level] {
+        if (PlayerLogic::LastCashRefusal() == 409) ClearPending(level);
+      });
   (void)sent;  // a repeat while the first call waits is refused by the wallet
 }
 
@@ -88,15 +106,31 @@ void Popup_GachaLevelUp::Hide() {
   if (_isHide) return;
   std::function<void()> onHided = std::move(_onHided);
   _onHided = nullptr;
+  // A reward paid by the server clears the owed level-up once paid; any other is taken by the close.
   if (onHided) onHided();
+  else ClearPending(GachaLevel());
   SystemPopup::Hide();
   if (GachaLevel() == 3) Managers::Game().OnReview();
 }
 
 void Popup_GachaLevelUp::ForcedHide() {
-  // A forced close earns nothing.
+  // A forced close earns nothing, and leaves nothing owed.
   _onHided = nullptr;
+  ClearPending(GachaLevel());
   SystemPopup::ForcedHide();
+}
+
+void Popup_GachaLevelUp::ResumePending() {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->GachaLevelUp_Pending <= 0) return;
+  if (player->GachaLevelUp_Pending != player->GachaLevel) {
+    // A level-up that a later one has passed: nothing to reopen.
+    player->GachaLevelUp_Pending = 0;
+    Managers::Data().Save(StorableDataType::Player, false);
+    return;
+  }
+  engine::Debug::Log("[Gacha] The level-up of level " + engine::text::FormatInt(player->GachaLevel) + " opens again");
+  Managers::UI().ShowPopup("GachaLevelUp");
 }
 
 void Popup_GachaLevelUp::Register() {

@@ -39,6 +39,9 @@ class Popup_GachaLevelUp : public SystemPopup {
   // The reward picture's name (empty for rewards without one).
   const std::string& IconName() const { return _iconName; }
 
+  // At start: reopens the level-up popup a quit or a crash left owed (its reward not yet paid).
+  static void ResumePending();
+
   static void Register();
 
  private:

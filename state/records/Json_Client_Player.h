@@ -118,6 +118,9 @@ struct Json_Client_Player {
   // 1 its free costume taken, 2 closed with its diamonds asked. Cleared once the diamonds are paid.
   int32_t LevelUpBonus_Level = 0;
   int32_t LevelUpBonus_Step = 0;
+  // The gacha level reached whose level-up popup has not been closed yet (0: none). Cleared once
+  // the popup closes (for the diamond reward, once the server has paid it).
+  int32_t GachaLevelUp_Pending = 0;
 
   template <class V>
   void Visit(V& v) {
@@ -221,6 +224,7 @@ struct Json_Client_Player {
     v("Count_DailyRemodelingable", Count_DailyRemodelingable);
     v("LevelUpBonus_Level", LevelUpBonus_Level);
     v("LevelUpBonus_Step", LevelUpBonus_Step);
+    v("GachaLevelUp_Pending", GachaLevelUp_Pending);
   }
 };
 

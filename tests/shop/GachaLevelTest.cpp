@@ -1,8 +1,9 @@
 // The gacha level's popups: one level-up popup per gain showing the level finally reached, the
 // diamond reward earned through the server on a normal close only, the review at level 3, the
-// reward pictures, and the list of every level.
+// reward pictures, the list of every level, and a level-up owed across a quit until its popup closes.
 #include "support/RecordFixture.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "server/http/HttpManager.h"
 #include "shop/gacha/Popup_GachaLevel.h"
 #include "state/GameManager.h"
+#include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
@@ -41,6 +43,7 @@ class GachaLevelTest : public RecordTest {
     player().GachaLevel = 1;
     player().GachaExp = 0;
     player().IsReview = false;
+    player().GachaLevelUp_Pending = 0;
   }
   void TearDown() override {
     engine::net::Http::SetTransport(nullptr);
@@ -122,6 +125,116 @@ TEST_F(GachaLevelTest, AForcedCloseEarnsNothingTheNextPopupShowsItsOwnLevelAndTh
   EXPECT_EQ(player().GachaLevel, top);
   EXPECT_EQ(player().GachaExp, 5);
   EXPECT_TRUE(Managers::UI().HidePopupEventQueue.empty());
+}
+
+// The owed level the body's player row holds ("" without one).
+std::string PendingInBody(const std::string& body) {
+  const std::string key = "GachaLevelUp_Pending";
+  const auto at = body.find(key);
+  if (at == std::string::npos) return "";
+  std::size_t from = body.find(':', at);
+  if (from == std::string::npos) return "";
+  std::string digits;
+  for (std::size_t i = from + 1; i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])); ++i) digits += body[i];
+  return digits;
+}
+
+TEST_F(GachaLevelTest, ALevelUpIsOwedUntilItsPopupClosesOnACopyAsOnTheLiveRow) {
+  struct Case {
+    int32_t level, exp, gain, wantLevel, wantPending;
+  };
+  for (const Case c : {Case{1, 0, 5, 1, 0}, Case{1, 0, 10, 2, 2}, Case{1, 0, 35, 3, 3}, Case{2, 20, 5, 3, 3}}) {
+    Json_Client_Player copy;
+    copy.GachaLevel = c.level;
+    copy.GachaExp = c.exp;
+    EXPECT_EQ(GameManager::AddGachaExp(copy, c.gain), c.wantPending != 0) << c.gain;
+    EXPECT_EQ(copy.GachaLevel, c.wantLevel) << c.gain;
+    EXPECT_EQ(copy.GachaLevelUp_Pending, c.wantPending) << c.gain;
+  }
+  EXPECT_EQ(player().GachaLevelUp_Pending, 0) << "a copy leaves the live row alone";
+  // A row saved before the field existed owes nothing.
+  const auto old = ParseRecordRows<Json_Client_Player>(R"([{"Index":1,"GachaLevel":3,"GachaExp":4}])");
+  ASSERT_EQ(old.size(), 1u);
+  EXPECT_EQ(old.front()->GachaLevelUp_Pending, 0);
+}
+
+TEST_F(GachaLevelTest, TheUninterruptedLevelUpShowsOnceAndPaysOnce) {
+  Managers::Game().GainGachaExp(35);
+  EXPECT_EQ(player().GachaLevelUp_Pending, 3);
+  RunQueuedOpenings();
+  auto* popup = Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>();
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  popup->OnHide();
+  RunFrames(3);
+  const auto calls = mem->RequestsTo("cash/earn");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(PendingInBody(calls[0].body), "0") << "the claim's row owes nothing more";
+  ASSERT_TRUE(RunUntil([this] { return player().GachaLevelUp_Pending == 0; }, 5));
+  // A later start has nothing to reopen.
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 1);
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  EXPECT_FALSE(Visible("GachaLevelUp"));
+  EXPECT_EQ(mem->RequestsTo("cash/earn").size(), 1u);
+}
+
+TEST_F(GachaLevelTest, AStartAfterACutLevelUpReopensItsPopupAndPaysOnce) {
+  // The row as the server kept it from a purchase whose reply never came: level 3 reached, owed.
+  player().GachaLevel = 3;
+  player().GachaLevelUp_Pending = 3;
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  auto* popup = Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>();
+  EXPECT_EQ(popup->_levelTMP->text(), "3");
+  EXPECT_EQ(popup->_rewardTMP->text(), "30");
+  EXPECT_TRUE(mem->RequestsTo("cash/earn").empty()) << "nothing is paid before the close";
+  popup->OnHide();
+  RunFrames(3);
+  ASSERT_EQ(mem->RequestsTo("cash/earn").size(), 1u);
+  EXPECT_EQ(mem->RequestsTo("cash/earn")[0].url, "http://game.test/cash/earn?type=GachaLevelUpReward&sub_id=0");
+  ASSERT_TRUE(RunUntil([this] { return player().GachaLevelUp_Pending == 0; }, 5));
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 1);
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  EXPECT_FALSE(Visible("GachaLevelUp"));
+  EXPECT_EQ(mem->RequestsTo("cash/earn").size(), 1u);
+}
+
+TEST_F(GachaLevelTest, AnOwedLevelUpIsClearedWhenPaidAlreadyPassedOrWithoutDiamonds) {
+  // The server has paid this level already: its refusal clears the mark, the popup stays closed after.
+  player().GachaLevel = 3;
+  player().GachaLevelUp_Pending = 3;
+  mem->Reply("cash/earn", 409, R"({"error":"ALREADY_CLAIMED"})");
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>()->OnHide();
+  ASSERT_TRUE(RunUntil([this] { return player().GachaLevelUp_Pending == 0; }, 5));
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 1);
+
+  // A mark a later level has passed opens nothing.
+  player().GachaLevel = 5;
+  player().GachaLevelUp_Pending = 3;
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  EXPECT_FALSE(Visible("GachaLevelUp"));
+  EXPECT_EQ(player().GachaLevelUp_Pending, 0);
+
+  // A level without diamonds is taken by the close itself, with no call.
+  const std::size_t calls = mem->RequestsTo("cash/earn").size();
+  player().GachaLevel = 8;
+  player().GachaLevelUp_Pending = 8;
+  Popup_GachaLevelUp::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + 1);
+  ASSERT_TRUE(Visible("GachaLevelUp"));
+  Managers::UI().Popups().Instance("Popup_GachaLevelUp")->GetComponent<Popup_GachaLevelUp>()->OnHide();
+  RunFrames(3);
+  EXPECT_EQ(player().GachaLevelUp_Pending, 0);
+  EXPECT_EQ(mem->RequestsTo("cash/earn").size(), calls);
 }
 
 TEST_F(GachaLevelTest, PortraitRewardsChangeAtLevelTenAndTheListShowsEveryLevel) {

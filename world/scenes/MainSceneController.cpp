@@ -24,6 +24,7 @@
 #include "server/SDKManager.h"
 #include "server/UrgentManager.h"
 #include "shop/ShopManager.h"
+#include "shop/gacha/Popup_GachaLevel.h"
 #include "state/GameManager.h"
 #include "world/WeatherManager.h"
 #include "world/characters/CostumeFields.h"
@@ -82,6 +83,8 @@ void MainSceneController::OnStart() {
   game.AfterStartQueue_02.push_back([] { Managers::IAP().ResumePurchases(); });
   // So is a level-up bonus left open.
   game.AfterStartQueue_02.push_back([] { Popup_LevelUpBonus::ResumePending(); });
+  // And a gacha level-up whose popup never closed.
+  game.AfterStartQueue_02.push_back([] { Popup_GachaLevelUp::ResumePending(); });
   game.AfterStartQueue_02.push_back([] {
     if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();
   });
