@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <boost/json.hpp>
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fmt/format.h>
@@ -128,6 +130,23 @@ std::optional<std::string> FieldInDump(const std::vector<DumpRecord>& dumps, con
   return std::nullopt;
 }
 
+// How many of text's "/"-joined items read word, in any letter case.
+int64_t CountFlags(const std::string& text, const std::string& word) {
+  int64_t count = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('/', start), text.size());
+    const std::string_view item(text.data() + start, end - start);
+    if (item.size() == word.size() &&
+        std::equal(item.begin(), item.end(), word.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }))
+      ++count;
+    start = end + 1;
+  }
+  return count;
+}
+
 }  // namespace
 
 // {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
@@ -241,6 +260,12 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
       if (!rule->record.empty()) {
         auto key = FieldInDump(*dumps, rule->record, rule->field);
         if (!key) return Fail(res, 400, "MISSING_RECORD");
+        if (!rule->countOf.empty()) {
+          // The claim names the flag it sets: the count the record reaches with it.
+          const int64_t count = CountFlags(*key, rule->countOf);
+          if (count < 1 || count > rule->most) return Fail(res, 400, "BAD_RECORD");
+          *key = std::to_string(count);
+        }
         claim->key = std::move(*key);
       } else if (!rule->byReason && sub) {
         claim->key = std::to_string(*sub);

@@ -116,11 +116,19 @@ bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std:
       } else if (v.is_object()) {
         const bj::value* record = v.as_object().if_contains("record");
         const bj::value* field = v.as_object().if_contains("field");
-        if (v.as_object().size() != 2 || !record || !field || !record->is_string() || !field->is_string() ||
-            record->as_string().empty() || field->as_string().empty())
+        const bj::value* count = v.as_object().if_contains("count");
+        const bj::value* most = v.as_object().if_contains("most");
+        if (v.as_object().size() != (count ? 4u : 2u) || !record || !field || !record->is_string() ||
+            !field->is_string() || record->as_string().empty() || field->as_string().empty())
+          return fail("bad by");
+        if (count && (!count->is_string() || count->as_string().empty() || !most || !whole(*most)))
           return fail("bad by");
         out.record = std::string(record->as_string());
         out.field = std::string(field->as_string());
+        if (count) {
+          out.countOf = std::string(count->as_string());
+          out.most = *whole(*most);
+        }
       } else {
         return fail("bad by");
       }

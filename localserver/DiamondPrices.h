@@ -26,6 +26,8 @@
 //   "by": "sub_id"                    what tells one claim from another: the sub id (the default),
 //         | "reason"                  nothing (every claim of the reason counts together),
 //         | {"record": k, "field": f} or the field f of the first row of the call's own dump of k
+//         | {"record": k, "field": f,   or how many of that field's "/"-joined flags read w (any
+//            "count": w, "most": n}     letter case), from 1 to n: one claim per flag set
 //   "times": n                        claims paid per claim and period (1 unless given)
 //   "times_by_sub_id": {"id": n}      the same for one sub id (wins over "times")
 //   "requires": "<product id>"        paid only to an account with a checked store purchase of it
@@ -58,6 +60,8 @@ class DiamondPrices {
     bool byReason = false;
     std::string record;  // with field: the claim is told apart by a field of this record
     std::string field;
+    std::string countOf;  // with record and field: by how many of its flags read this
+    int64_t most = 0;     // the highest such count a claim may name
     int64_t times = 1;
     std::map<int64_t, int64_t> timesBySubId;
     std::string requiredProduct;

@@ -184,9 +184,101 @@ std::string CloseTouchPopup(bool inLesson) {
   return {};
 }
 
+// The topmost inactive object from the target up: itself, or the parent that hides it.
+const engine::GameObject* HiddenBy(const engine::GameObject& target) {
+  const engine::GameObject* hider = nullptr;
+  for (const engine::GameObject* g = &target; g; g = g->parent())
+    if (!g->activeSelf()) hider = g;
+  return hider;
+}
+
 }  // namespace
 
+std::string GuideCheck::Find(const std::string& kind, const std::string& path, const std::string& what) {
+  if (!_seen.insert({kind, path}).second) return {};
+  _findings.push_back(fmt::format("guide: {} \"{}\": {}", kind, path, what));
+  return _findings.back();
+}
+
+std::vector<std::string> GuideCheck::Frame(double delta) {
+  std::vector<std::string> out;
+  auto* layer = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  UI_TouchGuide* guides = layer ? layer->GetComponent<UI_TouchGuide>() : nullptr;
+  std::vector<Watch> kept;
+  if (guides)
+    for (const auto& handle : guides->Guides()) {
+      TouchGuide* guide = handle.Get();
+      if (!guide || !guide->gameObject()->activeInHierarchy()) continue;
+      engine::GameObject* target = guide->Target();
+      // The same guide on the same target goes on being watched; set on another, it starts anew.
+      const auto was = std::find_if(_watches.begin(), _watches.end(), [guide](const Watch& w) { return w.guide.Get() == guide; });
+      Watch watch;
+      if (was != _watches.end() && was->target.Get() == target) {
+        watch = *was;
+      } else {
+        watch.guide = guide;
+        watch.target = target;
+      }
+      if (target) watch.path = target->Path();
+      std::string kind;
+      std::string what;
+      if (!target) {
+        kind = "missing";
+        what = "since it was removed";
+      } else if (const engine::GameObject* hider = HiddenBy(*target)) {
+        kind = "hidden";
+        what = hider == target ? "while it is inactive" : "while " + hider->Path() + " above it is inactive";
+      } else if (auto* control = target->GetComponent<engine::ui::Selectable>(); control && !control->IsInteractable()) {
+        kind = "not interactable";
+        what = "while it takes no touch";
+      }
+      if (kind != watch.kind) {
+        watch.kind = kind;
+        watch.seconds = 0;
+      } else if (!kind.empty()) {
+        watch.seconds += delta;
+      }
+      if (!kind.empty() && watch.seconds + 1e-9 >= kStuckSeconds)
+        if (std::string line = Find(kind, watch.path.empty() ? "(unknown)" : watch.path,
+                                    fmt::format("a guide has pointed at it for {} s {}", kStuckSeconds, what));
+            !line.empty())
+          out.push_back(std::move(line));
+      kept.push_back(std::move(watch));
+    }
+  _watches = std::move(kept);
+  return out;
+}
+
+std::vector<std::string> GuideCheck::Touched(const engine::GameObject& target, std::size_t progress) {
+  const std::string path = target.Path();
+  if (path != _touchedPath || progress != _touchedProgress) {
+    _touchedPath = path;
+    _touchedProgress = progress;
+    _touches = 0;
+  }
+  if (++_touches < kIdleTouches) return {};
+  std::string line = Find("done", path,
+                          fmt::format("touched {} times while a guide pointed at it, and the lesson did not move on", _touches));
+  if (line.empty()) return {};
+  return {std::move(line)};
+}
+
+std::size_t GuideFollower::Progress() {
+  const std::vector<std::string>& trace = Managers::Tutorial().Trace();
+  if (_traceRead > trace.size()) _traceRead = 0;  // the trace was cleared
+  // A key deleted that was not there changed nothing.
+  for (; _traceRead < trace.size(); ++_traceRead)
+    if (!trace[_traceRead].ends_with(" (absent)")) ++_progress;
+  return _progress;
+}
+
+void GuideFollower::Touched(const engine::GameObject& target) {
+  for (std::string& line : _check.Touched(target, Progress())) _newFindings.push_back(std::move(line));
+}
+
 std::string GuideFollower::Frame(double delta) {
+  if (Managers::Instance())
+    for (std::string& line : _check.Frame(delta)) _newFindings.push_back(std::move(line));
   if (_drag.frame >= 0) {
     DragFrame();
     if (_drag.frame < 0) _wait = kActSeconds;
@@ -202,22 +294,27 @@ std::string GuideFollower::Frame(double delta) {
   return done;
 }
 
-std::string GuideFollower::Touch(engine::GameObject& target, const std::string& where) {
+std::string GuideFollower::Touch(engine::GameObject& target, const std::string& where, bool* reached) {
+  // What the finger met: the target (or what takes its touch), unless a popup over it was closed.
+  auto met = [reached](std::string done) {
+    if (reached) *reached = true;
+    return done;
+  };
   if (target.GetComponent<engine::ui::RectTransform>()) {
     // A control that acts while it is held (a touch down, then up a frame later) gets a real tap.
     if (TakesHold(target)) {
       const engine::Vector2 centre = engine::ui::ScreenRectOf(target).center();
       if (IsWithin(engine::ui::EventSystem::TopmostAt(centre), &target)) {
         engine::TouchInjector::Tap(centre);
-        return "follow: tapped " + target.Path() + where;
+        return met("follow: tapped " + target.Path() + where);
       }
     }
     const engine::ui::PressResult pressed = engine::ui::Press(target.Path());
-    if (pressed) return "follow: pressed " + target.Path() + where;
+    if (pressed) return met("follow: pressed " + target.Path() + where);
     // A guide on a panel: the control inside it that takes the touch.
     if (pressed.status == engine::ui::PressResult::Status::NoHandler)
       if (engine::GameObject* inner = FirstButtonBelow(target); inner && engine::ui::Press(inner->Path()))
-        return "follow: pressed " + inner->Path() + where;
+        return met("follow: pressed " + inner->Path() + where);
     // Under another popup: that one is closed first, to reach what is shown.
     if (pressed.status == engine::ui::PressResult::Status::Blocked)
       if (engine::GameObject* over = PopupOf(engine::ui::FindUIObject(pressed.detail)); over && over != PopupOf(&target))
@@ -226,12 +323,12 @@ std::string GuideFollower::Touch(engine::GameObject& target, const std::string& 
     return {};
   }
   if (engine::GameObject* control = CanvasControlAt(target); control && engine::ui::Press(control->Path()))
-    return "follow: pressed " + control->Path() + " at " + target.Path() + where;
+    return met("follow: pressed " + control->Path() + " at " + target.Path() + where);
   if (!engine::Camera::main()) return {};
-  if (TapWorld(target)) return "follow: tapped " + target.Path() + where;
+  if (TapWorld(target)) return met("follow: tapped " + target.Path() + where);
   // Covered on the screen where the guide points: the control there takes the touch.
   if (std::string took = TouchControlAt(ScreenCentreOf(target)); !took.empty())
-    return "follow: touched " + took + " over " + target.Path() + where;
+    return met("follow: touched " + took + " over " + target.Path() + where);
   return {};
 }
 
@@ -281,7 +378,12 @@ std::string GuideFollower::Act(double delta) {
   if (std::string closed = CloseTouchPopup(inLesson); !closed.empty()) return closed;
   if (inLesson) {
     // A guide that points where no touch reaches yet is waited for.
-    if (engine::GameObject* target = GuidedTarget()) return Touch(*target, "");
+    if (engine::GameObject* target = GuidedTarget()) {
+      bool reached = false;
+      std::string done = Touch(*target, "", &reached);
+      if (reached) Touched(*target);
+      return done;
+    }
     if (UI_DragGuide* guide = ShownDragGuide(); guide && engine::Camera::main()) {
       engine::GameObject* from = guide->StartObject();
       engine::GameObject* to = guide->EndObject();

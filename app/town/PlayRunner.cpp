@@ -106,13 +106,21 @@ int PlayRunner::Run() {
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && script_) scriptRan = RunScript();
   if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  // A guide that pointed at nothing a touch can use fails the run, as a step that cannot run does.
+  const bool guidesSound = !follower_ || follower_->Findings().empty();
+  if (!guidesSound) {
+    const std::string error = fmt::format("the guide follower found {} fault(s), the first: {}", follower_->Findings().size(),
+                                          follower_->Findings().front());
+    report_->Note(error);
+    std::fprintf(stderr, "town: %s\n", error.c_str());
+  }
   town_->Finish();
   const bool uploaded = QuitAndUpload();
   if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
   report_->Detach();
   if (server_) server_->Stop();
   if (!clock_.Store(host_->engine().files)) std::fprintf(stderr, "town: the clock could not be stored\n");
-  if (!scriptRan) return 2;
+  if (!scriptRan || !guidesSound) return 2;
   return inTown && uploaded ? 0 : 1;
 }
 
@@ -247,6 +255,7 @@ void PlayRunner::Step() {
   if (follower_) {
     const std::string done = follower_->Frame(host_->frameDelta());
     if (!done.empty()) report_->Note(done);
+    for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
   }
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }

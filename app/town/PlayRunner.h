@@ -48,8 +48,9 @@ class PlayRunner {
   explicit PlayRunner(PlayOptions options);
   ~PlayRunner();
   // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when the
-  // script cannot be read or holds a line that is no step (nothing boots), or a step could not run
-  // or an expectation did not hold (the quit road still saves); kCrashExitCode when a script's
+  // script cannot be read or holds a line that is no step (nothing boots), a step could not run or
+  // an expectation did not hold, or the guide follower found a guide pointing at nothing a touch
+  // can use (the quit road still saves); kCrashExitCode when a script's
   // crash step ended the process.
   int Run();
   static constexpr int kCrashExitCode = 3;

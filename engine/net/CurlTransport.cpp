@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -19,6 +21,7 @@ void GlobalInit() {
 
 struct Transfer {
   CURL* easy = nullptr;
+  std::uint64_t order = 0;  // when it was sent, among the transport's exchanges
   HttpRequest request;
   HttpCallback done;
   curl_slist* headers = nullptr;
@@ -90,6 +93,7 @@ struct CurlTransport::Impl {
   CURLSH* share = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
   std::vector<std::unique_ptr<Transfer>> unstarted;  // completed as failures by the next poll
+  std::uint64_t sent = 0;  // exchanges sent so far
   std::string noProxy;
 
   HttpResponse Finish(Transfer& t, CURLcode code) {
@@ -155,6 +159,7 @@ void CurlTransport::Send(HttpRequest request, HttpCallback done) {
   auto t = std::make_unique<Transfer>();
   t->request = std::move(request);
   t->done = std::move(done);
+  t->order = impl_->sent++;
   CURL* e = curl_easy_init();
   t->easy = e;
   const HttpRequest& r = t->request;
@@ -216,11 +221,11 @@ void CurlTransport::Poll() {
     auto a = alive.lock();
     return !a || !*a;
   };
-  // Returns how many exchanges completed.
-  auto step = [this, &gone]() -> std::size_t {
+  using Finished = std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>>;
+  // Moves the exchanges that completed (and those that never started) to finished.
+  auto collect = [this](Finished& finished) {
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
-    std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
     for (auto& t : impl_->unstarted) finished.emplace_back(std::move(t), HttpResponse::Failure("could not start the transfer"));
     impl_->unstarted.clear();
     int left = 0;
@@ -234,10 +239,12 @@ void CurlTransport::Poll() {
       finished.emplace_back(std::move(it->second), std::move(response));
       impl_->transfers.erase(it);
     }
-    // Completions run after the bookkeeping, so a callback may start new exchanges (or even
-    // replace this transport).
+  };
+  // Runs the completions after the bookkeeping, so a callback may start new exchanges (or even
+  // replace this transport).
+  auto deliver = [&gone](Finished& finished) {
     for (auto& [t, response] : finished) {
-      if (gone()) return finished.size();
+      if (gone()) return;
       try {
         if (t->done) t->done(response);
       } catch (const std::exception& ex) {
@@ -246,23 +253,31 @@ void CurlTransport::Poll() {
         Debug::LogError("[Http] completion threw");
       }
     }
-    return finished.size();
   };
   if (InFlight() == 0) return;
-  std::size_t completed = step();
-  if (gone()) return;
-  if (!impl_->options.waitForReply && impl_->options.frameWaitMilliseconds > 0 && !impl_->transfers.empty()) {
-    int events = 0;
-    curl_multi_poll(impl_->multi, nullptr, 0, impl_->options.frameWaitMilliseconds, &events);
-    step();
+  Finished finished;
+  collect(finished);
+  if (impl_->options.waitForReply) {
+    // Blocking: every exchange in flight when the frame polls is due in this frame. The frame
+    // sleeps on the sockets until each has its reply (or its own connect or low-speed time-out),
+    // then runs the completions in the order the exchanges were sent, so which reply the machine
+    // brings first changes nothing. What a completion sends is due in the next frame.
+    while (!impl_->transfers.empty()) {
+      int events = 0;
+      curl_multi_poll(impl_->multi, nullptr, 0, 100, &events);
+      collect(finished);
+    }
+    std::sort(finished.begin(), finished.end(), [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
+    deliver(finished);
     return;
   }
-  // Blocking: sleep on the sockets until a reply (or a transfer's own time-out) completes one.
-  while (impl_->options.waitForReply && completed == 0 && !gone() && !impl_->transfers.empty()) {
-    int events = 0;
-    curl_multi_poll(impl_->multi, nullptr, 0, 100, &events);
-    completed = step();
-  }
+  deliver(finished);
+  if (gone() || impl_->options.frameWaitMilliseconds <= 0 || impl_->transfers.empty()) return;
+  int events = 0;
+  curl_multi_poll(impl_->multi, nullptr, 0, impl_->options.frameWaitMilliseconds, &events);
+  finished.clear();
+  collect(finished);
+  deliver(finished);
 }
 
 std::vector<std::string> CurlTransport::Cookies() const {

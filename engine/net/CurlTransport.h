@@ -1,8 +1,8 @@
 #pragma once
 // HTTP over libcurl's multi interface, polled once per frame from an engine frame hook on the main
 // thread: no worker threads. Several exchanges may be in flight; each completes in the frame in
-// which curl reports it done. Cookies that servers set are kept for the transport's life (the run)
-// and sent back per host, as a browser does.
+// which curl reports it done (with waitForReply, in the frame after it was sent). Cookies that
+// servers set are kept for the transport's life (the run) and sent back per host, as a browser does.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +20,12 @@ struct CurlOptions {
   // waits. A simulated frame loop that outruns the network sets a bound here, so a reply arrives
   // within a known number of frames.
   int frameWaitMilliseconds = 0;
-  // Whether a frame with exchanges in flight blocks until one of them completes (its reply, or
-  // its own connect or low-speed time-out). Off: a frame never waits (a real-time frame loop).
-  // A simulated frame loop that outruns the network turns it on, so every reply arrives in the
-  // frame after its request and no frame waits for anything but a reply.
+  // Whether a frame with exchanges in flight blocks until every one of them completes (its reply,
+  // or its own connect or low-speed time-out), and then runs their completions in the order they
+  // were sent. Off: a frame never waits (a real-time frame loop). A simulated frame loop that
+  // outruns the network turns it on, so every reply arrives in the frame after its request, in
+  // the same frame and order however fast the machine answers, and no frame waits for anything
+  // but a reply.
   bool waitForReply = false;
 };
 

@@ -25,6 +25,7 @@
 #include "events/pass/PassLookups.h"
 #include "server/IAPManager.h"
 #include "server/InAppLogic.h"
+#include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/PlayerLevel.h"
@@ -281,6 +282,7 @@ void Box_LevelPass::Init(int32_t i, LevelPassPanel* panel, LevelPassData* data) 
   _levelPassPanel = panel;
   _lv = i;
   _pending = 0;
+  _queued.clear();
   _isFreeEarn = _isPayEarn = false;
   if (_lvTMP) _lvTMP->SetText(fmt::format("{0}", i));
   CheckLock();
@@ -337,27 +339,29 @@ void Box_LevelPass::CheckGetable() {
 }
 
 void Box_LevelPass::GetReward() {
-  if (!_passData || !_levelPassPanel || _pending > 0) return;
+  if (!_passData || !_levelPassPanel || _pending > 0 || !_queued.empty()) return;
   if (_passData->FreeOwned && _passData->PayOwned) return;
   if (!_isFreeGetable && !_isPayGetable) return;
-  struct Entry {
-    const char* type;
-    int32_t subId;
-    double amount;
-    bool isPay;
-  };
-  std::vector<Entry> entries;
   if (!_passData->FreeOwned && _isFreeGetable) {
     _isFreeEarn = true;
-    entries.push_back({kFreeType, 100, _passData->FreeRewardValue, false});
+    _queued.push_back(false);
   }
   if (!(_payLock && _payLock->activeSelf()) && !_passData->PayOwned && _isPayGetable) {
     _isPayEarn = true;
-    entries.push_back({kPayType, 101, _passData->PayRewardValue, true});
+    _queued.push_back(true);
   }
-  for (const Entry& entry : entries) {
-    engine::Debug::Log("[LevelPass] Reward : " + engine::text::FormatGeneral(entry.amount));
-    _levelPassPanel->SetSaveData(_passData->Index, _isFreeEarn, _isPayEarn);
+  SendNext();
+}
+
+// One track's request at a time: the next goes once the one before has its answer, so each dump
+// holds what the server has granted by then and no refused track is marked claimed.
+void Box_LevelPass::SendNext() {
+  while (!_queued.empty() && _pending == 0) {
+    const bool isPay = _queued.front();
+    _queued.erase(_queued.begin());
+    const double amount = isPay ? _passData->PayRewardValue : _passData->FreeRewardValue;
+    engine::Debug::Log("[LevelPass] Reward : " + engine::text::FormatGeneral(amount));
+    _levelPassPanel->SetSaveData(_passData->Index, !isPay, isPay);
     auto rows = ParseRecordRows<Json_Client_Level_Pass>(RecordRowsToJson(Managers::Data().Client_Level_PassList));
     for (auto& row : rows) {
       if (!row || row->Index != LevelPassPanel::kPassIndex) continue;
@@ -368,26 +372,46 @@ void Box_LevelPass::GetReward() {
       row->PayNotice = t.PayNotice;
     }
     engine::Handle<Box_LevelPass> self(this);
-    const bool isPay = entry.isPay;
     const bool sent = Managers::Game().EarnDiamond(
-        entry.type, entry.subId, entry.amount, kCause, ServerManager::CreateDump("Level_Pass", RecordRowsToJson(rows)),
+        isPay ? kPayType : kFreeType, isPay ? 101 : 100, amount, kCause,
+        ServerManager::CreateDump("Level_Pass", RecordRowsToJson(rows)),
         [self, isPay] {
-          if (Box_LevelPass* step = self.Get()) step->EarnComplete(isPay);
+          if (Box_LevelPass* step = self.Get()) {
+            step->EarnComplete(isPay);
+            step->SendNext();
+          }
         },
         true, nullptr,
         [self, isPay] {
-          if (Box_LevelPass* step = self.Get()) {
-            --step->_pending;
-            (isPay ? step->_isPayEarn : step->_isFreeEarn) = false;
-          }
+          Box_LevelPass* step = self.Get();
+          if (!step) return;
+          step->Answered();
+          (isPay ? step->_isPayEarn : step->_isFreeEarn) = false;
+          // A refusal changed nothing on the server: the other track still goes. Without a reply
+          // the server's outcome is being fetched; the rest waits for the next tap.
+          if (PlayerLogic::LastCashRefusal() == 0) step->DropQueued();
+          step->SendNext();
         });
-    if (sent) ++_pending;
-    else (isPay ? _isPayEarn : _isFreeEarn) = false;
+    if (sent) {
+      ++_pending;
+    } else {
+      (isPay ? _isPayEarn : _isFreeEarn) = false;
+    }
   }
 }
 
+void Box_LevelPass::DropQueued() {
+  for (const bool isPay : _queued) (isPay ? _isPayEarn : _isFreeEarn) = false;
+  _queued.clear();
+}
+
+// A redraw (Init) while a request runs has set the count to 0 already.
+void Box_LevelPass::Answered() {
+  if (_pending > 0) --_pending;
+}
+
 void Box_LevelPass::EarnComplete(bool isPay) {
-  --_pending;
+  Answered();
   if (!isPay && _isFreeEarn) {
     _passData->FreeNotice = false;
     _passData->FreeOwned = true;

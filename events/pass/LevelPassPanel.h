@@ -1,9 +1,10 @@
 #pragma once
 // The level pass (record 11000): twenty steps, one per player level, each with a free reward of 50
 // and a paid reward of 300 diamonds, claimable once the player has reached the step's level (the
-// paid one only while the paid track, shop package 11000, is open: Buy 0). A claim sends each
-// track's diamonds with the record as it will be; only a completed request marks its own track
-// claimed. Taps while a step's request runs are refused.
+// paid one only while the paid track, shop package 11000, is open: Buy 0). A tap claims each
+// reached track, one request after the other, each with the record as it will be once that track
+// is granted too; only a completed request marks its own track claimed. Taps while a step's
+// requests run are refused.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,7 +77,12 @@ class Box_LevelPass : public engine::Component {
 
  private:
   void EarnComplete(bool isPay);
+  // Sends the first waiting track once no request is under way.
+  void SendNext();
+  void DropQueued();
+  void Answered();
   int _pending = 0;
+  std::vector<bool> _queued;  // the tap's tracks still to send, paid = true
 };
 
 class LevelPassPanel : public engine::Component {

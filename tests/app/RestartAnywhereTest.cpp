@@ -385,6 +385,14 @@ std::vector<double> CutPoints(const std::string& text, int waitLine) {
   return points;
 }
 
+// The guide follower's report of a guide pointing at a control that is missing, hidden or already
+// done, one line each ("" when there is none).
+std::string GuideFaults(const std::string& text) {
+  std::string out;
+  for (const Stamped& s : Find(text, "note      guide: ")) out += s.what + "\n";
+  return out;
+}
+
 class LessonRestartTest : public testing::TestWithParam<Lesson> {};
 
 TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
@@ -399,6 +407,7 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   ASSERT_EQ(reference.code, 0) << reference.text;
   ASSERT_FALSE(LessonEnd(reference.text).empty()) << "the lesson ends uninterrupted\n" << reference.text;
   ASSERT_GE(LineStart(reference.text, waitLine), 0) << reference.text;
+  ASSERT_EQ(GuideFaults(reference.text), "") << reference.text;
   const State want = ReadState(whole.path, LessonKind);
   const std::vector<double> all = CutPoints(reference.text, waitLine);
   ASSERT_GE(all.size(), 2u) << reference.text;
@@ -420,9 +429,13 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
         const TownRun first =
             Play(folder.path, "cut", account + kClock + " --follow-guides", start + "wait " + Seconds(points[i]) + "\n" + end + "\n");
         const int wantCode = std::string(end) == "crash" ? 3 : 0;
+        if (const std::string guides = GuideFaults(first.text); !guides.empty())
+          return fail("in the cut run a guide points at nothing to touch:\n" + guides + first.text);
         if (first.code != wantCode) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
         // The next start goes on from where the clock stopped, on the same account.
         const TownRun again = Play(folder.path, "again", account + "--follow-guides", play);
+        if (const std::string guides = GuideFaults(again.text); !guides.empty())
+          return fail("in the restart a guide points at nothing to touch:\n" + guides + again.text);
         if (again.code != 0) return fail("the restart exited with " + std::to_string(again.code) + "\n" + again.text);
         // The lesson ends in the cut run, in the restart, or at the restart's check (its lines all clear).
         if (LessonEnd(first.text + again.text).empty() && !EndedAtTheCheck(reference.text, first.text, again.text))

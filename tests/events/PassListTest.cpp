@@ -1,6 +1,6 @@
 // The pass list and the fixed passes: the tab it opens on, the event tab's refusal, the entries'
 // windows (an event ending now still shows), counters and taps; the level pass's steps, its two
-// tracks in one tap and a refused paid request; the cookware pass's chain; the pass button's red dot.
+// tracks in one tap, one request after the other, and a refused one; the cookware pass's chain; the pass button's red dot.
 #include "support/RecordFixture.h"
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/net/MemoryTransport.h"
+#include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "events/PassManager.h"
@@ -217,14 +218,19 @@ TEST_F(PassListTest, TheLevelPassClaimsBothTracksOfAStepAndARefusedPaidRequestSt
     return response;
   });
   step3->GetReward();
+  EXPECT_EQ(mem->CountTo("cash/earn"), 1) << "the paid request waits for the free one's answer";
   step3->GetReward();  // refused while the requests run
   RunFor(0.5);
   const auto calls = mem->RequestsTo("cash/earn");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_NE(calls[0].url.find("type=Pass_LevelUp_Free&sub_id=100"), std::string::npos) << calls[0].url;
   EXPECT_NE(calls[1].url.find("type=Pass_LevelUp_Pay&sub_id=101"), std::string::npos) << calls[1].url;
-  for (const auto& call : calls)
-    EXPECT_NE(call.body.find("false/false/true/false"), std::string::npos) << "both dumps mark both tracks of step 3";
+  EXPECT_NE(calls[0].body.find(R"("FreeOwned\":\"false/false/true/false)"), std::string::npos) << calls[0].body;
+  EXPECT_NE(calls[0].body.find(R"("PayOwned\":\"false/false/false/false)"), std::string::npos)
+      << "the free request's dump leaves the paid track as it is: " << calls[0].body;
+  EXPECT_NE(calls[1].body.find(R"("FreeOwned\":\"false/false/true/false)"), std::string::npos) << calls[1].body;
+  EXPECT_NE(calls[1].body.find(R"("PayOwned\":\"false/false/true/false)"), std::string::npos)
+      << "the paid request's dump holds the granted free track and its own: " << calls[1].body;
   EXPECT_EQ(LevelRow().FreeOwned.substr(0, 17), "false/false/true/");
   EXPECT_EQ(LevelRow().PayOwned.substr(0, 18), "false/false/false/") << "the refused paid claim";
   EXPECT_TRUE(step3->_isPayGetable);
@@ -234,6 +240,99 @@ TEST_F(PassListTest, TheLevelPassClaimsBothTracksOfAStepAndARefusedPaidRequestSt
   RunFor(0.5);
   ASSERT_EQ(mem->CountTo("cash/earn"), 3) << "only the paid track is left";
   EXPECT_EQ(LevelRow().PayOwned.substr(0, 17), "false/false/true/");
+}
+
+// A tap on a step with both tracks open: whichever request the server refuses, the server's record
+// (the dump of each granted request) holds exactly the tracks granted, so a quit or a crash right
+// after loses none and the refused one stays claimable. Without a reply the paid track waits for
+// the next tap, the server's outcome being fetched.
+TEST_F(PassListTest, EachLevelPassDumpMarksOnlyWhatTheServerHasGrantedByThen) {
+  data().PlayerData()->Level = 5;
+  DataFinder::Shop().FindClientShopPackageBy(11000)->Buy = 0;
+  const struct {
+    const char* name;
+    int freeStatus;  // 0: no reply
+    int payStatus;
+    int requests;
+    const char* freeOwned;  // the step's flags on the device afterwards
+    const char* payOwned;
+    const char* serverFree;  // the last granted dump's step 3 flags ("" when none was granted)
+    const char* serverPay;
+  } cases[] = {
+      {"both granted", 200, 200, 2, "true", "true", "true", "true"},
+      {"free refused", 409, 200, 2, "false", "true", "false", "true"},
+      {"paid refused", 200, 403, 2, "true", "false", "true", "false"},
+      {"both refused", 422, 422, 2, "false", "false", "", ""},
+      {"free unanswered", 0, 200, 1, "false", "false", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelRow().FreeOwned = LevelRow().PayOwned = "false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false/false";
+    mem->ClearRequests();
+    mem->On("cash/earn", [&c](const engine::net::HttpRequest& request) {
+      const int status = request.url.find("Pass_LevelUp_Pay") != std::string::npos ? c.payStatus : c.freeStatus;
+      if (status == 0) return engine::net::HttpResponse::Failure("timed out");
+      return engine::net::HttpResponse::Reply(status, status == 200 ? R"({"response":{}})" : R"({"message":"refused"})");
+    });
+    mem->Reply("player/info", 200, R"({"response":{"player":{"id":"1","character_code":"X"},"player_cash":{"cash":9}}})");
+    OpenPass("LevelPass", 11000);
+    auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
+    ASSERT_NE(panel, nullptr);
+    Box_LevelPass* step3 = nullptr;
+    for (Box_LevelPass* step : panel->_boxList_Pass)
+      if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+    ASSERT_NE(step3, nullptr);
+    step3->GetReward();
+    RunFor(1);
+    EXPECT_EQ(step3->Pending(), 0);
+    const auto calls = mem->RequestsTo("cash/earn");
+    ASSERT_EQ(static_cast<int>(calls.size()), c.requests);
+    auto flag = [](const std::string& text, const char* field) {
+      const std::string key = std::string("\\\"") + field + "\\\":\\\"";
+      const auto at = text.find(key);
+      if (at == std::string::npos) return std::string("?");
+      const auto flags = engine::text::Split(text.substr(at + key.size(), text.find("\\\"", at + key.size()) - at - key.size()), '/');
+      return flags.size() > 2 ? flags[2] : std::string("?");
+    };
+    std::string serverFree, serverPay;
+    for (const auto& call : calls) {
+      const int status = call.url.find("Pass_LevelUp_Pay") != std::string::npos ? c.payStatus : c.freeStatus;
+      if (status != 200) continue;
+      serverFree = flag(call.body, "FreeOwned");
+      serverPay = flag(call.body, "PayOwned");
+    }
+    EXPECT_EQ(serverFree, c.serverFree);
+    EXPECT_EQ(serverPay, c.serverPay);
+    EXPECT_EQ(engine::text::Split(LevelRow().FreeOwned, '/')[2], c.freeOwned);
+    EXPECT_EQ(engine::text::Split(LevelRow().PayOwned, '/')[2], c.payOwned);
+    Managers::UI().Popups().Instance("Popup_Pass")->GetComponent<Popup_Pass>()->ForcedHide();
+    RunFor(0.5);
+  }
+}
+
+// The panel redrawn while a step's request runs (the paid track bought meanwhile): the step's
+// later taps still send.
+TEST_F(PassListTest, ALevelPassStepRedrawnWhileItsRequestRunsStillClaimsLater) {
+  data().PlayerData()->Level = 5;
+  DataFinder::Shop().FindClientShopPackageBy(11000)->Buy = 0;
+  mem->Reply("cash/earn", 200, R"({"response":{}})");
+  OpenPass("LevelPass", 11000);
+  auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
+  ASSERT_NE(panel, nullptr);
+  Box_LevelPass* step3 = nullptr;
+  for (Box_LevelPass* step : panel->_boxList_Pass)
+    if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+  ASSERT_NE(step3, nullptr);
+  step3->GetReward();
+  ASSERT_EQ(mem->CountTo("cash/earn"), 1);
+  panel->Init(11000);
+  RunFor(0.5);
+  EXPECT_EQ(step3->Pending(), 0);
+  EXPECT_EQ(mem->CountTo("cash/earn"), 1) << "the redraw dropped the paid track's turn";
+  step3->GetReward();
+  RunFor(0.5);
+  EXPECT_GT(mem->CountTo("cash/earn"), 1);
+  EXPECT_EQ(engine::text::Split(LevelRow().PayOwned, '/')[2], "true");
 }
 
 TEST_F(PassListTest, WithTheLevelPassLockedATapClaimsOnlyTheFreeReward) {

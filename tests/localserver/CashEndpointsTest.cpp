@@ -349,6 +349,9 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"earn":{"B":{"amount":1,"claim":{"per":"month"}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"by":"everything"}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"Player"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"P","field":"F","count":"true"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"P","field":"F","count":"","most":2}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"P","field":"F","count":"true","most":0}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"times":0}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"times_by_sub_id":{"1":-2}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"requires":""}}}})",
@@ -357,6 +360,11 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"earn":{"B":{"amount":1,"claim":{"unlimited":true}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
   EXPECT_TRUE(DiamondPrices::Parse(R"({"earn":{"Cheat_B":{"amount":1,"claim":{"unlimited":true}}}})"));
+  auto counted =
+      DiamondPrices::Parse(R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"P","field":"F","count":"true","most":20}}}}})");
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(counted->ClaimOf("B")->countOf, "true");
+  EXPECT_EQ(counted->ClaimOf("B")->most, 20);
 }
 
 TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {

@@ -79,6 +79,12 @@ class ClaimLedgerTest : public LocalServerTest {
   // The records a claim of the rule carries: the row its rule tells claims apart by, when it has one.
   static std::string ClaimBody(const DiamondPrices::ClaimRule& rule, const std::string& marker, int value = 1) {
     if (rule.record.empty()) return Body("Player", R"([{"Index":1,"Marker":")" + marker + R"("}])");
+    if (!rule.countOf.empty()) {
+      // A flags text with value flags set.
+      std::string flags;
+      for (int i = 0; i < rule.most; ++i) flags += std::string(i ? "/" : "") + (i < value ? rule.countOf : "x");
+      return Body(rule.record, "[{\"" + rule.field + "\":\"" + flags + R"(","Marker":")" + marker + "\"}]");
+    }
     return Body(rule.record, "[{\"" + rule.field + "\":" + std::to_string(value) + R"(,"Marker":")" + marker + "\"}]");
   }
   std::string Stored(const std::string& key) {
@@ -145,6 +151,36 @@ TEST_F(ClaimLedgerTest, EveryGrantOfThePriceTablePaysAsOftenAsItsRuleAndRefusesT
     }
   }
   EXPECT_GT(rows, 40);
+}
+
+// The level pass's claims are told apart by how many steps the call's record marks claimed: one
+// claim per count from 1 to 20, whatever the letter case; none or more than twenty is refused.
+TEST_F(ClaimLedgerTest, ALevelPassClaimIsCountedByTheStepsItsRecordMarksClaimed) {
+  ASSERT_TRUE(ledger().SetBalance(account, 0));
+  auto flags = [](int set, const char* word = "true") {
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += std::string(i ? "/" : "") + (i < set ? word : "false");
+    return text;
+  };
+  struct Call {
+    std::string freeOwned;
+    int status;
+  };
+  const std::vector<Call> calls = {
+      {flags(1), 200},  {flags(1), 409},         {flags(1, "TRUE"), 409}, {flags(3), 200}, {flags(2, "True"), 200},
+      {flags(0), 400},  {flags(20), 200},        {flags(20) + "/true", 400},
+  };
+  int64_t paid = 0;
+  for (const Call& c : calls) {
+    SCOPED_TRACE(c.freeOwned);
+    const auto r = PostJson("cash/earn?type=Pass_LevelUp_Free&sub_id=100",
+                            Body("Level_Pass", R"([{"Index":11000,"FreeOwned":")" + c.freeOwned + R"("}])"));
+    EXPECT_EQ(r.status, c.status) << r.body;
+    if (c.status == 200) paid += 50;
+    EXPECT_EQ(Balance(), paid);
+  }
+  EXPECT_EQ(PostJson("cash/earn?type=Pass_LevelUp_Free&sub_id=100", Body("Player", "[]")).status, 400)
+      << "without the level pass record";
 }
 
 TEST_F(ClaimLedgerTest, DailyAndWeeklyClaimsPayAgainWhenTheGamesDayOrWeekTurns) {
