@@ -352,8 +352,10 @@ std::string GuideFollower::Act(double delta) {
   if (Managers::Game().IsTouchBlock()) return {};
   UIManager& ui = Managers::UI();
   if (ui.IsPopupVisible(Popup_Tutorial_FindPocket::kName)) {
-    const std::string close = std::string("Popup_") + Popup_Tutorial_FindPocket::kName + "/Container/Btn_Close";
-    auto* popup = engine::GameObject::FindGlobal(std::string("Popup_") + Popup_Tutorial_FindPocket::kName);
+    std::string path = "Popup_";
+    path += Popup_Tutorial_FindPocket::kName;
+    auto* popup = engine::GameObject::FindGlobal(path);
+    const std::string close = path + "/Container/Btn_Close";
     auto* pocket = popup ? popup->GetComponent<Popup_Tutorial_FindPocket>() : nullptr;
     if (pocket && pocket->IsClosable() && engine::ui::Press(close)) return "follow: closed the pocket popup";
     return {};
