@@ -227,12 +227,14 @@ std::vector<DumpRecord> Store::LoadDumps(int64_t accountId, const std::vector<st
   return out;
 }
 
+// A record older than the stored one of its key (an upload sent before a purchase but handled
+// after it) leaves the stored one; an equal version still replaces it.
 bool Store::WriteDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now) {
   for (const auto& r : records) {
     auto s = Prepare(
         "INSERT INTO dumps (account_id, key, version, data, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
         " ON CONFLICT (account_id, key) DO UPDATE SET version = excluded.version, data = excluded.data,"
-        " updated_at = excluded.updated_at");
+        " updated_at = excluded.updated_at WHERE excluded.version >= dumps.version");
     if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Run()) return false;
   }
   return true;

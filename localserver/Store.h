@@ -69,7 +69,8 @@ class Store {
   std::map<std::string, int64_t> DumpVersions(int64_t accountId);
   // The stored records among keys, in the order asked (each key once; absent keys left out).
   std::vector<DumpRecord> LoadDumps(int64_t accountId, const std::vector<std::string>& keys);
-  // Stores every record (the last write per key wins), all or nothing.
+  // Stores every record, all or nothing. A record whose version is below the stored one of its key
+  // is left out: the newest copy stays, whatever order the uploads arrive in.
   bool SaveDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now);
 
   void AddAudit(int64_t accountId, const std::string& type, const std::string& value,
@@ -94,8 +95,8 @@ class Store {
   friend class MailStore;
   class Statement;
   Statement Prepare(const char* sql);
-  // Upserts the records inside the caller's transaction (the caller holds the lock); false at the
-  // first failed write, leaving the rollback to the caller.
+  // Upserts the records inside the caller's transaction (the caller holds the lock), never over a
+  // newer stored version; false at the first failed write, leaving the rollback to the caller.
   bool WriteDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now);
   bool Exec(const char* sql);
   sqlite3* db_ = nullptr;

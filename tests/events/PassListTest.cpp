@@ -117,6 +117,13 @@ class PassListTest : public RecordTest {
     engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Pass")->Find(std::string("Container/PanelContainer/") + name);
     return go ? go->GetComponent<T>() : nullptr;
   }
+  // The level pass panel's shown box of a step, if any.
+  static Box_LevelPass* ShownStep(LevelPassPanel* panel, int level) {
+    Box_LevelPass* found = nullptr;
+    for (Box_LevelPass* step : panel->_boxList_Pass)
+      if (step->gameObject()->activeSelf() && step->_lv == level) found = step;
+    return found;
+  }
   MemoryTransport* mem = nullptr;
   ToastProbe* toast = nullptr;
 };
@@ -278,9 +285,7 @@ TEST_F(PassListTest, EachLevelPassDumpMarksOnlyWhatTheServerHasGrantedByThen) {
     OpenPass("LevelPass", 11000);
     auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
     ASSERT_NE(panel, nullptr);
-    Box_LevelPass* step3 = nullptr;
-    for (Box_LevelPass* step : panel->_boxList_Pass)
-      if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+    Box_LevelPass* step3 = ShownStep(panel, 3);
     ASSERT_NE(step3, nullptr);
     step3->GetReward();
     RunFor(1);
@@ -319,9 +324,7 @@ TEST_F(PassListTest, ALevelPassStepRedrawnWhileItsRequestRunsStillClaimsLater) {
   OpenPass("LevelPass", 11000);
   auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
   ASSERT_NE(panel, nullptr);
-  Box_LevelPass* step3 = nullptr;
-  for (Box_LevelPass* step : panel->_boxList_Pass)
-    if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+  Box_LevelPass* step3 = ShownStep(panel, 3);
   ASSERT_NE(step3, nullptr);
   step3->GetReward();
   ASSERT_EQ(mem->CountTo("cash/earn"), 1);
@@ -340,9 +343,7 @@ TEST_F(PassListTest, WithTheLevelPassLockedATapClaimsOnlyTheFreeReward) {
   mem->Reply("cash/earn", 200, R"({"response":{}})");
   OpenPass("LevelPass", 11000);
   auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
-  Box_LevelPass* step1 = nullptr;
-  for (Box_LevelPass* step : panel->_boxList_Pass)
-    if (step->gameObject()->activeSelf() && step->_lv == 1) step1 = step;
+  Box_LevelPass* step1 = ShownStep(panel, 1);
   ASSERT_NE(step1, nullptr);
   EXPECT_TRUE(step1->_payLock->activeSelf());
   step1->GetReward();
@@ -360,9 +361,7 @@ TEST_F(PassListTest, ALevelPassClaimsDumpHoldsTheRowItsCompletionSaves) {
   OpenPass("LevelPass", 11000);
   auto* panel = Panel<LevelPassPanel>("LevelPassPanel");
   ASSERT_NE(panel, nullptr);
-  Box_LevelPass* step3 = nullptr;
-  for (Box_LevelPass* step : panel->_boxList_Pass)
-    if (step->gameObject()->activeSelf() && step->_lv == 3) step3 = step;
+  Box_LevelPass* step3 = ShownStep(panel, 3);
   ASSERT_NE(step3, nullptr);
   step3->GetReward();
   RunFor(0.5);

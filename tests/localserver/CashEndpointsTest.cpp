@@ -101,6 +101,28 @@ TEST_F(CashEndpointsTest, ASpendTakesThePriceAndKeepsTheDumpTogether) {
   EXPECT_EQ(Stored("Furniture")[0].data, "third");
 }
 
+TEST_F(CashEndpointsTest, AnUploadSentBeforeAPurchaseButHandledAfterItLeavesThePurchasesCopy) {
+  ASSERT_TRUE(ledger().SetBalance(account, 100));
+  ASSERT_EQ(PostJson("data/dump/save", R"([{"version":1709294400,"data":"before","key":"Furniture"}])").status, 200);
+  auto r = PostJson("cash/use?type=Shop_Buy_Furniture&sub_id=1014", Body("Furniture", "bought", 1709294401));
+  ASSERT_EQ(r.status, 200) << r.body;
+
+  // The start-up upload of the same second lands late, with another kind that is newer.
+  r = PostJson("data/dump/save", R"([{"version":1709294400,"data":"before","key":"Furniture"},)"
+                                 R"({"version":1709294400,"data":"[]","key":"Player"}])");
+  EXPECT_EQ(r.status, 200);
+  auto furniture = Stored("Furniture");
+  ASSERT_EQ(furniture.size(), 1u);
+  EXPECT_EQ(furniture[0].data, "bought");
+  EXPECT_EQ(furniture[0].version, 1709294401);
+  ASSERT_EQ(Stored("Player").size(), 1u);
+  EXPECT_EQ(Balance(), 20);
+
+  // The device's next save of the kind is newer than the purchase and replaces it.
+  ASSERT_EQ(PostJson("data/dump/save", R"([{"version":1709294402,"data":"placed","key":"Furniture"}])").status, 200);
+  EXPECT_EQ(Stored("Furniture")[0].data, "placed");
+}
+
 TEST_F(CashEndpointsTest, AGoodTheDumpHoldsBeyondItsCapIsPricedAsWhatReplacesIt) {
   // The item sale's dump holds the inventory as it will be: one more of the item.
   struct Case {

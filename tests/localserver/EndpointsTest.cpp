@@ -121,7 +121,7 @@ TEST_F(EndpointsTest, ModelDetailRefusesBadRequests) {
   }
 }
 
-TEST_F(EndpointsTest, DumpsRoundTripWithTheirVersionsAndTheLastWriteWins) {
+TEST_F(EndpointsTest, DumpsRoundTripWithTheirVersionsAndTheNewestStays) {
   ASSERT_EQ(Versions(cookie), R"({"dump_version":{}})");
   HttpResponse saved = PostJson("data/dump/save", R"([{"version":1709294400,"data":"[{\"Index\":0}]","key":"Player"},)"
                                                   R"({"version":1709294000,"data":"H4sI","key":"Furniture"}])");
@@ -129,17 +129,35 @@ TEST_F(EndpointsTest, DumpsRoundTripWithTheirVersionsAndTheLastWriteWins) {
   EXPECT_EQ(Member(saved), "{}");
   EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":1709294400}})");
 
-  // The last write wins, whatever its version: versions are the client's.
-  PostJson("data/dump/save", R"([{"version":5,"data":"second","key":"Player"},{"version":6,"data":"third","key":"Player"}])");
-  EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":6}})");
+  // An older copy of a key is taken and left out, alone or behind a newer one of the same upload;
+  // a newer or equal version replaces the stored one.
+  struct Case {
+    const char* body;
+    const char* playerAfter;
+  };
+  const std::vector<Case> cases = {
+      {R"([{"version":5,"data":"stale","key":"Player"}])", R"({"key":"Player","version":1709294400,"data":"[{\"Index\":0}]"})"},
+      {R"([{"version":1709294399,"data":"a second old","key":"Player"}])",
+       R"({"key":"Player","version":1709294400,"data":"[{\"Index\":0}]"})"},
+      {R"([{"version":1709294500,"data":"second","key":"Player"},{"version":1709294450,"data":"late","key":"Player"}])",
+       R"({"key":"Player","version":1709294500,"data":"second"})"},
+      {R"([{"version":1709294500,"data":"third","key":"Player"}])", R"({"key":"Player","version":1709294500,"data":"third"})"},
+  };
+  for (const Case& c : cases) {
+    HttpResponse r = PostJson("data/dump/save", c.body);
+    EXPECT_EQ(r.status, 200) << c.body;
+    EXPECT_EQ(Member(r), "{}") << c.body;
+    EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})), std::string(R"({"dump":[)") + c.playerAfter + "]}")
+        << c.body;
+  }
 
   HttpResponse loaded = Post("data/dump/load", {{"key", "Player"}, {"key", "Missing"}, {"key", "Furniture"}, {"key", "Player"}});
   ASSERT_EQ(loaded.status, 200);
-  EXPECT_EQ(Member(loaded), R"({"dump":[{"key":"Player","version":6,"data":"third"},)"
+  EXPECT_EQ(Member(loaded), R"({"dump":[{"key":"Player","version":1709294500,"data":"third"},)"
                             R"({"key":"Furniture","version":1709294000,"data":"H4sI"}]})");
   // An empty list saves nothing and succeeds.
   EXPECT_EQ(PostJson("data/dump/save", "[]").status, 200);
-  EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":6}})");
+  EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":1709294500}})");
 }
 
 TEST_F(EndpointsTest, AccountsSeeOnlyTheirOwnDumps) {

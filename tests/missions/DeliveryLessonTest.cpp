@@ -201,7 +201,9 @@ TEST_F(DeliveryLessonTest, ALessonWithItsLinesClearAndNoLessonOrderOnItsWayIsNot
     row.IsDelivering = c.delivering;
     row.Furniture = "Camping_002/";
     row.Qty = "1/";
-    if (c.pieceHandedOut) ASSERT_TRUE(Managers::Tutorial().TakeLessonGrant(TutorialManager::kDeliveryPiece));
+    if (c.pieceHandedOut) {
+      ASSERT_TRUE(Managers::Tutorial().TakeLessonGrant(TutorialManager::kDeliveryPiece));
+    }
     for (const auto& record : Managers::Data().Client_TutorialList)
       if (record) record->Clear = true;
     Managers::Tutorial().ClearTrace();

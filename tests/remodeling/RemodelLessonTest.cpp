@@ -452,7 +452,9 @@ TEST_P(RemodelLessonResumeTest, AStartAfterAQuitInTheLessonGoesOnWithTheStepItHa
   ASSERT_TRUE(RunUntil([&] { return CurrentStep() == want && Tutorial().IsTutorial; }, 4)) << CurrentStep();
   EXPECT_EQ(Starts(std::stoi(want)), 1);
   for (int step = 25; step <= 28; ++step)
-    if (step != std::stoi(want)) EXPECT_EQ(Starts(step), 0) << step;
+    if (step != std::stoi(want)) {
+      EXPECT_EQ(Starts(step), 0) << step;
+    }
   EXPECT_EQ(remodel_lesson::Reached(), std::stoi(want));
 }
 

@@ -101,6 +101,22 @@ class DeliveryTest : public testing_support::ShopTabTest {
     if (popup) RunUntil([popup] { return popup->IsReady(); }, 2);
     return popup;
   }
+  // The town at level 15 with every slot open and the diamond slot's four hours over on an order
+  // of sofas, the popup open at it: the slot, ready to collect.
+  DiamondDeliveryController* OpenDiamondSlotDone(const std::string& qty) {
+    OpenTownAt(15);
+    for (const auto& row : Managers::Data().Client_DeliveryList) {
+      row->Lock = false;
+      if (row->Index == 2) {
+        row->Furniture = "Sofa_01/";
+        row->Qty = qty;
+        row->IsDelivering = true;
+      }
+    }
+    DataFinder::General().FindSavedTimeBy("DeliveryController_2", true)->SavedTime = DeliveryController::kFourHour;
+    Popup_Delivery* popup = OpenDelivery();
+    return popup ? dynamic_cast<DiamondDeliveryController*>(Slot(popup, 2)) : nullptr;
+  }
   template <class T>
   static T* Instance(const std::string& name) {
     engine::GameObject* go = Managers::UI().Popups().Instance("Popup_" + name);
@@ -303,18 +319,7 @@ TEST_F(DeliveryTest, ABoughtSlotsChargeCarriesTheOrderItThenShows) {
 }
 
 TEST_F(DeliveryTest, ADiamondRewardsGrantCarriesTheNextOrderTheSlotThenShows) {
-  OpenTownAt(15);
-  for (const auto& row : Managers::Data().Client_DeliveryList) {
-    row->Lock = false;
-    if (row->Index == 2) {
-      row->Furniture = "Sofa_01/";
-      row->Qty = "3/";
-      row->IsDelivering = true;
-    }
-  }
-  DataFinder::General().FindSavedTimeBy("DeliveryController_2", true)->SavedTime = DeliveryController::kFourHour;
-  Popup_Delivery* popup = OpenDelivery();
-  auto* diamond = dynamic_cast<DiamondDeliveryController*>(Slot(popup, 2));
+  DiamondDeliveryController* diamond = OpenDiamondSlotDone("3/");
   ASSERT_NE(diamond, nullptr);
   ASSERT_EQ(diamond->State(), DeliverySlotState::CompletionReward);
   diamond->OnSeleted();
@@ -331,19 +336,8 @@ TEST_F(DeliveryTest, ADiamondRewardsGrantCarriesTheNextOrderTheSlotThenShows) {
 }
 
 TEST_F(DeliveryTest, ARefusedDiamondRewardKeepsTheOrderToCollectAgain) {
-  OpenTownAt(15);
-  for (const auto& row : Managers::Data().Client_DeliveryList) {
-    row->Lock = false;
-    if (row->Index == 2) {
-      // An amount the server does not grant.
-      row->Furniture = "Sofa_01/";
-      row->Qty = "20/";
-      row->IsDelivering = true;
-    }
-  }
-  DataFinder::General().FindSavedTimeBy("DeliveryController_2", true)->SavedTime = DeliveryController::kFourHour;
-  Popup_Delivery* popup = OpenDelivery();
-  auto* diamond = dynamic_cast<DiamondDeliveryController*>(Slot(popup, 2));
+  // An amount the server does not grant.
+  DiamondDeliveryController* diamond = OpenDiamondSlotDone("20/");
   ASSERT_NE(diamond, nullptr);
   ASSERT_EQ(diamond->State(), DeliverySlotState::CompletionReward);
   diamond->OnSeleted();

@@ -16,7 +16,6 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/log/Debug.h"
-#include "engine/net/Http.h"
 #include "missions/TutorialManager.h"
 #include "server/DumpLogic.h"
 #include "server/ServerManager.h"
@@ -177,9 +176,6 @@ TEST_F(FurniturePurchaseTest, AHouseIsChargedAtItsTablePriceAndGrantedWithTheSer
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->_purchaseBtn->activeSelf());
   EXPECT_EQ(popup->Price(), 600);
-  // The town's start-up uploads land first: the local server keeps the last copy it receives, and
-  // one still on its way would carry the player record from before the purchase.
-  ASSERT_TRUE(RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 10));
   popup->Puchase_Furniture();
   ASSERT_TRUE(RunUntil([] { return Managers::UI().IsPopupVisible("Gacha"); }, 5));
   EXPECT_EQ(Balance(), 2000 - 600);
