@@ -138,6 +138,10 @@ bool Store::Open(const std::string& path, std::string* error) {
   }
   sqlite3_busy_timeout(db_, 2000);
   Exec("PRAGMA foreign_keys = ON");
+  // A commit goes to the write-ahead log without waiting for the disk: a killed server loses
+  // nothing, and a play-through's hundreds of small writes do not each wait for a sync.
+  Exec("PRAGMA journal_mode = WAL");
+  Exec("PRAGMA synchronous = NORMAL");
   for (const char* sql : kSchema) {
     if (!Exec(sql)) {
       if (error) *error = sqlite3_errmsg(db_);
