@@ -46,13 +46,15 @@ class LevelGatedButton : public engine::Component {
 // Shown from player level 4; opens "CelebRecruit". Registers as UIManager::CelebRecruitUI.
 class UI_CelebRecruit : public LevelGatedButton {
  public:
-  UI_CelebRecruit() : LevelGatedButton(4, TutorialKey::CelebRecruit, "CelebRecruit") {}
+  static constexpr int32_t kLevel = 4;
+  UI_CelebRecruit() : LevelGatedButton(kLevel, TutorialKey::CelebRecruit, "CelebRecruit") {}
   void Awake() override;
 };
 
 // Shown from player level 5; opens "SelectResident". Registers as UIManager::WaitingResidentUI.
 class UI_WaitingResident : public LevelGatedButton {
  public:
-  UI_WaitingResident() : LevelGatedButton(5, TutorialKey::InviteResident, "SelectResident") {}
+  static constexpr int32_t kLevel = 5;
+  UI_WaitingResident() : LevelGatedButton(kLevel, TutorialKey::InviteResident, "SelectResident") {}
   void Awake() override;
 };
