@@ -764,4 +764,21 @@ TEST_F(ContentCheckTest, AtTheTownsStartNoMainScreenControlLiesOverAHost) {
   EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
 }
 
+TEST_F(ContentCheckTest, EveryLineTheCharacterTablesNameHasItsText) {
+  const DataManager& data = Managers::Data();
+  std::vector<std::pair<std::string, std::string>> lines;  // code, where
+  for (const auto& row : data.Model_CharGreetingtList) {
+    lines.emplace_back(row.Char_Hello01, "CharGreeting " + row.Char + " hello");
+    lines.emplace_back(row.Char_Bye01, "CharGreeting " + row.Char + " bye");
+  }
+  for (const auto& row : data.Model_CharTalkList) lines.emplace_back(row.Talk, "CharTalk " + row.Char);
+  for (const auto& row : data.Model_CharLevelUpList) lines.emplace_back(row.Char_Levelup, "CharLevelup " + row.Char);
+  for (const auto& row : data.Model_CharGiftGetList) lines.emplace_back(row.Char_Gift, "CharGiftGet " + row.Char);
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> missing;
+  for (const auto& [code, where] : lines)
+    if (!code.empty() && !english.count(code)) missing.push_back(where + ": " + code);
+  EXPECT_TRUE(missing.empty()) << "lines a character says that have no English text:\n  " << testing::PrintToString(missing);
+}
+
 }  // namespace
