@@ -35,9 +35,11 @@ struct PlayOptions {
   int clockAtMinute = -1;    // with local: the run's clock starts today at this minute of the day (UTC)
   int clockDay = 0;          // with clockAtMinute: that many days after today
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
+  bool freePlayer = false;   // with followGuides: play between the lessons as a player who pays nothing (FreePlayer.h)
   bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
 };
 
+class FreePlayer;
 class GuideFollower;
 class PlayScript;
 class RunReport;
@@ -112,6 +114,7 @@ class PlayRunner {
   std::unique_ptr<TownReport> town_;
   std::unique_ptr<PlayScript> script_;  // read and checked before the boot
   std::unique_ptr<GuideFollower> follower_;  // with followGuides, once in the town
+  std::unique_ptr<FreePlayer> freePlayer_;   // with freePlayer, once in the town
   bool quitEarly_ = false;  // the game asked to quit
   bool scriptQuit_ = false;  // the script's quit step ended it
 };

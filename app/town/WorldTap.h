@@ -1,7 +1,9 @@
 #pragma once
 // Taps a world object through the main camera as a finger would: at its collider's centre (its
 // position without one), or, when a screen control covers that point, at a nearby point still on
-// the object.
+// the object. A reaching tap also looks past other world objects over the object: it takes the
+// point of the object nearest its centre where the town's touch goes to the object itself (a
+// resident standing in front of a station is tapped on the part of her the station leaves free).
 namespace engine {
 class GameObject;
 }
@@ -9,6 +11,6 @@ class GameObject;
 namespace town {
 
 // False when no such point is free on the screen.
-bool TapWorld(const engine::GameObject& object);
+bool TapWorld(const engine::GameObject& object, bool reaching = false);
 
 }  // namespace town

@@ -1,10 +1,12 @@
 // The game runner: plays the game headless and prints what happened.
 //   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
-//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]
+//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--free-player]
+//             [--screen-check]
 //   (--clock starts the run's clock at HH:MM UTC today, or N days later; without it a data folder that
 //   has played goes on from where its last run's clock stopped)
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
+//   (--free-player follows the guides and plays between the lessons as a player who pays nothing)
 //   (--screen-check checks the shown screens after every script step: app/town/ScreenCheck.h)
 //   (a script's crash step ends the process at once with exit code 3)
 #include <cmath>
@@ -22,7 +24,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n");
+               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--free-player]\n"
+               "                 [--screen-check]\n");
   return 2;
 }
 
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
       play.verbose = true;
     } else if (a == "--follow-guides" && command == "play") {
       play.followGuides = true;
+    } else if (a == "--free-player" && command == "play") {
+      play.followGuides = true;
+      play.freePlayer = true;
     } else if (a == "--screen-check" && command == "play") {
       play.screenCheck = true;
     } else {
