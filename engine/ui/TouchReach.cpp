@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UITree.h"
 
 namespace engine::ui {
 namespace {
@@ -61,11 +62,11 @@ bool SwitchedOff(const GameObject& control) {
 }  // namespace
 
 std::string PathInLayout(const GameObject& object, const GameObject& layout) {
-  std::string path = object.name();
-  if (&object == &layout) return path;
+  if (&object == &layout) return object.name();
+  std::string path = PathStep(object);
   for (const GameObject* g = object.parent(); g; g = g->parent()) {
-    path = g->name() + "/" + path;
-    if (g == &layout) break;
+    if (g == &layout) return g->name() + "/" + path;
+    path = PathStep(*g) + "/" + path;
   }
   return path;
 }
@@ -98,7 +99,7 @@ std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, cons
         break;
       }
       if (outsideCovers && outsideCovers(hit)) {
-        add(hit.gameObject->Path() + " lies over its centre");
+        add(PathOf(*hit.gameObject) + " lies over its centre");
         covered = true;
         break;
       }

@@ -21,7 +21,7 @@ namespace engine::ui {
 
 struct UnreachableControl {
   GameObject* control = nullptr;
-  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it
+  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it (PathInLayout)
   std::string why;   // "its centre is off the screen", "Popup_Shop/Container/Img lies over its centre", ...
 };
 
@@ -30,7 +30,8 @@ using CoverRule = std::function<bool(const RaycastResult& hit)>;
 
 std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, const CoverRule& outsideCovers = {});
 
-// The object's path from the layout's root, the root's name first.
+// The object's path from the layout's root, the root's name first, in the steps of a script's path
+// ("Content/Box_OpenPanelRecipe#2" for the second of same-named siblings, engine/ui/UITree.h).
 std::string PathInLayout(const GameObject& object, const GameObject& layout);
 
 }  // namespace engine::ui
