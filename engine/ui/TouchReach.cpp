@@ -48,6 +48,9 @@ bool SameRect(const Rect& a, const Rect& b) {
          std::abs(a.height - b.height) < kNear;
 }
 
+// Copies of one control: siblings of one name.
+bool Copies(const GameObject& a, const GameObject& b) { return a.parent() == b.parent() && a.name() == b.name(); }
+
 // The control has graphics and none of them takes touches: it is switched off on purpose (a
 // lesson leaves one control to take).
 bool SwitchedOff(const GameObject& control) {
@@ -111,8 +114,9 @@ std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, cons
     }
     GameObject* topOwner = nullptr;
     FindHandler<IPointerClickHandler>(top, &topOwner);
-    // Two controls on one rectangle are alternatives: the layout's state shows one of them.
-    if (topOwner && topOwner != owner && SameRect(ScreenRectOf(*topOwner), rect)) continue;
+    // Two controls on one rectangle are alternatives (the layout's state shows one of them), but
+    // for copies of one control (same-named siblings, a list's cells) stacked on one another.
+    if (topOwner && topOwner != owner && SameRect(ScreenRectOf(*topOwner), rect) && !Copies(*topOwner, *owner)) continue;
     if (topOwner != owner) add(PathInLayout(*top, layout) + " lies over its centre");
   }
   return found;

@@ -6,7 +6,8 @@
 // counts only where the caller's cover rule says so (by default none does: another popup or screen
 // over the layout is not the layout's fault). A control inside a scroll view (or a paged view) whose
 // centre lies outside the view is skipped (scrolling brings it in), and so is a control under another control of
-// the very same rectangle (alternatives, of which the layout's state shows one).
+// the very same rectangle (alternatives, of which the layout's state shows one) unless the two are
+// copies of one control (same-named siblings stacked where a layout should set them apart).
 #include <functional>
 #include <string>
 #include <vector>

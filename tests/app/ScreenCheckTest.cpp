@@ -1,5 +1,6 @@
-// The runner's screen check: the label rules on texts, and the blank, covered and faraway controls
-// of screens built here, with a popup and a full-screen block over them.
+// The runner's screen check: the label rules on texts, the blank, covered and faraway controls of
+// screens built here (with a popup and a full-screen block over them) and the controls over the
+// world.
 #include "app/town/ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
+#include "engine/camera/LayerMask.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
@@ -165,6 +167,35 @@ TEST_F(ScreenCheckScreenTest, APopupOrAFullScreenBlockOverTheScreenIsNoFaultOfTh
   Rect("Badge", popup, {50, 50}, {0, 0})->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
   RunFrames(1);
   EXPECT_EQ(Found(), (std::vector<std::string>{"touch Popup_X/Btn_Close: Popup_X/Badge lies over its centre"}));
+}
+
+TEST_F(ScreenCheckScreenTest, ControlsOverTheWorldAreHitAsTheRunnersTouchesAreAndCopiesAreToldApart) {
+  constexpr int kWorldLayer = 7;
+  engine::LayerMask::SetLayerName(kWorldLayer, "GameObject");
+  engine::GameObject* world = Canvas("Canvas - World", 0);
+  world->SetLayer(kWorldLayer);
+  // Three copies of one cell stacked where a layout should have set them apart: the last drawn
+  // takes every touch.
+  engine::GameObject* content = Rect("Content", world, {600, 200}, {0, 0});
+  for (int i = 0; i < 3; ++i) Button("Box", content, {0, 0}, "Close");
+  // A host's button under the bubble of another canvas over the world; another under the HUD's
+  // button, which moves off it as the camera does.
+  Button("Btn_Host", world, {-300, 500}, "Close");
+  engine::GameObject* speech = Canvas("Canvas - Speech", 0);
+  speech->SetLayer(kWorldLayer);
+  Rect("Bubble", speech, {60, 60}, {-300, 500})->AddComponent<engine::ui::Image>();
+  Button("Btn_Plot", world, {300, 500}, "Close");
+  engine::GameObject* hud = Canvas("Canvas - HUD", 10);
+  Rect("Badge", hud, {60, 60}, {300, 500})->AddComponent<engine::ui::Image>();
+  RunFrames(1);
+  EXPECT_EQ(Found(), (std::vector<std::string>{
+                         "touch Canvas - World/Content/Box: Canvas - World/Content/Box#3 lies over its centre",
+                         "touch Canvas - World/Content/Box#2: Canvas - World/Content/Box#3 lies over its centre",
+                         "touch Canvas - World/Btn_Host: Canvas - Speech/Bubble lies over its centre",
+                     }));
+  // A canvas whose hit test is switched off (the town being furnished) takes no touch on purpose.
+  world->GetComponent<engine::ui::GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_TRUE(Found().empty());
 }
 
 TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {
