@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/town/ScreenCheck.h"
 #include "app/town/WorldTap.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -246,6 +247,13 @@ std::vector<std::string> GuideCheck::Frame(double delta) {
       kept.push_back(std::move(watch));
     }
   _watches = std::move(kept);
+  // A guide drawn under what it points at, as the screen check finds it.
+  if (layer) {
+    engine::GameObject* root = layer;
+    while (root->parent()) root = root->parent();
+    for (const ScreenFinding& f : CheckGuides(*root))
+      if (std::string line = Find("under", f.path, f.what); !line.empty()) out.push_back(std::move(line));
+  }
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <regex>
 
 #include "core/popups/PopupLayout.h"
@@ -20,6 +21,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchReach.h"
 #include "engine/ui/UITree.h"
+#include "missions/guides/HighlightArea.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_DragGuide.h"
+#include "missions/guides/UI_TutorialGuideText.h"
 #include "server/OxtelService.h"
 
 namespace town {
@@ -191,6 +196,26 @@ bool SlidAway(const engine::GameObject& control, const engine::GameObject& layou
          r.y > static_cast<float>(engine::Screen::height());
 }
 
+// Whether target is drawn over guide: on a canvas of a higher order, or of the same order and later
+// in the drawing order of the loaded scenes. A world object (on no canvas) is drawn under the UI.
+bool DrawnOver(const engine::GameObject& target, const engine::GameObject& guide) {
+  const engine::ui::Canvas* over = engine::ui::CanvasOf(target);
+  const engine::ui::Canvas* under = engine::ui::CanvasOf(guide);
+  if (!over || !under) return false;
+  if (over->EffectiveSortingOrder() != under->EffectiveSortingOrder())
+    return over->EffectiveSortingOrder() > under->EffectiveSortingOrder();
+  // The later of the two in a walk of the scenes, as the hit test orders them.
+  const engine::GameObject* later = nullptr;
+  std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& g) {
+    if (&g == &target || &g == &guide) later = &g;
+    for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i));
+  };
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+    if (scene)
+      for (const auto& root : scene->roots()) walk(*root);
+  return later == &target;
+}
+
 // A canvas whose hit test is switched off takes no touch on purpose (the world's controls while the
 // town is being furnished).
 bool TouchesOff(const engine::GameObject& layout) {
@@ -206,6 +231,29 @@ void CheckTouches(engine::GameObject& layout, std::vector<ScreenFinding>& out) {
 }
 
 }  // namespace
+
+std::vector<ScreenFinding> CheckGuides(engine::GameObject& root) {
+  std::vector<ScreenFinding> out;
+  auto check = [&](const engine::GameObject& guide, const char* what, const engine::GameObject* target) {
+    if (!target || !target->activeInHierarchy() || !DrawnOver(*target, guide)) return;
+    out.push_back({"guide", engine::ui::PathInLayout(guide, root),
+                   fmt::format("the {} is drawn under {} (canvas order {} over {}), which it points at", what,
+                               engine::ui::PathOf(*target), engine::ui::CanvasOf(*target)->EffectiveSortingOrder(),
+                               engine::ui::CanvasOf(guide)->EffectiveSortingOrder())});
+  };
+  for (HighlightArea* area : root.GetComponentsInChildren<HighlightArea>())
+    if (area->IsShown()) check(*area->gameObject(), "highlight", area->Target());
+  for (TouchGuide* guide : root.GetComponentsInChildren<TouchGuide>())
+    if (guide->gameObject()->activeInHierarchy()) check(*guide->gameObject(), "touch guide", guide->Target());
+  for (UI_DragGuide* guide : root.GetComponentsInChildren<UI_DragGuide>())
+    if (guide->IsShown()) {
+      check(*guide->gameObject(), "drag guide", guide->StartObject());
+      check(*guide->gameObject(), "drag guide", guide->EndObject());
+    }
+  for (UI_TutorialGuideText* text : root.GetComponentsInChildren<UI_TutorialGuideText>())
+    if (text->IsShown()) check(*text->gameObject(), "guide text", text->Target());
+  return out;
+}
 
 std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, const std::string& code,
                                           const std::map<std::string, std::string>& texts) {
@@ -266,6 +314,7 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
     CheckLabels(*layout, texts, out);
     CheckBlankControls(*layout, out);
     CheckTouches(*layout, out);
+    for (ScreenFinding& f : CheckGuides(*layout)) out.push_back(std::move(f));
   }
   for (engine::GameObject* layout : layouts.popups) {
     CheckLabels(*layout, texts, out);

@@ -15,6 +15,8 @@
 //           has slid away (or is out of the camera's view); a canvas whose hit test is switched off
 //           takes no touch on purpose; a few controls lie under others by design (ScreenCheck.cpp
 //           names them and why);
+//   guide   a shown lesson guide (the highlight, a touch guide, the drag guide, the guide text)
+//           drawn under the control it points at (its canvas's order below the control's);
 //   time    a countdown or time text showing a negative time ("-18s");
 //   plural  a number shown with the wrong plural ("1 hours", "1 days");
 //   text    a text looked up for the empty code, or for a code with no text (the log's
@@ -33,10 +35,14 @@
 #include "app/town/PlayScript.h"
 #include "engine/log/Debug.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace town {
 
 struct ScreenFinding {
-  std::string kind;  // "label", "touch", "time", "plural", "text", "sprite"
+  std::string kind;  // "label", "touch", "guide", "time", "plural", "text", "sprite"
   std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close", "Content/Box#2" for the
                      // second of same-named siblings), as a script presses it;
                      // for "text" and "sprite", the code or picture looked up ("" for the empty code)
@@ -46,6 +52,9 @@ struct ScreenFinding {
 
 // Every finding of the screens shown now, against the texts of the current language.
 std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>& texts);
+
+// The "guide" findings of the guides under root: each shown guide drawn under what it points at.
+std::vector<ScreenFinding> CheckGuides(engine::GameObject& root);
 
 // What a label's text shows wrongly, by the rules above ("time", "plural" or "label" findings
 // with an empty path); code is its layout's text code when it has one (LabelCode or
