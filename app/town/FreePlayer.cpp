@@ -78,7 +78,7 @@ std::string Press(const std::string& path, const std::string& what) {
 
 std::string PressIn(engine::GameObject& popup, const std::string& name, const std::string& what) {
   engine::GameObject* button = ShownButton(popup, name);
-  return button ? Press(button->Path(), what) : std::string();
+  return button ? Press(engine::ui::PathOf(*button), what) : std::string();
 }
 
 const Json_Client_Player* Player() { return Managers::Data().PlayerData(); }
@@ -194,7 +194,7 @@ std::string FreePlayer::Look(double delta) {
     _lastAnswer = done;
     if (_repeats >= kMaxRepeats) {
       _repeats = 0;
-      return Press(popup->Path() + "/Container/Btn_Close", "closed " + popup->name() + " after " + done.substr(6) + " changed nothing");
+      return Press(engine::ui::PathOf(*popup) + "/Container/Btn_Close", "closed " + popup->name() + " after " + done.substr(6) + " changed nothing");
     }
     return done;
   }
@@ -209,13 +209,13 @@ std::string FreePlayer::Look(double delta) {
 
 std::string FreePlayer::AnswerPopup(engine::GameObject& popup) {
   const std::string name = popup.name().rfind("Popup_", 0) == 0 ? popup.name().substr(6) : popup.name();
-  const std::string path = popup.Path();
+  const std::string path = engine::ui::PathOf(popup);
   if (name == "LevelUpBonus") {
     auto* bonus = popup.GetComponent<Popup_LevelUpBonus>();
     if (!bonus || !bonus->OffersShown()) return {};
     if (!bonus->IsAcquiredFree() && !bonus->CurrentBox()) {
       for (Box_LevelUpBonus* box : bonus->Boxes())
-        if (box && !box->Owned()) return Press(box->gameObject()->Path(), "chose a costume of the level-up bonus");
+        if (box && !box->Owned()) return Press(engine::ui::PathOf(*box->gameObject()), "chose a costume of the level-up bonus");
       return {};
     }
     return Press(path + "/Container/Btn_Confirm", bonus->IsAcquiredFree() ? "closed the level-up bonus" : "took the free costume");
