@@ -18,7 +18,6 @@
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
@@ -127,19 +126,6 @@ std::string StationShortName(const std::string& code) {
   return code.rfind(kPrefix, 0) == 0 ? code.substr(kPrefix.size()) : code;
 }
 
-engine::Vector2 ScreenOf(engine::Vector3 world) {
-  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-engine::Vector3 CentreOf(const engine::GameObject& object) {
-  for (const auto& c : object.components())
-    if (auto* collider = dynamic_cast<const engine::Collider2D*>(c.get()); collider && collider->enabled()) {
-      const engine::Vector2 centre = collider->WorldCenter();
-      return {centre.x, centre.y, 0};
-    }
-  return object.transform().position();
-}
 
 }  // namespace
 
@@ -411,7 +397,7 @@ std::string FreePlayer::TapInTown(engine::GameObject& target, const std::string&
   if (TapWorld(target, true)) return "free: tapped " + what;
   // Off the screen or under a control: the town is dragged to bring it to the middle.
   const engine::Vector2 middle{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.45f};
-  const engine::Vector2 at = ScreenOf(CentreOf(target));
+  const engine::Vector2 at = ScreenCentreOf(target);
   engine::Vector2 move{middle.x - at.x, middle.y - at.y};
   const float maxX = engine::Screen::width() * 0.7f, maxY = engine::Screen::height() * 0.5f;
   move.x = std::clamp(move.x, -maxX, maxX);

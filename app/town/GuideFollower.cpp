@@ -14,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -80,20 +79,6 @@ bool OnScreen(engine::Vector2 p) {
          p.y <= static_cast<float>(engine::Screen::height());
 }
 
-engine::Vector2 ScreenOf(engine::Vector3 world) {
-  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-// Where a world object shows on the screen: its first enabled collider's centre, else its position.
-engine::Vector2 ScreenCentreOf(const engine::GameObject& object) {
-  for (const auto& c : object.components())
-    if (auto* collider = dynamic_cast<const engine::Collider2D*>(c.get()); collider && collider->enabled()) {
-      const engine::Vector2 centre = collider->WorldCenter();
-      return ScreenOf({centre.x, centre.y, 0});
-    }
-  return ScreenOf(object.transform().position());
-}
 
 // Where a finger touches an object: a screen control's centre, a world object's through the camera.
 engine::Vector2 TouchPointOf(const engine::GameObject& object) {

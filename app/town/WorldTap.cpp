@@ -87,4 +87,17 @@ bool TapWorld(const engine::GameObject& object, bool reaching) {
   return false;
 }
 
+engine::Vector2 ScreenOf(engine::Vector3 world) {
+  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+engine::Vector2 ScreenCentreOf(const engine::GameObject& object) {
+  if (const engine::Collider2D* collider = ColliderOf(object)) {
+    const engine::Vector2 centre = collider->WorldCenter();
+    return ScreenOf({centre.x, centre.y, 0});
+  }
+  return ScreenOf(object.transform().position());
+}
+
 }  // namespace town
