@@ -126,7 +126,6 @@ std::string StationShortName(const std::string& code) {
   return code.rfind(kPrefix, 0) == 0 ? code.substr(kPrefix.size()) : code;
 }
 
-
 }  // namespace
 
 std::string FreePlayer::Status() {
@@ -169,7 +168,7 @@ std::string FreePlayer::Frame(double delta) {
 std::string FreePlayer::Look(double delta) {
   if (Managers::Tutorial().IsTutorial || Managers::Game().IsTouchBlock()) return {};
   // A dialogue with its choices shown (a resident's greeting): the player says goodbye.
-  if (DialogPanel* panel = Managers::Dialog().Panel.Get(); panel && Managers::Dialog().IsButtonEnabled())
+  if (Managers::Dialog().Panel.Get() && Managers::Dialog().IsButtonEnabled())
     if (std::string done = Press("Canvas - Dialog Panel/Buttons/CancleBtn", "said goodbye"); !done.empty()) return done;
   PopupFacility& popups = Managers::UI().Popups();
   if (Managers::Scene().CurrentSceneType != SceneType::Main) return GoHome(popups);
@@ -180,7 +179,8 @@ std::string FreePlayer::Look(double delta) {
     _lastAnswer = done;
     if (_repeats >= kMaxRepeats) {
       _repeats = 0;
-      return Press(engine::ui::PathOf(*popup) + "/Container/Btn_Close", "closed " + popup->name() + " after " + done.substr(6) + " changed nothing");
+      return Press(engine::ui::PathOf(*popup) + "/Container/Btn_Close",
+                   "closed " + popup->name() + " after " + done.substr(6) + " changed nothing");
     }
     return done;
   }
