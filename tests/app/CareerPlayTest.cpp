@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,10 +52,10 @@ const std::vector<Lesson>& Lessons() {
 
 // The highest level the run's free player told.
 int LevelOf(const std::string& text) {
+  static const std::string kLine = "free: level ";
   int level = 0;
-  static const std::regex kLevelLine("free: level (\\d+)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), kLevelLine); it != std::sregex_iterator(); ++it)
-    level = std::max(level, std::stoi((*it)[1]));
+  for (auto at = text.find(kLine); at != std::string::npos; at = text.find(kLine, at + 1))
+    level = std::max(level, std::atoi(text.c_str() + at + kLine.size()));
   return level;
 }
 

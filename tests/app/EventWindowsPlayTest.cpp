@@ -7,7 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
-#include <regex>
+#include <cstdio>
 #include <string>
 
 #include <unistd.h>
@@ -27,25 +27,26 @@ std::string EventPage(const std::string& text) {
 
 // The run's clock at its start (unix seconds), from "the clock starts at MM/dd/yyyy HH:mm:ss UTC".
 std::optional<int64_t> ClockStart(const std::string& text) {
-  std::smatch m;
-  if (!std::regex_search(text, m, std::regex(R"(the clock starts at (\d\d)/(\d\d)/(\d{4}) (\d\d):(\d\d):(\d\d) UTC)")))
-    return std::nullopt;
+  static const std::string kLine = "the clock starts at ";
+  const auto at = text.find(kLine);
   std::tm t{};
-  t.tm_mon = std::stoi(m[1]) - 1;
-  t.tm_mday = std::stoi(m[2]);
-  t.tm_year = std::stoi(m[3]) - 1900;
-  t.tm_hour = std::stoi(m[4]);
-  t.tm_min = std::stoi(m[5]);
-  t.tm_sec = std::stoi(m[6]);
+  if (at == std::string::npos ||
+      std::sscanf(text.c_str() + at + kLine.size(), "%d/%d/%d %d:%d:%d", &t.tm_mon, &t.tm_mday, &t.tm_year, &t.tm_hour,
+                  &t.tm_min, &t.tm_sec) != 6)
+    return std::nullopt;
+  t.tm_mon -= 1;
+  t.tm_year -= 1900;
   return static_cast<int64_t>(timegm(&t));
 }
 
 // The window of the event with the id in an event list.
 std::optional<std::pair<int64_t, int64_t>> Window(const std::string& page, int id) {
-  std::smatch m;
-  const std::regex event("\\{\"id\":" + std::to_string(id) + ",[^}]*\"start_at\":(-?\\d+),\"end_at\":(-?\\d+)");
-  if (!std::regex_search(page, m, event)) return std::nullopt;
-  return std::pair{std::stoll(m[1]), std::stoll(m[2])};
+  const auto event = page.find("{\"id\":" + std::to_string(id) + ",");
+  if (event == std::string::npos) return std::nullopt;
+  const auto start = page.find("\"start_at\":", event);
+  const auto end = page.find("\"end_at\":", event);
+  if (start == std::string::npos || end == std::string::npos) return std::nullopt;
+  return std::pair{std::stoll(page.substr(start + 11)), std::stoll(page.substr(end + 9))};
 }
 
 TEST(EventWindowsPlayTest, AFolderPlayedOverDaysKeepsItsEventDatesSoTheyCountDownAndEnd) {
