@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ScriptRun.h"
 #include "state/Compression.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::vector<T> Thinned(const std::vector<T>& all) {
   return kept;
 }
 // The first run's clock: the same day and minute for every run of a case.
-constexpr const char* kClock = "--clock 12:00";
+constexpr const char* kClock = app_test::kPlayClock;
 
 struct TownRun {
   int code = -1;  // the exit code; 128 + the signal when one ended it
