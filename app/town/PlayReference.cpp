@@ -47,13 +47,16 @@ constexpr std::array kOptions = {
                     "end, touches a highlighted control, a lesson's \"Touch to close\" popup and its device guide, pops "
                     "the fever's balloons after the guided one and closes a popup left with nothing to follow; a "
                     "touch guide that stays 3 s on a control that is gone, not shown or takes no touch, or whose "
-                    "control it touched 4 times with the lesson standing still, is reported as a \"guide: \" line and "
-                    "the run exits 2"},
+                    "control it touched 4 times with the lesson standing still, or a guide drawn under what it points "
+                    "at, is reported as a \"guide: \" line and the run exits 2"},
     PlayOptionEntry{"--screen-check", "",
                     "after every script step that played a frame, reads the shown screens and popups as a player "
                     "would and names each fault by its path: a label left blank where its layout gives it a text "
                     "code, a plain button showing no text and no picture, a raw text code, a negative time, one of a "
-                    "unit in the plural, a shown control whose centre a touch cannot reach, a text looked up for the "
+                    "unit in the plural, a shown control whose centre a touch cannot reach (on the canvases over the "
+                    "world too, hit by their anchored rectangles as a press is, where copies of one control stacked "
+                    "on one another count), a lesson guide (the highlight, a touch guide, the drag guide, the guide "
+                    "text) drawn under the control it points at, a text looked up for the "
                     "empty code or for a code with no text (the log's \" is not found\" lines), a picture no atlas "
                     "holds; a fault fails the run with exit code 2 (app/town/ScreenCheck.cpp lists the known ones)"},
     PlayOptionEntry{"--help", "", "prints this reference and exits"},
