@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/DateTime.h"
 #include "localserver/Store.h"
 
 
@@ -35,9 +36,16 @@ std::string DiamondPricesPath(const std::string& contentRoot);
 // The public code by which another client fetches an account's town (16 characters).
 std::string CharacterCodeOf(int64_t accountId);
 
-// The records of a body {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]};
-// none (and the failure's message) for anything else.
+// The versions a stored record may carry: unix seconds from the first second after the epoch to the
+// last second of the year 9999 (400 "INVALID_VERSION" outside).
+inline constexpr int64_t kMinDumpVersion = 1;
+inline constexpr int64_t kMaxDumpVersion = engine::DateTime::kMaxUnixSeconds;
+
+// The records of a body {"dump": [{"version": n, "data": text, "key": valid key}, ...]}; none (and
+// the failure's message) for anything else.
 std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message);
+// The same records given as the body's JSON array itself ("data/dump/save").
+std::optional<std::vector<DumpRecord>> ReadDumpArray(const std::string& body, std::string& message);
 
 // contentRoot empty: the project's content folder. nowSeconds: the server's clock.
 void RegisterCashEndpoints(Routes& routes, Store& store, const std::string& contentRoot,

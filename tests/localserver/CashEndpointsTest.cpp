@@ -231,6 +231,9 @@ TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {
       {"cash/use?type=Premium_Remodeling&sub_id=0", R"({"dump":[],"more":1})", 400, "UNKNOWN_FIELD"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", Body("bad key!", "[]"), 400, "INVALID_KEY"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", -5), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", 0), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", 253402300800), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", INT64_MAX), 400, "INVALID_VERSION"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + (" " + c.body));
