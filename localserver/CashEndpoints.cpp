@@ -302,6 +302,7 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
     case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
     case CashLedger::Result::AlreadyClaimed: return Fail(res, 409, "ALREADY_CLAIMED");
     case CashLedger::Result::NotPurchased: return Fail(res, 403, "NOT_PURCHASED");
+    case CashLedger::Result::NotYours: return Fail(res, 403, "TRANSACTION_OF_ANOTHER");
   }
 }
 

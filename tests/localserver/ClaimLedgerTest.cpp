@@ -13,6 +13,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/platform/StoreReceipt.h"
+#include "support/StoreKeys.h"
 #include "localserver/CashEndpoints.h"
 #include "localserver/CashLedger.h"
 #include "localserver/DiamondPrices.h"
@@ -22,8 +23,6 @@ namespace {
 using localserver::CashLedger;
 using localserver::DiamondPrices;
 using testing_support::LocalServerTest;
-
-constexpr const char* kReceiptKey = "a test receipt key";
 
 std::string ReadProjectFile(const std::string& relative) {
   std::ifstream in(engine::DefaultContentRoot() + "/" + relative, std::ios::binary);
@@ -52,7 +51,8 @@ class ClaimLedgerTest : public LocalServerTest {
         "shop.event": {"table": "EventPackage", "index": 10000},
         "shop.cash": {"table": "ShopMoneySlot", "index": 2},
         "shop.gone": {"table": "ShopPackage", "index": 4444}}})");
-    WriteContent("store.json", std::string(R"({"receipt_key": ")") + kReceiptKey + R"(", "products": []})");
+    // The store's public key: receipts are signed with the stand-in's private one.
+    WriteContent("server/store_public_key.pem", engine::platform::PublicKeyOf(testing_support::StoreSigningKey()));
     StartLongServer();
     cookie = server->CreateSession("Tester");
     account = *server->AccountOf(cookie);
@@ -100,8 +100,11 @@ class ClaimLedgerTest : public LocalServerTest {
                              R"(,"key":"ShopPackage"}]})";
     return PostJson("shop/purchase", body, who ? who : std::optional<std::string>(cookie));
   }
-  static std::string Signed(const std::string& product, const std::string& transaction) {
-    return engine::platform::SignReceipt(kReceiptKey, product, transaction);
+  // The store's receipt of a purchase made for this account, or for another.
+  std::string Signed(const std::string& product, const std::string& transaction,
+                     std::optional<int64_t> forAccount = std::nullopt) const {
+    return engine::platform::SignReceipt(testing_support::StoreSigningKey(), std::to_string(forAccount.value_or(account)),
+                                         product, transaction);
   }
 
   int64_t account = 0;
@@ -260,7 +263,10 @@ TEST_F(ClaimLedgerTest, AStorePurchaseIsCheckedByItsReceiptAndPaidOncePerTransac
       {"shop.starter", "TX1", "0000", 403, "INVALID_RECEIPT"},
       {"shop.starter", "TX1", Signed("shop.starter", "TX2"), 403, "INVALID_RECEIPT"},
       {"shop.starter", "TX1", Signed("shop.cash", "TX1"), 403, "INVALID_RECEIPT"},
-      {"shop.starter", "TX1", engine::platform::SignReceipt("another key", "shop.starter", "TX1"), 403, "INVALID_RECEIPT"},
+      {"shop.starter", "TX1",
+       engine::platform::SignReceipt(testing_support::kForeignSigningKey, std::to_string(account), "shop.starter", "TX1"),
+       403, "INVALID_RECEIPT"},
+      {"shop.starter", "TX1", Signed("shop.starter", "TX1", account + 1), 403, "INVALID_RECEIPT"},
       {"shop.unknown", "TX1", Signed("shop.unknown", "TX1"), 400, "UNKNOWN_PRODUCT"},
       {"shop.gone", "TX1", Signed("shop.gone", "TX1"), 400, "UNKNOWN_PRODUCT"},
       {"shop.starter", "", Signed("shop.starter", ""), 400, "MISSING_FIELD"},
@@ -292,13 +298,20 @@ TEST_F(ClaimLedgerTest, AStorePurchaseIsCheckedByItsReceiptAndPaidOncePerTransac
                              std::to_string(g.diamonds) + "}");
     EXPECT_EQ(Balance(), expected);
     EXPECT_EQ(Stored("ShopPackage"), "[" + std::to_string(n) + "]");
-    // The same transaction again, by this account or another, is refused and pays nothing.
-    EXPECT_EQ(Purchase(g.product, tx, Signed(g.product, tx), "[99]").status, 409);
-    const std::string other = server->CreateSession("Other");
-    auto again = Purchase(g.product, tx, Signed(g.product, tx), "[99]", other);
+    // The same transaction again is refused and pays nothing: granted before for this account and
+    // product (409), never for another account or product (403), even under a receipt for it.
+    auto again = Purchase(g.product, tx, Signed(g.product, tx), "[99]");
     EXPECT_EQ(again.status, 409);
     EXPECT_EQ(Member(again, "message"), R"("ALREADY_CLAIMED")");
-    EXPECT_EQ(ledger().Balance(*server->AccountOf(other)), 0);
+    const std::string other = server->CreateSession("Other");
+    const int64_t otherAccount = *server->AccountOf(other);
+    auto foreign = Purchase(g.product, tx, Signed(g.product, tx, otherAccount), "[99]", other);
+    EXPECT_EQ(foreign.status, 403);
+    EXPECT_EQ(Member(foreign, "message"), R"("TRANSACTION_OF_ANOTHER")");
+    EXPECT_EQ(Purchase(g.product, tx, Signed(g.product, tx), "[99]", other).status, 403) << "this account's receipt";
+    const char* otherProduct = std::string(g.product) == "shop.cash" ? "shop.starter" : "shop.cash";
+    EXPECT_EQ(Purchase(otherProduct, tx, Signed(otherProduct, tx), "[99]").status, 403);
+    EXPECT_EQ(ledger().Balance(otherAccount), 0);
     EXPECT_EQ(Balance(), expected);
     EXPECT_EQ(Stored("ShopPackage"), "[" + std::to_string(n) + "]");
   }

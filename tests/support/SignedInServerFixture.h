@@ -25,6 +25,7 @@
 #include "core/popups/StandInPopup.h"
 #include "state/GameManager.h"
 #include "support/GameFixture.h"
+#include "support/StoreKeys.h"
 
 namespace testing_support {
 
@@ -54,8 +55,8 @@ class SignedInServerTest : public GameTest {
     engine::net::Http::SetTransport(
         WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20})));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
-    // The store stand-in signs its purchases with the key the server checks them by.
-    engine::platform::Store::SetReceiptKey(StoreReceiptKey());
+    // The store stand-in signs its purchases with its own key, whose public half the server checks.
+    engine::platform::Store::SetSigningKey(StoreSigningKey());
 
     // Sign in: the session cookie stays in the transport's jar for every later call.
     auto session = std::make_shared<std::optional<Response>>();
@@ -98,20 +99,6 @@ class SignedInServerTest : public GameTest {
     return curl;
   }
   localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
-  // The store stand-in's receipt key, from the project's content/store.json.
-  static std::string StoreReceiptKey() {
-    StoreKeyFile file;
-    const auto text = engine::Engine::Get().resources.LoadText("store.json");
-    return text && engine::json::FromJson(*text, file) ? file.receipt_key : std::string();
-  }
-  struct StoreKeyFile {
-    std::string receipt_key;
-    template <class V>
-    void Visit(V& v) {
-      v("receipt_key", receipt_key);
-    }
-  };
-
   std::unique_ptr<localserver::LocalServer> server;
   int64_t account = 0;
 };
