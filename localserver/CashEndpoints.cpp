@@ -17,6 +17,7 @@
 #include "engine/net/Http.h"
 #include "localserver/AuthSession.h"
 #include "localserver/CashLedger.h"
+#include "localserver/ClaimProof.h"
 #include "localserver/DiamondPrices.h"
 #include "localserver/LocalServer.h"
 #include "localserver/Store.h"
@@ -285,6 +286,20 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
         claim->key = std::move(*key);
       } else if (!rule->byReason && sub) {
         claim->key = std::to_string(*sub);
+      }
+      // A reward for progress pays only what the account's stored records show earned.
+      if (rule->proof) {
+        ClaimProof::Claim shown;
+        shown.subId = sub;
+        shown.carried = &*dumps;
+        shown.stored = [&c, &account](const std::string& key) -> std::optional<DumpRecord> {
+          std::vector<DumpRecord> found = c.store->LoadDumps(*account, {key});
+          if (found.empty()) return std::nullopt;
+          return std::move(found.front());
+        };
+        const ClaimProof::Verdict verdict = rule->proof->Judge(shown);
+        if (!verdict.earned) return Fail(res, 422, "NOT_EARNED");
+        if (rule->byStep) claim->key = verdict.step;
       }
       claim->period = rule->PeriodOf(now);
       claim->times = rule->TimesOf(sub);

@@ -21,6 +21,7 @@
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
 #include "core/popups/StandInPopup.h"
 #include "state/GameManager.h"
@@ -92,6 +93,16 @@ class SignedInServerTest : public GameTest {
           return !controller || controller->StartUpChecked();
         },
         5));
+  }
+
+  // The device's records saved and uploaded whole, as the game does at its start and on quit: the
+  // server pays a reward for progress only when its stored records show the step reached.
+  void UploadRecords() {
+    engine::Engine::Get().files.CreateDirectory(Managers::Data().DumpPath);
+    Managers::Data().AllSave();
+    ASSERT_NE(Managers::Server(), nullptr);
+    Managers::Server()->AllSave();
+    ASSERT_TRUE(RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 10));
   }
 
   // The transport the session uses, around curl's; curl's itself unless a test wraps it.
