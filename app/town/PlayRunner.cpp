@@ -117,10 +117,16 @@ int PlayRunner::Run() {
   town_->Finish();
   const bool uploaded = QuitAndUpload();
   if (inTown && Managers::Instance()) Managers::Tutorial().SetTraceListener(nullptr);
+  report_->StopWatchingRegistry();
+  // A call by name that did not fit or a type registered twice fails the run.
+  const std::vector<std::string>& faults = report_->registryFaults();
+  if (!faults.empty())
+    std::fprintf(stderr, "town: the run logged %zu call mismatch or second registration line(s), the first: %s\n",
+                 faults.size(), faults.front().c_str());
   report_->Detach();
   if (server_) server_->Stop();
   if (!clock_.Store(host_->engine().files)) std::fprintf(stderr, "town: the clock could not be stored\n");
-  if (!scriptRan || !guidesSound) return 2;
+  if (!scriptRan || !guidesSound || !faults.empty()) return 2;
   return inTown && uploaded ? 0 : 1;
 }
 
@@ -169,6 +175,8 @@ void PlayRunner::StartHost() {
   curl_ = transport.get();
   engine::net::Http::SetTransport(std::move(transport));
   report_ = std::make_unique<RunReport>();
+  // The game's types register when the program loads: the watch starts before.
+  report_->WatchRegistry();
   town_ = std::make_unique<TownReport>();
   report_->SetEchoLog(options_.verbose);
   std::printf("town: the clock starts at %s UTC, %s\n",

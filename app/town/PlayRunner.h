@@ -49,9 +49,9 @@ class PlayRunner {
   ~PlayRunner();
   // The exit code: 0 when the town was reached and the server accepted the quit upload; 2 when the
   // script cannot be read or holds a line that is no step (nothing boots), a step could not run or
-  // an expectation did not hold, or the guide follower found a guide pointing at nothing a touch
-  // can use (the quit road still saves); kCrashExitCode when a script's
-  // crash step ended the process.
+  // an expectation did not hold, the guide follower found a guide pointing at nothing a touch can
+  // use, or the run logged a call mismatch or a second registration (the quit road still saves);
+  // kCrashExitCode when a script's crash step ended the process.
   int Run();
   static constexpr int kCrashExitCode = 3;
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/town/PlayReference.h"
 #include "app/town/WorldTap.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,8 @@
 
 namespace town {
 namespace {
+
+using Kind = ScriptStep::Kind;
 
 // Frames for a popup opened by name to be shown and take presses.
 constexpr int kOpenFrames = 10;
@@ -133,110 +136,108 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
     error = fmt::format("script line {}: {}: \"{}\"", lineNumber, why, line);
     return false;
   };
-  if (word == "wait") {
-    step.kind = ScriptStep::Kind::Wait;
-    if (!ReadSeconds(NextWord(rest), step.seconds) || !rest.empty())
-      return fail(fmt::format("wait takes one number of seconds, from 0 to {}", kMaxScriptSeconds));
-  } else if (word == "press") {
-    step.kind = ScriptStep::Kind::Press;
-    if (rest.empty()) return fail("press takes a control's path");
-    step.path = std::string(rest);
-  } else if (word == "tap") {
-    step.kind = ScriptStep::Kind::Tap;
-    double x = 0, y = 0;
-    if (!ReadNumber(NextWord(rest), x) || !ReadNumber(NextWord(rest), y) || !rest.empty())
-      return fail("tap takes a world point X Y");
-    step.x = static_cast<float>(x);
-    step.y = static_cast<float>(y);
-  } else if (word == "tap-object") {
-    step.kind = ScriptStep::Kind::TapObject;
-    if (rest.empty()) return fail("tap-object takes a scene object's path");
-    step.path = std::string(rest);
-  } else if (word == "drag") {
-    step.kind = ScriptStep::Kind::Drag;
-    double n[5] = {0, 0, 0, 0, kDefaultDragSeconds};
-    int count = 0;
-    while (!rest.empty() && count < 5)
-      if (!ReadNumber(NextWord(rest), n[count++])) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
-    if (count < 4 || !rest.empty()) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
-    if (n[4] < 0 || n[4] > kMaxScriptSeconds)
-      return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
-    step.x = static_cast<float>(n[0]);
-    step.y = static_cast<float>(n[1]);
-    step.x2 = static_cast<float>(n[2]);
-    step.y2 = static_cast<float>(n[3]);
-    step.seconds = n[4];
-  } else if (word == "drag-ui") {
-    // The path may hold spaces: the numbers are the last two or three words.
-    step.kind = ScriptStep::Kind::DragUI;
-    std::vector<double> numbers;
-    double v = 0;
-    while (numbers.size() < 3) {
-      std::string_view before = rest;
-      if (!ReadNumber(LastWord(before), v) || before.empty()) break;
-      numbers.insert(numbers.begin(), v);
-      rest = before;
+  const ScriptStepEntry* entry = FindScriptStep(word);
+  if (!entry) return fail(fmt::format("unknown step \"{}\"", word));
+  step.kind = entry->kind;
+  switch (step.kind) {
+    case Kind::Wait:
+    case Kind::Away:
+      if (!ReadSeconds(NextWord(rest), step.seconds) || !rest.empty())
+        return fail(fmt::format("{} takes one number of seconds, from 0 to {}", word, kMaxScriptSeconds));
+      break;
+    case Kind::Press:
+      if (rest.empty()) return fail("press takes a control's path");
+      step.path = std::string(rest);
+      break;
+    case Kind::Tap: {
+      double x = 0, y = 0;
+      if (!ReadNumber(NextWord(rest), x) || !ReadNumber(NextWord(rest), y) || !rest.empty())
+        return fail("tap takes a world point X Y");
+      step.x = static_cast<float>(x);
+      step.y = static_cast<float>(y);
+      break;
     }
-    if (numbers.size() < 2 || rest.empty()) return fail("drag-ui takes a control's path, a world point X2 Y2 and seconds");
-    step.seconds = numbers.size() == 3 ? numbers[2] : kDefaultDragSeconds;
-    if (step.seconds < 0 || step.seconds > kMaxScriptSeconds)
-      return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
-    step.path = std::string(rest);
-    step.x = static_cast<float>(numbers[0]);
-    step.y = static_cast<float>(numbers[1]);
-  } else if (word == "dump") {
-    step.kind = ScriptStep::Kind::Dump;
-    if (!rest.empty()) return fail("dump takes nothing");
-  } else if (word == "open") {
-    step.kind = ScriptStep::Kind::Open;
-    step.name = std::string(NextWord(rest));
-    if (step.name.empty() || !rest.empty()) return fail("open takes one popup name");
-  } else if (word == "type") {
-    step.kind = ScriptStep::Kind::Type;
-    step.name = std::string(NextWord(rest));
-    if (step.name.empty() || rest.empty()) return fail("type takes a text and an input field's path");
-    step.path = std::string(rest);
-  } else if (word == "copy") {
-    step.kind = ScriptStep::Kind::Copy;
-    const std::size_t arrow = rest.find(" -> ");
-    if (arrow == std::string_view::npos) return fail("copy takes a label's path, \" -> \" and an input field's path");
-    step.name = std::string(Trim(rest.substr(0, arrow)));
-    step.path = std::string(Trim(rest.substr(arrow + 4)));
-    if (step.name.empty() || step.path.empty()) return fail("copy takes a label's path, \" -> \" and an input field's path");
-  } else if (word == "resume") {
-    step.kind = ScriptStep::Kind::Resume;
-    if (!rest.empty()) return fail("resume takes nothing");
-  } else if (word == "away") {
-    step.kind = ScriptStep::Kind::Away;
-    if (!ReadSeconds(NextWord(rest), step.seconds) || !rest.empty())
-      return fail(fmt::format("away takes one number of seconds, from 0 to {}", kMaxScriptSeconds));
-  } else if (word == "expect") {
-    step.kind = ScriptStep::Kind::Expect;
-    const std::size_t quote = rest.find('"');
-    step.path = std::string(Trim(rest.substr(0, quote)));
-    if (quote != std::string_view::npos) {
-      step.hasText = true;
-      if (!ReadQuoted(rest.substr(quote), step.name)) return fail("expect takes a control's path and a \"TEXT\" in quotes");
+    case Kind::TapObject:
+      if (rest.empty()) return fail("tap-object takes a scene object's path");
+      step.path = std::string(rest);
+      break;
+    case Kind::Drag: {
+      double n[5] = {0, 0, 0, 0, kDefaultDragSeconds};
+      int count = 0;
+      while (!rest.empty() && count < 5)
+        if (!ReadNumber(NextWord(rest), n[count++])) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
+      if (count < 4 || !rest.empty()) return fail("drag takes two world points X1 Y1 X2 Y2 and seconds");
+      if (n[4] < 0 || n[4] > kMaxScriptSeconds)
+        return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
+      step.x = static_cast<float>(n[0]);
+      step.y = static_cast<float>(n[1]);
+      step.x2 = static_cast<float>(n[2]);
+      step.y2 = static_cast<float>(n[3]);
+      step.seconds = n[4];
+      break;
     }
-    if (step.path.empty()) return fail("expect takes a control's path");
-  } else if (word == "expect-popup") {
-    step.kind = ScriptStep::Kind::ExpectPopup;
-    step.name = std::string(NextWord(rest));
-    if (step.name.empty() || !rest.empty()) return fail("expect-popup takes one popup name");
-  } else if (word == "expect-not") {
-    step.kind = ScriptStep::Kind::ExpectNot;
-    if (rest.empty()) return fail("expect-not takes a control's path");
-    step.path = std::string(rest);
-  } else if (word == "store") {
-    step.kind = ScriptStep::Kind::Store;
-    step.name = std::string(NextWord(rest));
-    if ((step.name != "complete" && step.name != "failed" && step.name != "cancelled") || !rest.empty())
-      return fail("store takes one outcome: complete, failed or cancelled");
-  } else if (word == "quit" || word == "crash") {
-    step.kind = word == "quit" ? ScriptStep::Kind::Quit : ScriptStep::Kind::Crash;
-    if (!rest.empty()) return fail(fmt::format("{} takes nothing", word));
-  } else {
-    return fail(fmt::format("unknown step \"{}\"", word));
+    case Kind::DragUI: {
+      // The path may hold spaces: the numbers are the last two or three words.
+      std::vector<double> numbers;
+      double v = 0;
+      while (numbers.size() < 3) {
+        std::string_view before = rest;
+        if (!ReadNumber(LastWord(before), v) || before.empty()) break;
+        numbers.insert(numbers.begin(), v);
+        rest = before;
+      }
+      if (numbers.size() < 2 || rest.empty()) return fail("drag-ui takes a control's path, a world point X2 Y2 and seconds");
+      step.seconds = numbers.size() == 3 ? numbers[2] : kDefaultDragSeconds;
+      if (step.seconds < 0 || step.seconds > kMaxScriptSeconds)
+        return fail(fmt::format("a drag takes from 0 to {} seconds", kMaxScriptSeconds));
+      step.path = std::string(rest);
+      step.x = static_cast<float>(numbers[0]);
+      step.y = static_cast<float>(numbers[1]);
+      break;
+    }
+    case Kind::Dump:
+    case Kind::Resume:
+    case Kind::Quit:
+    case Kind::Crash:
+      if (!rest.empty()) return fail(fmt::format("{} takes nothing", word));
+      break;
+    case Kind::Open:
+    case Kind::ExpectPopup:
+      step.name = std::string(NextWord(rest));
+      if (step.name.empty() || !rest.empty()) return fail(fmt::format("{} takes one popup name", word));
+      break;
+    case Kind::Type:
+      step.name = std::string(NextWord(rest));
+      if (step.name.empty() || rest.empty()) return fail("type takes a text and an input field's path");
+      step.path = std::string(rest);
+      break;
+    case Kind::Copy: {
+      const std::size_t arrow = rest.find(" -> ");
+      if (arrow == std::string_view::npos) return fail("copy takes a label's path, \" -> \" and an input field's path");
+      step.name = std::string(Trim(rest.substr(0, arrow)));
+      step.path = std::string(Trim(rest.substr(arrow + 4)));
+      if (step.name.empty() || step.path.empty()) return fail("copy takes a label's path, \" -> \" and an input field's path");
+      break;
+    }
+    case Kind::Expect: {
+      const std::size_t quote = rest.find('"');
+      step.path = std::string(Trim(rest.substr(0, quote)));
+      if (quote != std::string_view::npos) {
+        step.hasText = true;
+        if (!ReadQuoted(rest.substr(quote), step.name)) return fail("expect takes a control's path and a \"TEXT\" in quotes");
+      }
+      if (step.path.empty()) return fail("expect takes a control's path");
+      break;
+    }
+    case Kind::ExpectNot:
+      if (rest.empty()) return fail("expect-not takes a control's path");
+      step.path = std::string(rest);
+      break;
+    case Kind::Store:
+      step.name = std::string(NextWord(rest));
+      if ((step.name != "complete" && step.name != "failed" && step.name != "cancelled") || !rest.empty())
+        return fail("store takes one outcome: complete, failed or cancelled");
+      break;
   }
   isStep = true;
   return true;

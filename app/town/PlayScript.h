@@ -1,27 +1,6 @@
 #pragma once
-// A play script drives the town headless, one step a line:
-//   wait S        plays S simulated seconds
-//   press PATH    presses the UI control at PATH (as engine::ui::Press finds it)
-//   tap X Y       touches the world point (X, Y) through the main camera
-//   drag X1 Y1 X2 Y2 [S]   a finger goes down at the world point (X1, Y1), moves to (X2, Y2) over
-//                 S simulated seconds (0.5 unless given), one move a frame, and lifts there
-//   drag-ui PATH X2 Y2 [S] the same from the centre of the UI control at PATH (a list cell)
-//   tap-object PATH   touches the scene object at PATH where it stands: the centre of its
-//                 collider (its position when it has none), through the main camera
-//   dump          prints the visible UI tree
-//   open NAME     opens the popup NAME by name, as a screen control of the game would
-//   type TEXT PATH   types TEXT (one word) into the input field at PATH
-//   copy FROM -> TO  types the text of the label at FROM into the input field at TO
-//   resume        the application goes to the background and comes back
-//   away S        the same, with S seconds passing on the device's, the game's and the local server's clock meanwhile
-//   expect PATH   the control at PATH is shown (active in the hierarchy)
-//   expect PATH "TEXT"   and its label (or input field) reads TEXT exactly; \" \\ and \n as in dump
-//   expect-popup NAME    the popup NAME is open ("Popup_" + NAME is in the popup queue)
-//   expect-not PATH      nothing at PATH is shown
-//   store OUTCOME        later store purchases end as OUTCOME: complete, failed or cancelled
-//   quit          ends the run through the quit road (saves and the quit upload), as the script's end
-//   crash         ends the process at once, as a kill would: nothing is saved beyond what is on disk
-//   # ...         a comment; blank lines are skipped
+// A play script drives the town headless, one step a line; the steps, their arguments and what
+// they do are the table of PlayReference.h. A "#" starts a comment; blank lines are skipped.
 // The whole script is read and checked before anything runs: the first line that is no step ends
 // it with a message naming the line. While it runs, the first step that cannot run, or the first
 // expectation that does not hold, ends it with a message naming its line. Nothing may follow quit or

@@ -43,8 +43,13 @@ bool RunClock::Start(const std::string& dataDir, bool localServer, int minuteOfD
     origin_ = "as asked";
     return true;
   }
-  std::ifstream in;
-  if (localServer) in.open(path_, std::ios::binary);
+  // A server started apart reads the system clock: the run starts at its time.
+  if (!localServer) {
+    ms_->store(now);
+    origin_ = "at the present time, as the server's clock";
+    return true;
+  }
+  std::ifstream in(path_, std::ios::binary);
   if (!in) {
     ms_->store(now);
     origin_ = "at the present time";

@@ -6,6 +6,7 @@
 
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/host/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
@@ -72,6 +73,21 @@ void RunReport::Detach() {
   engine::Debug::SetListener({});
 }
 
+RunReport::~RunReport() { StopWatchingRegistry(); }
+
+void RunReport::WatchRegistry() {
+  if (watchingRegistry_) return;
+  previousObserver_ =
+      engine::ComponentRegistry::SetFaultObserver([this](const std::string& line) { registryFaults_.push_back(line); });
+  watchingRegistry_ = true;
+}
+
+void RunReport::StopWatchingRegistry() {
+  if (!watchingRegistry_) return;
+  engine::ComponentRegistry::SetFaultObserver(std::move(previousObserver_));
+  watchingRegistry_ = false;
+}
+
 void RunReport::Poll() {
   const auto& sent = engine::platform::Analytics::Sent();
   for (; analyticsSeen_ < sent.size(); ++analyticsSeen_) Line("analytics", sent[analyticsSeen_].name);
@@ -116,6 +132,7 @@ void RunReport::PrintSummary() {
   std::printf("\n  scenes: ");
   for (const auto& s : scenes_) std::printf("%s ", s.c_str());
   std::printf("\n  error log lines: %d\n", errors_);
+  std::printf("  call mismatches and second registrations: %zu\n", registryFaults_.size());
 }
 
 }  // namespace town

@@ -2,6 +2,7 @@
 // What a headless run shows a person: every request with its status, the analytics events, the
 // popups shown, the scene changes and the saves, stamped with the simulated time.
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +11,19 @@ namespace town {
 
 class RunReport {
  public:
+  RunReport() = default;
+  ~RunReport();
+  RunReport(const RunReport&) = delete;
+  RunReport& operator=(const RunReport&) = delete;
+
   // Starts watching the current host (requests, scenes, logs).
   void Attach();
   void Detach();
+  // Keeps the registry's fault lines from now on: a call by name whose argument does not fit ("Call
+  // mismatch: ...") and a type registered twice ("Type registered twice: ..."). Each fails the run.
+  void WatchRegistry();
+  void StopWatchingRegistry();
+  const std::vector<std::string>& registryFaults() const { return registryFaults_; }
   // Polls what has no event of its own (analytics, popups); call once per frame.
   void Poll();
   void Section(const std::string& title);
@@ -35,6 +46,9 @@ class RunReport {
   std::set<std::string> visiblePopups_;
   std::vector<std::string> popupsShown_;
   std::vector<std::string> scenes_;
+  std::vector<std::string> registryFaults_;
+  bool watchingRegistry_ = false;
+  std::function<void(const std::string&)> previousObserver_;  // restored when the watch stops
   int requests_ = 0;
   int failed_ = 0;
   int acceptedUploads_ = 0;

@@ -1,12 +1,6 @@
 // The game runner: plays the game headless and prints what happened.
-//   town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]
-//             [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]
-//   (--clock starts the run's clock at HH:MM UTC today, or N days later; without it a data folder that
-//   has played goes on from where its last run's clock stopped)
-//   (--account plays the sample account content/server/accounts/NAME.json on the local server)
-//   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
-//   (--screen-check checks the shown screens after every script step: app/town/ScreenCheck.h)
-//   (a script's crash step ends the process at once with exit code 3)
+//   town play [options]; town play --help prints the options and the script steps
+//   (app/town/PlayReference.cpp holds both tables).
 #include <cmath>
 
 #include <cstdio>
@@ -14,15 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/town/PlayReference.h"
 #include "app/town/PlayRunner.h"
 #include "app/town/PlayScript.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n");
+  std::fputs(town::PlayUsage().c_str(), stderr);
   return 2;
 }
 
@@ -42,7 +35,10 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::string_view a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (a == "--seconds") {
+    if (a == "--help" && command == "play") {
+      std::fputs(town::PlayHelp().c_str(), stdout);
+      return 0;
+    } else if (a == "--seconds") {
       const char* v = next();
       double s = 0;
       if (!v || !ReadSeconds(v, s)) return Usage();

@@ -5,6 +5,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "data/DataFinder.h"
 #include "events/pass/CookwarePassPanel.h"
@@ -98,6 +99,26 @@ void Panel_NormalPackage_Currency::SortItemList() {
 void ShopNomalPackagePanel::Awake() {
   popup_layout::RefreshLabels(gameObject());
   if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop")) _shopPopup = shop->GetComponent<Popup_Shop>();
+  ObserverManager& hub = Managers::Observer();
+  hub.eUpdateDaily.Add(this, &ShopNomalPackagePanel::OnPackagesRefilled);
+  hub.eUpdateWeekly.Add(this, &ShopNomalPackagePanel::OnPackagesRefilled);
+}
+
+void ShopNomalPackagePanel::OnDestroy() {
+  if (!Managers::Instance()) return;
+  ObserverManager& hub = Managers::Observer();
+  hub.eUpdateDaily.Remove(this, &ShopNomalPackagePanel::OnPackagesRefilled);
+  hub.eUpdateWeekly.Remove(this, &ShopNomalPackagePanel::OnPackagesRefilled);
+}
+
+void ShopNomalPackagePanel::OnPackagesRefilled() {
+  if (_curCategoryName == "Package") {
+    if (Panel_NormalPackage* p = _panel_Package.Get()) p->Init();
+  } else if (_curCategoryName == "Currency") {
+    if (Panel_NormalPackage_Currency* p = _panel_ItemPackage.Get()) p->Init();
+  }
+  CheckCategoryNotice();
+  if (Popup_Shop* shop = _shopPopup.Get()) shop->CheckCategoryNotice();
 }
 
 void ShopNomalPackagePanel::Start() {

@@ -72,6 +72,7 @@ class ShopNomalPackagePanel : public ShopPanel {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void SelectCategory(const std::string& categoryName);
   void OnSelectCategory(const std::string& categoryName);
@@ -93,6 +94,9 @@ class ShopNomalPackagePanel : public ShopPanel {
  private:
   // A view over the tab: the button sound, the sub-tabs and the shop's close hidden, view shown.
   void CoverTabWith(engine::GameObject* view);
+  // After a daily or weekly reset, which refills the packages' counts: the shown sub-panel and the
+  // red dots are evaluated again.
+  void OnPackagesRefilled();
 
   ShopCategory* _seletedCategoryInPackage = nullptr;
   std::string _curCategoryName;

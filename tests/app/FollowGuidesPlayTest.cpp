@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ struct FollowCase {
   std::vector<std::string> inOrder;                 // report lines, in this order
   std::vector<std::pair<std::string, int>> counts;  // report lines and how often each shows
 };
+
+void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.name << " (" << c.script << ")"; }
 
 
 const std::vector<FollowCase>& Cases() {
@@ -69,10 +72,10 @@ const std::vector<FollowCase>& Cases() {
   return cases;
 }
 
-class FollowGuidesPlayTest : public ::testing::TestWithParam<std::size_t> {};
+class FollowGuidesPlayTest : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(FollowGuidesPlayTest, TheFollowerAloneEndsTheLesson) {
-  const FollowCase& c = Cases()[GetParam()];
+  const FollowCase& c = GetParam();
   app_test::ScriptRun run;
   if (std::string(c.account).empty()) {
     namespace fs = std::filesystem;
@@ -94,7 +97,7 @@ TEST_P(FollowGuidesPlayTest, TheFollowerAloneEndsTheLesson) {
   for (const auto& [line, times] : c.counts) EXPECT_EQ(testing_support::CountOf(text, line), times) << c.name << ": " << line << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FollowGuidesPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return Cases()[info.param].name; });
+INSTANTIATE_TEST_SUITE_P(Lessons, FollowGuidesPlayTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace follow_guides_play

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ struct RestartCase {
   std::vector<std::string> end;                     // the second run's report shows these, in order
   std::vector<std::pair<std::string, int>> counts;  // lines over both runs and how often each shows
 };
+
+void PrintTo(const RestartCase& c, std::ostream* out) { *out << c.name << " (" << c.script << ")"; }
 
 const std::vector<RestartCase>& Cases() {
   static const std::vector<RestartCase> cases = {
@@ -80,10 +83,10 @@ const std::vector<RestartCase>& Cases() {
   return cases;
 }
 
-class FollowRestartPlayTest : public ::testing::TestWithParam<std::size_t> {};
+class FollowRestartPlayTest : public ::testing::TestWithParam<RestartCase> {};
 
 TEST_P(FollowRestartPlayTest, ALessonCutOffByAQuitEndsAtTheNextStartWithEachGrantOnce) {
-  const RestartCase& c = Cases()[GetParam()];
+  const RestartCase& c = GetParam();
   const std::string id = std::string(c.name) + "-" + std::to_string(::getpid());
   const fs::path dataDir = fs::temp_directory_path() / ("town-restart-" + id);
   const fs::path cut = fs::temp_directory_path() / ("town-restart-" + id + "-cut.txt");
@@ -108,7 +111,7 @@ TEST_P(FollowRestartPlayTest, ALessonCutOffByAQuitEndsAtTheNextStartWithEachGran
     EXPECT_EQ(testing_support::CountOf(first.text, line) + testing_support::CountOf(second.text, line), times) << line << "\n" << first.text << second.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FollowRestartPlayTest, ::testing::Range<std::size_t>(0, Cases().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) { return Cases()[info.param].name; });
+INSTANTIATE_TEST_SUITE_P(Lessons, FollowRestartPlayTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace follow_restart_play

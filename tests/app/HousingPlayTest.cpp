@@ -4,12 +4,10 @@
 // a resident's house entered from her plot.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,19 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// One run of the runner on a data folder that stays; no account plays the folder's own.
-app_test::ScriptRun PlayIn(const fs::path& dataDir, const std::string& account, const std::string& script) {
-  const fs::path log = dataDir.string() + ".txt";
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY + "' play --local --screen-check" +
-                              (account.empty() ? std::string() : " --account " + account) + " --script " + script +
-                              " --data-dir '" + dataDir.string() + "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ostringstream read;
-  read << std::ifstream(log, std::ios::binary).rdbuf();
-  fs::remove(log);
-  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str()};
-}
 
 // The placement rows the game saved in the folder.
 boost::json::array SavedPlacements(const fs::path& dataDir) {
@@ -51,7 +36,7 @@ boost::json::array SavedPlacements(const fs::path& dataDir) {
 TEST(HousingPlayTest, AFurniturePlacedMovedAndFlippedInHousingModeIsThereInTheNextRun) {
   const fs::path dataDir = fs::temp_directory_path() / ("town-housing-" + std::to_string(::getpid()));
   fs::remove_all(dataDir);
-  const app_test::ScriptRun first = PlayIn(dataDir, "housing", "content/scripts/housing.txt");
+  const app_test::ScriptRun first = app_test::PlayIn(dataDir, "--account housing --script content/scripts/housing.txt");
   ASSERT_TRUE(first.exitedWithZero) << first.text;
   EXPECT_NE(first.text.find("popup     Popup_MainHousing"), std::string::npos) << first.text;
   const boost::json::array rows = SavedPlacements(dataDir);
@@ -63,7 +48,7 @@ TEST(HousingPlayTest, AFurniturePlacedMovedAndFlippedInHousingModeIsThereInTheNe
   EXPECT_TRUE(sofa.at("Flip").as_bool());
   EXPECT_EQ(sofa.at("PlacedAreaNum").as_int64(), 12);
 
-  const app_test::ScriptRun second = PlayIn(dataDir, "", "content/scripts/housing_again.txt");
+  const app_test::ScriptRun second = app_test::PlayIn(dataDir, "--script content/scripts/housing_again.txt");
   EXPECT_TRUE(second.exitedWithZero) << second.text;
   fs::remove_all(dataDir);
 }

@@ -3,34 +3,17 @@
 // checked by the script's own expect steps, and the shop press switches the shop button's badge off.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "app/ScriptRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(HudPlayTest, TheHudButtonsOpenTheirPopups) {
-  const fs::path dataDir = fs::temp_directory_path() / ("town-hud-" + std::to_string(::getpid()));
-  const fs::path log = dataDir.string() + ".txt";
-  fs::remove_all(dataDir);
-  const std::string command = std::string("cd '") + TOWN_SOURCE_DIR + "' && '" + TOWN_BINARY +
-                              "' play --local --screen-check --account sample --script content/scripts/hud.txt --data-dir '" + dataDir.string() +
-                              "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ostringstream read;
-  read << std::ifstream(log, std::ios::binary).rdbuf();
-  const std::string text = read.str();
-  fs::remove_all(dataDir);
-  fs::remove(log);
+  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/hud.txt");
+  const std::string& text = run.text;
   // Exit 0: every expect step of the script held (a failed one ends the run with 2).
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
   // Each press is followed by its own popup, before the next press.
   const char* presses[][2] = {{"press Canvas - Main/UI_Mailbox", "popup     Popup_Mailbox"},
                               {"press Canvas - Main/UI_MainHousing", "popup     Popup_MainHousing"},

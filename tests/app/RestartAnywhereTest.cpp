@@ -21,12 +21,14 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/ScriptRun.h"
 #include "state/Compression.h"
 
 namespace {
@@ -50,7 +52,7 @@ std::vector<T> Thinned(const std::vector<T>& all) {
   return kept;
 }
 // The first run's clock: the same day and minute for every run of a case.
-constexpr const char* kClock = "--clock 12:00";
+constexpr const char* kClock = app_test::kPlayClock;
 
 struct TownRun {
   int code = -1;  // the exit code; 128 + the signal when one ended it
@@ -334,6 +336,8 @@ struct Lesson {
   const char* start = "";  // the steps that start it as a player does, before the follower plays on
 };
 
+void PrintTo(const Lesson& c, std::ostream* out) { *out << c.name; }
+
 // Where the lesson ends: the report's first "EndTutorial" or "FirstEndTutorial" (a lesson whose
 // lines are all clear at its close ends as the first).
 std::vector<Stamped> LessonEnd(const std::string& text) {
@@ -482,6 +486,8 @@ struct PlayThrough {
   const char* arguments;  // its account (and clock)
 };
 
+void PrintTo(const PlayThrough& c, std::ostream* out) { *out << c.script << " (" << c.arguments << ")"; }
+
 // Report lines that show a step bought or claimed something: the currencies and items it earned or
 // paid (the device's logs of them, but for the guests' payments and tips), the server's grants and
 // checks.
@@ -611,7 +617,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_house", "--account shop"},
                                          PlayThrough{"shop_specialsale", "--account currency"},
                                          PlayThrough{"shop_specialpackage", "--account shop"},
-                                         PlayThrough{"salesman", "--account salesman"}),
+                                         PlayThrough{"salesman", "--account salesman"},
+                                         PlayThrough{"station_opening", "--account sample --clock 13:00"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace

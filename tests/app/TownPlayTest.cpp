@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/ScriptRun.h"
 #include "engine/json/Json.h"
 #include "localserver/Store.h"
 #include "server/DumpData.h"
@@ -62,7 +63,8 @@ class TownPlayTest : public testing::Test {
   // The runner's exit code; a timed run plays 5 s in the town.
   int Play(const std::string& options = "", bool timed = true) {
     const std::string command = std::string("'") + TOWN_BINARY + "' play --local --screen-check " + (timed ? "--seconds 5 " : "") +
-                                options + " --data-dir '" + dataDir.string() + "' > '" + RunLog().string() + "' 2>&1";
+                                app_test::ClockFor(dataDir, options) + " " + options + " --data-dir '" + dataDir.string() +
+                                "' > '" + RunLog().string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

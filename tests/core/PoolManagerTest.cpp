@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,8 @@ struct KindCase {
   std::function<void(Component*)> occupy;  // what the owner does when it takes the object
   std::function<void(Component*)> retire;  // what the owner does when it is done
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.label; }
 
 void Deactivate(Component* c) { c->gameObject()->SetActive(false); }
 void Nothing(Component*) {}
@@ -310,6 +313,8 @@ struct KindFilterCase {
   std::function<void(Component*)> retire;
   const char* nameB;
 };
+
+void PrintTo(const KindFilterCase& c, std::ostream* out) { *out << c.label; }
 
 class PoolKindFilterTest : public PoolTest, public ::testing::WithParamInterface<KindFilterCase> {};
 

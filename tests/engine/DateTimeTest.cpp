@@ -1,7 +1,10 @@
 // Calendar dates, unix time, month arithmetic and the device clock.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <ostream>
 
 #include <stdexcept>
 
@@ -21,6 +24,10 @@ struct CivilCase {
   DayOfWeek dow;
   int dayOfYear;
 };
+
+void PrintTo(const CivilCase& c, std::ostream* out) {
+  *out << fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.y, c.m, c.d, c.hh, c.mm, c.ss);
+}
 
 class Civil : public ::testing::TestWithParam<CivilCase> {};
 
@@ -90,6 +97,10 @@ struct MonthCase {
   int add;
   int ey, em, ed;
 };
+
+void PrintTo(const MonthCase& c, std::ostream* out) {
+  *out << fmt::format("{:04}-{:02}-{:02} {:+} months = {:04}-{:02}-{:02}", c.y, c.m, c.d, c.add, c.ey, c.em, c.ed);
+}
 
 class AddMonths : public ::testing::TestWithParam<MonthCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ struct RaiseCase {
   Strings firstRaise;
   Strings secondRaise;
 };
+
+void PrintTo(const RaiseCase& c, std::ostream* out) { *out << c.name; }
 
 class DuringRaise : public ::testing::TestWithParam<RaiseCase> {};
 

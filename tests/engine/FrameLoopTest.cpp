@@ -1,7 +1,10 @@
 // The frame loop: pass order, fixed steps, time scale and the delta clamp.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <ostream>
 
 #include "CallProbe.h"
 #include "engine/host/Engine.h"
@@ -72,6 +75,10 @@ struct FixedCase {
   int64_t fixedSteps;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* out) {
+  *out << fmt::format("{} frames of {} s: {} fixed steps", c.frames, c.frameDelta, c.fixedSteps);
+}
+
 class FixedSteps : public FrameLoop, public ::testing::WithParamInterface<FixedCase> {};
 
 TEST_P(FixedSteps, CountFollowsTheAccumulatedDelta) {
@@ -136,6 +143,8 @@ struct ScaleCase {
   float scale;
   int64_t fixedStepsIn60Frames;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << fmt::format("time scale {}", c.scale); }
 
 class TimeScale : public FrameLoop, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "engine/json/Json.h"
 
@@ -109,6 +110,8 @@ struct LenientCase {
   std::function<void(const Row&)> check;
   const char* error;  // fragment of the reported error, or null for none
 };
+
+void PrintTo(const LenientCase& c, std::ostream* out) { *out << c.name; }
 
 class Lenient : public ::testing::TestWithParam<LenientCase> {};
 

@@ -1,6 +1,8 @@
 // Lifecycle calls of components: creation, first frame, activation, enabling and destruction.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/LifecycleRunner.h"
 #include "engine/host/Engine.h"
 #include "engine/routine/Scheduler.h"
@@ -57,6 +59,8 @@ struct SpawnCase {
   const char* phase;
   int64_t firstUpdateFrame;
 };
+
+void PrintTo(const SpawnCase& c, std::ostream* out) { *out << c.phase; }
 
 class SpawnDuringFrame : public Lifecycle, public ::testing::WithParamInterface<SpawnCase> {};
 

@@ -1,6 +1,7 @@
 // Routines: waits exact to the frame, children, stopping, errors and their hosts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "CallProbe.h"
@@ -36,6 +37,8 @@ struct WaitCase {
   std::function<Routine(CallLog*)> make;
   int64_t frames;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 
 template <class Wait>
 Routine OneWait(CallLog* log, Wait wait) {
@@ -212,6 +215,8 @@ struct HostEndCase {
   std::function<Handle<GameObject>(GameObject*)> end;
 };
 
+void PrintTo(const HostEndCase& c, std::ostream* out) { *out << c.name; }
+
 class HostGoesAway : public Routines, public ::testing::WithParamInterface<HostEndCase> {};
 
 TEST_P(HostGoesAway, StopsItsRoutines) {
@@ -309,6 +314,8 @@ struct ThrowCase {
   const char* name;
   std::function<Routine(CallLog*)> make;
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.name; }
 
 class RoutineError : public Routines, public ::testing::WithParamInterface<ThrowCase> {};
 

@@ -1,6 +1,8 @@
 // Scene and template files as data, scene loads, and what broken files do.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CallProbe.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/HandleJson.h"
@@ -318,6 +320,8 @@ struct BrokenCase {
   std::vector<std::pair<std::string, std::string>> files = {};  // more content files
   std::function<void()> check = nullptr;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 std::string WithSurvivor(const std::string& entry) {
   return R"({"objects": [)" + entry +

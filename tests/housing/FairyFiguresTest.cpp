@@ -1,6 +1,7 @@
 // The fairy figures of the station furnitures answer their animations' events.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct CauldronCase {
   bool page;
   const char* nod;
 };
+
+void PrintTo(const CauldronCase& c, std::ostream* out) { *out << c.name; }
 
 class CauldronFairyTest : public FairyFiguresTest, public ::testing::WithParamInterface<CauldronCase> {};
 

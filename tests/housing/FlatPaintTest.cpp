@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -197,6 +198,8 @@ struct CancelCase {
   bool agree;    // the answer to the question
   bool backKey;  // cancelled by the back key instead of the button
 };
+
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.what; }
 
 class FlatPaintCancelTest : public FlatPaintTest, public testing::WithParamInterface<CancelCase> {};
 

@@ -7,6 +7,7 @@
 #include "support/AccumulationProbe.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -247,6 +248,8 @@ struct BuyCase {
   double diamonds;
   bool bought;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* out) { *out << c.what; }
 
 class HousingPageBuyTest : public HousingPageTest, public testing::WithParamInterface<BuyCase> {};
 

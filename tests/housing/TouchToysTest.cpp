@@ -1,5 +1,6 @@
 // Touch toys and decorative pieces: what a tap, the time and night and day do to them.
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ struct TapCase {
   std::function<std::pair<Furniture*, engine::Animator*>(TouchToyTest&)> make;
   const char* state;
 };
+
+void PrintTo(const TapCase& c, std::ostream* out) { *out << c.toy; }
 
 class ToyTapTest : public TouchToyTest, public ::testing::WithParamInterface<TapCase> {
  public:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct Refusal {
   const char* granted;  // step 3's flags the server keeps: "free/pay"
   int64_t paid;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
 class LevelPassClaimTest : public LevelPassFixture, public testing::WithParamInterface<Refusal> {};
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "core/hud/panels/UI_SpecialPack.h"
@@ -428,6 +429,8 @@ struct Resume {
   bool linesClear;     // every line of the lesson clear
   const char* step;    // the step that runs after the start ("" for none)
 };
+
+void PrintTo(const Resume& c, std::ostream* out) { *out << c.name; }
 
 class RemodelLessonResumeTest : public RemodelLessonTest, public testing::WithParamInterface<Resume> {};
 

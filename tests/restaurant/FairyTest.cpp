@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,8 @@ struct SpawnGateCase {
   int expected;
 };
 
+void PrintTo(const SpawnGateCase& c, std::ostream* out) { *out << c.name; }
+
 class FairySpawnGateTest : public FairyTest, public ::testing::WithParamInterface<SpawnGateCase> {};
 
 TEST_P(FairySpawnGateTest, NoFairyInATutorialOrOutsideTheTown) {
@@ -150,6 +153,8 @@ struct KindCase {
   float appear;
   float exit;
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.kind; }
 
 class FairyKindTest : public FairyTest, public ::testing::WithParamInterface<KindCase> {};
 
@@ -284,6 +289,8 @@ struct EventCase {
   int64_t endOffset;
   std::size_t kinds;
 };
+
+void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
 
 class FairyEventTest : public FairyTest, public ::testing::WithParamInterface<EventCase> {};
 

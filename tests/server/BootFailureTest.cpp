@@ -2,6 +2,8 @@
 // maintenance, a ban, a required or recommended update, another login of the account.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "account/popups/Popup_CheckServer.h"
 #include "account/popups/Popup_RequireUpdate.h"
 #include "account/popups/Popup_UserBan.h"
@@ -25,6 +27,8 @@ struct FailureCase {
   bool fatal;           // closing the popup quits
   const char* notSent;  // the next step, never asked for
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class BootFailureTest : public BootTest, public ::testing::WithParamInterface<FailureCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct WeatherCase {
   int cloudCap;  // -1: not played
 };
 
+void PrintTo(const WeatherCase& c, std::ostream* out) { *out << c.name; }
+
 class WeatherTableTest : public WeatherTest, public ::testing::WithParamInterface<WeatherCase> {};
 
 TEST_P(WeatherTableTest, EachWeatherShowsItsSystems) {
@@ -130,6 +133,8 @@ struct TodayCase {
   std::vector<std::pair<int, std::string>> days;
   std::optional<std::string> expected;  // none: the weather is left as it was
 };
+
+void PrintTo(const TodayCase& c, std::ostream* out) { *out << c.name; }
 
 class TodayWeatherTest : public WeatherTest, public ::testing::WithParamInterface<TodayCase> {};
 
