@@ -405,6 +405,8 @@ TEST_F(LevelUpBonusTest, ABonusClosedWhoseDiamondsNeverCameAsksThemAgainOnlyAndI
   Player().Level = 4;
   Player().LevelUpBonus_Level = 4;
   Player().LevelUpBonus_Step = Popup_LevelUpBonus::kStepClosed;
+  // The next start uploads the records first: the server holds the level reached.
+  UploadRecords();
   Popup_LevelUpBonus::ResumePending();
   ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 10; }, 5));
   ASSERT_TRUE(RunUntil([] { return Player().LevelUpBonus_Level == 0; }, 5));
