@@ -90,9 +90,11 @@ constexpr std::array kSteps = {
     ScriptStepEntry{"expect-not", Kind::ExpectNot, "PATH", "nothing at PATH is shown"},
     ScriptStepEntry{"store", Kind::Store, "OUTCOME",
                     "later store purchases end as complete, failed or cancelled; the store stand-in sells the "
-                    "products of content/store.json, signs each completed purchase with its receipt key for the "
-                    "server's check and keeps the purchases the game has not finished in the data folder's "
-                    "Store/Purchases.json"},
+                    "products of content/store.json, signs each completed purchase for the player's account, under a "
+                    "fresh random transaction id, with its own Ed25519 key (engine/platform/store_signing_key.pem, "
+                    "outside the content), which the local server checks with its public half "
+                    "(content/server/store_public_key.pem), and keeps the purchases the game has not finished in "
+                    "the data folder's Store/Purchases.json"},
     ScriptStepEntry{"quit", Kind::Quit, "",
                     "the script ends there and the run takes the quit road: the game saves and makes its quit "
                     "upload, as at a script's end"},
