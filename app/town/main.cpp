@@ -6,7 +6,8 @@
 //   (--account plays the sample account content/server/accounts/NAME.json on the local server)
 //   (--follow-guides continues the tutorial's dialogues and touches what its guides point at)
 //   (--screen-check checks the shown screens after every script step: app/town/ScreenCheck.h)
-//   (a script's crash step ends the process at once with exit code 3)
+//   (a script's crash step ends the process at once with exit code 3; --crash-at S does the same once
+//   S simulated seconds of the run have passed, boot included)
 #include <cmath>
 
 #include <cstdio>
@@ -22,7 +23,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n");
+               "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n"
+               "                 [--crash-at S]\n");
   return 2;
 }
 
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
       play.followGuides = true;
     } else if (a == "--screen-check" && command == "play") {
       play.screenCheck = true;
+    } else if (a == "--crash-at" && command == "play") {
+      const char* v = next();
+      double s = 0;
+      if (!v || !ReadSeconds(v, s)) return Usage();
+      play.crashAt = s;
     } else {
       return Usage();
     }
