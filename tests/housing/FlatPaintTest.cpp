@@ -21,7 +21,6 @@
 #include "housing/paint/Popup_FlatPaint.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
-#include "server/ServerManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "world/camera/CameraController.h"
 
@@ -86,9 +85,9 @@ class FlatPaintTest : public HousingToolTest {
   bool Shown(const char* name) { return Managers::UI().IsPopupVisible(name); }
   // The floor tiles of the placement records' local dump, as Flats() shows the live ones.
   std::vector<std::string> SavedFlats() {
-    const DumpData dump = record_io::ReadFirstDump(ServerManager::DumpFilePath(StorableDataType::PlacementFurniture), false);
     std::vector<std::string> out;
-    for (const auto& r : ParseRecordRows<Json_Client_PlacementFurniture>(record_io::PlainRecordText(dump.data)))
+    for (const auto& r :
+         ParseRecordRows<Json_Client_PlacementFurniture>(testing_support::SavedRecordText(StorableDataType::PlacementFurniture)))
       if (r->Layer == -1) out.push_back(r->Name + "@" + r->Key + "/" + std::to_string(r->PlacedAreaNum));
     return out;
   }
