@@ -1,6 +1,8 @@
 #include "core/rewards/OwedGrants.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/Managers.h"
@@ -20,19 +22,25 @@ namespace {
 
 constexpr char kEntrySeparator = '@';
 constexpr char kFieldSeparator = '/';
+constexpr const char* kMoney = "Money";
+constexpr const char* kDiamond = "Diamond";
+constexpr const char* kItem = "Item";
+
+std::map<std::string, Payer>& Payers() {
+  static std::map<std::string, Payer> payers;
+  return payers;
+}
 
 std::optional<Grant> ParseGrant(std::string_view entry) {
-  const std::vector<std::string> fields = engine::text::Split(entry, kFieldSeparator);
-  if (fields.size() != 4 || fields[0].empty()) return std::nullopt;
-  const std::optional<int64_t> type = engine::text::ParseInt(fields[1]);
-  const std::optional<engine::BigNumber> amount = engine::BigNumber::Parse(fields[2]);
-  if (!type || *type < 0 || *type > static_cast<int64_t>(MoneyType::EventCurrency) || !amount) return std::nullopt;
-  return Grant{fields[0], static_cast<MoneyType>(*type), *amount, fields[3]};
+  std::vector<std::string> fields = engine::text::Split(entry, kFieldSeparator);
+  if (fields.size() != 5 || fields[0].empty() || fields[1].empty()) return std::nullopt;
+  const std::optional<engine::BigNumber> amount = engine::BigNumber::Parse(fields[3]);
+  if (!amount) return std::nullopt;
+  return Grant{std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), *amount, std::move(fields[4])};
 }
 
 std::string Entry(const Grant& grant) {
-  return engine::text::Join({grant.key, engine::text::FormatInt(static_cast<int64_t>(grant.type)), grant.amount.ToString(),
-                             grant.cause},
+  return engine::text::Join({grant.key, grant.kind, grant.id, grant.amount.ToString(), grant.cause},
                             std::string_view(&kFieldSeparator, 1));
 }
 
@@ -57,7 +65,8 @@ void AskDiamonds(const Grant& grant, engine::GameObject* effectTarget, bool isEf
   auto finish = std::make_shared<std::function<void(bool)>>(std::move(done));
   const std::string key = grant.key;
   const bool sent = Managers::Game().EarnDiamond(
-      grant.cause, 0, engine::text::ParseDouble(grant.amount.ToString()).value_or(0), grant.cause,
+      grant.cause, static_cast<int32_t>(engine::text::ParseInt(grant.id).value_or(0)),
+      engine::text::ParseDouble(grant.amount.ToString()).value_or(0), grant.cause,
       ServerManager::CreateDump("Player", RecordRowsToJson(players)),
       [key, finish] {
         ClearLive(key);
@@ -72,7 +81,30 @@ void AskDiamonds(const Grant& grant, engine::GameObject* effectTarget, bool isEf
   if (!sent && *finish) (*finish)(false);
 }
 
+// Makes a grant that is not diamonds; false when its kind is unknown (it stays owed).
+bool Make(const Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
+  if (grant.kind == kMoney) {
+    const std::optional<int64_t> type = engine::text::ParseInt(grant.id);
+    if (!type || *type < 0 || *type > static_cast<int64_t>(MoneyType::EventCurrency)) return false;
+    Managers::Game().GainMoney(static_cast<MoneyType>(*type), grant.amount, grant.cause, effectTarget, isEffect);
+    return true;
+  }
+  if (grant.kind == kItem) {
+    Managers::Game().GainPlayerItem(grant.id, grant.cause, grant.amount);
+    return true;
+  }
+  const auto payer = Payers().find(grant.kind);
+  if (payer == Payers().end()) {
+    engine::Debug::LogWarning("[Owed] No payer for " + grant.kind + " : " + grant.key);
+    return false;
+  }
+  payer->second(grant, effectTarget, isEffect);
+  return true;
+}
+
 }  // namespace
+
+void RegisterPayer(const std::string& kind, Payer payer) { Payers()[kind] = std::move(payer); }
 
 std::vector<Grant> Owed(const Json_Client_Player& player) {
   std::vector<Grant> grants;
@@ -82,13 +114,18 @@ std::vector<Grant> Owed(const Json_Client_Player& player) {
   return grants;
 }
 
-void Owe(std::string_view key, MoneyType type, const engine::BigNumber& amount, std::string_view cause) {
+void Owe(Grant grant) {
   Json_Client_Player* player = LivePlayer();
   if (!player) return;
   std::vector<Grant> grants = Owed(*player);
-  grants.push_back(Grant{std::string(key), type, amount, std::string(cause)});
+  grants.push_back(std::move(grant));
   Write(*player, grants);
   Managers::Data().Save(StorableDataType::Player, false);
+}
+
+void OweMoney(std::string_view key, MoneyType type, const engine::BigNumber& amount, std::string_view cause) {
+  if (type == MoneyType::Diamond) Owe(Grant{std::string(key), kDiamond, "0", amount, std::string(cause)});
+  else Owe(Grant{std::string(key), kMoney, engine::text::FormatInt(static_cast<int64_t>(type)), amount, std::string(cause)});
 }
 
 bool Clear(Json_Client_Player& player, std::string_view key) {
@@ -115,13 +152,13 @@ void Pay(std::string_view key, engine::GameObject* effectTarget, bool isEffect, 
     if (done) done(false);
     return;
   }
-  if (grant->type == MoneyType::Diamond) {
+  if (grant->kind == kDiamond) {
     AskDiamonds(*grant, effectTarget, isEffect, std::move(done));
     return;
   }
-  Managers::Game().GainMoney(grant->type, grant->amount, grant->cause, effectTarget, isEffect);
-  ClearLive(grant->key);
-  if (done) done(true);
+  const bool made = Make(*grant, effectTarget, isEffect);
+  if (made) ClearLive(grant->key);
+  if (done) done(made);
 }
 
 void PayOwed() {
@@ -129,11 +166,11 @@ void PayOwed() {
   if (!player) return;
   std::optional<Grant> diamonds;
   for (const Grant& grant : Owed(*player)) {
-    if (grant.type == MoneyType::Diamond) {
+    if (grant.kind == kDiamond) {
       if (!diamonds) diamonds = grant;
       continue;
     }
-    engine::Debug::Log("[Owed] " + grant.key + " : " + grant.amount.ToString() + " " + grant.cause + " paid now");
+    engine::Debug::Log("[Owed] " + grant.key + " : " + grant.amount.ToString() + " " + grant.cause + " made now");
     Pay(grant.key, nullptr, false);
   }
   if (!diamonds) return;

@@ -34,7 +34,7 @@ void Popup_AdvertisingBalloon::PayLater(int minutes, const char* cause) {
   // Owed from the tap on, saved at once: the coins come with the effect, or at the next start
   // after a cut.
   const std::string key = std::string("Balloon_") + cause;
-  owed_grants::Owe(key, MoneyType::Coin, _perMinValue * minutes, cause);
+  owed_grants::OweMoney(key, MoneyType::Coin, _perMinValue * minutes, cause);
   engine::Handle<AdvertisingBalloon> balloon = _balloon;
   DeferredCallHelper::DelayCallBack(
       kPayDelay,

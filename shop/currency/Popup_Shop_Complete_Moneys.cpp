@@ -52,13 +52,13 @@ void Popup_Shop_Complete_Moneys::OweAdvertGrant(const Box_Shop_Moneys& box) {
   const std::string key = AdvertGrantKey(box.Currency);
   switch (box.Currency) {
     case MoneyType::Coin:
-      owed_grants::Owe(key, MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes), "ADReward_ShopCoin");
+      owed_grants::OweMoney(key, MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes), "ADReward_ShopCoin");
       break;
     case MoneyType::FishCoin:
-      owed_grants::Owe(key, MoneyType::FishCoin, engine::BigNumber(box.Value), "Purchase_FishCoin");
+      owed_grants::OweMoney(key, MoneyType::FishCoin, engine::BigNumber(box.Value), "Purchase_FishCoin");
       break;
     case MoneyType::Diamond:
-      owed_grants::Owe(key, MoneyType::Diamond, engine::BigNumber(kAdDiamonds), "Shop_AD_Diamond");
+      owed_grants::OweMoney(key, MoneyType::Diamond, engine::BigNumber(kAdDiamonds), "Shop_AD_Diamond");
       break;
     default: break;
   }

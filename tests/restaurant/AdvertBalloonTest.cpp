@@ -173,7 +173,7 @@ TEST_F(AdvertBalloonTest, FreeButtonPaysTenMinutesAfterTheDelayAndWaitsFiveMinut
   ExpectWaitingFor(300);
   EXPECT_EQ(balloon->transform().position().x, stopped.x) << "left where it was tapped";
   // Owed from the tap, saved with it, until the coins come: a cut in between pays at the next start.
-  const std::string owed = "Balloon_Reward_Balloon/0/10000/Reward_Balloon";
+  const std::string owed = "Balloon_Reward_Balloon/Money/0/10000/Reward_Balloon";
   EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, owed);
   EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(owed), std::string::npos);
   RunFor(0.3);

@@ -127,7 +127,7 @@ TEST_F(CurrencyShopTest, AnAdvertsGrantIsOwedFromItsEndUntilPaidAndAStartPaysWha
   // The count and the grant owed are saved together; the coins wait for the completion's 0.5 s.
   const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
   EXPECT_NE(saved.find(R"("ShopAdCoinCount":1)"), std::string::npos);
-  EXPECT_NE(saved.find("ShopAD_Coin/0/2500/ADReward_ShopCoin"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("ShopAD_Coin/Money/0/2500/ADReward_ShopCoin"), std::string::npos) << saved;
   EXPECT_EQ(Managers::Game().Coin(), before);
   Complete();
   EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(2500));
@@ -136,8 +136,8 @@ TEST_F(CurrencyShopTest, AnAdvertsGrantIsOwedFromItsEndUntilPaidAndAStartPaysWha
   EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(2500)) << "nothing is owed any more";
 
   // A start after cuts: the coin and the diamond adverts' grants left owed are paid, once.
-  owed_grants::Owe("ShopAD_Coin", MoneyType::Coin, BigNumber(2500), "ADReward_ShopCoin");
-  owed_grants::Owe("ShopAD_Diamond", MoneyType::Diamond, BigNumber(30), "Shop_AD_Diamond");
+  owed_grants::OweMoney("ShopAD_Coin", MoneyType::Coin, BigNumber(2500), "ADReward_ShopCoin");
+  owed_grants::OweMoney("ShopAD_Diamond", MoneyType::Diamond, BigNumber(30), "Shop_AD_Diamond");
   owed_grants::PayOwed();
   ASSERT_TRUE(RunUntil([this] { return ServerBalance() == 530; }, 5));
   RunFor(1);
