@@ -380,18 +380,9 @@ std::vector<uint8_t> Gunzip(const std::vector<uint8_t>& data) {
   return out;
 }
 
-}  // namespace
+// ---- Brotli ----
 
-std::string Compression::CCompress(std::string_view text) {
-  const auto gz = Gzip(text);
-  return EncodeBase64(gz.data(), gz.size());
-}
-
-std::string Compression::DeCompression(std::string_view compressed) {
-  return DecodeText(Gunzip(DecodeBase64(compressed)));
-}
-
-std::vector<uint8_t> Compression::Compress(std::string_view source) {
+std::vector<uint8_t> Brotli(std::string_view source) {
   BrotliEncoderState* enc = BrotliEncoderCreateInstance(nullptr, nullptr, nullptr);
   if (!enc) throw std::bad_alloc();
   struct Guard {
@@ -417,7 +408,7 @@ std::vector<uint8_t> Compression::Compress(std::string_view source) {
   return out;
 }
 
-std::string Compression::Decompress(const std::vector<uint8_t>& compressed) {
+std::string Unbrotli(const std::vector<uint8_t>& compressed) {
   BrotliDecoderState* dec = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
   if (!dec) throw std::bad_alloc();
   struct Guard {
@@ -443,6 +434,25 @@ std::string Compression::Decompress(const std::vector<uint8_t>& compressed) {
     Fail(Kind::Data, std::string("brotli: ") + BrotliDecoderErrorString(BrotliDecoderGetErrorCode(dec)));
   }
   return FromUtf8(out.data(), out.size());
+}
+
+}  // namespace
+
+std::string Compression::CCompress(std::string_view text) {
+  const auto gz = Gzip(text);
+  return EncodeBase64(gz.data(), gz.size());
+}
+
+std::string Compression::DeCompression(std::string_view compressed) {
+  return DecodeText(Gunzip(DecodeBase64(compressed)));
+}
+
+engine::Task<std::vector<uint8_t>> Compression::Compress(std::string_view source) {
+  return engine::Task<std::vector<uint8_t>>::Run([text = std::string(source)] { return Brotli(text); });
+}
+
+engine::Task<std::string> Compression::Decompress(const std::vector<uint8_t>& compressed) {
+  return engine::Task<std::string>::Run([bytes = compressed] { return Unbrotli(bytes); });
 }
 
 bool Compression::IsCompressedForm(std::string_view text) {

@@ -1,11 +1,13 @@
 #pragma once
 // Text compression for the large record lists: Base64 of gzip for what is saved and sent, and a
-// Brotli pair for bytes. Stateless; everything works in memory.
+// Brotli pair for bytes, as tasks. Stateless; everything works in memory.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/routine/Task.h"
 
 class CompressionError : public std::runtime_error {
  public:
@@ -31,11 +33,13 @@ class Compression {
   // sequences become U+FFFD. Throws CompressionError (Format or Data).
   static std::string DeCompression(std::string_view compressed);
 
-  // Brotli at quality 1 of the UTF-8 bytes.
-  static std::vector<uint8_t> Compress(std::string_view source);
+  // Brotli at quality 1 of the UTF-8 bytes. The task works on a copy of the text and completes
+  // in the next routine phase.
+  static engine::Task<std::vector<uint8_t>> Compress(std::string_view source);
   // Brotli-decompresses to the end and reads UTF-8 (no byte-order mark handling; malformed
-  // sequences become U+FFFD). Throws CompressionError (Data).
-  static std::string Decompress(const std::vector<uint8_t>& compressed);
+  // sequences become U+FFFD). The task works on a copy of the bytes, completes in the next routine
+  // phase and is faulted with a CompressionError (Data) for bytes that are no Brotli stream.
+  static engine::Task<std::string> Decompress(const std::vector<uint8_t>& compressed);
 
   // True when the text has the form CCompress produces: non-empty, valid Base64 (white space
   // allowed) whose bytes start with the gzip magic 1f 8b. Plain JSON never has this form.

@@ -4,9 +4,9 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
-#include "engine/text/Format.h"
 #include "engine/text/Split.h"
 #include "missions/MissionManager.h"
+#include "missions/achievements/StepTarget.h"
 
 void Speech_Library::Awake() { Managers::Mission().eMissionProgressReported.Add(this, &Speech_Library::CheckData); }
 
@@ -38,7 +38,7 @@ void Speech_Library::CheckData(std::string questName, int32_t) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       if (targets[i].empty()) continue;
       if (i < flags.size() && flags[i] == "true") continue;
-      if (record->CurrentCount >= engine::text::ParseInt(targets[i]).value_or(0)) {
+      if (step_target::IsReached(record->CurrentCount, step_target::Read(targets[i]))) {
         record->State = 1;
         Managers::Data().Save(StorableDataType::Achievement, false);
       }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/town/ScreenCheck.h"
 #include "app/town/WorldTap.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -105,7 +106,7 @@ std::string TouchControlAt(engine::Vector2 point) {
   if (!OnScreen(point)) return {};
   engine::GameObject* hit = engine::ui::EventSystem::TopmostAt(point);
   if (!hit || !engine::ui::FindHandler<engine::ui::IPointerClickHandler>(hit)) return {};
-  const std::string path = hit->Path();
+  const std::string path = engine::ui::PathOf(*hit);
   engine::TouchInjector::Tap(point);
   return path;
 }
@@ -153,7 +154,7 @@ std::string PopBalloon() {
     if (!balloon || balloon->IsBreak() || !balloon->gameObject()->activeInHierarchy()) continue;
     engine::GameObject* layer = balloon->_touchLayer;
     if (!layer || !layer->activeInHierarchy() || !OnScreen(engine::ui::ScreenRectOf(*layer).center())) continue;
-    if (engine::ui::Press(layer->Path())) return "follow: popped " + balloon->gameObject()->name();
+    if (engine::ui::Press(engine::ui::PathOf(*layer))) return "follow: popped " + balloon->gameObject()->name();
   }
   return {};
 }
@@ -219,7 +220,7 @@ std::vector<std::string> GuideCheck::Frame(double delta) {
         watch.guide = guide;
         watch.target = target;
       }
-      if (target) watch.path = target->Path();
+      if (target) watch.path = engine::ui::PathOf(*target);
       std::string kind;
       std::string what;
       if (!target) {
@@ -227,7 +228,7 @@ std::vector<std::string> GuideCheck::Frame(double delta) {
         what = "since it was removed";
       } else if (const engine::GameObject* hider = HiddenBy(*target)) {
         kind = "hidden";
-        what = hider == target ? "while it is inactive" : "while " + hider->Path() + " above it is inactive";
+        what = hider == target ? "while it is inactive" : "while " + engine::ui::PathOf(*hider) + " above it is inactive";
       } else if (auto* control = target->GetComponent<engine::ui::Selectable>(); control && !control->IsInteractable()) {
         kind = "not interactable";
         what = "while it takes no touch";
@@ -246,11 +247,18 @@ std::vector<std::string> GuideCheck::Frame(double delta) {
       kept.push_back(std::move(watch));
     }
   _watches = std::move(kept);
+  // A guide drawn under what it points at, as the screen check finds it.
+  if (layer) {
+    engine::GameObject* root = layer;
+    while (root->parent()) root = root->parent();
+    for (const ScreenFinding& f : CheckGuides(*root))
+      if (std::string line = Find("under", f.path, f.what); !line.empty()) out.push_back(std::move(line));
+  }
   return out;
 }
 
 std::vector<std::string> GuideCheck::Touched(const engine::GameObject& target, std::size_t progress) {
-  const std::string path = target.Path();
+  const std::string path = engine::ui::PathOf(target);
   if (path != _touchedPath || progress != _touchedProgress) {
     _touchedPath = path;
     _touchedProgress = progress;
@@ -306,29 +314,29 @@ std::string GuideFollower::Touch(engine::GameObject& target, const std::string& 
       const engine::Vector2 centre = engine::ui::ScreenRectOf(target).center();
       if (IsWithin(engine::ui::EventSystem::TopmostAt(centre), &target)) {
         engine::TouchInjector::Tap(centre);
-        return met("follow: tapped " + target.Path() + where);
+        return met("follow: tapped " + engine::ui::PathOf(target) + where);
       }
     }
-    const engine::ui::PressResult pressed = engine::ui::Press(target.Path());
-    if (pressed) return met("follow: pressed " + target.Path() + where);
+    const engine::ui::PressResult pressed = engine::ui::Press(engine::ui::PathOf(target));
+    if (pressed) return met("follow: pressed " + engine::ui::PathOf(target) + where);
     // A guide on a panel: the control inside it that takes the touch.
     if (pressed.status == engine::ui::PressResult::Status::NoHandler)
-      if (engine::GameObject* inner = FirstButtonBelow(target); inner && engine::ui::Press(inner->Path()))
-        return met("follow: pressed " + inner->Path() + where);
+      if (engine::GameObject* inner = FirstButtonBelow(target); inner && engine::ui::Press(engine::ui::PathOf(*inner)))
+        return met("follow: pressed " + engine::ui::PathOf(*inner) + where);
     // Under another popup: that one is closed first, to reach what is shown.
     if (pressed.status == engine::ui::PressResult::Status::Blocked)
       if (engine::GameObject* over = PopupOf(engine::ui::FindUIObject(pressed.detail)); over && over != PopupOf(&target))
-        if (engine::ui::Press(over->Path() + "/Container/Btn_Close"))
-          return "follow: closed " + over->name() + ", which covers " + target.Path() + where;
+        if (engine::ui::Press(engine::ui::PathOf(*over) + "/Container/Btn_Close"))
+          return "follow: closed " + over->name() + ", which covers " + engine::ui::PathOf(target) + where;
     return {};
   }
-  if (engine::GameObject* control = CanvasControlAt(target); control && engine::ui::Press(control->Path()))
-    return met("follow: pressed " + control->Path() + " at " + target.Path() + where);
+  if (engine::GameObject* control = CanvasControlAt(target); control && engine::ui::Press(engine::ui::PathOf(*control)))
+    return met("follow: pressed " + engine::ui::PathOf(*control) + " at " + engine::ui::PathOf(target) + where);
   if (!engine::Camera::main()) return {};
-  if (TapWorld(target)) return met("follow: tapped " + target.Path() + where);
+  if (TapWorld(target)) return met("follow: tapped " + engine::ui::PathOf(target) + where);
   // Covered on the screen where the guide points: the control there takes the touch.
   if (std::string took = TouchControlAt(ScreenCentreOf(target)); !took.empty())
-    return met("follow: touched " + took + " over " + target.Path() + where);
+    return met("follow: touched " + took + " over " + engine::ui::PathOf(target) + where);
   return {};
 }
 
@@ -363,7 +371,7 @@ std::string GuideFollower::Act(double delta) {
   // A dialogue waiting for a tap; while its choices show, taps on it are ignored and a guide leads on.
   if (DialogPanel* panel = Managers::Dialog().Panel.Get(); panel && !Managers::Dialog().IsButtonEnabled()) {
     engine::GameObject* touch = panel->_touchPanel.Get();
-    if (touch && touch->activeInHierarchy() && engine::ui::Press(touch->Path()))
+    if (touch && touch->activeInHierarchy() && engine::ui::Press(engine::ui::PathOf(*touch)))
       return "follow: continued the dialogue";
   }
   const bool inLesson = Managers::Tutorial().IsTutorial;
@@ -407,7 +415,7 @@ std::string GuideFollower::Act(double delta) {
   if (_idle < kIdleSeconds) return {};
   engine::GameObject* popup = inLesson ? popups.LastShown() : _lessonPopups.back().Get();
   if (!popup || !popups.IsVisible(popup)) return {};
-  if (engine::ui::Press(popup->Path() + "/Container/Btn_Close")) return "follow: closed " + popup->name() + ", where nothing else shows";
+  if (engine::ui::Press(engine::ui::PathOf(*popup) + "/Container/Btn_Close")) return "follow: closed " + popup->name() + ", where nothing else shows";
   return {};
 }
 

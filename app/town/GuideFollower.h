@@ -32,7 +32,9 @@ namespace town {
 // each for kStuckSeconds on end (what a lesson shows next may take a moment to open); and
 //   done             the guided target was touched kIdleTouches times with the guide still on it
 //                    and the lesson never moved on in between (its trace wrote no line that
-//                    changed something).
+//                    changed something);
+//   under            a guide of the touch guides' canvas shows drawn under what it points at (the
+//                    screen check's "guide" rule, app/town/ScreenCheck.h), at once.
 // Each finding is reported once a run, by kind and path, as a line starting "guide: ".
 class GuideCheck {
  public:

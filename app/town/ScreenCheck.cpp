@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <regex>
 
 #include "core/popups/PopupLayout.h"
@@ -20,6 +21,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchReach.h"
 #include "engine/ui/UITree.h"
+#include "missions/guides/HighlightArea.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_DragGuide.h"
+#include "missions/guides/UI_TutorialGuideText.h"
 #include "server/OxtelService.h"
 
 namespace town {
@@ -73,15 +78,6 @@ bool CoveredOnPurpose(const std::string& path) {
   return false;
 }
 
-// A canvas that stands over the world (its controls follow stations, hosts and plots) is on the
-// world objects' layer; its buttons are hit-tested by their anchored rectangle, not through the
-// camera, so where they lie on the screen says nothing.
-bool OverTheWorld(const engine::GameObject& object) {
-  for (const engine::GameObject* g = &object; g; g = g->parent())
-    if (!g->parent()) return g->layer() == engine::LayerMask::NameToLayer(kWorldLayer);
-  return false;
-}
-
 // The layouts on the screen now: every open popup, and every other shown screen canvas.
 struct Layouts {
   std::vector<engine::GameObject*> popups;
@@ -96,7 +92,7 @@ Layouts ShownLayouts() {
       engine::GameObject* go = root.get();
       if (!go->activeInHierarchy() || go->IsDestroyRequested()) continue;
       const auto* canvas = go->GetComponent<engine::ui::Canvas>();
-      if (!canvas || !canvas->IsActiveAndEnabled() || canvas->renderMode == engine::ui::RenderMode::WorldSpace) continue;
+      if (!canvas || !canvas->IsActiveAndEnabled()) continue;
       if (go->name() == PopupFacility::kPopupCanvasName) {
         for (std::size_t i = 0; i < go->childCount(); ++i)
           if (engine::GameObject* popup = go->child(i); popup->activeInHierarchy() && !popup->IsDestroyRequested())
@@ -123,16 +119,32 @@ bool PlacementControl(const engine::GameObject& object) {
   return false;
 }
 
-// A graphic of another screen canvas keeps a touch from a control unless it lies in a popup (a
-// popup over the screen), over the world, in the placement controls, or spans the whole screen (a
-// touch block, a backdrop).
-bool CoversOthers(const engine::ui::RaycastResult& hit) {
-  if (InPopup(hit.gameObject) || OverTheWorld(*hit.gameObject) || PlacementControl(*hit.gameObject)) return false;
-  const engine::Rect r = engine::ui::ScreenRectOf(*hit.gameObject);
-  const bool wholeScreen = r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= static_cast<float>(engine::Screen::width()) - 0.5f &&
-                           r.y + r.height >= static_cast<float>(engine::Screen::height()) - 0.5f;
-  return !wholeScreen;
+// A canvas that stands over the world (its controls follow stations, hosts and plots) is on the
+// world objects' layer.
+bool OverTheWorld(const engine::GameObject& object) {
+  for (const engine::GameObject* g = &object; g; g = g->parent())
+    if (!g->parent()) return g->layer() == engine::LayerMask::NameToLayer(kWorldLayer);
+  return false;
 }
+
+bool WholeScreen(const engine::GameObject& object) {
+  const engine::Rect r = engine::ui::ScreenRectOf(object);
+  return r.x <= 0.5f && r.y <= 0.5f && r.x + r.width >= static_cast<float>(engine::Screen::width()) - 0.5f &&
+         r.y + r.height >= static_cast<float>(engine::Screen::height()) - 0.5f;
+}
+
+// A graphic of another screen canvas keeps a touch from a screen's control unless it lies in a
+// popup (a popup over the screen), over the world, in the placement controls, or spans the whole
+// screen (a touch block, a backdrop).
+bool CoversScreen(const engine::ui::RaycastResult& hit) {
+  return !InPopup(hit.gameObject) && !OverTheWorld(*hit.gameObject) && !PlacementControl(*hit.gameObject) &&
+         !WholeScreen(*hit.gameObject);
+}
+
+// A control over the world is kept from a touch by another canvas over the world (world controls
+// on one another stay so wherever the camera looks); the screen's own controls over it move off
+// it as the camera moves.
+bool CoversWorld(const engine::ui::RaycastResult& hit) { return OverTheWorld(*hit.gameObject) && !WholeScreen(*hit.gameObject); }
 
 void CheckLabels(engine::GameObject& layout, const std::map<std::string, std::string>& texts,
                  std::vector<ScreenFinding>& out) {
@@ -184,13 +196,64 @@ bool SlidAway(const engine::GameObject& control, const engine::GameObject& layou
          r.y > static_cast<float>(engine::Screen::height());
 }
 
+// Whether target is drawn over guide: on a canvas of a higher order, or of the same order and later
+// in the drawing order of the loaded scenes. A world object (on no canvas) is drawn under the UI.
+bool DrawnOver(const engine::GameObject& target, const engine::GameObject& guide) {
+  const engine::ui::Canvas* over = engine::ui::CanvasOf(target);
+  const engine::ui::Canvas* under = engine::ui::CanvasOf(guide);
+  if (!over || !under) return false;
+  if (over->EffectiveSortingOrder() != under->EffectiveSortingOrder())
+    return over->EffectiveSortingOrder() > under->EffectiveSortingOrder();
+  // The later of the two in a walk of the scenes, as the hit test orders them.
+  const engine::GameObject* later = nullptr;
+  std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& g) {
+    if (&g == &target || &g == &guide) later = &g;
+    for (std::size_t i = 0; i < g.childCount(); ++i) walk(*g.child(i));
+  };
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes())
+    if (scene)
+      for (const auto& root : scene->roots()) walk(*root);
+  return later == &target;
+}
+
+// A canvas whose hit test is switched off takes no touch on purpose (the world's controls while the
+// town is being furnished).
+bool TouchesOff(const engine::GameObject& layout) {
+  const auto* raycaster = layout.GetComponent<engine::ui::GraphicRaycaster>();
+  return raycaster && !raycaster->enabled();
+}
+
 void CheckTouches(engine::GameObject& layout, std::vector<ScreenFinding>& out) {
-  if (OverTheWorld(layout)) return;
-  for (const engine::ui::UnreachableControl& c : engine::ui::FindUnreachableControls(layout, CoversOthers))
+  if (TouchesOff(layout)) return;
+  for (const engine::ui::UnreachableControl& c :
+       engine::ui::FindUnreachableControls(layout, OverTheWorld(layout) ? CoversWorld : CoversScreen))
     if (!SlidAway(*c.control, layout) && !CoveredOnPurpose(c.path)) out.push_back({"touch", c.path, c.why});
 }
 
 }  // namespace
+
+std::vector<ScreenFinding> CheckGuides(engine::GameObject& root) {
+  std::vector<ScreenFinding> out;
+  auto check = [&](const engine::GameObject& guide, const char* what, const engine::GameObject* target) {
+    if (!target || !target->activeInHierarchy() || !DrawnOver(*target, guide)) return;
+    out.push_back({"guide", engine::ui::PathInLayout(guide, root),
+                   fmt::format("the {} is drawn under {} (canvas order {} over {}), which it points at", what,
+                               engine::ui::PathOf(*target), engine::ui::CanvasOf(*target)->EffectiveSortingOrder(),
+                               engine::ui::CanvasOf(guide)->EffectiveSortingOrder())});
+  };
+  for (HighlightArea* area : root.GetComponentsInChildren<HighlightArea>())
+    if (area->IsShown()) check(*area->gameObject(), "highlight", area->Target());
+  for (TouchGuide* guide : root.GetComponentsInChildren<TouchGuide>())
+    if (guide->gameObject()->activeInHierarchy()) check(*guide->gameObject(), "touch guide", guide->Target());
+  for (UI_DragGuide* guide : root.GetComponentsInChildren<UI_DragGuide>())
+    if (guide->IsShown()) {
+      check(*guide->gameObject(), "drag guide", guide->StartObject());
+      check(*guide->gameObject(), "drag guide", guide->EndObject());
+    }
+  for (UI_TutorialGuideText* text : root.GetComponentsInChildren<UI_TutorialGuideText>())
+    if (text->IsShown()) check(*text->gameObject(), "guide text", text->Target());
+  return out;
+}
 
 std::vector<ScreenFinding> CheckLabelText(std::string_view raw, bool hasCode, const std::string& code,
                                           const std::map<std::string, std::string>& texts) {
@@ -251,6 +314,7 @@ std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>
     CheckLabels(*layout, texts, out);
     CheckBlankControls(*layout, out);
     CheckTouches(*layout, out);
+    for (ScreenFinding& f : CheckGuides(*layout)) out.push_back(std::move(f));
   }
   for (engine::GameObject* layout : layouts.popups) {
     CheckLabels(*layout, texts, out);

@@ -6,11 +6,17 @@
 //           "Food_FishSoup" that has no text), or a plain button ("Btn_Base") that shows no text
 //           and no picture;
 //   touch   a shown, interactable control whose centre a touch cannot reach: off the screen, or
-//           under a graphic of its own layout, or under a small graphic of another screen canvas
-//           (a popup over it, or a full-screen block, is no fault of its own). A screen's own
-//           panel wholly past the edge has slid away; the canvases over the world (hit-tested by
-//           their rectangles, not through the camera) are not touch-checked; a few controls lie
-//           under others by design (ScreenCheck.cpp names them and why);
+//           under a graphic of its own layout (copies of one control stacked on one another too),
+//           or under a small graphic of another screen canvas (a popup over it, or a full-screen
+//           block, is no fault of its own). The canvases over the world are checked as well, by
+//           their anchored rectangles as a script's press and the touches hit them: their controls
+//           count graphics of the other canvases over the world, not the screen's own controls
+//           (those move off them as the camera moves). A layout's own panel wholly past the edge
+//           has slid away (or is out of the camera's view); a canvas whose hit test is switched off
+//           takes no touch on purpose; a few controls lie under others by design (ScreenCheck.cpp
+//           names them and why);
+//   guide   a shown lesson guide (the highlight, a touch guide, the drag guide, the guide text)
+//           drawn under the control it points at (its canvas's order below the control's);
 //   time    a countdown or time text showing a negative time ("-18s");
 //   plural  a number shown with the wrong plural ("1 hours", "1 days");
 //   text    a text looked up for the empty code, or for a code with no text (the log's
@@ -29,11 +35,16 @@
 #include "app/town/PlayScript.h"
 #include "engine/log/Debug.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace town {
 
 struct ScreenFinding {
-  std::string kind;  // "label", "touch", "time", "plural", "text", "sprite"
-  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it;
+  std::string kind;  // "label", "touch", "guide", "time", "plural", "text", "sprite"
+  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close", "Content/Box#2" for the
+                     // second of same-named siblings), as a script presses it;
                      // for "text" and "sprite", the code or picture looked up ("" for the empty code)
   std::string what;  // what is wrong ("blank: its text code \"Merge_Complete\" was never read")
   auto operator<=>(const ScreenFinding&) const = default;
@@ -41,6 +52,9 @@ struct ScreenFinding {
 
 // Every finding of the screens shown now, against the texts of the current language.
 std::vector<ScreenFinding> CheckScreens(const std::map<std::string, std::string>& texts);
+
+// The "guide" findings of the guides under root: each shown guide drawn under what it points at.
+std::vector<ScreenFinding> CheckGuides(engine::GameObject& root);
 
 // What a label's text shows wrongly, by the rules above ("time", "plural" or "label" findings
 // with an empty path); code is its layout's text code when it has one (LabelCode or

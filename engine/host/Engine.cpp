@@ -44,13 +44,7 @@ void Engine::RunFrameHooks() {
   auto copy = hooks_;
   for (auto& [id, fn] : copy) {
     // A failing hook is logged and must not stop the frame.
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("Frame hook threw: ") + e.what());
-    } catch (...) {
-      Debug::LogError("Frame hook threw");
-    }
+    Debug::RunLogged("Frame hook", fn);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/log/Debug.h"
 
 #include <cstdio>
+#include <exception>
+#include <string>
 
 namespace engine {
 namespace {
@@ -29,6 +31,16 @@ const char* Prefix(LogLevel level) {
 void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Debug::RunLogged(std::string_view what, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    LogError(std::string(what) + " threw: " + e.what());
+  } catch (...) {
+    LogError(std::string(what) + " threw");
+  }
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
   auto& s = State();

@@ -20,6 +20,9 @@ class Debug {
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  // Runs f; an exception it throws goes no further and is logged as the error
+  // what + " threw: " + its message (what + " threw" when it has none).
+  static void RunLogged(std::string_view what, const std::function<void()>& f);
 
   // Lines written since the last ClearLines (kept for tests and the runner).
   static const std::vector<LogLine>& Lines();

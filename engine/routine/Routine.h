@@ -65,8 +65,9 @@ class Routine {
   Handle h_;
 };
 
-// What a suspended routine waits for.
-enum class WaitKind { None, Frames, ScaledSeconds, RealSeconds, Until };
+// What a suspended routine waits for. Signal: a condition another step of the routine phase sets
+// (a task completing), checked in every routine phase, the one the wait began in included.
+enum class WaitKind { None, Frames, ScaledSeconds, RealSeconds, Until, Signal };
 
 struct RoutineState {
   uint64_t id = 0;

@@ -168,12 +168,20 @@ bool Scheduler::Ready(RoutineState& s, int64_t frame, double scaledTime, double 
     case WaitKind::ScaledSeconds: return frame > s.waitFrame && scaledTime - s.startTime + 1e-7 >= s.seconds;
     case WaitKind::RealSeconds: return frame > s.waitFrame && unscaledTime - s.startTime + 1e-7 >= s.seconds;
     case WaitKind::Until: return frame > s.waitFrame && (!s.until || s.until());
+    case WaitKind::Signal: return !s.until || s.until();
     case WaitKind::None: return false;
   }
   return false;
 }
 
+void Scheduler::Post(std::function<void()> call) {
+  if (call) posted_.push_back(std::move(call));
+}
+
 void Scheduler::Step(int64_t frame, double scaledTime, double unscaledTime) {
+  std::vector<std::function<void()>> calls = std::move(posted_);
+  posted_.clear();
+  for (auto& call : calls) Debug::RunLogged("Posted call", call);
   // Routines started during this phase wait for the next one.
   std::vector<std::shared_ptr<RoutineState>> snapshot = states_;
   for (auto& s : snapshot) {
@@ -200,6 +208,9 @@ void Scheduler::Step(int64_t frame, double scaledTime, double unscaledTime) {
 std::size_t Scheduler::RunningCount() const { return states_.size(); }
 
 void Scheduler::Clear() {
+  auto calls = std::move(posted_);
+  posted_.clear();
+  calls.clear();
   auto all = std::move(states_);
   states_.clear();
   for (auto& s : all) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UITree.h"
 
 namespace engine::ui {
 namespace {
@@ -47,6 +48,9 @@ bool SameRect(const Rect& a, const Rect& b) {
          std::abs(a.height - b.height) < kNear;
 }
 
+// Copies of one control: siblings of one name.
+bool Copies(const GameObject& a, const GameObject& b) { return a.parent() == b.parent() && a.name() == b.name(); }
+
 // The control has graphics and none of them takes touches: it is switched off on purpose (a
 // lesson leaves one control to take).
 bool SwitchedOff(const GameObject& control) {
@@ -61,11 +65,11 @@ bool SwitchedOff(const GameObject& control) {
 }  // namespace
 
 std::string PathInLayout(const GameObject& object, const GameObject& layout) {
-  std::string path = object.name();
-  if (&object == &layout) return path;
+  if (&object == &layout) return object.name();
+  std::string path = PathStep(object);
   for (const GameObject* g = object.parent(); g; g = g->parent()) {
-    path = g->name() + "/" + path;
-    if (g == &layout) break;
+    if (g == &layout) return g->name() + "/" + path;
+    path = PathStep(*g) + "/" + path;
   }
   return path;
 }
@@ -98,7 +102,7 @@ std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, cons
         break;
       }
       if (outsideCovers && outsideCovers(hit)) {
-        add(hit.gameObject->Path() + " lies over its centre");
+        add(PathOf(*hit.gameObject) + " lies over its centre");
         covered = true;
         break;
       }
@@ -110,8 +114,9 @@ std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, cons
     }
     GameObject* topOwner = nullptr;
     FindHandler<IPointerClickHandler>(top, &topOwner);
-    // Two controls on one rectangle are alternatives: the layout's state shows one of them.
-    if (topOwner && topOwner != owner && SameRect(ScreenRectOf(*topOwner), rect)) continue;
+    // Two controls on one rectangle are alternatives (the layout's state shows one of them), but
+    // for copies of one control (same-named siblings, a list's cells) stacked on one another.
+    if (topOwner && topOwner != owner && SameRect(ScreenRectOf(*topOwner), rect) && !Copies(*topOwner, *owner)) continue;
     if (topOwner != owner) add(PathInLayout(*top, layout) + " lies over its centre");
   }
   return found;

@@ -6,7 +6,8 @@
 // counts only where the caller's cover rule says so (by default none does: another popup or screen
 // over the layout is not the layout's fault). A control inside a scroll view (or a paged view) whose
 // centre lies outside the view is skipped (scrolling brings it in), and so is a control under another control of
-// the very same rectangle (alternatives, of which the layout's state shows one).
+// the very same rectangle (alternatives, of which the layout's state shows one) unless the two are
+// copies of one control (same-named siblings stacked where a layout should set them apart).
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace engine::ui {
 
 struct UnreachableControl {
   GameObject* control = nullptr;
-  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it
+  std::string path;  // from the layout's root ("Popup_Shop/Container/Btn_Close"), as a script presses it (PathInLayout)
   std::string why;   // "its centre is off the screen", "Popup_Shop/Container/Img lies over its centre", ...
 };
 
@@ -30,7 +31,8 @@ using CoverRule = std::function<bool(const RaycastResult& hit)>;
 
 std::vector<UnreachableControl> FindUnreachableControls(GameObject& layout, const CoverRule& outsideCovers = {});
 
-// The object's path from the layout's root, the root's name first.
+// The object's path from the layout's root, the root's name first, in the steps of a script's path
+// ("Content/Box_OpenPanelRecipe#2" for the second of same-named siblings, engine/ui/UITree.h).
 std::string PathInLayout(const GameObject& object, const GameObject& layout);
 
 }  // namespace engine::ui

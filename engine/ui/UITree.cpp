@@ -1,5 +1,6 @@
 #include "engine/ui/UITree.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -95,7 +96,42 @@ void DumpCanvases(const GameObject& go, const DumpOptions& options, std::string&
   for (std::size_t i = 0; i < go.childCount(); ++i) DumpCanvases(*go.child(i), options, out);
 }
 
-std::string PathOf(const GameObject* go) { return go ? go->Path() : std::string("nothing"); }
+std::string PathOrNothing(const GameObject* go) { return go ? PathOf(*go) : std::string("nothing"); }
+
+// The child a path step names: "Name" the first child so named, "Name#N" the N-th.
+GameObject* ChildAt(const GameObject& parent, std::string_view step) {
+  std::string_view name = step;
+  std::size_t index = 1;
+  if (const std::size_t hash = step.rfind('#'); hash != std::string_view::npos && hash + 1 < step.size()) {
+    const std::string_view digits = step.substr(hash + 1);
+    // Digits alone: "Box#x" and "Box# 2" are names of their own.
+    if (digits.find_first_not_of("0123456789") == std::string_view::npos) {
+      const std::optional<int64_t> n = text::ParseInt(digits);
+      if (!n || *n < 1) return nullptr;
+      name = step.substr(0, hash);
+      index = static_cast<std::size_t>(*n);
+    }
+  }
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    GameObject* child = parent.child(i);
+    if (child->IsDestroyRequested() || child->name() != name) continue;
+    if (--index == 0) return child;
+  }
+  return nullptr;
+}
+
+// Walks the steps of path below from (empty steps are skipped).
+GameObject* Walk(GameObject* from, std::string_view path) {
+  GameObject* at = from;
+  std::size_t start = 0;
+  while (at && start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (const std::string_view step = path.substr(start, end - start); !step.empty()) at = ChildAt(*at, step);
+    start = end + 1;
+  }
+  return at;
+}
 
 }  // namespace
 
@@ -109,12 +145,31 @@ GameObject* FindUIObject(std::string_view path) {
   }
   GameObject* fallback = nullptr;
   for (GameObject* g : named) {
-    GameObject* target = slash == std::string_view::npos ? g : g->Find(path.substr(slash + 1));
+    GameObject* target = slash == std::string_view::npos ? g : Walk(g, path.substr(slash + 1));
     if (!target || target->IsDestroyRequested()) continue;
     if (target->activeInHierarchy()) return target;
     if (!fallback) fallback = target;
   }
   return fallback;
+}
+
+std::string PathStep(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (!parent) return object.name();
+  std::size_t index = 0;
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    const GameObject* sibling = parent->child(i);
+    if (sibling->IsDestroyRequested() && sibling != &object) continue;
+    if (sibling->name() == object.name()) ++index;
+    if (sibling == &object) break;
+  }
+  return index > 1 ? object.name() + "#" + text::FormatInt(static_cast<int64_t>(index)) : object.name();
+}
+
+std::string PathOf(const GameObject& object) {
+  std::string path = PathStep(object);
+  for (const GameObject* g = object.parent(); g; g = g->parent()) path = PathStep(*g) + "/" + path;
+  return path;
 }
 
 std::string PressResult::Describe() const {
@@ -133,21 +188,21 @@ PressResult Press(std::string_view path) {
   using S = PressResult::Status;
   GameObject* target = FindUIObject(path);
   if (!target) return {S::NotFound, std::string(path)};
-  if (!target->activeInHierarchy()) return {S::Inactive, target->Path()};
+  if (!target->activeInHierarchy()) return {S::Inactive, PathOf(*target)};
   GameObject* owner = nullptr;
-  if (!FindHandler<IPointerClickHandler>(target, &owner)) return {S::NoHandler, target->Path()};
+  if (!FindHandler<IPointerClickHandler>(target, &owner)) return {S::NoHandler, PathOf(*target)};
   for (GameObject* g = target; g; g = g->parent()) {
     for (Selectable* sel : g->GetComponents<Selectable>())
-      if (dynamic_cast<IPointerClickHandler*>(sel) && !sel->IsInteractable()) return {S::NotInteractable, g->Path()};
+      if (dynamic_cast<IPointerClickHandler*>(sel) && !sel->IsInteractable()) return {S::NotInteractable, PathOf(*g)};
     if (g == owner) break;
   }
   const Vector2 centre = ScreenRectOf(*target).center();
   GameObject* hit = EventSystem::TopmostAt(centre);
   GameObject* hitOwner = nullptr;
   if (hit) FindHandler<IPointerClickHandler>(hit, &hitOwner);
-  if (!hit || hitOwner != owner) return {S::Blocked, PathOf(hit)};
+  if (!hit || hitOwner != owner) return {S::Blocked, PathOrNothing(hit)};
   EventSystem::PressAt(centre);
-  return {S::Pressed, owner->Path()};
+  return {S::Pressed, PathOf(*owner)};
 }
 
 std::string DumpUITree(const DumpOptions& options) {

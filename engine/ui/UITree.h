@@ -3,7 +3,9 @@
 // control by path as a finger would, and dump the visible UI as indented text.
 //
 // Paths: "Popup_Shop/Container/Btn_Close" starts at the first object named "Popup_Shop" anywhere
-// in the loaded scenes (active ones preferred), then walks children by name.
+// in the loaded scenes (active ones preferred), then walks children by name. Below the first name,
+// "Name#N" is the N-th child named Name (counting from 1, inactive ones too; "Name" alone is the
+// first), so each of a list's same-named copies has a path: "Content/Box_OpenPanelRecipe#2".
 //
 // Dump lines, two spaces of indent per level:
 //   Btn_Close [Button, Image]
@@ -23,6 +25,12 @@ namespace engine::ui {
 
 // The object at path, or null.
 GameObject* FindUIObject(std::string_view path);
+
+// The object's name as a step of a path: "Name", or "Name#N" when it is the N-th child of its
+// parent named so (N from 2).
+std::string PathStep(const GameObject& object);
+// The object's path from its scene root in such steps, by which FindUIObject finds it.
+std::string PathOf(const GameObject& object);
 
 struct PressResult {
   enum class Status {

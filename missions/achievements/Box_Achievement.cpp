@@ -20,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "missions/achievements/MissionStamp.h"
+#include "missions/achievements/StepTarget.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
@@ -74,8 +75,6 @@ constexpr std::pair<std::string_view, std::string_view> kTypeCodes[] = {
     {"Resident_HouseClear", "Achieve_Resident_Complete"},
     {"Resident_HouseCount", "Achieve_Resident_PlaceHouse"},
 };
-
-int ParseCount(const std::string& text) { return static_cast<int>(engine::text::ParseInt(text).value_or(0)); }
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -190,25 +189,31 @@ void Box_Achievement::UpdateProgress() {
   const std::vector<std::string> thresholds = engine::text::Split(_model.SuccessCount, '/');
   const std::vector<std::string> flags = engine::text::Split(_client ? _client->Complete : std::string(), '/');
   const int count = CheckCounting(_model.AchieveName);
-  int target = 0;
-  bool open = false;
+  const std::string* shownStep = nullptr;
   for (std::size_t i = 0; i < thresholds.size(); ++i) {
     if (thresholds[i].empty()) continue;
     if (i < flags.size() && flags[i] == "true") continue;
-    target = ParseCount(thresholds[i]);
-    open = true;
+    shownStep = &thresholds[i];
     break;
   }
-  if (!open)
+  if (!shownStep)
     for (auto it = thresholds.rbegin(); it != thresholds.rend(); ++it)
       if (!it->empty()) {
-        target = ParseCount(*it);
+        shownStep = &*it;
         break;
       }
-  const int shown = std::min(count, target);
-  _fill->fillAmount = shown == 0 || target == 0 ? 0.0f : static_cast<float>(shown) / static_cast<float>(target);
-  _fillTMP->SetText(fmt::format("{0}/{1}", shown, target));
-  _fill->color = count < target ? _proceedingColor : _completedColor;
+  const std::optional<double> target = shownStep ? step_target::Read(*shownStep) : std::optional<double>(0);
+  if (!target) {
+    // A step that cannot be read is never reached: an empty bar beside the step as written.
+    _fill->fillAmount = 0.0f;
+    _fillTMP->SetText(fmt::format("{0}/{1}", count, *shownStep));
+    _fill->color = _proceedingColor;
+    return;
+  }
+  const double shown = std::min<double>(count, *target);
+  _fill->fillAmount = shown == 0 || *target == 0 ? 0.0f : static_cast<float>(shown) / static_cast<float>(*target);
+  _fillTMP->SetText(fmt::format("{0}/{1}", step_target::PlainText(shown), step_target::PlainText(*target)));
+  _fill->color = step_target::IsReached(count, target) ? _completedColor : _proceedingColor;
 }
 
 void Box_Achievement::InitializeStamps() {
@@ -226,7 +231,10 @@ void Box_Achievement::InitializeStamps() {
       else _stampList[i] = engine::Handle<MissionStamp>(stamp);
     }
     if (i + 1 == thresholds.size() && !_model.Reward.empty()) stamp->SetNonCurrencyStampReward(_model.Reward);
-    stamp->Init(count, ParseCount(thresholds[i]), i < flags.size() && flags[i] == "true", achievable, true);
+    const std::optional<double> target = step_target::Read(thresholds[i]);
+    const bool claimed = i < flags.size() && flags[i] == "true";
+    stamp->Init(count, target, claimed, achievable, true);
+    if (!target) stamp->_successCountTMP->SetText(thresholds[i]);  // shown as written
     stamp->SetMoneyType(_model.Currency);
     if (auto* amount = stamp->_rewardTMP->GetComponent<engine::ui::Text>())
       amount->SetText(engine::text::FormatInt(_model.Quantity));
@@ -234,7 +242,8 @@ void Box_Achievement::InitializeStamps() {
     stamp->OnStampApplied = [self](bool isIncludeCustomize) {
       if (Box_Achievement* box = self.Get()) box->UpdateCompletes(isIncludeCustomize);
     };
-    achievable = achievable && stamp->Status() != StampStatus::StampAvailable;
+    // A claim takes the first open step, so none after an open step that cannot be read is offered.
+    achievable = achievable && stamp->Status() != StampStatus::StampAvailable && (target || claimed);
   }
 }
 

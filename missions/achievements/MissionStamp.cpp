@@ -10,13 +10,13 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "data/handlers/TranslateHandler.h"
-#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "missions/achievements/StepTarget.h"
 #include "state/GameManager.h"
 #include "engine/math/BigNumber.h"
 
@@ -69,11 +69,13 @@ void MissionStamp::OnDestroy() {
   if (_rewardLoop) _rewardLoop->Kill();
 }
 
-void MissionStamp::Init(int currentCount, int successCount, bool isComplated, bool isAchievable, bool isConvert) {
-  _successCountTMP->SetText(isConvert ? TranslateHandler::ConvertValue(engine::BigNumber(successCount))
-                                      : engine::text::FormatInt(successCount));
+void MissionStamp::Init(int currentCount, std::optional<double> successCount, bool isComplated, bool isAchievable,
+                        bool isConvert) {
+  if (!successCount) _successCountTMP->SetText("");
+  else if (isConvert) _successCountTMP->SetText(TranslateHandler::ConvertValue(engine::BigNumber(*successCount)));
+  else _successCountTMP->SetText(step_target::PlainText(*successCount));
   if (isComplated) PerformClear();
-  else if (currentCount >= successCount && isAchievable) PerformAchievable();
+  else if (step_target::IsReached(currentCount, successCount) && isAchievable) PerformAchievable();
   else PerformProceeding();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// One threshold stamp of a mission row. Init draws it claimed (the seal on the completed ground),
-// available (reached and allowed: the reward bubble, or the costume icon for a costume stamp) or
-// in progress (grey ground, dimmed reward icon). A touch on an available stamp stops its input,
+// One threshold stamp of a mission row. Init writes the threshold (the big-number form, or plain
+// digits) and draws the stamp claimed (the seal on the completed ground), available (reached and
+// allowed: the reward bubble, or the costume icon for a costume stamp) or in progress (grey
+// ground, dimmed reward icon). A threshold that could not be read is never reached and writes
+// nothing. A touch on an available stamp stops its input,
 // marks it completed and plays the stamping (about 1.1 s, every touch of the game blocked), then
 // runs OnStampApplied with whether the stamp carries the costume.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -42,7 +45,7 @@ class MissionStamp : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void Init(int currentCount, int successCount, bool isComplated, bool isAchievable, bool isConvert);
+  void Init(int currentCount, std::optional<double> successCount, bool isComplated, bool isAchievable, bool isConvert);
   void SetMoneyType(int32_t type);
   // The amount the step pays, in its speech beside the currency's icon.
   void SetRewardValue(int32_t amount);

@@ -37,10 +37,12 @@ void UI_TutorialGuideText::StartMove(engine::tween::TweenPtr move) {
 }
 
 void UI_TutorialGuideText::SetPos(engine::Vector3 worldPos) {
+  _target = {};
   StartMove(engine::tween::LocalMove(gameObject()->transform(), worldPos, kMoveSeconds));
 }
 
 void UI_TutorialGuideText::SetAnchorPos(engine::Vector2 anchorPos) {
+  _target = {};
   engine::Transform& t = gameObject()->transform();
   const engine::Vector3 p = t.localPosition();
   t.SetLocalPosition({p.x, p.y, 0});
@@ -59,6 +61,7 @@ void UI_TutorialGuideText::SetTargetPos(engine::GameObject* target, float offset
       _parentRect = parent->gameObject()->GetComponent<engine::ui::RectTransform>();
   if (_move) _move->Kill();
   _move = nullptr;
+  _target = engine::Handle<engine::GameObject>(target);
   const engine::Vector2 point = guide_layout::LocalPointOf(target, _parentRect.Get());
   gameObject()->transform().SetLocalPosition({point.x + offsetX, point.y + offsetY, 0});
   Enable();
@@ -83,4 +86,9 @@ void UI_TutorialGuideText::Enable() {
 void UI_TutorialGuideText::Disable() {
   for (const auto& part : _child)
     if (engine::GameObject* object = part.Get()) object->SetActive(false);
+}
+
+bool UI_TutorialGuideText::IsShown() const {
+  const engine::GameObject* box = _child.empty() ? nullptr : _child.front().Get();
+  return box && box->activeInHierarchy();
 }

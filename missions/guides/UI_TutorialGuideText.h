@@ -40,6 +40,10 @@ class UI_TutorialGuideText : public engine::Component {
   engine::GameObject* GetCharacterPanel() const;
   void Enable();
   void Disable();
+  // Whether the box shows, and the object SetTargetPos placed it beside (empty when placed by a
+  // position or gone).
+  bool IsShown() const;
+  engine::GameObject* Target() const { return _target.Get(); }
 
  private:
   engine::ui::RectTransform* Rect() const;
@@ -47,4 +51,5 @@ class UI_TutorialGuideText : public engine::Component {
 
   engine::Handle<engine::ui::RectTransform> _parentRect;
   engine::tween::TweenPtr _move;
+  engine::Handle<engine::GameObject> _target;
 };

@@ -1,6 +1,6 @@
 // The guide follower's check on the touch guides: a guide left on a control a touch cannot use is
-// reported once it has stayed so a while, and a guided control touched again and again while the
-// lesson stands still is reported as done.
+// reported once it has stayed so a while, a guide drawn under what it points at at once, and a
+// guided control touched again and again while the lesson stands still is reported as done.
 #include "app/town/GuideFollower.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +131,18 @@ TEST_F(GuideCheckTest, WhatAGuidePointsAtIsCheckedWhileTheGuideShows) {
     EXPECT_TRUE(found.empty()) << found.front();
     EXPECT_EQ(Watch(1.2), c.found);
   }
+}
+
+TEST_F(GuideCheckTest, AGuideDrawnUnderWhatItPointsAtIsReportedAtOnce) {
+  PointAt(button);
+  EXPECT_TRUE(Watch(0.5).empty());
+  // The guides' canvas drawn below the screen it points into.
+  guides->gameObject()->GetComponent<engine::ui::Canvas>()->sortingOrder = -1;
+  const std::vector<std::string> want = {
+      "guide: under \"UI_TouchGuide/TouchGuide\": the touch guide is drawn under Canvas - HUD/Panel/Btn_Go (canvas order 0 "
+      "over -1), which it points at"};
+  EXPECT_EQ(Watch(1.0 / 60), want);
+  EXPECT_TRUE(Watch(1).empty()) << "once a run";
 }
 
 TEST_F(GuideCheckTest, AGuidedControlTouchedAgainAndAgainWhileTheLessonStandsStillIsDone) {

@@ -901,7 +901,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_specialsale", "--account currency"},
                                          PlayThrough{"shop_specialpackage", "--account shop"},
                                          PlayThrough{"salesman", "--account salesman"},
-                                         PlayThrough{"levelup", "--account levelup"}),
+                                         PlayThrough{"levelup", "--account levelup"},
+                                         PlayThrough{"station_opening", "--account sample --clock 13:00"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The runner's screen check: the label rules on texts, and the blank, covered and faraway controls
-// of screens built here, with a popup and a full-screen block over them.
+// The runner's screen check: the label rules on texts, the blank, covered and faraway controls of
+// screens built here (with a popup and a full-screen block over them), the controls over the world
+// and the lesson guides drawn under what they point at.
 #include "app/town/ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/popups/PopupLayout.h"
 #include "core/popups/PopupFacility.h"
+#include "engine/camera/LayerMask.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "missions/TutorialManager.h"
+#include "missions/guides/UI_DragGuide.h"
+#include "missions/guides/UI_TouchGuide.h"
+#include "missions/guides/UI_TutorialGuideText.h"
 #include "server/OxtelService.h"
 #include "support/EngineFixture.h"
 
@@ -165,6 +171,83 @@ TEST_F(ScreenCheckScreenTest, APopupOrAFullScreenBlockOverTheScreenIsNoFaultOfTh
   Rect("Badge", popup, {50, 50}, {0, 0})->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
   RunFrames(1);
   EXPECT_EQ(Found(), (std::vector<std::string>{"touch Popup_X/Btn_Close: Popup_X/Badge lies over its centre"}));
+}
+
+TEST_F(ScreenCheckScreenTest, ControlsOverTheWorldAreHitAsTheRunnersTouchesAreAndCopiesAreToldApart) {
+  constexpr int kWorldLayer = 7;
+  engine::LayerMask::SetLayerName(kWorldLayer, "GameObject");
+  engine::GameObject* world = Canvas("Canvas - World", 0);
+  world->SetLayer(kWorldLayer);
+  // Three copies of one cell stacked where a layout should have set them apart: the last drawn
+  // takes every touch.
+  engine::GameObject* content = Rect("Content", world, {600, 200}, {0, 0});
+  for (int i = 0; i < 3; ++i) Button("Box", content, {0, 0}, "Close");
+  // A host's button under the bubble of another canvas over the world; another under the HUD's
+  // button, which moves off it as the camera does.
+  Button("Btn_Host", world, {-300, 500}, "Close");
+  engine::GameObject* speech = Canvas("Canvas - Speech", 0);
+  speech->SetLayer(kWorldLayer);
+  Rect("Bubble", speech, {60, 60}, {-300, 500})->AddComponent<engine::ui::Image>();
+  Button("Btn_Plot", world, {300, 500}, "Close");
+  engine::GameObject* hud = Canvas("Canvas - HUD", 10);
+  Rect("Badge", hud, {60, 60}, {300, 500})->AddComponent<engine::ui::Image>();
+  RunFrames(1);
+  EXPECT_EQ(Found(), (std::vector<std::string>{
+                         "touch Canvas - World/Content/Box: Canvas - World/Content/Box#3 lies over its centre",
+                         "touch Canvas - World/Content/Box#2: Canvas - World/Content/Box#3 lies over its centre",
+                         "touch Canvas - World/Btn_Host: Canvas - Speech/Bubble lies over its centre",
+                     }));
+  // A canvas whose hit test is switched off (the town being furnished) takes no touch on purpose.
+  world->GetComponent<engine::ui::GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_TRUE(Found().empty());
+}
+
+TEST_F(ScreenCheckScreenTest, AGuideDrawnUnderTheControlItPointsAtIsFound) {
+  engine::GameObject* hud = Canvas("Canvas - HUD", 10);
+  engine::GameObject* btnHud = Button("Btn_Shop", hud, {300, -800}, "Close");
+  engine::GameObject* popups = Canvas(std::string(PopupFacility::kPopupCanvasName), PopupFacility::kPopupCanvasOrder);
+  engine::GameObject* popup = Rect("Popup_X", popups, {800, 800}, {0, 0});
+  engine::GameObject* btnGo = Button("Btn_Go", popup, {0, -300}, "Close");
+  engine::GameObject* slotA = Rect("Slot", popup, {100, 100}, {-200, 0});
+  engine::GameObject* slotB = Rect("Slot", popup, {100, 100}, {200, 0});
+  // The lesson's canvas takes no touch; its guides point into the popup and at the HUD.
+  engine::GameObject* lesson = Canvas("Canvas - Tutorial", 55, false);
+  engine::GameObject* layer = engine::GameObject::Create(TutorialManager::kTouchGuideName, lesson);
+  layer->AddComponent<engine::ui::RectTransform>()->StretchToParent();
+  auto* touches = layer->AddComponent<UI_TouchGuide>();
+  touches->SetGuide(btnGo, 1, 1, 0, 0, "", false, false, true, TouchGuideDir::Right);
+  touches->SetGuide(btnHud, 1, 1, 0, 0, "", false, false, true, TouchGuideDir::Right);
+  engine::GameObject* drag = Rect(TutorialManager::kDragGuideName, lesson, {0, 0}, {0, 0});
+  auto* dragGuide = drag->AddComponent<UI_DragGuide>();
+  dragGuide->_hand = Rect("Hand", drag, {50, 50}, {0, 0})->AddComponent<engine::ui::Image>();
+  dragGuide->Set({}, {}, nullptr, 1);
+  dragGuide->SetEnds(slotA, slotB);
+  engine::GameObject* textObject = Rect(TutorialManager::kGuideTextName, lesson, {640, 200}, {0, 0});
+  auto* text = textObject->AddComponent<UI_TutorialGuideText>();
+  text->_child.emplace_back(Rect("Box", textObject, {640, 200}, {0, 0}));
+  text->SetTargetPos(btnGo, 0, 200);
+  RunFrames(1);
+  std::vector<std::string> guides;
+  for (const std::string& f : Found())
+    if (f.rfind("guide ", 0) == 0) guides.push_back(f);
+  EXPECT_EQ(guides, (std::vector<std::string>{
+                        "guide Canvas - Tutorial/UI_TouchGuide/TouchGuide: the touch guide is drawn under "
+                        "Canvas - Popup/Popup_X/Btn_Go (canvas order 100 over 55), which it points at",
+                        "guide Canvas - Tutorial/UI_DragGuide: the drag guide is drawn under Canvas - Popup/Popup_X/Slot "
+                        "(canvas order 100 over 55), which it points at",
+                        "guide Canvas - Tutorial/UI_DragGuide: the drag guide is drawn under Canvas - Popup/Popup_X/Slot#2 "
+                        "(canvas order 100 over 55), which it points at",
+                        "guide Canvas - Tutorial/UI_TutorialGuideText: the guide text is drawn under "
+                        "Canvas - Popup/Popup_X/Btn_Go (canvas order 100 over 55), which it points at",
+                    }));
+  // Above the popups every guide shows over what it points at; so does a text placed by a position.
+  lesson->GetComponent<engine::ui::Canvas>()->sortingOrder = 200;
+  for (const std::string& f : Found()) EXPECT_NE(f.rfind("guide ", 0), 0u) << f;
+  lesson->GetComponent<engine::ui::Canvas>()->sortingOrder = 55;
+  text->SetAnchorPos({0, 0});
+  touches->Disable(false);
+  dragGuide->Disable();
+  for (const std::string& f : Found()) EXPECT_NE(f.rfind("guide ", 0), 0u) << f;
 }
 
 TEST_F(ScreenCheckScreenTest, AFindingIsReportedOnceAndAKnownOneMustStillShow) {

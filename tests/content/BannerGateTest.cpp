@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/LayoutFile.h"
 #include "engine/io/Resources.h"
-#include "engine/json/Json.h"
 #include "events/AttendEventManager.h"
 
 namespace {
@@ -32,33 +30,8 @@ struct Fields {
     v("_reqLevel", _reqLevel);
   }
 };
-struct Component {
-  std::string type;
-  Fields fields;
-  template <class V>
-  void Visit(V& v) {
-    v("type", type);
-    v("fields", fields);
-  }
-};
-struct Object {
-  std::string name;
-  std::vector<Component> components;
-  std::vector<Object> children;
-  template <class V>
-  void Visit(V& v) {
-    v("name", name);
-    v("components", components);
-    v("children", children);
-  }
-};
-struct SceneFile {
-  std::vector<Object> objects;
-  template <class V>
-  void Visit(V& v) {
-    v("objects", objects);
-  }
-};
+using Component = content_check::FileComponent<Fields>;
+using Object = content_check::FileObject<Fields>;
 
 struct Found {
   std::string where;
@@ -96,11 +69,8 @@ TEST(BannerGateTest, EveryBannerShowsFromTheLevelItsScreenOpensAt) {
   int pages = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(engine::DefaultContentRoot()) / "scenes")) {
     if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    SceneFile file;
-    ASSERT_TRUE(engine::json::FromJson(text.str(), file)) << entry.path();
+    content_check::LayoutFile<Fields> file;
+    ASSERT_TRUE(content_check::ReadLayoutFile(entry.path(), file)) << entry.path();
     std::vector<Found> scene;
     for (const Object& root : file.objects) Collect(root, "", scene);
     for (const Found& f : scene) {

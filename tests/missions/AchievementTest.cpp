@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "engine/scene/FindInScenes.h"
+#include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
@@ -272,6 +274,72 @@ TEST_F(AchievementTest, TheBubbleMarksAReachedStepFromAReportAndShows) {
   EXPECT_EQ(Managers::Data().Client_AchievementList[0]->CurrentCount, 10);
   EXPECT_EQ(Managers::Data().Client_AchievementList[0]->State, 1);
   EXPECT_TRUE(bubble->activeSelf());
+}
+
+TEST_F(AchievementTest, StepTargetsAreDecimalsAndOneThatCannotBeReadIsNeverReached) {
+  struct Case {
+    const char* name;
+    const char* targets;
+    int count;
+    int stateAfterReport;  // what the librarian's bubble makes of the report
+    std::size_t step;      // the stamp that shows the case
+    S status;
+    const char* label;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {"SellFood", "10.5", 10, 0, 0, S::InProgress, "10", "10/10.5"},
+      {"Watch_AD", "10.5", 11, 1, 0, S::StampAvailable, "10", "10.5/10.5"},
+      {"Delivery", "10", 10, 1, 0, S::StampAvailable, "10", "10/10"},
+      {"Get_Chur", "/20", 25, 1, 1, S::StampAvailable, "20", "20/20"},  // an empty target is skipped
+      {"Use_Coin", "abc", 50, 0, 0, S::InProgress, "abc", "50/abc"},
+      // Claims go in step order, so a reached step after an unreadable one is not offered either.
+      {"Use_Chur", "abc/10", 50, 0, 1, S::InProgress, "10", "50/abc"},
+      {"Catching_Fairy", "3000000000", 2147483647, 0, 0, S::InProgress, "3c", "2147483647/3000000000"},
+  };
+  std::vector<Json_Model_Achievement> rows;
+  RecordList<Json_Client_Achievement> records;
+  int index = 1;
+  for (const Case& c : cases) {
+    rows.push_back(Row(index, c.name, c.targets));
+    std::string flags;
+    for (std::size_t n = engine::text::Split(c.targets, '/').size(); n > 0; --n) flags += "false/";
+    records.push_back(Record(index, c.count, flags));
+    ++index;
+  }
+  Use(rows, records);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Managers::Mission().eMissionProgressReported.Invoke(cases[i].name, 0);
+    EXPECT_EQ(Managers::Data().Client_AchievementList[i]->State, cases[i].stateAfterReport) << cases[i].name;
+  }
+
+  AchievementPanel* panel = OpenTab();
+  ASSERT_NE(panel, nullptr);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    Box_Achievement* box = Box(panel, c.name);
+    ASSERT_NE(box, nullptr) << c.name;
+    MissionStamp* stamp = box->Stamp(c.step);
+    ASSERT_NE(stamp, nullptr) << c.name;
+    EXPECT_EQ(stamp->Status(), c.status) << c.name;
+    EXPECT_EQ(stamp->_successCountTMP->text(), c.label) << c.name;
+    EXPECT_EQ(box->_fillTMP->text(), c.bar) << c.name;
+    EXPECT_EQ(box->ClientData()->State, c.status == S::StampAvailable ? 1 : 0) << c.name;
+    EXPECT_EQ(box->_fill->color, c.status == S::StampAvailable ? box->_completedColor : box->_proceedingColor) << c.name;
+  }
+  EXPECT_FLOAT_EQ(Box(panel, "SellFood")->_fill->fillAmount, 10.0f / 10.5f);
+  EXPECT_FLOAT_EQ(Box(panel, "Use_Coin")->_fill->fillAmount, 0.0f);
+
+  // Without the big-number form a stamp writes plain digits: whole targets as integers.
+  engine::GameObject* shelf = engine::GameObject::Create("Shelf");
+  const std::pair<std::optional<double>, const char*> plain[] = {
+      {10.5, "10.5"}, {10.0, "10"}, {3000000000.0, "3000000000"}, {std::nullopt, ""}};
+  for (const auto& [target, label] : plain) {
+    MissionStamp* stamp = MissionStamp::Make(shelf, 1);
+    stamp->Init(11, target, false, true, false);
+    EXPECT_EQ(stamp->_successCountTMP->text(), label);
+    EXPECT_EQ(stamp->Status(), target && *target <= 11 ? S::StampAvailable : S::InProgress) << label;
+  }
 }
 
 }  // namespace

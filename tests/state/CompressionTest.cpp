@@ -253,28 +253,6 @@ TEST(Compression, ByteOrderMarkSelectsTheEncoding) {
     EXPECT_EQ(Compression::DeCompression(ToBase64(GzipBytes(c.bytes))), c.text) << c.name;
 }
 
-TEST(Compression, MalformedUtf8BecomesReplacementCharacters) {
-  const std::string R = "\xEF\xBF\xBD";
-  const std::pair<std::string, std::string> cases[] = {
-      {"\x80", R},
-      {"a\xC3", "a" + R},
-      {"\xE2\x82" "b", R + "b"},             // one truncated sequence, one U+FFFD
-      {"\xED\xA0\x80", R + R + R},           // encoded surrogate
-      {"\xF0\x9F\x98", R},                   // truncated four-byte form
-      {"\xC0\xAF", R + R},                   // overlong
-      {"\xE0\x80\xAF", R + R + R},           // overlong
-      {"\xF5\x80", R + R},
-      {"\xF4\x90\x80\x80", R + R + R + R},   // beyond U+10FFFF
-      {"ok\xFFok", "ok" + R + "ok"},
-      {"\xF0\x9F\x98\x80\x80", "\xF0\x9F\x98\x80" + R},
-  };
-  for (const auto& [bytes, text] : cases) {
-    EXPECT_EQ(Compression::DeCompression(ToBase64(GzipBytes(AsBytes(bytes))))
-              , text);
-    EXPECT_EQ(Compression::Decompress(Compression::Compress(bytes)), text);
-  }
-}
-
 TEST(Compression, IsCompressedFormLooksAtTheDataItself) {
   const std::string c = Compression::CCompress(kFurnitureJson);
   EXPECT_TRUE(Compression::IsCompressedForm(c));
@@ -295,14 +273,50 @@ TEST(Compression, IsCompressedFormLooksAtTheDataItself) {
   for (const auto& s : notCompressed) EXPECT_FALSE(Compression::IsCompressedForm(s)) << s;
 }
 
-TEST(Compression, BrotliPairRoundTrips) {
+// The Brotli pair's tasks, completed by running the frame loop.
+class BrotliTasks : public testing_support::EngineTest {
+ protected:
+  template <class T>
+  T Finish(const engine::Task<T>& task) {
+    EXPECT_FALSE(task.IsCompleted()) << "completes in a routine phase, not inside the call";
+    RunFrames(1);
+    EXPECT_TRUE(task.IsCompleted());
+    return task.Result();
+  }
+  Bytes Pack(const std::string& text) { return Finish(Compression::Compress(text)); }
+  std::string Unpack(const Bytes& bytes) { return Finish(Compression::Decompress(bytes)); }
+};
+
+TEST_F(BrotliTasks, MalformedUtf8BecomesReplacementCharacters) {
+  const std::string R = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x80", R},
+      {"a\xC3", "a" + R},
+      {"\xE2\x82" "b", R + "b"},             // one truncated sequence, one U+FFFD
+      {"\xED\xA0\x80", R + R + R},           // encoded surrogate
+      {"\xF0\x9F\x98", R},                   // truncated four-byte form
+      {"\xC0\xAF", R + R},                   // overlong
+      {"\xE0\x80\xAF", R + R + R},           // overlong
+      {"\xF5\x80", R + R},
+      {"\xF4\x90\x80\x80", R + R + R + R},   // beyond U+10FFFF
+      {"ok\xFFok", "ok" + R + "ok"},
+      {"\xF0\x9F\x98\x80\x80", "\xF0\x9F\x98\x80" + R},
+  };
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(Compression::DeCompression(ToBase64(GzipBytes(AsBytes(bytes))))
+              , text);
+    EXPECT_EQ(Unpack(Pack(bytes)), text);
+  }
+}
+
+TEST_F(BrotliTasks, RoundTripsAndAnyDecoderReadsTheBytes) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "{\"Index\":" + std::to_string(i) + "}";
   for (const std::string& text :
        {std::string(), std::string("x"), kFurnitureJson, std::string("\xF0\x9F\x90\xB1 \xEA\xB3\xA0"), big}) {
-    const Bytes b = Compression::Compress(text);
+    const Bytes b = Pack(text);
     EXPECT_FALSE(b.empty());
-    EXPECT_EQ(Compression::Decompress(b), text);
+    EXPECT_EQ(Unpack(b), text);
     // Any Brotli decoder reads it.
     std::string out(text.size() + 16, '\0');
     size_t outSize = out.size();
@@ -312,12 +326,12 @@ TEST(Compression, BrotliPairRoundTrips) {
     EXPECT_EQ(out, text);
   }
   // No byte-order mark handling on this pair.
-  EXPECT_EQ(Compression::Decompress(Compression::Compress("\xEF\xBB\xBF" "a")), "\xEF\xBB\xBF" "a");
-  EXPECT_LT(Compression::Compress(big).size(), big.size() / 4);
+  EXPECT_EQ(Unpack(Pack("\xEF\xBB\xBF" "a")), "\xEF\xBB\xBF" "a");
+  EXPECT_LT(Pack(big).size(), big.size() / 4);
 }
 
-TEST(Compression, BrotliFailuresAreDataFailures) {
-  const Bytes good = Compression::Compress(std::string(3000, 'z') + "end");
+TEST_F(BrotliTasks, BytesThatAreNoBrotliStreamFaultTheTaskWithADataFailure) {
+  const Bytes good = Pack(std::string(3000, 'z') + "end");
   const Bytes cases[] = {
       {},
       Bytes(good.begin(), good.end() - 2),
@@ -329,13 +343,34 @@ TEST(Compression, BrotliFailuresAreDataFailures) {
       }(),
   };
   for (const auto& b : cases) {
+    const engine::Task<std::string> task = Compression::Decompress(b);
+    RunFrames(1);
+    ASSERT_TRUE(task.IsFaulted()) << "no failure for " << b.size() << " bytes";
     try {
-      Compression::Decompress(b);
+      task.Result();
       ADD_FAILURE() << "no failure for " << b.size() << " bytes";
     } catch (const CompressionError& e) {
       EXPECT_EQ(e.kind(), Kind::Data);
     }
   }
+}
+
+TEST_F(BrotliTasks, EachTaskWorksOnItsOwnCopyOfTheInput) {
+  // The caller's text and bytes may be gone before the routine phase runs the work.
+  engine::Task<Bytes> packed;
+  {
+    std::string text = kFurnitureJson;
+    packed = Compression::Compress(text);
+    text.assign(text.size(), '#');
+  }
+  const Bytes bytes = Finish(packed);
+  engine::Task<std::string> unpacked;
+  {
+    Bytes copy = bytes;
+    unpacked = Compression::Decompress(copy);
+    copy.clear();
+  }
+  EXPECT_EQ(Finish(unpacked), kFurnitureJson);
 }
 
 }  // namespace

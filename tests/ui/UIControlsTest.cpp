@@ -221,6 +221,57 @@ TEST_F(UIControlsTest, PressByPathRunsTheHandlerUnlessSomethingIsInTheWay) {
   EXPECT_EQ(ui::Press("Popup_Test/Container/Btn_Close").status, ui::PressResult::Status::Inactive);
 }
 
+TEST_F(UIControlsTest, ASiblingIndexNamesEachOfSameNamedCopiesAndTheirPathsFindThem) {
+  // Three copies of one cell side by side, the second switched off, beside a cell of another name.
+  GameObject* canvas = MakeCanvas("Canvas - World");
+  auto* content = MakeRect("Content", canvas, {600, 100});
+  int pressed[3] = {0, 0, 0};
+  ui::Button* cells[3];
+  for (int i = 0; i < 3; ++i) {
+    cells[i] = MakeButton("Box", content->gameObject(), {100, 100}, {-200.0f + 200.0f * static_cast<float>(i), 0});
+    cells[i]->onClick.Add(this, [&pressed, i] { ++pressed[i]; });
+  }
+  MakeRect("Other", content->gameObject(), {10, 10}, {0, 300});
+  cells[1]->gameObject()->SetActive(false);
+
+  struct Case {
+    const char* path;
+    GameObject* found;
+  };
+  const Case cases[] = {
+      {"Canvas - World/Content/Box", cells[0]->gameObject()},
+      {"Canvas - World/Content/Box#1", cells[0]->gameObject()},
+      {"Canvas - World/Content/Box#2", cells[1]->gameObject()},  // inactive ones count
+      {"Canvas - World/Content/Box#3", cells[2]->gameObject()},
+      {"Canvas - World/Content/Box#4", nullptr},
+      {"Canvas - World/Content/Box#0", nullptr},
+      {"Canvas - World/Content/Box#x", nullptr},  // no index: a name of its own
+      {"Canvas - World/Content/Other#1", content->gameObject()->child(3)},
+      {"Content/Box#3", cells[2]->gameObject()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::FindUIObject(c.path), c.found) << c.path;
+
+  // Paths name the copies apart, and find what they name; a single child stays plain.
+  EXPECT_EQ(ui::PathOf(*cells[0]->gameObject()), "Canvas - World/Content/Box");
+  EXPECT_EQ(ui::PathOf(*cells[1]->gameObject()), "Canvas - World/Content/Box#2");
+  EXPECT_EQ(ui::PathOf(*cells[2]->gameObject()), "Canvas - World/Content/Box#3");
+  GameObject* icon = MakeRect("Icon", cells[2]->gameObject(), {50, 50})->gameObject();
+  icon->AddComponent<ui::Image>();
+  EXPECT_EQ(ui::PathOf(*icon), "Canvas - World/Content/Box#3/Icon");
+  EXPECT_EQ(ui::FindUIObject(ui::PathOf(*icon)), icon);
+
+  EXPECT_TRUE(ui::Press("Canvas - World/Content/Box#3"));
+  EXPECT_EQ(ui::Press("Canvas - World/Content/Box#2").status, ui::PressResult::Status::Inactive);
+  EXPECT_EQ(pressed[0], 0);
+  EXPECT_EQ(pressed[2], 1);
+  // Stacked on the first, the third lies over it: the press names the cover by its index.
+  cells[2]->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition = {-200, 0};
+  const ui::PressResult r = ui::Press("Canvas - World/Content/Box");
+  EXPECT_EQ(r.status, ui::PressResult::Status::Blocked);
+  EXPECT_EQ(r.detail, "Canvas - World/Content/Box#3/Icon");
+  EXPECT_EQ(pressed[0], 0);
+}
+
 TEST_F(UIControlsTest, PersistentCallsReachOperationsByName) {
   struct Target : engine::Component {
     std::string got;

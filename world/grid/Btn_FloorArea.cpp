@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "housing/HousingManager.h"
 #include "housing/popups/Popup_Housing.h"
 #include "missions/TutorialManager.h"
+#include "missions/guides/GuideLayout.h"
 #include "state/GameManager.h"
 #include "core/UIManager.h"
 #include "world/grid/FloorArea.h"
@@ -18,7 +20,15 @@ bool Btn_FloorArea::IsPoolable() const { return gameObject() && !gameObject()->a
 
 void Btn_FloorArea::Init(FloorArea* area) {
   _area = area;
-  if (area) transform().SetPosition(area->transform().position());
+  if (area) {
+    transform().SetPosition(area->transform().position());
+    // Its rectangle where the land shows on the screen now, so that the buttons of several lands
+    // stand apart as the lands do.
+    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    const engine::GameObject* layer = gameObject()->parent();
+    if (rect && layer)
+      rect->anchoredPosition = guide_layout::LocalPointOf(area->gameObject(), layer->GetComponent<engine::ui::RectTransform>());
+  }
   _priceText = engine::text::FormatInt(Managers::Grid().AreaPrice());
   if (auto* label = gameObject()->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(_priceText);
 }

@@ -14,7 +14,8 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
  public:
   bool IsPoolable() const override;
 
-  // Placed at the land's position, showing GridManager::AreaPrice as "{0}".
+  // Placed at the land's position (its rectangle where the land shows through the main camera),
+  // showing GridManager::AreaPrice as "{0}".
   void Init(FloorArea* area);
   void Enable();
   void Disable();
