@@ -59,6 +59,9 @@ constexpr std::array kOptions = {
                     "text) drawn under the control it points at, a text looked up for the "
                     "empty code or for a code with no text (the log's \" is not found\" lines), a picture no atlas "
                     "holds; a fault fails the run with exit code 2 (app/town/ScreenCheck.cpp lists the known ones)"},
+    PlayOptionEntry{"--crash-at", "S",
+                    "ends the run as a script's crash step does once S simulated seconds of the run have passed, "
+                    "boot included (exit code 3)"},
     PlayOptionEntry{"--help", "", "prints this reference and exits"},
 };
 
@@ -155,7 +158,8 @@ const ScriptStepEntry* FindScriptStep(std::string_view keyword) {
 
 std::string PlayUsage() {
   return "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-         "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n";
+         "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n"
+         "                 [--crash-at S]\n";
 }
 
 std::string PlayHelp() {

@@ -30,6 +30,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
@@ -262,6 +263,7 @@ void PlayRunner::Step() {
   host_->Step();
   clock_.Follow(host_->clock());
   report_->Poll();
+  if (options_.crashAt >= 0 && engine::Time::unscaledTimeAsDouble() >= options_.crashAt) Crash();
   town_->Poll();
   AnswerPopups(*report_);
   if (follower_) {

@@ -36,6 +36,8 @@ struct PlayOptions {
   int clockDay = 0;          // with clockAtMinute: that many days after today
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
   bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
+  double crashAt = -1;       // when not negative: the run ends as a crash step does once this many
+                             // simulated seconds have passed since the boot began (boot included)
 };
 
 class GuideFollower;
