@@ -404,7 +404,10 @@ void Managers::OnPause() {
     Notification().PauseSendNotification();
   }
   Time().SaveTime_EventNotice();
+  // A painting still open saves the room's tiles it has not confirmed erasing, and goes on.
+  const auto erased = Housing().PutBackUnconfirmedErases();
   Data().AllSave();
+  Housing().TakeOutAgain(erased);
 }
 
 void Managers::OnResume() {
@@ -435,6 +438,8 @@ void Managers::OnApplicationQuit() {
       Notification().PauseSendNotification();
     }
   }
+  // A painting still open ends unconfirmed: its erased tiles stay, as after Cancel.
+  Housing().PutBackUnconfirmedErases();
   Data().AllSave();
   if (ServerManager* server = Server()) server->AllSave();
   Observer().Clear();

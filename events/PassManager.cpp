@@ -58,6 +58,13 @@ void WriteTexts(const SeasonPassData& pass, Json_Client_SeasonPass& row) {
 
 bool Claimed(const std::string& flag) { return event_text::ParseTruth(flag).value_or(false); }
 
+// Experience gained, up to the pass's last level: beyond it no level is left to reach.
+void GainExp(const SeasonPassData& pass, Json_Client_SeasonPass& row, int32_t exp) {
+  const int64_t gained = int64_t{row.PassExp} + exp;
+  const int64_t last = pass.TargetExpList.empty() ? gained : int64_t{pass.TargetExpList.back()};
+  row.PassExp = static_cast<int32_t>(std::clamp<int64_t>(gained, 0, std::max<int64_t>(last, row.PassExp)));
+}
+
 }  // namespace
 
 PassManager::PassManager()
@@ -155,7 +162,7 @@ void PassManager::UpdateMissionCount(std::string_view name, int32_t count) {
                                 [&](const PassMissionData& m) { return m.Name == name; });
     if (mission == pass.PassMissionDataList.end()) continue;
     if (name == kExpMission) {
-      RowOf(pass.PassIndex)->PassExp += count;
+      GainExp(pass, *RowOf(pass.PassIndex), count);
       UpdateLevel();
     } else if (mission->Count < mission->MaxCount) {
       mission->Count = static_cast<int32_t>(std::min<int64_t>(int64_t{mission->Count} + count, mission->MaxCount));
@@ -173,7 +180,7 @@ void PassManager::CompleteMission(std::string_view name) {
     for (PassMissionData& mission : pass.PassMissionDataList) {
       if (mission.Name != name) continue;
       mission.Complete = true;
-      RowOf(pass.PassIndex)->PassExp += mission.Exp;
+      GainExp(pass, *RowOf(pass.PassIndex), mission.Exp);
       UpdateLevel();
       if (ServerManager* server = Managers::Server()) server->OnLog("SeasonPassMission", std::string(name), "1", false);
       return;

@@ -22,6 +22,7 @@
 #include "engine/physics/Physics2D.h"
 #include "housing/NavigationController.h"
 #include "housing/house/HouseController.h"
+#include "housing/paint/FlatController.h"
 #include "housing/UI_FurnitureController.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/furniture/Seat.h"
@@ -96,6 +97,16 @@ void HousingManager::Clear() {
   _seatGroupsDict.clear();
   if (_loadRoutine) DeferredCallHelper::StopRoutine(_loadRoutine);
   _loadRoutine = {};
+}
+
+std::vector<std::shared_ptr<Json_Client_PlacementFurniture>> HousingManager::PutBackUnconfirmedErases() {
+  FlatController* paint = FlatPaint.Get();
+  return paint ? paint->PutBackErased() : std::vector<std::shared_ptr<Json_Client_PlacementFurniture>>{};
+}
+
+void HousingManager::TakeOutAgain(const std::vector<std::shared_ptr<Json_Client_PlacementFurniture>>& records) {
+  auto& list = Managers::Data().Client_PlacementFurnitureList;
+  for (const auto& record : records) list.erase(std::remove(list.begin(), list.end(), record), list.end());
 }
 
 void HousingManager::ChangeHouse(const std::string& houseName) {

@@ -34,6 +34,7 @@ class UI_FurnitureController;
 class HousingPopupLink;
 class HouseController;
 class ApartmentController;
+class FlatController;
 namespace engine {
 class Collider2D;
 class GameObject;
@@ -79,8 +80,17 @@ class HousingManager {
   engine::Handle<PlacementRange> Range;
   engine::Handle<::HouseController> HouseController;
   engine::Handle<ApartmentController> Apartment;
+  // The floor painting under way (the paint popup's controller), none otherwise.
+  engine::Handle<FlatController> FlatPaint;
   // The housing list's cells by furniture code name (the last filled for each name).
   std::map<std::string, engine::Handle<engine::Component>> FurnitureBoxDic;
+
+  // ---- Saves while painting
+  // The saved tiles an unconfirmed painting erased, put back into the placement list before a save
+  // that must keep what painting has not confirmed (the pause's and the quit's); returns them.
+  std::vector<std::shared_ptr<Json_Client_PlacementFurniture>> PutBackUnconfirmedErases();
+  // Takes them out of the list again: the painting goes on after the save.
+  void TakeOutAgain(const std::vector<std::shared_ptr<Json_Client_PlacementFurniture>>& records);
 
   // ---- Mode
   bool IsHousing = false;

@@ -17,6 +17,7 @@
 #include "engine/net/Http.h"
 #include "localserver/AuthSession.h"
 #include "localserver/CashLedger.h"
+#include "localserver/ClaimProof.h"
 #include "localserver/DiamondPrices.h"
 #include "localserver/LocalServer.h"
 #include "localserver/Store.h"
@@ -149,7 +150,44 @@ int64_t CountFlags(const std::string& text, const std::string& word) {
 
 }  // namespace
 
-// {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]}; the message on failure.
+namespace {
+
+// The records of a JSON array of {"version", "data", "key"}; none (and the failure's message) for
+// anything else.
+std::optional<std::vector<DumpRecord>> ReadRecords(const bj::value& list, std::string& message) {
+  message = "MALFORMED_BODY";
+  if (!list.is_array()) return std::nullopt;
+  std::vector<DumpRecord> records;
+  for (const bj::value& v : list.as_array()) {
+    if (!v.is_object()) return std::nullopt;
+    const bj::object& d = v.as_object();
+    for (const auto& member : d)
+      if (member.key() != "version" && member.key() != "data" && member.key() != "key") {
+        message = "UNKNOWN_FIELD";
+        return std::nullopt;
+      }
+    const bj::value* version = d.if_contains("version");
+    const bj::value* data = d.if_contains("data");
+    const bj::value* key = d.if_contains("key");
+    if (!version || !data || !key || !data->is_string() || !key->is_string()) return std::nullopt;
+    // A version is a moment of the calendar in unix seconds, after its start.
+    const int64_t ver = version->is_int64() ? version->as_int64() : 0;
+    if (ver < kMinDumpVersion || ver > kMaxDumpVersion) {
+      message = "INVALID_VERSION";
+      return std::nullopt;
+    }
+    std::string k(key->as_string());
+    if (!Tables::IsValidKey(k)) {
+      message = "INVALID_KEY";
+      return std::nullopt;
+    }
+    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
+  }
+  return records;
+}
+
+}  // namespace
+
 std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message) {
   boost::system::error_code ec;
   bj::value root = bj::parse(body, ec);
@@ -162,37 +200,16 @@ std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std
       return std::nullopt;
     }
   const bj::value* list = o.if_contains("dump");
-  if (!list || !list->is_array()) return std::nullopt;
-  std::vector<DumpRecord> records;
-  for (const bj::value& v : list->as_array()) {
-    if (!v.is_object()) return std::nullopt;
-    const bj::object& d = v.as_object();
-    for (const auto& member : d)
-      if (member.key() != "version" && member.key() != "data" && member.key() != "key") {
-        message = "UNKNOWN_FIELD";
-        return std::nullopt;
-      }
-    const bj::value* version = d.if_contains("version");
-    const bj::value* data = d.if_contains("data");
-    const bj::value* key = d.if_contains("key");
-    if (!version || !data || !key || !data->is_string() || !key->is_string()) return std::nullopt;
-    int64_t ver = 0;
-    if (version->is_int64()) ver = version->as_int64();
-    else if (version->is_uint64() && version->as_uint64() <= static_cast<uint64_t>(INT64_MAX))
-      ver = static_cast<int64_t>(version->as_uint64());
-    else ver = -1;
-    if (ver < 0) {
-      message = "INVALID_VERSION";
-      return std::nullopt;
-    }
-    std::string k(key->as_string());
-    if (!Tables::IsValidKey(k)) {
-      message = "INVALID_KEY";
-      return std::nullopt;
-    }
-    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
-  }
-  return records;
+  if (!list) return std::nullopt;
+  return ReadRecords(*list, message);
+}
+
+std::optional<std::vector<DumpRecord>> ReadDumpArray(const std::string& body, std::string& message) {
+  boost::system::error_code ec;
+  bj::value root = bj::parse(body, ec);
+  message = "MALFORMED_BODY";
+  if (ec) return std::nullopt;
+  return ReadRecords(root, message);
 }
 
 namespace {
@@ -270,6 +287,20 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
       } else if (!rule->byReason && sub) {
         claim->key = std::to_string(*sub);
       }
+      // A reward for progress pays only what the account's stored records show earned.
+      if (rule->proof) {
+        ClaimProof::Claim shown;
+        shown.subId = sub;
+        shown.carried = &*dumps;
+        shown.stored = [&c, &account](const std::string& key) -> std::optional<DumpRecord> {
+          std::vector<DumpRecord> found = c.store->LoadDumps(*account, {key});
+          if (found.empty()) return std::nullopt;
+          return std::move(found.front());
+        };
+        const ClaimProof::Verdict verdict = rule->proof->Judge(shown);
+        if (!verdict.earned) return Fail(res, 422, "NOT_EARNED");
+        if (rule->byStep) claim->key = verdict.step;
+      }
       claim->period = rule->PeriodOf(now);
       claim->times = rule->TimesOf(sub);
       claim->requiredProduct = rule->RequiredProduct(sub);
@@ -286,6 +317,7 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
     case CashLedger::Result::StoreFailed: return Fail(res, 500, "STORE_FAILED");
     case CashLedger::Result::AlreadyClaimed: return Fail(res, 409, "ALREADY_CLAIMED");
     case CashLedger::Result::NotPurchased: return Fail(res, 403, "NOT_PURCHASED");
+    case CashLedger::Result::NotYours: return Fail(res, 403, "TRANSACTION_OF_ANOTHER");
   }
 }
 

@@ -13,7 +13,9 @@
 // A grant is counted against its reason's claim rule (DiamondPrices.h) in the same transaction:
 // a repeat its rule does not allow is refused (409 "ALREADY_CLAIMED"), one that needs a checked
 // store purchase the account lacks too (403 "NOT_PURCHASED"), and a rule that tells claims apart
-// by a record the call does not carry refuses it (400 "MISSING_RECORD"); a refusal pays nothing.
+// by a record the call does not carry refuses it (400 "MISSING_RECORD"), and a reward for progress
+// whose proof the account's stored records do not meet is refused (422 "NOT_EARNED"); a refusal
+// pays nothing.
 // The developer tools' reasons ("Cheat" and those starting with "Cheat_", such as "Cheat_Diamond") are
 // accepted only by a development server; any other server answers 403 "DEVELOPMENT_ONLY".
 #include <cstdint>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/DateTime.h"
 #include "localserver/Store.h"
 
 
@@ -35,9 +38,16 @@ std::string DiamondPricesPath(const std::string& contentRoot);
 // The public code by which another client fetches an account's town (16 characters).
 std::string CharacterCodeOf(int64_t accountId);
 
-// The records of a body {"dump": [{"version": n >= 0, "data": text, "key": valid key}, ...]};
-// none (and the failure's message) for anything else.
+// The versions a stored record may carry: unix seconds from the first second after the epoch to the
+// last second of the year 9999 (400 "INVALID_VERSION" outside).
+inline constexpr int64_t kMinDumpVersion = 1;
+inline constexpr int64_t kMaxDumpVersion = engine::DateTime::kMaxUnixSeconds;
+
+// The records of a body {"dump": [{"version": n, "data": text, "key": valid key}, ...]}; none (and
+// the failure's message) for anything else.
 std::optional<std::vector<DumpRecord>> ReadDumpBody(const std::string& body, std::string& message);
+// The same records given as the body's JSON array itself ("data/dump/save").
+std::optional<std::vector<DumpRecord>> ReadDumpArray(const std::string& body, std::string& message);
 
 // contentRoot empty: the project's content folder. nowSeconds: the server's clock.
 void RegisterCashEndpoints(Routes& routes, Store& store, const std::string& contentRoot,

@@ -37,6 +37,11 @@ class Stmt {
     return rc == SQLITE_DONE;
   }
   int64_t Int(int col) const { return sqlite3_column_int64(s_, col); }
+  std::string Text(int col) const {
+    const unsigned char* text = sqlite3_column_text(s_, col);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(s_, col)))
+                : std::string();
+  }
 
  private:
   sqlite3_stmt* s_ = nullptr;
@@ -94,9 +99,9 @@ CashLedger::Result CashLedger::Purchase(int64_t accountId, const std::string& tr
   std::lock_guard lock(store_.mutex_);
   sqlite3* db = store_.db_;
   {
-    Stmt seen(db, "SELECT 1 FROM purchases WHERE transaction_id = ?1");
+    Stmt seen(db, "SELECT account_id, product FROM purchases WHERE transaction_id = ?1");
     seen.Bind(1, transactionId);
-    if (seen.Row()) return Result::AlreadyClaimed;
+    if (seen.Row()) return seen.Int(0) == accountId && seen.Text(1) == productId ? Result::AlreadyClaimed : Result::NotYours;
   }
   if (!Exec(db, "SAVEPOINT purchase")) return Result::StoreFailed;
   auto rollback = [db](Result r) {

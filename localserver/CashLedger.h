@@ -18,7 +18,7 @@ class CashLedger {
   // Balances stay exact in every JSON reader.
   static constexpr int64_t kMaxBalance = 9007199254740991;  // 2^53 - 1
 
-  enum class Result { Applied, NotEnough, TooLarge, NoAccount, StoreFailed, AlreadyClaimed, NotPurchased };
+  enum class Result { Applied, NotEnough, TooLarge, NoAccount, StoreFailed, AlreadyClaimed, NotPurchased, NotYours };
 
   // One grant's place in the ledger: paid at most times times per key and period, and only to an
   // account holding a checked purchase of requiredProduct when it is set.
@@ -43,8 +43,8 @@ class CashLedger {
   Result Apply(int64_t accountId, int64_t delta, const std::vector<DumpRecord>& dumps, int64_t now,
                int64_t* newBalance = nullptr, const Claim* claim = nullptr);
   // A store purchase the server has checked: recorded under its transaction with the product's
-  // diamonds and the dumps, in one transaction. A transaction recorded before, by any account, is
-  // AlreadyClaimed and changes nothing.
+  // diamonds and the dumps, in one transaction. A transaction recorded before changes nothing: it is
+  // AlreadyClaimed for the account and product it was recorded for, NotYours for any other.
   Result Purchase(int64_t accountId, const std::string& transactionId, const std::string& productId, int64_t diamonds,
                   const std::vector<DumpRecord>& dumps, int64_t now, int64_t* newBalance = nullptr);
   // How often the claim has been paid in its period; whether the account holds a checked purchase.

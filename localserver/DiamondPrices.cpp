@@ -91,7 +91,8 @@ bool ReadOverCap(const bj::value& value, DiamondPrices::OverCap& out, const std:
   return true;
 }
 
-bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std::string& name, std::string* error) {
+bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std::string& name, std::string* error,
+               const std::string& tablesDir) {
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why) + " of the claim of " + name;
     return false;
@@ -113,6 +114,8 @@ bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std:
         out.byReason = false;
       } else if (v.is_string() && v.as_string() == "reason") {
         out.byReason = true;
+      } else if (v.is_string() && v.as_string() == "step") {
+        out.byStep = true;
       } else if (v.is_object()) {
         const bj::value* record = v.as_object().if_contains("record");
         const bj::value* field = v.as_object().if_contains("field");
@@ -153,6 +156,10 @@ bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std:
     } else if (member == "requires") {
       if (!v.is_string() || v.as_string().empty()) return fail("bad requires");
       out.requiredProduct = std::string(v.as_string());
+    } else if (member == "proof") {
+      std::string why;
+      out.proof = ClaimProof::Parse(bj::serialize(v), tablesDir, &why);
+      if (!out.proof) return fail(why);
     } else if (member == "unlimited") {
       if (!v.is_bool()) return fail("bad unlimited");
       out.unlimited = v.as_bool();
@@ -162,6 +169,7 @@ bool ReadClaim(const bj::value& value, DiamondPrices::ClaimRule& out, const std:
   }
   // A developer's grant may be unlimited; no other.
   if (out.unlimited && !(name == "Cheat" || name.starts_with("Cheat_"))) return fail("unlimited grant");
+  if (out.byStep && !(out.proof && out.proof->NamesStep())) return fail("a claim by step without a proof naming it");
   return true;
 }
 
@@ -201,7 +209,7 @@ bool ReadRules(const bj::value* section, std::map<std::string, DiamondPrices::Ru
       } else if (member == "claim") {
         if (!earn) return fail("claim of the spend " + name + ": only grants are claimed");
         rule.claim.emplace();
-        if (!ReadClaim(value, *rule.claim, name, error)) return false;
+        if (!ReadClaim(value, *rule.claim, name, error, tablesDir)) return false;
       } else if (member == "table_price") {
         if (!value.is_string()) return fail("table_price of " + name + " is not a text");
         if (!ReadTablePrices(tablesDir, std::string(value.as_string()), tablePrices, error)) return false;

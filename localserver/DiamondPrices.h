@@ -25,6 +25,7 @@
 //                                     start at the game's daily reset, 12:00 UTC (the week on Monday)
 //   "by": "sub_id"                    what tells one claim from another: the sub id (the default),
 //         | "reason"                  nothing (every claim of the reason counts together),
+//         | "step"                    the step the proof names (the level reached, the mark set),
 //         | {"record": k, "field": f} or the field f of the first row of the call's own dump of k
 //         | {"record": k, "field": f,   or how many of that field's "/"-joined flags read w (any
 //            "count": w, "most": n}     letter case), from 1 to n: one claim per flag set
@@ -33,13 +34,24 @@
 //   "requires": "<product id>"        paid only to an account with a checked store purchase of it
 //   "requires_by_sub_id": {"id": "<product id>"}   the same for one sub id (wins over "requires")
 //   "unlimited": true                 no count at all (the developer tools' grant only)
+//   "proof": check | [check, ...]     what in the account's stored records shows the step earned
+//                                     (ClaimProof.h); a claim they do not show pays nothing
+//
+// Grants come in two kinds. Rewards for progress (pass steps and boxes, level-ups, achievements,
+// missions, friends, attendance days, resident and house rewards, draw bonuses) each have a proof:
+// the stored record and field that show the step reached. Rewards for an act no record keeps (an
+// advert watched, a fairy caught, a balloon tapped, a gift followed, a trade) have none: their
+// period caps bound them.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "localserver/ClaimProof.h"
 
 namespace localserver {
 
@@ -67,6 +79,8 @@ class DiamondPrices {
     std::string requiredProduct;
     std::map<int64_t, std::string> requiredBySubId;
     bool unlimited = false;
+    bool byStep = false;
+    std::shared_ptr<const ClaimProof> proof;
 
     // The period that holds the moment (unix seconds): 0 for ever, else the day or week number.
     int64_t PeriodOf(int64_t now) const;

@@ -261,31 +261,10 @@ void LocalServer::Impl::DumpLoad(Call& c) {
 
 // Body: [{"version": number, "data": text, "key": text}, ...]; all stored or none.
 void LocalServer::Impl::DumpSave(Call& c) {
-  boost::system::error_code ec;
-  bj::value body = bj::parse(c.req.body, ec);
-  if (ec || !body.is_array()) return c.Fail(400, "MALFORMED_BODY");
-  std::vector<DumpRecord> records;
-  for (const bj::value& v : body.as_array()) {
-    if (!v.is_object()) return c.Fail(400, "MALFORMED_BODY");
-    const bj::object& o = v.as_object();
-    for (const auto& member : o)
-      if (member.key() != "version" && member.key() != "data" && member.key() != "key")
-        return c.Fail(400, "UNKNOWN_FIELD");
-    const bj::value* version = o.if_contains("version");
-    const bj::value* data = o.if_contains("data");
-    const bj::value* key = o.if_contains("key");
-    if (!version || !data || !key || !data->is_string() || !key->is_string()) return c.Fail(400, "MALFORMED_BODY");
-    int64_t ver = 0;
-    if (version->is_int64()) ver = version->as_int64();
-    else if (version->is_uint64() && version->as_uint64() <= static_cast<uint64_t>(INT64_MAX))
-      ver = static_cast<int64_t>(version->as_uint64());
-    else return c.Fail(400, "INVALID_VERSION");
-    if (ver < 0) return c.Fail(400, "INVALID_VERSION");
-    std::string k(key->as_string());
-    if (!Tables::IsValidKey(k)) return c.Fail(400, "INVALID_KEY");
-    records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
-  }
-  if (!store.SaveDumps(c.account, records, NowS())) return c.Fail(500, "STORE_FAILED");
+  std::string message;
+  const auto records = ReadDumpArray(c.req.body, message);
+  if (!records) return c.Fail(400, message);
+  if (!store.SaveDumps(c.account, *records, NowS())) return c.Fail(500, "STORE_FAILED");
   Ok(c, bj::object{});
 }
 

@@ -28,7 +28,7 @@ struct Grant {
 struct PurchaseContext {
   Store* store = nullptr;
   std::string tablesDir;
-  std::string receiptKey;
+  std::string receiptKey;  // the store's public key
   std::map<std::string, Grant> grants;
   std::function<int64_t()> now;
 };
@@ -70,17 +70,9 @@ bool ReadGrants(const std::string& contentRoot, std::map<std::string, Grant>& ou
   return true;
 }
 
-// content/store.json's "receipt_key".
-bool ReadReceiptKey(const std::string& contentRoot, std::string& out, std::string* error) {
-  const auto text = ReadText(contentRoot + "/store.json");
-  if (!text) return true;
-  boost::system::error_code ec;
-  const bj::value doc = bj::parse(*text, ec);
-  if (ec || !doc.is_object()) return Fail(error, "store.json: not a JSON object");
-  const bj::value* key = doc.as_object().if_contains("receipt_key");
-  if (key && !key->is_string()) return Fail(error, "store.json: \"receipt_key\" is not a text");
-  if (key) out = std::string(key->as_string());
-  return true;
+// The store's public key, content/server/store_public_key.pem (none: every receipt is refused).
+void ReadReceiptKey(const std::string& contentRoot, std::string& out) {
+  if (auto text = ReadText(contentRoot + "/server/store_public_key.pem")) out = std::move(*text);
 }
 
 // The diamonds of a reward text: the "Currency" 101 entries, the text read three parts at a time
@@ -129,7 +121,8 @@ void Purchase(PurchaseContext& c, const httplib::Request& req, httplib::Response
   std::string message;
   auto dumps = ReadDumpBody(bj::serialize(root), message);
   if (!dumps) return ReplyFailure(res, 400, message);
-  if (!engine::platform::VerifyReceipt(c.receiptKey, product, transaction, fields[2]))
+  // The receipt names the account: one made for another account does not check.
+  if (!engine::platform::VerifyReceipt(c.receiptKey, std::to_string(*account), product, transaction, fields[2]))
     return ReplyFailure(res, 403, "INVALID_RECEIPT");
   auto grant = c.grants.find(product);
   if (grant == c.grants.end()) return ReplyFailure(res, 400, "UNKNOWN_PRODUCT");
@@ -141,6 +134,7 @@ void Purchase(PurchaseContext& c, const httplib::Request& req, httplib::Response
       return ReplyPayload(res, *c.store,
                           bj::serialize(bj::object{{"player_cash", bj::object{{"cash", balance}}}, {"diamonds", *diamonds}}));
     case CashLedger::Result::AlreadyClaimed: return ReplyFailure(res, 409, "ALREADY_CLAIMED");
+    case CashLedger::Result::NotYours: return ReplyFailure(res, 403, "TRANSACTION_OF_ANOTHER");
     case CashLedger::Result::TooLarge: return ReplyFailure(res, 422, "CASH_LIMIT");
     case CashLedger::Result::NoAccount: return ReplyFailure(res, 404, "NO_ACCOUNT");
     default: return ReplyFailure(res, 500, "STORE_FAILED");
@@ -178,7 +172,8 @@ bool RegisterPurchaseEndpoints(Routes& routes, Store& store, const std::string& 
   c->store = &store;
   c->tablesDir = root + "/tables";
   c->now = std::move(nowSeconds);
-  if (!ReadGrants(root, c->grants, error) || !ReadReceiptKey(root, c->receiptKey, error)) return false;
+  if (!ReadGrants(root, c->grants, error)) return false;
+  ReadReceiptKey(root, c->receiptKey);
   routes.Post("/shop/purchase", [c](const httplib::Request& req, httplib::Response& res) { Purchase(*c, req, res); });
   return true;
 }

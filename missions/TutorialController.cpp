@@ -14,6 +14,7 @@
 #include "missions/TutorialBase.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_Tutorial.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ bool SevenThreeClear() { return IsCleared("Tutorial_07_Content_03"); }
 
 }  // namespace
 
-const std::vector<std::pair<int, int>>& TutorialController::ResetRanges() {
-  static const std::vector<std::pair<int, int>> kRanges{{0, 121},   {120, 131}, {131, 140}, {140, 210}, {210, 300},
-                                                        {300, 400}, {400, 500}, {500, 600}, {600, 700}, {700, 728},
-                                                        {800, 820}, {900, 901}, {1000, 1025}};
-  return kRanges;
-}
+const std::vector<std::pair<int, int>>& TutorialController::ResetRanges() { return TutorialLessonRanges(); }
 
 void TutorialController::Awake() {
   Managers::Tutorial().Controller = this;
@@ -66,28 +62,10 @@ void TutorialController::CheckTutorialClear() {
   ReopenUndoneSteps();
 
   // A range whose saved lines are all clear is finished: its fresh lines join it as clear.
-  struct Seen {
-    bool anySaved = false;
-    bool savedAllClear = true;
-  };
-  std::map<std::size_t, Seen> seen;
+  ClearNewLinesOfFinishedLessons(records, [](const Json_Client_Tutorial& line) {
+    Managers::Tutorial().WriteTrace("finished lesson: line " + std::to_string(line.Index) + " marked clear");
+  });
   const auto& ranges = ResetRanges();
-  for (const auto& record : records) {
-    if (!record || !record->FromSave) continue;
-    for (std::size_t r = 0; r < ranges.size(); ++r) {
-      if (record->Index < ranges[r].first || record->Index >= ranges[r].second) continue;
-      seen[r].anySaved = true;
-      if (!record->Clear) seen[r].savedAllClear = false;
-    }
-  }
-  for (const auto& [r, s] : seen) {
-    if (!s.anySaved || !s.savedAllClear) continue;
-    for (const auto& record : records)
-      if (record && !record->Clear && record->Index >= ranges[r].first && record->Index < ranges[r].second) {
-        record->Clear = true;
-        Managers::Tutorial().WriteTrace("finished lesson: line " + std::to_string(record->Index) + " marked clear");
-      }
-  }
 
   KeepDoneStepsClear();
 

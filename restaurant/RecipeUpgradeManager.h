@@ -2,9 +2,8 @@
 // Recipe upgrades: the piece costs of a recipe's next level, the price bonus of a recipe level
 // and the flag that some recipe can be upgraded with the pieces held (it drives notice dots).
 //
-// A recipe row's RecipeItem, RecipeItem_Upgrade and RecipeItem_Plus hold three whole numbers
-// joined by "/", one per piece kind 01, 02, 03; a text not of that form counts 0/0/0. A recipe
-// without its player record counts as level 1.
+// The costs come from the recipe's static row (data/model/RecipeUpgradeCost.h). A recipe without
+// its player record counts as level 1.
 #include <cstdint>
 #include <vector>
 

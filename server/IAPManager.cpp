@@ -180,7 +180,8 @@ bool IAPManager::ObtainPackage(const std::string& productId, std::function<void(
   }
   purchasingProduct_ = productId;
   _callback = std::move(callback);
-  engine::platform::Store::Purchase(productId, [](const engine::platform::PurchaseResult& result) {
+  // The store's purchase names the account it is made for: its receipt is good for this player only.
+  engine::platform::Store::Purchase(productId, PlayerLogic::PlayerID, [](const engine::platform::PurchaseResult& result) {
     // The registry may be gone by the time the store answers.
     if (Managers::Instance()) Managers::IAP().OnStoreAnswer(result);
   });
@@ -207,7 +208,7 @@ void IAPManager::OnStoreAnswer(const engine::platform::PurchaseResult& result) {
 }
 
 void IAPManager::ResumePurchases() {
-  for (const engine::platform::PurchaseResult& purchase : engine::platform::Store::Unfinished()) {
+  for (const engine::platform::PurchaseResult& purchase : engine::platform::Store::Unfinished(PlayerLogic::PlayerID)) {
     if (!checking_.insert(purchase.transactionId).second) continue;
     engine::Debug::Log("[IAP] Unfinished purchase : " + purchase.productId + " " + purchase.transactionId);
     CheckPurchase(purchase, nullptr, true);

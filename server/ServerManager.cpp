@@ -19,6 +19,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumber.h"
 #include "engine/scene/FindInScenes.h"
+#include "engine/time/DateTime.h"
 #include "housing/residents/popups/ResidentApplicantsView.h"
 #include "engine/text/Format.h"
 #include "missions/MissionManager.h"
@@ -86,13 +87,20 @@ std::optional<int64_t> TableVersion(std::string_view key) {
   return engine::text::ParseInt(it->second);
 }
 
+// A version a record can carry: a moment of the calendar in unix seconds. One beyond its last
+// second (a damaged table, a server copy from before the bound) is ignored, never counted up from.
+std::optional<int64_t> CalendarVersion(std::optional<int64_t> version) {
+  if (version && *version > engine::DateTime::kMaxUnixSeconds) return std::nullopt;
+  return version;
+}
+
 // The highest version known for key: the version table, the last local save and the server.
 std::optional<int64_t> LastKnownVersion(std::string_view key) {
-  std::optional<int64_t> last = TableVersion(key);
+  std::optional<int64_t> last = CalendarVersion(TableVersion(key));
   auto raise = [&last](int64_t v) { last = last ? std::max(*last, v) : v; };
   auto& state = SaveState();
   if (auto it = state.lastVersion.find(key); it != state.lastVersion.end()) raise(it->second);
-  if (auto v = ServerManager::KnownServerVersion(key)) raise(*v);
+  if (auto v = CalendarVersion(ServerManager::KnownServerVersion(key))) raise(*v);
   return last;
 }
 
@@ -105,7 +113,7 @@ int64_t NextVersion(const std::string& key, bool compressed) {
   if (!compressed && version < 0) version = last ? *last : DeviceUnixSeconds();
   if (last && version < *last) version = *last + 1;
   // A save in the same second as a copy the server already took must still read as newer.
-  if (auto held = ServerManager::KnownServerVersion(key); held && version <= *held) version = *held + 1;
+  if (auto held = CalendarVersion(ServerManager::KnownServerVersion(key)); held && version <= *held) version = *held + 1;
   SaveState().lastVersion[key] = version;
   return version;
 }
@@ -431,8 +439,8 @@ Dump ServerManager::CreateDump(std::string key, std::string jsondata) {
 
 DumpData ServerManager::GetDumpData(StorableDataType dataType) {
   const std::string key = GetKeyString(dataType);
-  int64_t version = TableVersion(key).value_or(0);
-  if (auto server = KnownServerVersion(key)) version = std::max(version, *server);
+  int64_t version = CalendarVersion(TableVersion(key)).value_or(0);
+  if (auto server = CalendarVersion(KnownServerVersion(key))) version = std::max(version, *server);
   std::string json = Managers::Data().ListToJsonString(dataType);
   if (IsCompressedSave(dataType)) json = Compression::CCompress(json);
   return DumpData(version, key, std::move(json));

@@ -59,6 +59,9 @@ constexpr std::array kOptions = {
                     "text) drawn under the control it points at, a text looked up for the "
                     "empty code or for a code with no text (the log's \" is not found\" lines), a picture no atlas "
                     "holds; a fault fails the run with exit code 2 (app/town/ScreenCheck.cpp lists the known ones)"},
+    PlayOptionEntry{"--crash-at", "S",
+                    "ends the run as a script's crash step does once S simulated seconds of the run have passed, "
+                    "boot included (exit code 3)"},
     PlayOptionEntry{"--help", "", "prints this reference and exits"},
 };
 
@@ -90,9 +93,11 @@ constexpr std::array kSteps = {
     ScriptStepEntry{"expect-not", Kind::ExpectNot, "PATH", "nothing at PATH is shown"},
     ScriptStepEntry{"store", Kind::Store, "OUTCOME",
                     "later store purchases end as complete, failed or cancelled; the store stand-in sells the "
-                    "products of content/store.json, signs each completed purchase with its receipt key for the "
-                    "server's check and keeps the purchases the game has not finished in the data folder's "
-                    "Store/Purchases.json"},
+                    "products of content/store.json, signs each completed purchase for the player's account, under a "
+                    "fresh random transaction id, with its own Ed25519 key (engine/platform/store_signing_key.pem, "
+                    "outside the content), which the local server checks with its public half "
+                    "(content/server/store_public_key.pem), and keeps the purchases the game has not finished in "
+                    "the data folder's Store/Purchases.json"},
     ScriptStepEntry{"quit", Kind::Quit, "",
                     "the script ends there and the run takes the quit road: the game saves and makes its quit "
                     "upload, as at a script's end"},
@@ -154,7 +159,7 @@ const ScriptStepEntry* FindScriptStep(std::string_view keyword) {
 std::string PlayUsage() {
   return "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
          "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--free-player]\n"
-         "                 [--screen-check]\n";
+         "                 [--screen-check] [--crash-at S]\n";
 }
 
 std::string PlayHelp() {

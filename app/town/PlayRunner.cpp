@@ -31,6 +31,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "engine/text/Format.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITree.h"
 #include "localserver/LocalServer.h"
@@ -204,11 +205,11 @@ struct StoreFileProduct {
   }
 };
 struct StoreFile {
-  std::string receipt_key;
+  std::string legacy_receipt_key;
   std::vector<StoreFileProduct> products;
   template <class V>
   void Visit(V& v) {
-    v("receipt_key", receipt_key);
+    v("legacy_receipt_key", legacy_receipt_key);
     v("products", products);
   }
 };
@@ -222,7 +223,11 @@ void PlayRunner::LoadStoreProducts() {
   std::vector<engine::platform::StoreProduct> products;
   for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
   engine::platform::Store::SetProducts(std::move(products));
-  engine::platform::Store::SetReceiptKey(file.receipt_key);
+  // The store signs with its own key, which the game's content does not hold; the shared key of
+  // its earlier receipts only lets it sign the purchases kept from then again.
+  engine::platform::Store::SetSigningKey(
+      engine::FileSystem().ReadAllText(engine::platform::Store::DefaultSigningKeyFile()).value_or(std::string()));
+  engine::platform::Store::SetLegacyReceiptKey(file.legacy_receipt_key);
   // The phone's store keeps its unfinished purchases on the device, apart from the game's data.
   engine::platform::Store::SetStateFile((std::filesystem::path(dataDir_) / "Store" / "Purchases.json").string());
 }
@@ -260,6 +265,7 @@ void PlayRunner::Step() {
   host_->Step();
   clock_.Follow(host_->clock());
   report_->Poll();
+  if (options_.crashAt >= 0 && engine::Time::unscaledTimeAsDouble() >= options_.crashAt) Crash();
   town_->Poll();
   AnswerPopups(*report_);
   if (follower_) {

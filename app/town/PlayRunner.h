@@ -37,6 +37,8 @@ struct PlayOptions {
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
   bool freePlayer = false;   // with followGuides: play between the lessons as a player who pays nothing (FreePlayer.h)
   bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
+  double crashAt = -1;       // when not negative: the run ends as a crash step does once this many
+                             // simulated seconds have passed since the boot began (boot included)
 };
 
 class FreePlayer;

@@ -89,6 +89,11 @@ int main(int argc, char** argv) {
       play.freePlayer = true;
     } else if (a == "--screen-check" && command == "play") {
       play.screenCheck = true;
+    } else if (a == "--crash-at" && command == "play") {
+      const char* v = next();
+      double s = 0;
+      if (!v || !ReadSeconds(v, s)) return Usage();
+      play.crashAt = s;
     } else {
       return Usage();
     }

@@ -51,4 +51,6 @@ std::string DefaultContentRoot() {
   return std::string(TOWN_SOURCE_DIR) + "/content";
 }
 
+std::string SourceTreeFile(std::string_view relative) { return std::string(TOWN_SOURCE_DIR) + "/" + std::string(relative); }
+
 }  // namespace engine

@@ -29,5 +29,7 @@ class Resources {
 
 // The content folder of the source tree (overridable with TOWN_CONTENT_DIR).
 std::string DefaultContentRoot();
+// A file of the source tree outside the content (a stand-in's own data), by its relative path.
+std::string SourceTreeFile(std::string_view relative);
 
 }  // namespace engine

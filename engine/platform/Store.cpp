@@ -1,14 +1,13 @@
 #include "engine/platform/Store.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <utility>
 
 #include "engine/host/Engine.h"
+#include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/StoreReceipt.h"
@@ -23,16 +22,20 @@ struct Outcome {
 
 struct PendingPurchase {
   std::string productId;
+  std::string account;
   PurchaseCallback done;
 };
 
-// One completed purchase as the state file keeps it.
+// One completed purchase as the state file keeps it; the account is empty in the store's earlier
+// form.
 struct KeptPurchase {
+  std::string account;
   std::string product;
   std::string transaction;
   std::string receipt;
   template <class V>
   void Visit(V& v) {
+    v("account", account);
     v("product", product);
     v("transaction", transaction);
     v("receipt", receipt);
@@ -40,13 +43,9 @@ struct KeptPurchase {
 };
 
 struct StateFile {
-  std::string device;
-  int64_t transactions = 0;
   std::vector<KeptPurchase> unfinished;
   template <class V>
   void Visit(V& v) {
-    v("device", device);
-    v("transactions", transactions);
     v("unfinished", unfinished);
   }
 };
@@ -58,24 +57,15 @@ struct StoreState {
   std::vector<PendingPurchase> pending;
   std::vector<std::string> requested;
   std::vector<PurchaseResult> answers;
-  std::string receiptKey;
+  std::string signingKey;
+  std::string publicKey;
+  std::string legacyKey;
   std::string statePath;
   StateFile kept;
   int hook = 0;
 };
 
 StoreState& State() { return Engine::Get().Service<StoreState>(); }
-
-// The part of every transaction id that tells this store's purchases from another device's.
-const std::string& DeviceMark(StoreState& s) {
-  if (s.kept.device.empty()) {
-    std::random_device source;
-    char text[17];
-    std::snprintf(text, sizeof text, "%08x%08x", source(), source());
-    s.kept.device = text;
-  }
-  return s.kept.device;
-}
 
 void Write(const StoreState& s) {
   if (s.statePath.empty()) return;
@@ -95,26 +85,43 @@ void Write(const StoreState& s) {
   if (ec) Debug::LogWarning("[Store] Could not write " + s.statePath);
 }
 
-PurchaseResult Answer(StoreState& s, const std::string& productId) {
+PurchaseResult Answer(StoreState& s, const PendingPurchase& asked) {
   PurchaseResult r;
-  r.productId = productId;
-  if (!Store::FindProduct(productId)) {
+  r.productId = asked.productId;
+  r.account = asked.account;
+  if (!Store::FindProduct(asked.productId)) {
     r.outcome = PurchaseOutcome::Failed;
     r.error = "unknown product";
     return r;
   }
-  auto it = s.byProduct.find(productId);
+  auto it = s.byProduct.find(asked.productId);
   const Outcome& o = it != s.byProduct.end() ? it->second : s.all;
   r.outcome = o.outcome;
   if (o.outcome != PurchaseOutcome::Complete) {
     r.error = o.error;
     return r;
   }
-  r.transactionId = "TX" + std::to_string(++s.kept.transactions) + "." + DeviceMark(s);
-  r.receipt = SignReceipt(s.receiptKey, productId, r.transactionId);
-  s.kept.unfinished.push_back({productId, r.transactionId, r.receipt});
+  r.transactionId = NewTransactionId();
+  if (r.transactionId.empty()) {
+    r.outcome = PurchaseOutcome::Failed;
+    r.error = "no transaction id";
+    return r;
+  }
+  r.receipt = SignReceipt(s.signingKey, r.account, r.productId, r.transactionId);
+  s.kept.unfinished.push_back({r.account, r.productId, r.transactionId, r.receipt});
   Write(s);
   return r;
+}
+
+// Whether a kept purchase is this store's: signed with its key, or of the earlier form under the
+// shared key.
+bool IsOurs(const StoreState& s, const KeptPurchase& k) {
+  if (k.account.empty()) return VerifyLegacyReceipt(s.legacyKey, k.product, k.transaction, k.receipt);
+  return VerifyReceipt(s.publicKey, k.account, k.product, k.transaction, k.receipt);
+}
+
+PurchaseResult ResultOf(const KeptPurchase& k) {
+  return {k.product, k.account, PurchaseOutcome::Complete, k.transaction, k.receipt, {}};
 }
 
 }  // namespace
@@ -143,10 +150,10 @@ void Store::SetOutcome(const std::string& productId, PurchaseOutcome outcome, st
   State().byProduct[productId] = {outcome, std::move(error)};
 }
 
-void Store::Purchase(const std::string& productId, PurchaseCallback done) {
+void Store::Purchase(const std::string& productId, const std::string& account, PurchaseCallback done) {
   StoreState& s = State();
   s.requested.push_back(productId);
-  s.pending.push_back({productId, std::move(done)});
+  s.pending.push_back({productId, account, std::move(done)});
   if (s.hook) return;
   // Answers arrive in a later frame, on the main thread; purchases started by an answer wait for
   // the frame after.
@@ -155,7 +162,7 @@ void Store::Purchase(const std::string& productId, PurchaseCallback done) {
     auto due = std::move(state->pending);
     state->pending.clear();
     for (auto& p : due) {
-      PurchaseResult r = Answer(*state, p.productId);
+      PurchaseResult r = Answer(*state, p);
       state->answers.push_back(r);
       if (p.done) p.done(r);
     }
@@ -166,7 +173,15 @@ int Store::Pending() { return static_cast<int>(State().pending.size()); }
 const std::vector<std::string>& Store::Requested() { return State().requested; }
 const std::vector<PurchaseResult>& Store::Answers() { return State().answers; }
 
-void Store::SetReceiptKey(std::string key) { State().receiptKey = std::move(key); }
+void Store::SetSigningKey(std::string privateKeyPem) {
+  StoreState& s = State();
+  s.signingKey = std::move(privateKeyPem);
+  s.publicKey = PublicKeyOf(s.signingKey);
+}
+
+std::string Store::DefaultSigningKeyFile() { return SourceTreeFile("engine/platform/store_signing_key.pem"); }
+
+void Store::SetLegacyReceiptKey(std::string key) { State().legacyKey = std::move(key); }
 
 void Store::SetStateFile(std::string path) {
   StoreState& s = State();
@@ -178,14 +193,39 @@ void Store::SetStateFile(std::string path) {
   std::stringstream text;
   text << in.rdbuf();
   StateFile read;
-  if (json::FromJson(text.str(), read)) s.kept = std::move(read);
-  else Debug::LogWarning("[Store] Unreadable state, starting empty: " + s.statePath);
+  if (!json::FromJson(text.str(), read)) {
+    Debug::LogWarning("[Store] Unreadable state, starting empty: " + s.statePath);
+    return;
+  }
+  for (KeptPurchase& k : read.unfinished) {
+    if (IsOurs(s, k)) s.kept.unfinished.push_back(std::move(k));
+    else Debug::LogWarning("[Store] Not a purchase of this store, dropped: " + k.transaction);
+  }
+  if (s.kept.unfinished.size() != read.unfinished.size()) Write(s);
 }
 
 std::vector<PurchaseResult> Store::Unfinished() {
   std::vector<PurchaseResult> out;
-  for (const KeptPurchase& k : State().kept.unfinished)
-    out.push_back({k.product, PurchaseOutcome::Complete, k.transaction, k.receipt, {}});
+  for (const KeptPurchase& k : State().kept.unfinished) out.push_back(ResultOf(k));
+  return out;
+}
+
+std::vector<PurchaseResult> Store::Unfinished(const std::string& account) {
+  // No account, no purchase of its own.
+  if (account.empty()) return {};
+  StoreState& s = State();
+  bool signedAgain = false;
+  std::vector<PurchaseResult> out;
+  for (KeptPurchase& k : s.kept.unfinished) {
+    if (k.account.empty()) {
+      // A purchase of the earlier form: this account's now, with a receipt that names it.
+      k.account = account;
+      k.receipt = SignReceipt(s.signingKey, k.account, k.product, k.transaction);
+      signedAgain = true;
+    }
+    if (k.account == account) out.push_back(ResultOf(k));
+  }
+  if (signedAgain) Write(s);
   return out;
 }
 

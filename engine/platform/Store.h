@@ -5,14 +5,17 @@
 // id of its own; the store records every purchase asked for and every answer given.
 //   Store::SetProducts({{"shop.pack.1", 4.99, "USD", "Pack"}});
 //   Store::SetOutcome("shop.pack.1", PurchaseOutcome::Cancelled);
-//   Store::Purchase("shop.pack.1", [](const PurchaseResult& r) { ... });
+//   Store::Purchase("shop.pack.1", "42", [](const PurchaseResult& r) { ... });
 //
 // As a phone's store does, it keeps every completed purchase until the game finishes it (once the
 // game's server has granted it): a purchase the game did not finish, because it quit or crashed
-// first, is still listed by Unfinished at the next start. With a state file the list (and the
-// transaction count) survives the process. A completed purchase carries the store's receipt: its
-// product and transaction signed with the receipt key (StoreReceipt.h), which a game server checks.
-#include <cstdint>
+// first, is still listed by Unfinished at the next start. With a state file the list survives the
+// process. A purchase is started for an account (the game's player id, as a store's purchase
+// carries the app's account id) and completes with a fresh random transaction id and the store's
+// receipt: the account, product and transaction signed with the store's private key
+// (StoreReceipt.h), which a game server checks with the public key. Purchases kept from the
+// store's earlier form (no account, a receipt under the shared key) are signed again for the first
+// account that lists them: each is honoured once.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,10 +35,12 @@ const char* PurchaseOutcomeName(PurchaseOutcome outcome);
 
 struct PurchaseResult {
   std::string productId;
+  // The account the purchase was made for.
+  std::string account;
   PurchaseOutcome outcome = PurchaseOutcome::Failed;
   // Unique per purchase; empty when the purchase did not complete.
   std::string transactionId;
-  // The store's signature of the product and the transaction; empty when not complete.
+  // The store's signature of the account, the product and the transaction; empty when not complete.
   std::string receipt;
   // Why a purchase failed ("unknown product", the configured reason), empty otherwise.
   std::string error;
@@ -54,8 +59,9 @@ class Store {
   static void SetOutcome(PurchaseOutcome outcome, std::string error = {});
   static void SetOutcome(const std::string& productId, PurchaseOutcome outcome, std::string error = {});
 
-  // Starts a purchase; done runs in a later frame. An unknown product fails.
-  static void Purchase(const std::string& productId, PurchaseCallback done);
+  // Starts a purchase for the account; done runs in a later frame. An unknown product fails; without
+  // a signing key a purchase completes with an empty receipt.
+  static void Purchase(const std::string& productId, const std::string& account, PurchaseCallback done);
   // Purchases started and not yet answered.
   static int Pending();
 
@@ -63,18 +69,25 @@ class Store {
   static const std::vector<std::string>& Requested();
   static const std::vector<PurchaseResult>& Answers();
 
-  // The key completed purchases are signed with (a setting shared with the game's server).
-  static void SetReceiptKey(std::string key);
-  // Keeps the unfinished purchases and the transaction count in this file: read now (a missing or
-  // unreadable file starts empty), written after every change. Empty: in memory only.
+  // The store's Ed25519 private key (PEM) that completed purchases are signed with.
+  static void SetSigningKey(std::string privateKeyPem);
+  // The stand-in's own key file, beside its code and apart from the game's content.
+  static std::string DefaultSigningKeyFile();
+  // The shared key of the store's earlier receipts: a kept purchase signed with it is signed again.
+  static void SetLegacyReceiptKey(std::string key);
+  // Keeps the unfinished purchases in this file: read now (a missing or unreadable file starts
+  // empty; a purchase signed by neither key is dropped), written after every change. Empty: in
+  // memory only.
   static void SetStateFile(std::string path);
-  // Completed purchases not yet finished, oldest first.
+  // Completed purchases not yet finished, oldest first: every account's, and one account's (those
+  // of the earlier form, made for no account, become this account's and are signed again).
   static std::vector<PurchaseResult> Unfinished();
+  static std::vector<PurchaseResult> Unfinished(const std::string& account);
   // The game has granted the purchase: it is no longer listed. False for an unknown transaction.
   static bool Finish(const std::string& transactionId);
 
   // Forgets products, outcomes, records, pending and unfinished purchases and the state file (the
-  // receipt key stays).
+  // keys stay).
   static void Clear();
 };
 

@@ -1,17 +1,33 @@
 #pragma once
-// The signature of a store purchase: what lets a game server check, with the store's receipt key,
-// that the store itself completed a purchase of a product under a transaction id. The signature is
-// the HMAC-SHA256 of "<product id>\n<transaction id>" under the key, written as lower-case hex.
-//   const std::string sig = SignReceipt(key, "shop.pack.1", "TX1.ab12");
-//   VerifyReceipt(key, "shop.pack.1", "TX1.ab12", sig);  // true
+// The signature of a store purchase: what lets a game server check that the store itself completed
+// a purchase of a product, under a transaction id, for an account. The store signs
+// "<account>\n<product id>\n<transaction id>" with its Ed25519 private key; the receipt is the
+// signature as lower-case hex. The server checks it with the store's public key, which signs
+// nothing: a game that holds only the public key cannot make a receipt, and a receipt names its
+// account, so no other account can present it.
+//   const std::string receipt = SignReceipt(privatePem, "42", "shop.pack.1", "9f3c...");
+//   VerifyReceipt(publicPem, "42", "shop.pack.1", "9f3c...", receipt);  // true
+// Keys are PEM texts ("PRIVATE KEY" / "PUBLIC KEY"). Receipts of the store's earlier form, the
+// HMAC-SHA256 of "<product id>\n<transaction id>" under a shared key, are only checked (to sign
+// a purchase made before again).
 #include <string>
 #include <string_view>
 
 namespace engine::platform {
 
-std::string SignReceipt(std::string_view key, std::string_view productId, std::string_view transactionId);
-// Compares in constant time; false for an empty key or signature.
-bool VerifyReceipt(std::string_view key, std::string_view productId, std::string_view transactionId,
-                   std::string_view signature);
+// Empty when the key is no Ed25519 private key.
+std::string SignReceipt(std::string_view privateKeyPem, std::string_view account, std::string_view productId,
+                        std::string_view transactionId);
+// False for a key that is no Ed25519 public key and for an empty or malformed receipt.
+bool VerifyReceipt(std::string_view publicKeyPem, std::string_view account, std::string_view productId,
+                   std::string_view transactionId, std::string_view receipt);
+// The public half of a private key, as PEM; empty when the key is no Ed25519 private key.
+std::string PublicKeyOf(std::string_view privateKeyPem);
+// A receipt of the earlier form; compares in constant time; false for an empty key or receipt.
+bool VerifyLegacyReceipt(std::string_view key, std::string_view productId, std::string_view transactionId,
+                         std::string_view receipt);
+// A fresh transaction id: 128 random bits from the system's cryptographic source, as 32
+// lower-case hex digits. Never repeats across devices, restored backups or runs.
+std::string NewTransactionId();
 
 }  // namespace engine::platform

@@ -59,6 +59,7 @@ void FlatController::OnEnable() {
   _needConfirm = false;
   _placedFlatList.clear();
   _curHousingLocation = Managers::Housing().CurHousingLocation;
+  Managers::Housing().FlatPaint = this;
   SavePrevious();
   ChangeState(HousingToolType::CameraControl);
   InputManager& input = Managers::Input();
@@ -71,6 +72,7 @@ void FlatController::OnEnable() {
 void FlatController::OnDisable() {
   if (!Managers::Instance()) return;
   Managers::Input().OnIgnoreUITouchAction.RemoveAllOf(this);
+  if (Managers::Housing().FlatPaint.Get() == this) Managers::Housing().FlatPaint.Reset();
 }
 
 void FlatController::SavePrevious() {
@@ -207,13 +209,20 @@ void FlatController::Cancle() {
     grid.ShowGrid();
   }
   _placedFlatList.clear();
-  auto& list = PlacementList();
-  for (const auto& saved : _prevFlatList)
-    if (std::find(list.begin(), list.end(), saved) == list.end()) list.push_back(saved);
+  PutBackErased();
   for (const auto& saved : _prevFlatList) Managers::Housing().PlaceFlat(*saved);
   _needConfirm = false;
   Managers::Data().Save(StorableDataType::PlacementFurniture, false);
   Hide();
+}
+
+RecordList<Json_Client_PlacementFurniture> FlatController::PutBackErased() {
+  RecordList<Json_Client_PlacementFurniture> erased;
+  auto& list = PlacementList();
+  for (const auto& saved : _prevFlatList)
+    if (std::find(list.begin(), list.end(), saved) == list.end()) erased.push_back(saved);
+  list.insert(list.end(), erased.begin(), erased.end());
+  return erased;
 }
 
 void FlatController::Hide() {

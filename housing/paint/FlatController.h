@@ -43,6 +43,9 @@ class FlatController : public engine::Component {
   void TryCancle();
   void Cancle();
   void Hide();
+  // The snapshot's tiles erased since painting began, appended to the player's placement list
+  // again (Cancel's and the quit's restore); returns those it appended.
+  RecordList<Json_Client_PlacementFurniture> PutBackErased();
 
   void OnPressed(TouchEvtType) {}
   void OnDragged(TouchEvtType evt);

@@ -63,6 +63,22 @@ void SetPendingStep(int32_t step) {
   Managers::Data().Save(StorableDataType::Player, false);
 }
 
+// Marks the starter-package offer as made, saved at once; false when it is not due (level 1, made
+// already, or the package without its one purchase left).
+bool MarkStarterPackOffer() {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  if (!player || player->Level <= 1 || player->IAP_Open_FirstStarterPack) return false;
+  const auto package = DataFinder::Shop().FindClientShopPackageBy(Popup_LevelUpBonus::kStarterPackage);
+  if (!package || package->Buy != 1) return false;
+  player->IAP_Open_FirstStarterPack = true;
+  Managers::Data().Save(StorableDataType::Player, false);
+  return true;
+}
+
+void OpenStarterPackOffer() {
+  Managers::UI().ShowPopupWith("IAPOpen", Popup_LevelUpBonus::kStarterPackage, std::function<void()>());
+}
+
 bool CostumeOwned(const std::string& code) {
   const auto row = DataFinder::Customize().FindClientCustomizeBy(code, false);
   return row && row->Owned;
@@ -299,12 +315,14 @@ void Popup_LevelUpBonus::Hide() {
   Managers::UI().HidePopup(kName);
 
   // Closed: the follow-ups run now, once; only the diamonds may still be asked at a later start.
+  // The starter pack's flag goes first, so the diamonds' claim carries it.
   SetPendingStep(kStepClosed);
+  const bool starterPack = MarkStarterPackOffer();
   AskDiamonds();
   Managers::Game().UnlockProfileImageWithLv();
   if (Partner* partner = Managers::Character().Partner.Get()) partner->Check_MoveableRandomPlayer();
   RunLevelFollowUp(PlayerLevelOr(0));
-  Check_IAP_Package();
+  if (starterPack) OpenStarterPackOffer();
   if (UI_Pass* pass = Managers::UI().Pass.Get()) pass->CheckNotice();
   Managers::UI().CheckBanner();
 }
@@ -332,20 +350,21 @@ void Popup_LevelUpBonus::RunLevelFollowUp(int32_t level) {
 }
 
 void Popup_LevelUpBonus::Check_IAP_Package() {
-  Json_Client_Player* player = Managers::Data().PlayerData();
-  if (!player || player->Level <= 1 || player->IAP_Open_FirstStarterPack) return;
-  const auto package = DataFinder::Shop().FindClientShopPackageBy(kStarterPackage);
-  if (!package || package->Buy != 1) return;
-  player->IAP_Open_FirstStarterPack = true;
-  Managers::Data().Save(StorableDataType::Player, false);
-  Managers::UI().ShowPopupWith("IAPOpen", kStarterPackage, std::function<void()>());
+  if (MarkStarterPackOffer()) OpenStarterPackOffer();
 }
 
 void Popup_LevelUpBonus::ForcedHide() { Managers::UI().HidePopup(kName); }
 
 void Popup_LevelUpBonus::ResumePending() {
   Json_Client_Player* player = Managers::Data().PlayerData();
-  if (!player || player->LevelUpBonus_Level <= 0) return;
+  if (!player) return;
+  // The offer marks the package offered when it shows; a cut before that leaves it unoffered.
+  const auto starter = DataFinder::Shop().FindClientShopPackageBy(kStarterPackage);
+  if (player->IAP_Open_FirstStarterPack && starter && starter->Buy == 1 && starter->State == 0) {
+    engine::Debug::Log("[LevelUp] The starter package's offer opens again");
+    OpenStarterPackOffer();
+  }
+  if (player->LevelUpBonus_Level <= 0) return;
   if (player->LevelUpBonus_Level != player->Level) {
     // A bonus of an earlier level that a later level-up has passed: nothing to reopen.
     player->LevelUpBonus_Level = 0;

@@ -63,9 +63,11 @@ class Popup_LevelUpBonus : public SystemPopup {
   void TryAcquired();
   void Hide() override;
   void ForcedHide() override;
-  // The one-time offer of the starter package.
+  // The one-time offer of the starter package: its flag is set and saved (before the level-up
+  // diamonds are asked, so the claim's player row carries it), and the offer opens.
   void Check_IAP_Package();
-  // The town's start: the bonus a quit or a crash left open is shown again, or its diamonds asked.
+  // The town's start: the bonus a quit or a crash left open is shown again, or its diamonds asked;
+  // a starter-package offer that was begun (its flag set) but never shown opens again.
   static void ResumePending();
 
   Box_LevelUpBonus* CurrentBox() const { return _curBox.Get(); }

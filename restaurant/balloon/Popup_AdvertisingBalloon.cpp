@@ -5,6 +5,7 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/scene/FindInScenes.h"
 #include "engine/ui/Text.h"
@@ -30,15 +31,16 @@ void Popup_AdvertisingBalloon::Init() {
 }
 
 void Popup_AdvertisingBalloon::PayLater(int minutes, const char* cause) {
-  const engine::BigNumber value = _perMinValue * minutes;
+  // Owed from the tap on, saved at once: the coins come with the effect, or at the next start
+  // after a cut.
+  const std::string key = std::string("Balloon_") + cause;
+  owed_grants::OweMoney(key, MoneyType::Coin, _perMinValue * minutes, cause);
   engine::Handle<AdvertisingBalloon> balloon = _balloon;
-  const std::string why = cause;
   DeferredCallHelper::DelayCallBack(
       kPayDelay,
-      [value, balloon, why] {
+      [key, balloon] {
         if (!Managers::Instance()) return;
-        engine::GameObject* target = balloon ? balloon->gameObject() : nullptr;
-        Managers::Game().GainMoney(MoneyType::Coin, value, why, target, true, false, false);
+        owed_grants::Pay(key, balloon ? balloon->gameObject() : nullptr, true);
       },
       true);
 }

@@ -13,6 +13,7 @@
 #include "restaurant/CookwareManager.h"
 #include "server/AdvertisingManager.h"
 #include "server/IAPManager.h"
+#include "shop/currency/Popup_Shop_Complete_Moneys.h"
 #include "shop/currency/ShopMoneysPanel.h"
 #include "state/GameManager.h"
 #include "state/StorableDataType.h"
@@ -131,6 +132,9 @@ void Box_Shop_Moneys::ViewAD() {
 }
 
 void Box_Shop_Moneys::CompleteAD() {
+  // The advert counts now and its grant is owed from now, saved together: the completion popup
+  // grants it 0.5 s later, or the next start does after a cut.
+  Popup_Shop_Complete_Moneys::OweAdvertGrant(*this);
   if (_moneysPanel) {
     _moneysPanel->_curBox = this;
     _moneysPanel->PurchaseComplete();

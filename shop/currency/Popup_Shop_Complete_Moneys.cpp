@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "engine/core/ComponentRegistry.h"
@@ -37,6 +38,31 @@ std::string RaisedInventory(int32_t idx, const engine::BigNumber& add) {
 }
 
 }  // namespace
+
+std::string Popup_Shop_Complete_Moneys::AdvertGrantKey(MoneyType currency) {
+  switch (currency) {
+    case MoneyType::Coin: return "ShopAD_Coin";
+    case MoneyType::FishCoin: return "ShopAD_FishCoin";
+    case MoneyType::Diamond: return "ShopAD_Diamond";
+    default: return "ShopAD";
+  }
+}
+
+void Popup_Shop_Complete_Moneys::OweAdvertGrant(const Box_Shop_Moneys& box) {
+  const std::string key = AdvertGrantKey(box.Currency);
+  switch (box.Currency) {
+    case MoneyType::Coin:
+      owed_grants::OweMoney(key, MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes), "ADReward_ShopCoin");
+      break;
+    case MoneyType::FishCoin:
+      owed_grants::OweMoney(key, MoneyType::FishCoin, engine::BigNumber(box.Value), "Purchase_FishCoin");
+      break;
+    case MoneyType::Diamond:
+      owed_grants::OweMoney(key, MoneyType::Diamond, engine::BigNumber(kAdDiamonds), "Shop_AD_Diamond");
+      break;
+    default: break;
+  }
+}
 
 void Popup_Shop_Complete_Moneys::OnEnable() {
   SystemPopup::OnEnable();
@@ -89,7 +115,7 @@ void Popup_Shop_Complete_Moneys::GetMoneys() {
   switch (_currency) {
     case MoneyType::Coin:
       if (box->IsAD()) {
-        game.GainMoney(MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes), "ADReward_ShopCoin", target, true);
+        owed_grants::Pay(AdvertGrantKey(MoneyType::Coin), target, true);
         CloseLater();
       } else {
         Dump dump = ServerManager::CreateDump("PlayerInventory",
@@ -105,7 +131,8 @@ void Popup_Shop_Complete_Moneys::GetMoneys() {
       break;
     case MoneyType::FishCoin:
       if (box->IsAD()) {
-        PurchaseComplete_FishCoin();
+        owed_grants::Pay(AdvertGrantKey(MoneyType::FishCoin), target, true);
+        CloseLater();
       } else {
         Dump dump = ServerManager::CreateDump("PlayerInventory", RaisedInventory(kFishCoinRow, engine::BigNumber(value)));
         const bool sent = game.UseDiamond(
@@ -119,16 +146,11 @@ void Popup_Shop_Complete_Moneys::GetMoneys() {
       break;
     case MoneyType::Diamond:
       if (box->IsAD()) {
-        const std::string players = RecordRowsToJson(
-            ParseRecordRows<Json_Client_Player>(RecordRowsToJson(Managers::Data().Client_PlayerList)));
-        engine::Debug::Log("!!! AD Dimaond : " + players);
-        const bool sent = game.EarnDiamond(
-            "Shop_AD_Diamond", 0, kAdDiamonds, "Shop_AD_Diamond", ServerManager::CreateDump("Player", players),
-            [self] {
-              if (Popup_Shop_Complete_Moneys* popup = self.Get()) popup->PurchaseComplete_Dia();
-            },
-            true, nullptr, refused);
-        if (!sent) ForcedHide();
+        engine::Debug::Log("!!! AD Dimaond : " + RecordRowsToJson(Managers::Data().Client_PlayerList));
+        // The claim carries the player row with the raised count and the grant no longer owed.
+        owed_grants::Pay(AdvertGrantKey(MoneyType::Diamond), nullptr, true, [self](bool paid) {
+          if (Popup_Shop_Complete_Moneys* popup = self.Get()) paid ? popup->PurchaseComplete_Dia() : popup->ForcedHide();
+        });
       } else {
         game.GainMoney(MoneyType::Diamond, engine::BigNumber(value), "Purchase_Diamond", target, true);
         CloseLater();

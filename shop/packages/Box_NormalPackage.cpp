@@ -207,8 +207,11 @@ void Box_NormalPackage::CheckSold() {
 
 void Box_NormalPackage::SetTimer() {
   if (!_saleObj || !_saleObj->activeInHierarchy() || !_client) return;
-  if (_client->VariableTime.empty())
+  if (_client->VariableTime.empty()) {
+    // The window starts once: saved at once, so a later showing counts down the same deadline.
     _client->VariableTime = engine::text::FormatDateTime(ServerTime::Now().AddHours(24));
+    Managers::Data().Save(StorableDataType::ShopPackage, false);
+  }
   const int64_t left = SecondsLeft(_client->VariableTime);
   if (left > 0) {
     _curTimeStamp = static_cast<float>(left);

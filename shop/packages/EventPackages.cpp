@@ -10,6 +10,7 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "core/utils/StringUtility.h"
@@ -249,13 +250,14 @@ void Box_EventPackageAD::ShowAds() {
 }
 
 void Box_EventPackageAD::CompleteAD() {
+  // The day's advert was spent when it began; its cat jelly is owed from its end, saved at once.
+  owed_grants::OweMoney(kCatJellyGrant, MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease");
   engine::Handle<Box_EventPackageAD> self(this);
   DeferredCallHelper::DelayCallBack(
       0.55f,
       [self] {
         if (!Managers::Instance()) return;
-        Managers::Game().GainMoney(MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease",
-                                   self ? self->gameObject() : nullptr, true);
+        owed_grants::Pay(kCatJellyGrant, self ? self->gameObject() : nullptr, true);
         std::vector<RewardData> list{{"Currency", "107", std::to_string(kCatJelly)}};
         Managers::UI().ShowPopupWith("MailReward", list);
         if (Box_EventPackageAD* b = self.Get()) b->Init();

@@ -79,6 +79,8 @@ class Box_TokenEventPackage : public EventPackageBoxBase {
 class Box_EventPackageAD : public EventPackageBoxBase {
  public:
   static constexpr int32_t kCatJelly = 1000;
+  // The owed grant of a watched advert.
+  static constexpr const char* kCatJellyGrant = "EventReleaseAD_CatJelly";
 
   PackageTableRow _model;
 

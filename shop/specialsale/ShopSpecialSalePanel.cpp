@@ -89,7 +89,7 @@ void ShopSpecialSalePanel::DrawOffers(const RecordList<Json_Client_ShopSpecialSa
       row->Type = 0;
       row->BuyLimit = 1;
     }
-    row->Discount = kDiscounts[engine::Random::Range(0, 4)];
+    row->Discount = Json_Client_ShopSpecialSale::kDrawnDiscounts[engine::Random::Range(0, 4)];
     ++i;
   }
 }

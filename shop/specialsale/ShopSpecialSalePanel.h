@@ -19,7 +19,6 @@ class ShopSpecialSalePanel : public ShopPanel {
  public:
   static constexpr const char* kObjectName = "ShopSpecialSalePanel";
   static constexpr const char* kTemplatePath = "Prefabs/UI/Popup/Shop/Panels/SpecialSale Panel";
-  static constexpr double kDiscounts[] = {0.1, 0.3, 0.5, 0.7};
 
   std::vector<Box_SpecialSale*> _boxList;
   ShopRotationController_SpecialSale* _rotationController = nullptr;

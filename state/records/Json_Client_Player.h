@@ -121,6 +121,9 @@ struct Json_Client_Player {
   // The gacha level reached whose level-up popup has not been closed yet (0: none). Cleared once
   // the popup closes (for the diamond reward, once the server has paid it).
   int32_t GachaLevelUp_Pending = 0;
+  // Grants owed: their right is spent and the grant waits behind an effect, or a cut came in
+  // between ("key/money type/amount/cause" entries joined by "@"; core/rewards/OwedGrants.h).
+  std::string OwedGrants;
 
   template <class V>
   void Visit(V& v) {
@@ -225,6 +228,7 @@ struct Json_Client_Player {
     v("LevelUpBonus_Level", LevelUpBonus_Level);
     v("LevelUpBonus_Step", LevelUpBonus_Step);
     v("GachaLevelUp_Pending", GachaLevelUp_Pending);
+    v("OwedGrants", OwedGrants);
   }
 };
 

@@ -5,8 +5,13 @@
 #include <string_view>
 
 #include "state/ReadWriteJsonData.h"
+#include "state/records/RecordBounds.h"
 
 struct Json_Client_Recipe_Upgrade {
+  // What play makes of a saved row: a level from 1 to the recipe's top, the highest level whose
+  // upgrades cost no more pieces than an item holds (RecipeTopLevel).
+  static const RowBounds<Json_Client_Recipe_Upgrade>& Bounds();
+
   int32_t Index = 0;
   int32_t RecipeLv = 0;
 
@@ -24,4 +29,7 @@ class Recipe_UpgradeLoader final : public ReadWriteJsonData<Json_Client_Recipe_U
   void DevOverwrite() override { OverwriteFromClientFile(); }
   // A server record "[]" resets every recipe to its default level (log "RecipeUpgrade Reset").
   List SuccessDumpLoad(std::string_view key, std::string_view version, std::string_view data) override;
+
+ protected:
+  List ParseSavedRows(std::string_view text) override;
 };

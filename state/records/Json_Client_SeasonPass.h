@@ -5,8 +5,12 @@
 #include <string>
 
 #include "state/ReadWriteJsonData.h"
+#include "state/records/RecordBounds.h"
 
 struct Json_Client_SeasonPass {
+  // What play makes of a saved row: experience from 0 to the pass's last "TargetExp".
+  static const RowBounds<Json_Client_SeasonPass>& Bounds();
+
   int32_t Index = 0;
   bool PassPurchase = false;
   int32_t PassLevel = 0;
@@ -31,4 +35,7 @@ class SeasonPassLoader final : public ReadWriteJsonData<Json_Client_SeasonPass, 
  public:
   SeasonPassLoader();
   void Overwrite() override;
+
+ protected:
+  List ParseSavedRows(std::string_view text) override;
 };

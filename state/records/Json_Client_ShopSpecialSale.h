@@ -5,8 +5,14 @@
 #include <string>
 
 #include "state/ReadWriteJsonData.h"
+#include "state/records/RecordBounds.h"
 
 struct Json_Client_ShopSpecialSale {
+  // The rates a sale draws; a row not drawn yet holds 0.
+  static constexpr double kDrawnDiscounts[] = {0.1, 0.3, 0.5, 0.7};
+  // What play makes of a saved row: a Discount of 0 or a drawn rate.
+  static const RowBounds<Json_Client_ShopSpecialSale>& Bounds();
+
   int32_t Index = 0;
   std::string CodeName;
   double Discount = 0;
@@ -27,4 +33,7 @@ class ShopSpecialSaleLoader final : public ReadWriteJsonData<Json_Client_ShopSpe
  public:
   ShopSpecialSaleLoader();
   void Overwrite() override;
+
+ protected:
+  List ParseSavedRows(std::string_view text) override;
 };

@@ -5,8 +5,13 @@
 #include <string>
 
 #include "state/ReadWriteJsonData.h"
+#include "state/records/RecordBounds.h"
 
 struct Json_Client_TokenEvent {
+  // What play makes of a saved row: token counts finite and not below zero, the day's tokens no
+  // more than the daily cap ("MaxToken" of the event's static row).
+  static const RowBounds<Json_Client_TokenEvent>& Bounds();
+
   int32_t Index = 0;
   double EventToken = 0;
   std::string EventBuy;
@@ -32,4 +37,7 @@ class TokenEventLoader final : public ReadWriteJsonData<Json_Client_TokenEvent, 
   TokenEventLoader();
   void Overwrite() override;
   void DevOverwrite() override { OverwriteFromClientFile(); }
+
+ protected:
+  List ParseSavedRows(std::string_view text) override;
 };

@@ -51,6 +51,8 @@ class FriendIllustTest : public testing_support::SignedInServerTest {
     Managers::Resource().Load();
     RunFor(3);
     Managers::Tutorial().IsTutorial = false;
+    // The server holds the records the game uploaded at its start.
+    UploadRecords();
   }
   std::unique_ptr<engine::net::HttpTransport> WrapTransport(std::unique_ptr<engine::net::HttpTransport> curl) override {
     auto losing = std::make_unique<testing_support::LosingTransport>(std::move(curl));

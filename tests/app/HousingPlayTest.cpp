@@ -85,7 +85,7 @@ TEST(HousingPlayTest, AResidentTappedInTheTownTakesAPresentFromHerGreeting) {
   EXPECT_NE(run.text.find("popups shown: 3 Popup_TermsofUse Popup_Present Popup_ResidentReward"), std::string::npos)
       << run.text;
   EXPECT_NE(run.text.find("POST cash/earn?type=ResidentReward_Lv_2&sub_id=1 -> 200"), std::string::npos) << run.text;
-  EXPECT_NE(run.text.find("fish coins 0 -> 20, diamonds 0 -> 20"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("fish coins 0 -> 20, diamonds 0 -> 10"), std::string::npos) << run.text;
 }
 
 }  // namespace

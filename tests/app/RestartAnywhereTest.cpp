@@ -1,11 +1,15 @@
 // The town cut off anywhere: a lesson or a purchase ended by a quit or by a crash at one of its
-// steps, then started again on the same data folder, ends as the uninterrupted run did. Nothing is
-// granted twice and nothing is lost, on the device and on the local server.
+// steps or inside one, in a first boot, or twice in a row, then started again on the same data
+// folder, ends as the uninterrupted run did. Nothing is granted twice and nothing is lost, on the
+// device and on the local server.
 //
 // A lesson is played once with --follow-guides; the runner's report stamps each "StartTutorial_"
-// milestone with its simulated time, and every milestone and every point midway to the next is a
-// cut. The runs repeat alike: one clock (--clock on the first run, the folder's clock after), the
-// frames at a fixed step, seeded random. The cuts of one case run in a few processes side by side.
+// milestone with its simulated time: each milestone and a seeded random moment on the way to the
+// next are cuts, and so are a moment in a sample account's first boot (--crash-at) and two crashes
+// in a row. A purchase or claim play-through is cut after each step that bought or claimed and at
+// a seeded random moment inside it (a cut there may also undo the step). The runs repeat alike:
+// one clock (--clock on the first run, the folder's clock after), the frames at a fixed step,
+// seeded random. The cuts of one case run in a few processes side by side.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,14 +18,17 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <mutex>
 #include <ostream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +36,7 @@
 #include <vector>
 
 #include "app/ScriptRun.h"
+#include "engine/text/Split.h"
 #include "state/Compression.h"
 
 namespace {
@@ -125,79 +133,162 @@ bool IsDate(std::string_view s) {
   return s[2] == '/' && s[5] == '/';
 }
 
-// What the town at work earned by itself (guests' payments and what their sales drop, tips), by
-// currency code: the local server's record of the device's earnings says it. A cut run plays the
-// town longer than the uninterrupted one, so its wallet is compared without these.
-using Earned = std::map<std::string, long long>;
+// What the town at work gained by itself, by what it gained (a wallet row's code, or "token " and
+// an event's code): the local server's record of the device's gains says it. A cut run plays the
+// town longer or shorter than the uninterrupted one, so its wallet and tokens are compared net of
+// these. The logged amounts are rounded to whole numbers, and a crash loses the log of the frame
+// it ends: the comparison allows for both (Slack).
+struct TownGains {
+  double total = 0;
+  int lines = 0;
+  double largest = 0;
+};
+using Earned = std::map<std::string, TownGains>;
 
-// The currencies' codes by their wallet row.
+// The town's own gains: guests' payments and what their sales drop, tips, rides; the token ways
+// the town's guests fill.
+bool TownCause(const std::string& cause) {
+  static const std::set<std::string> causes = {"SellFood",
+                                               "CookwareTip",
+                                               "Rides",
+                                               "Acquisition_SellFood",
+                                               "Acquisition_Get_Tip",
+                                               "Acquisition_Visit_NomalGuest",
+                                               "Acquisition_Visit_Celeb"};
+  return causes.count(cause) > 0;
+}
+
+// A static table of the content as rows.
+json::array ContentTable(const char* key) {
+  boost::system::error_code ec;
+  json::value rows = json::parse(ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/tables/" + key + ".json"), ec);
+  return !ec && rows.is_array() ? rows.as_array() : json::array();
+}
+
+// A table's text column by its rows' Index.
+std::map<long long, std::string> CodesByIndex(const char* key, const char* column) {
+  std::map<long long, std::string> out;
+  for (const json::value& row : ContentTable(key))
+    if (row.is_object() && row.as_object().if_contains("Index") && row.as_object().if_contains(column))
+      out[row.at("Index").to_number<long long>()] = std::string(row.at(column).as_string());
+  return out;
+}
+
+// The wallet rows' codes and the token events' codes, by their record rows' Index.
 const std::map<long long, std::string>& WalletCodes() {
-  static const std::map<long long, std::string> codes = [] {
-    std::map<long long, std::string> out;
-    boost::system::error_code ec;
-    json::value rows = json::parse(ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/tables/PlayerInventory.json"), ec);
-    if (!ec && rows.is_array())
-      for (const json::value& row : rows.as_array())
-        if (row.is_object() && row.as_object().if_contains("Index") && row.as_object().if_contains("CodeName"))
-          out[row.at("Index").to_number<long long>()] = std::string(row.at("CodeName").as_string());
-    return out;
-  }();
+  static const std::map<long long, std::string> codes = CodesByIndex("PlayerInventory", "CodeName");
   return codes;
+}
+const std::map<long long, std::string>& TokenEventCodes() {
+  static const std::map<long long, std::string> codes = CodesByIndex("TokenEvent", "EventCode");
+  return codes;
+}
+
+// What a run's end state holds: records compared exactly, and the wallet's and tokens' amounts net
+// of the town's own gains, compared within the slack of their logs.
+struct State {
+  std::map<std::string, std::string> records;
+  std::map<std::string, double> amounts;
+  std::map<std::string, double> slack;
+};
+
+double Number(const json::value& v) {
+  if (v.is_string()) return std::strtod(v.as_string().c_str(), nullptr);
+  return v.is_number() ? v.to_number<double>() : 0;
+}
+
+// An amount net of the town's gains of what, kept as "<side> <name>"; its field in the record
+// text becomes a mark.
+void TakeAmount(json::object& fields, const char* field, const std::string& name, const std::string& what,
+                const Earned& earned, int crashes, State& state) {
+  const json::value* value = fields.if_contains(field);
+  if (!value) return;
+  const auto town = earned.find(what);
+  const TownGains gains = town == earned.end() ? TownGains{} : town->second;
+  state.amounts[name] = Number(*value) - gains.total;
+  state.slack[name] = 0.5 * gains.lines + crashes * gains.largest + 0.5;
+  fields[field] = "<amount>";
 }
 
 // Dates become one mark: a restart's boot moves the clock, so times stamped after it move with it.
 // The player's running totals of the town at work, its play time, the merge energy that refills
-// with time and the day's first start and notice board (a restart is a later start) are left out; so are the coins (guests pay as long as the town runs, with fractions) and
-// the other currencies' town earnings.
-void Normalize(json::value& value, const std::string& key, const Earned& earned) {
+// with time and the day's first start and notice board (a restart is a later start) are left out;
+// the wallet's rows and the token events' tokens go to the amounts, net of the town's gains; of
+// the token events the day's and the bonus ladder's counts, and of the event quests the counts,
+// are left out (the town's sales move them): their claims and states stay.
+void Normalize(json::value& value, const std::string& key) {
   if (value.is_string()) {
     if (IsDate(value.as_string())) value = "<date>";
     return;
   }
   if (value.is_array()) {
     json::array& rows = value.as_array();
-    if (key == "PlayerInventory")
+    // The items found are drawn too: the claimed rewards stay.
+    if (key == "MergeItemLog")
       rows.erase(std::remove_if(rows.begin(), rows.end(),
                                 [](const json::value& r) {
-                                  const json::value* index = r.is_object() ? r.as_object().if_contains("Index") : nullptr;
-                                  return index && index->is_int64() && index->as_int64() == 100;
+                                  const json::value* rewarded = r.is_object() ? r.as_object().if_contains("IsRewarded") : nullptr;
+                                  return !rewarded || *rewarded != json::value(true);
                                 }),
                  rows.end());
-    for (json::value& v : rows) {
-      if (key == "PlayerInventory" && v.is_object() && v.as_object().if_contains("Index") &&
-          v.as_object().if_contains("value") && v.at("value").is_string()) {
-        const auto code = WalletCodes().find(v.at("Index").to_number<long long>());
-        const auto town = code == WalletCodes().end() ? earned.end() : earned.find(code->second);
-        if (town != earned.end())
-          v.as_object()["value"] = std::to_string(std::atoll(v.at("value").as_string().c_str()) - town->second);
-      }
-      Normalize(v, key, earned);
-    }
+    for (json::value& v : rows) Normalize(v, key);
     return;
   }
-  if (value.is_object()) {
-    json::object& fields = value.as_object();
-    if (key == "Player")
-      for (const char* name : {"GetFoodTotalQty", "MergeEnergy", "DailyFirstLogin", "DailyNotice", "PlayTime"}) fields.erase(name);
-    // An applicant slot's cool-down counts down with the town's clock, which a cut run plays longer.
-    if (key == "ResidentSlot" && fields.if_contains("State") && fields.at("State").is_int64() && fields.at("State").as_int64() == 3)
-      fields.erase("SavedTime");
-    for (auto& field : fields) Normalize(field.value(), key, earned);
+  if (!value.is_object()) return;
+  json::object& fields = value.as_object();
+  if (key == "Player")
+    for (const char* name : {"GetFoodTotalQty", "MergeEnergy", "DailyFirstLogin", "DailyNotice", "PlayTime"}) fields.erase(name);
+  // An applicant slot's cool-down counts down with the town's clock, which a cut run plays longer.
+  if (key == "ResidentSlot" && fields.if_contains("State") && fields.at("State").is_int64() && fields.at("State").as_int64() == 3)
+    fields.erase("SavedTime");
+  if (key == "TokenEvent")
+    for (const char* name : {"TodayToken", "BonusToken"}) fields.erase(name);
+  // The cafe's draws (an item's line, an order's visitor) follow the run's random numbers, which a
+  // restart draws anew: an owned item keeps its level, an order its items.
+  if (key == "MergeBoard" && fields.if_contains("OwnedItem") && fields.at("OwnedItem").is_string()) {
+    const std::string item(fields.at("OwnedItem").as_string());
+    if (fields.if_contains("State") && fields.at("State") == "Owned") fields["OwnedItem"] = "level " + item.substr(item.rfind('_') + 1);
   }
+  if (key == "MergeMission") fields.erase("CharacterName");
+  if (key == "ED_Mission")
+    for (auto& field : fields)
+      if (field.key().starts_with("DailyState_") && field.value().is_string()) {
+        // "count/claimed@count/claimed...": the claims stay.
+        std::string kept;
+        for (const std::string& entry : engine::text::Split(std::string(field.value().as_string()), '@'))
+          kept += (kept.empty() ? "" : "@") + entry.substr(entry.find('/') + 1);
+        field.value() = kept;
+      }
+  for (auto& field : fields) Normalize(field.value(), key);
 }
 
-// A record list as its dump holds it (plain or compressed), normalized.
-std::string RecordText(const std::string& key, const std::string& data, const Earned& earned) {
+// A record list as its dump holds it (plain or compressed), normalized; its amounts go to state
+// under the side's name.
+std::string RecordText(const std::string& side, const std::string& key, const std::string& data, const Earned& earned,
+                       int crashes, State& state) {
   std::string text = data;
   if (Compression::IsCompressedForm(text)) text = Compression::DeCompression(text);
   boost::system::error_code ec;
   json::value value = json::parse(text, ec);
   if (ec) return "unreadable: " + data;
-  Normalize(value, key, earned);
+  if (value.is_array())
+    for (json::value& row : value.as_array()) {
+      if (!row.is_object() || !row.as_object().if_contains("Index")) continue;
+      json::object& fields = row.as_object();
+      const long long index = fields.at("Index").to_number<long long>();
+      if (key == "PlayerInventory") {
+        const auto code = WalletCodes().find(index);
+        const std::string what = code == WalletCodes().end() ? std::to_string(index) : code->second;
+        TakeAmount(fields, "value", side + " wallet " + what, what, earned, crashes, state);
+      } else if (key == "TokenEvent") {
+        const auto code = TokenEventCodes().find(index);
+        const std::string what = code == TokenEventCodes().end() ? std::to_string(index) : code->second;
+        TakeAmount(fields, "EventToken", side + " token " + what, "token " + what, earned, crashes, state);
+      }
+    }
+  Normalize(value, key);
   return json::serialize(value);
 }
-
-using State = std::map<std::string, std::string>;
 
 // Rows of a query on the local server's database, one text a row.
 std::vector<std::string> Query(sqlite3* db, const char* sql) {
@@ -216,28 +307,44 @@ std::vector<std::string> Query(sqlite3* db, const char* sql) {
   return rows;
 }
 
+// The town's own gains by the local server's audit lines of the device.
+Earned TownEarnings(sqlite3* db) {
+  Earned earned;
+  for (const std::string& row :
+       Query(db, "SELECT type, value, user_data FROM audit WHERE type IN ('item_earn', 'eventtoken_earn') ORDER BY id")) {
+    const auto first = row.find(" | ");
+    const auto second = row.find(" | ", first + 3);
+    if (first == std::string::npos || second == std::string::npos) continue;
+    const std::string type = row.substr(0, first);
+    std::string what = row.substr(first + 3, second - first - 3);
+    boost::system::error_code ec;
+    json::value data = json::parse(row.substr(second + 3), ec);
+    if (ec || !data.is_object() || !data.as_object().if_contains("cause") || !data.as_object().if_contains("change_value")) continue;
+    if (!TownCause(std::string(data.at("cause").as_string()))) continue;
+    // A token's line names the event's token ("Event_Hopi_Token").
+    if (type == "eventtoken_earn") what = "token " + what.substr(0, what.rfind("_Token"));
+    const double change = Number(data.at("change_value"));
+    TownGains& gains = earned[what];
+    gains.total += change;
+    gains.lines += 1;
+    gains.largest = std::max(gains.largest, change);
+  }
+  return earned;
+}
+
 // The records of the given kinds on the device (the data folder's dumps) and on the local server
-// (its dumps, diamonds, paid claims, checked store purchases and mails).
-State ReadState(const fs::path& dir, const std::function<bool(const std::string&)>& kept) {
+// (its dumps, diamonds, paid claims, checked store purchases and mails). crashes: how many of the
+// folder's runs crashed (each may have lost its last frame's gains from the log).
+State ReadState(const fs::path& dir, const std::function<bool(const std::string&)>& kept, int crashes) {
   State state;
   sqlite3* db = nullptr;
   const std::string database = (dir / "localserver.sqlite").string();
   if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    state["server"] = "cannot be opened";
+    state.records["server"] = "cannot be opened";
     sqlite3_close(db);
     return state;
   }
-  Earned earned;
-  for (const std::string& row :
-       Query(db, "SELECT value, user_data FROM audit WHERE type = 'item_earn' ORDER BY id")) {
-    const std::string code = row.substr(0, row.find(" | "));
-    boost::system::error_code ec;
-    json::value data = json::parse(row.substr(row.find(" | ") + 3), ec);
-    if (ec || !data.is_object() || !data.as_object().if_contains("cause") || !data.as_object().if_contains("change_value")) continue;
-    const std::string cause(data.at("cause").as_string());
-    if (cause == "SellFood" || cause == "CookwareTip")
-      earned[code] += std::atoll(data.at("change_value").as_string().c_str());
-  }
+  const Earned earned = TownEarnings(db);
   for (const auto& entry : fs::directory_iterator(dir / "JsonData" / "Dump")) {
     boost::system::error_code ec;
     json::value file = json::parse(ReadFile(entry.path()), ec);
@@ -247,14 +354,16 @@ State ReadState(const fs::path& dir, const std::function<bool(const std::string&
     const json::value* data = dump.if_contains("data");
     if (!key || !data || !key->is_string() || !data->is_string()) continue;
     const std::string name(key->as_string());
-    if (kept(name)) state["device " + name] = RecordText(name, std::string(data->as_string()), earned);
+    if (kept(name)) state.records["device " + name] = RecordText("device", name, std::string(data->as_string()), earned, crashes, state);
   }
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, data FROM dumps ORDER BY account_id, key", -1, &stmt, nullptr) == SQLITE_OK) {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
       const std::string name(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
       const unsigned char* data = sqlite3_column_text(stmt, 1);
-      if (kept(name)) state["server " + name] = RecordText(name, data ? reinterpret_cast<const char*>(data) : "", earned);
+      if (kept(name))
+        state.records["server " + name] =
+            RecordText("server", name, data ? reinterpret_cast<const char*>(data) : "", earned, crashes, state);
     }
   }
   sqlite3_finalize(stmt);
@@ -263,10 +372,10 @@ State ReadState(const fs::path& dir, const std::function<bool(const std::string&
     for (const std::string& r : rows) text += r + "\n";
     return text;
   };
-  state["server diamonds"] = join(Query(db, "SELECT id, diamonds FROM accounts ORDER BY id"));
-  state["server claims"] = join(Query(db, "SELECT account_id, reason, claim_key, period, count FROM claims ORDER BY 1, 2, 3, 4"));
-  state["server purchases"] = join(Query(db, "SELECT account_id, product, diamonds FROM purchases ORDER BY 1, 2, 3"));
-  state["server mails"] = join(Query(db, "SELECT account_id, title, reward_value, claimed FROM mails ORDER BY id"));
+  state.records["server diamonds"] = join(Query(db, "SELECT id, diamonds FROM accounts ORDER BY id"));
+  state.records["server claims"] = join(Query(db, "SELECT account_id, reason, claim_key, period, count FROM claims ORDER BY 1, 2, 3, 4"));
+  state.records["server purchases"] = join(Query(db, "SELECT account_id, product, diamonds FROM purchases ORDER BY 1, 2, 3"));
+  state.records["server mails"] = join(Query(db, "SELECT account_id, title, reward_value, claimed FROM mails ORDER BY id"));
   sqlite3_close(db);
   return state;
 }
@@ -275,20 +384,47 @@ State ReadState(const fs::path& dir, const std::function<bool(const std::string&
 std::string Differences(const State& want, const State& got) {
   std::string out;
   std::set<std::string> keys;
-  for (const auto& [k, v] : want) keys.insert(k);
-  for (const auto& [k, v] : got) keys.insert(k);
+  for (const auto& [k, v] : want.records) keys.insert(k);
+  for (const auto& [k, v] : got.records) keys.insert(k);
   for (const std::string& k : keys) {
-    const auto w = want.find(k);
-    const auto g = got.find(k);
-    const std::string a = w == want.end() ? "(none)" : w->second;
-    const std::string b = g == got.end() ? "(none)" : g->second;
+    const auto w = want.records.find(k);
+    const auto g = got.records.find(k);
+    const std::string a = w == want.records.end() ? "(none)" : w->second;
+    const std::string b = g == got.records.end() ? "(none)" : g->second;
     if (a == b) continue;
     std::size_t same = 0;
     while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
     const std::size_t from = same > 60 ? same - 60 : 0;
     out += k + ": uninterrupted ..." + a.substr(from, 200) + "\n   cut off ..." + b.substr(from, 200) + "\n";
   }
+  std::set<std::string> names;
+  for (const auto& [k, v] : want.amounts) names.insert(k);
+  for (const auto& [k, v] : got.amounts) names.insert(k);
+  for (const std::string& k : names) {
+    const auto w = want.amounts.find(k);
+    const auto g = got.amounts.find(k);
+    if (w == want.amounts.end() || g == got.amounts.end()) {
+      out += k + ": only on one side\n";
+      continue;
+    }
+    const double slack = want.slack.at(k) + got.slack.at(k);
+    if (std::abs(w->second - g->second) > slack)
+      out += k + " net of the town's gains: uninterrupted " + std::to_string(w->second) + ", cut off " +
+             std::to_string(g->second) + " (apart by at most " + std::to_string(slack) + ")\n";
+  }
   return out;
+}
+
+// Seeded random moments: one generator per case, seeded by its name, so a case cuts at the same
+// moments on every run of the suite.
+std::mt19937 SeededBy(const std::string& name) {
+  std::seed_seq seed(name.begin(), name.end());
+  return std::mt19937(seed);
+}
+// A moment in [from, to), to the hundredth of a second.
+double Between(std::mt19937& random, double from, double to) {
+  if (to <= from) return from;
+  return std::floor(std::uniform_real_distribution<double>(from, to)(random) * 100) / 100;
 }
 
 // Runs the jobs, a few at a time.
@@ -321,11 +457,15 @@ std::string Seconds(double s) {
 
 // --- lessons ---------------------------------------------------------------------------------
 
-// The records a lesson's end state holds: the wallet and items, furniture, sites, residents,
-// stations, the lesson's records and the player.
+// The records a lesson's end state holds: the wallet and items, furniture, sites, residents and
+// their houses, stations, the cafe's board, the remodeling decorations, the lesson's records and
+// the player.
 bool LessonKind(const std::string& kind) {
-  static const std::set<std::string> kinds = {"PlayerInventory", "Furniture", "PlaceFurniture", "PlacementArea", "Resident",
-                                              "ResidentSlot",    "Cookware",  "Tutorial",       "TutorialLog",   "Player"};
+  static const std::set<std::string> kinds = {"PlayerInventory", "Furniture",    "PlaceFurniture", "PlacementArea",
+                                              "Resident",        "ResidentSlot", "RHFurniture",    "RHMission",
+                                              "Cookware",        "MergeBoard",   "MergeMission",   "MergeItemLog",
+                                              "EventMergeData",  "Remodeling",   "Tutorial",       "TutorialLog",
+                                              "Player"};
   return kinds.count(kind) > 0;
 }
 
@@ -367,10 +507,10 @@ double LineStart(const std::string& text, int line) {
 
 int LineCount(const std::string& script) { return static_cast<int>(Lines(script).size()); }
 
-// Where a lesson's run is cut: each milestone, just after it, and midway to the next (the last
-// midway to the lesson's end), in seconds after the follower's wait began (the script's line
-// after the starting steps).
-std::vector<double> CutPoints(const std::string& text, int waitLine) {
+// Where a lesson's run is cut, in seconds after the follower's wait began (the script's line
+// after the starting steps): just after each milestone, and at a seeded random moment on the way
+// to the next (the last on the way to the lesson's end).
+std::vector<double> CutPoints(const std::string& text, int waitLine, std::mt19937& random) {
   const double start = LineStart(text, waitLine);
   // The opening lesson's steps are stamped for analytics; a later lesson's by its own start lines.
   std::vector<Stamped> marks = Find(text, "analytics StartTutorial_");
@@ -381,12 +521,12 @@ std::vector<double> CutPoints(const std::string& text, int waitLine) {
     const double at = marks[i].at - start;
     const double next = (i + 1 < marks.size() ? marks[i + 1].at : end.empty() ? marks[i].at : end.front().at) - start;
     if (at < 0) {
-      // A milestone of the starting steps: the cut midway from the follower's wait to the next.
-      if (next > 0.5) points.push_back(next / 2);
+      // A milestone of the starting steps: a cut on the way from the follower's wait to the next.
+      if (next > 0.5) points.push_back(Between(random, 0.1, next));
       continue;
     }
     points.push_back(at + 0.05);
-    if (next - at > 0.5) points.push_back((at + next) / 2);
+    if (next - at > 0.5) points.push_back(Between(random, at + 0.1, next));
   }
   std::sort(points.begin(), points.end());
   points.erase(std::unique(points.begin(), points.end(), [](double a, double b) { return b - a < 0.1; }), points.end());
@@ -401,6 +541,16 @@ std::string GuideFaults(const std::string& text) {
   return out;
 }
 
+// One cut of a lesson: the run cut off, the starts after it (each may be cut again), and how it
+// must end.
+struct LessonCut {
+  std::string what;
+  std::string first;                 // the cut run's extra arguments ("--crash-at S" in the boot)
+  std::string firstScript;           // the cut run's script
+  std::vector<std::string> restarts;  // the scripts of the starts after it, the last plays on
+  int crashes = 0;
+};
+
 class LessonRestartTest : public testing::TestWithParam<Lesson> {};
 
 TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
@@ -409,6 +559,7 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   const std::string play = "wait " + Seconds(lesson.seconds) + "\n";
   const std::string start = lesson.start;
   const int waitLine = LineCount(start) + 1;
+  std::mt19937 random = SeededBy(lesson.name);
 
   Folder whole(std::string(lesson.name) + "-whole");
   const TownRun reference = Play(whole.path, "whole", account + kClock + " --follow-guides", start + play);
@@ -416,41 +567,68 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   ASSERT_FALSE(LessonEnd(reference.text).empty()) << "the lesson ends uninterrupted\n" << reference.text;
   ASSERT_GE(LineStart(reference.text, waitLine), 0) << reference.text;
   ASSERT_EQ(GuideFaults(reference.text), "") << reference.text;
-  const State want = ReadState(whole.path, LessonKind);
-  const std::vector<double> all = CutPoints(reference.text, waitLine);
+  const State want = ReadState(whole.path, LessonKind, 0);
+  const std::vector<double> all = CutPoints(reference.text, waitLine, random);
   ASSERT_GE(all.size(), 2u) << reference.text;
   const std::vector<double> points = Thinned(all);
   RecordProperty("cuts", static_cast<int>(points.size()));
 
+  std::vector<LessonCut> cuts;
+  for (const double at : points)
+    for (const char* end : {"quit", "crash"})
+      cuts.push_back({std::string(end) + " at " + Seconds(at) + "s", "", start + "wait " + Seconds(at) + "\n" + end + "\n",
+                      {play}, std::string(end) == "crash" ? 1 : 0});
+  // Cut twice in a row: a crash on the way, and again in the start after it.
+  const double lessonSeconds = LessonEnd(reference.text).front().at - LineStart(reference.text, waitLine);
+  const double once = Between(random, 0.1, lessonSeconds);
+  const double twice = Between(random, 0.1, std::max(0.2, lessonSeconds - once));
+  cuts.push_back({"crash at " + Seconds(once) + "s, then " + Seconds(twice) + "s into the start after it", "",
+                  start + "wait " + Seconds(once) + "\ncrash\n", {"wait " + Seconds(twice) + "\ncrash\n", play}, 2});
+  // A sample account's first start on this device, cut in its boot: from the player state's list
+  // to the town.
+  if (*lesson.account) {
+    const std::vector<Stamped> list = Find(reference.text, "request   POST data/dump/list");
+    ASSERT_FALSE(list.empty()) << reference.text;
+    const double boot = Between(random, list.front().at, LineStart(reference.text, 1));
+    cuts.push_back({"crash at " + Seconds(boot) + "s into the first boot", "--crash-at " + Seconds(boot), start + play,
+                    {start + play}, 1});
+  }
+
   std::mutex failuresLock;
   std::vector<std::string> failures;
   std::vector<std::function<void()>> jobs;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    for (const char* end : {"quit", "crash"})
-      jobs.push_back([&, i, end] {
-        const std::string cut = std::string(end) + " at " + Seconds(points[i]) + "s";
-        auto fail = [&](const std::string& why) {
-          std::lock_guard lock(failuresLock);
-          failures.push_back(cut + ": " + why);
-        };
-        Folder folder(std::string(lesson.name) + "-" + end + "-" + std::to_string(i));
-        const TownRun first =
-            Play(folder.path, "cut", account + kClock + " --follow-guides", start + "wait " + Seconds(points[i]) + "\n" + end + "\n");
-        const int wantCode = std::string(end) == "crash" ? 3 : 0;
-        if (const std::string guides = GuideFaults(first.text); !guides.empty())
-          return fail("in the cut run a guide points at nothing to touch:\n" + guides + first.text);
-        if (first.code != wantCode) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
-        // The next start goes on from where the clock stopped, on the same account.
-        const TownRun again = Play(folder.path, "again", account + "--follow-guides", play);
+  for (std::size_t i = 0; i < cuts.size(); ++i)
+    jobs.push_back([&, i] {
+      const LessonCut& cut = cuts[i];
+      auto fail = [&](const std::string& why) {
+        std::lock_guard lock(failuresLock);
+        failures.push_back(cut.what + ": " + why);
+      };
+      Folder folder(std::string(lesson.name) + "-cut-" + std::to_string(i));
+      const TownRun first = Play(folder.path, "cut", account + kClock + " --follow-guides " + cut.first, cut.firstScript);
+      const int wantCode = cut.crashes > 0 ? 3 : 0;
+      if (const std::string guides = GuideFaults(first.text); !guides.empty())
+        return fail("in the cut run a guide points at nothing to touch:\n" + guides + first.text);
+      if (first.code != wantCode) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
+      // Each next start goes on from where the clock stopped, on the same account.
+      std::string texts = first.text;
+      std::string previous;
+      TownRun again;
+      for (std::size_t r = 0; r < cut.restarts.size(); ++r) {
+        const bool last = r + 1 == cut.restarts.size();
+        again = Play(folder.path, "again", account + "--follow-guides", cut.restarts[r]);
         if (const std::string guides = GuideFaults(again.text); !guides.empty())
-          return fail("in the restart a guide points at nothing to touch:\n" + guides + again.text);
-        if (again.code != 0) return fail("the restart exited with " + std::to_string(again.code) + "\n" + again.text);
-        // The lesson ends in the cut run, in the restart, or at the restart's check (its lines all clear).
-        if (LessonEnd(first.text + again.text).empty() && !EndedAtTheCheck(reference.text, first.text, again.text))
-          return fail("the lesson never ended\n" + again.text);
-        if (const std::string diff = Differences(want, ReadState(folder.path, LessonKind)); !diff.empty())
-          fail("the end state differs:\n" + diff);
-      });
+          return fail("in a restart a guide points at nothing to touch:\n" + guides + again.text);
+        if (again.code != (last ? 0 : 3)) return fail("a restart exited with " + std::to_string(again.code) + "\n" + again.text);
+        if (last) previous = texts;
+        texts += again.text;
+      }
+      // The lesson ends in a cut run, in a restart, or at the last restart's check (its lines all clear).
+      if (LessonEnd(texts).empty() && !EndedAtTheCheck(reference.text, previous, again.text))
+        return fail("the lesson never ended\n" + again.text);
+      if (const std::string diff = Differences(want, ReadState(folder.path, LessonKind, cut.crashes)); !diff.empty())
+        fail("the end state differs:\n" + diff);
+    });
   RunSideBySide(std::move(jobs));
   for (const std::string& f : failures) ADD_FAILURE() << lesson.name << ", " << f;
 }
@@ -467,17 +645,51 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonRestartTest,
                                                 "press Popup_Remodeling_Confirm/Container/DefaultPanel/Btn_Confirm\n"}),
                          [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
 
+// A new device's first start of an account whose server copy is whole (a first device's upload),
+// cut in its boot: the start after it ends as the uncut first start does.
+TEST(FirstBootRestartTest, ANewDevicesFirstStartCutInItsBootEndsAsTheUncutOne) {
+  const std::string account = "--account visitlesson --follow-guides ";
+  Folder firstDevice("firstdevice");
+  const TownRun played = Play(firstDevice.path, "first", account + kClock, "wait 35\n");
+  ASSERT_EQ(played.code, 0) << played.text;
+  // A device holds nothing but the server (and the run's clock) of the first.
+  auto newDevice = [&](Folder& folder) {
+    fs::create_directories(folder.path);
+    for (const char* file : {"localserver.sqlite", "play-clock.json"})
+      fs::copy_file(firstDevice.path / file, folder.path / file);
+  };
+  Folder uncut("newdevice-uncut");
+  newDevice(uncut);
+  const TownRun reference = Play(uncut.path, "start", account, "wait 10\n");
+  ASSERT_EQ(reference.code, 0) << reference.text;
+  const std::vector<Stamped> list = Find(reference.text, "request   POST data/dump/list");
+  ASSERT_FALSE(list.empty()) << reference.text;
+  std::mt19937 random = SeededBy("newdevice");
+  const double boot = Between(random, list.front().at, LineStart(reference.text, 1));
+
+  Folder cut("newdevice-cut");
+  newDevice(cut);
+  const TownRun first = Play(cut.path, "cut", account + "--crash-at " + Seconds(boot), "wait 10\n");
+  ASSERT_EQ(first.code, 3) << first.text;
+  const TownRun again = Play(cut.path, "again", account, "wait 10\n");
+  ASSERT_EQ(again.code, 0) << again.text;
+  EXPECT_EQ(Differences(ReadState(uncut.path, LessonKind, 0), ReadState(cut.path, LessonKind, 1)), "")
+      << "cut at " << Seconds(boot) << "s\n" << again.text;
+}
+
 // --- purchases and claims ----------------------------------------------------------------------
 
 // The records a purchase or a claim changes: the wallet and items, furniture, the shop's slots,
 // packages and sales, the passes' rewards, the deliveries, the cafe's storage, the salesman, the
-// costumes and pictures, attendance. (Mission and achievement counts move with the town at work.)
+// costumes and pictures, attendance, the token events and the event quests. (Mission and
+// achievement counts move with the town at work.)
 bool PurchaseKind(const std::string& kind) {
   static const std::set<std::string> kinds = {
       "PlayerInventory", "Furniture",     "ShopPackage",   "IAPSpecialPack", "S_FurnitureSlot", "S_CustomizeSlot",
       "ShopSpecialSale", "Passreward",    "Level_Pass",    "Cookware_Pass",  "Delivery",        "MergeInventory",
       "Attendance",      "EventAttend",   "SalesmanSlot",  "CustomizeSlot",  "Customize",       "Cookware_Skin",
-      "ProfileImage",    "EventPackage",  "ResidentSlot",  "PlacementArea",  "Player"};
+      "ProfileImage",    "EventPackage",  "ResidentSlot",  "PlacementArea",  "TokenEvent",      "ED_Mission",
+      "Player"};
   return kinds.count(kind) > 0;
 }
 
@@ -543,9 +755,34 @@ std::string LaterStart(const std::string& arguments) {
   return out;
 }
 
+// The script's line (from 1), "" past its end.
+std::string ScriptLine(const std::string& script, int line) {
+  const std::vector<std::string> lines = Lines(script);
+  return line >= 1 && line <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(line - 1)] : std::string();
+}
+
+// A script that plays up to line's step and ends at a seeded random moment inside it, in the
+// first second and a half that follows the step (a grant behind an effect sits there): inside the
+// wait when line is a wait, else after the step.
+std::string ScriptInto(const std::string& script, int line, std::mt19937& random) {
+  constexpr double kStepSeconds = 1.5;
+  const std::string step = ScriptLine(script, line);
+  if (step.rfind("wait ", 0) == 0) {
+    const double seconds = std::strtod(step.c_str() + 5, nullptr);
+    return ScriptUpTo(script, line - 1) + "wait " + Seconds(Between(random, 0.02, std::min(seconds, kStepSeconds))) + "\n";
+  }
+  return ScriptUpTo(script, line) + "wait " + Seconds(Between(random, 0.02, kStepSeconds)) + "\n";
+}
+
+// The last line before the step of line that bought or claimed: a wait's step is the line before it.
+int LineBeforeTheStep(const std::string& script, int line) {
+  const int step = ScriptLine(script, line).rfind("wait ", 0) == 0 ? line - 1 : line;
+  return std::max(0, step - 1);
+}
+
 class PurchaseRestartTest : public testing::TestWithParam<PlayThrough> {};
 
-TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndPaysOnce) {
+TEST_P(PurchaseRestartTest, ARunCutOffRightAfterOrInsideAPurchaseOrClaimLosesNothingAndPaysOnce) {
   const PlayThrough& p = GetParam();
   const std::string scriptPath = std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + p.script + ".txt";
   const std::string script = ReadFile(scriptPath);
@@ -554,6 +791,7 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndP
   if (arguments.find("--clock") == std::string::npos) arguments += std::string(" ") + kClock;
   const std::string later = LaterStart(arguments);
   const std::string next = "wait 10\n";
+  std::mt19937 random = SeededBy(p.script);
 
   Folder whole(std::string(p.script) + "-whole");
   const TownRun reference = Play(whole.path, "whole", arguments, script);
@@ -563,6 +801,12 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndP
   std::string cut;
   for (const int line : lines) cut += " " + std::to_string(line);
   RecordProperty("cut_after_lines", cut);
+  // Each line's cut inside its step, drawn before the runs go side by side; one line is cut twice
+  // in a row: inside its step, then in the boot or the first seconds of the start after it.
+  std::map<int, std::string> into;
+  for (const int line : lines) into[line] = ScriptInto(script, line, random);
+  const int twiceLine = lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(random)];
+  const double twiceAt = Between(random, 0.5, 9);
 
   std::mutex failuresLock;
   std::vector<std::string> failures;
@@ -571,29 +815,73 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterAPurchaseOrClaimLosesNothingAndP
     jobs.push_back([&, line] {
       auto fail = [&](const std::string& why) {
         std::lock_guard lock(failuresLock);
-        failures.push_back("after line " + std::to_string(line) + ": " + why);
+        failures.push_back("line " + std::to_string(line) + ": " + why);
       };
-      // Uninterrupted: the steps, a while longer, the quit road and a later start.
-      Folder on(std::string(p.script) + "-on-" + std::to_string(line));
-      const TownRun played = Play(on.path, "cut", arguments, ScriptUpTo(script, line) + next);
-      if (played.code != 0) return fail("the uninterrupted run exited with " + std::to_string(played.code) + "\n" + played.text);
-      const TownRun playedAgain = Play(on.path, "again", later, next);
-      if (playedAgain.code != 0) return fail("its later start exited with " + std::to_string(playedAgain.code) + "\n" + playedAgain.text);
-      const State want = ReadState(on.path, PurchaseKind);
-      for (const char* end : {"quit", "crash"}) {
-        Folder folder(std::string(p.script) + "-" + end + "-" + std::to_string(line));
-        // A crash comes once the step's replies are in: with a reply still on its way the step is
-        // undone instead (sound, but not the uninterrupted run's state), and whether the reply beats
-        // the crash is the machine's timing.
-        const std::string settle = std::string(end) == "crash" ? "wait 1\n" : "";
-        const TownRun first = Play(folder.path, "cut", arguments, ScriptUpTo(script, line) + settle + end + "\n");
-        const int wantCode = std::string(end) == "crash" ? 3 : 0;
-        if (first.code != wantCode)
-          return fail(std::string(end) + ": the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
-        const TownRun again = Play(folder.path, "again", later, next);
-        if (again.code != 0) return fail(std::string(end) + ": the restart exited with " + std::to_string(again.code) + "\n" + again.text);
-        if (const std::string diff = Differences(want, ReadState(folder.path, PurchaseKind)); !diff.empty())
-          fail(std::string(end) + ": the state differs:\n" + diff);
+      // Uninterrupted: the steps up to a line, a while longer, the quit road and a later start.
+      auto uninterrupted = [&](int upTo, const std::string& tag, State& state) {
+        Folder on(std::string(p.script) + "-" + tag + "-" + std::to_string(line));
+        const TownRun played = Play(on.path, "cut", arguments, ScriptUpTo(script, upTo) + next);
+        if (played.code != 0) return "the uninterrupted run exited with " + std::to_string(played.code) + "\n" + played.text;
+        const TownRun playedAgain = Play(on.path, "again", later, next);
+        if (playedAgain.code != 0)
+          return "its later start exited with " + std::to_string(playedAgain.code) + "\n" + playedAgain.text;
+        state = ReadState(on.path, PurchaseKind, 0);
+        return std::string();
+      };
+      State want;
+      if (const std::string why = uninterrupted(line, "on", want); !why.empty()) return fail(why);
+      // A cut inside the step may come before its right was spent: the step is undone, and the state
+      // is that of a run without it.
+      std::optional<State> undone;
+      auto endsAsOne = [&](const State& got, bool inside) -> std::string {
+        std::string diff = Differences(want, got);
+        if (diff.empty() || !inside) return diff;
+        if (!undone) {
+          undone.emplace();
+          if (const std::string why = uninterrupted(LineBeforeTheStep(script, line), "undone", *undone); !why.empty())
+            return why;
+        }
+        // An advert watched counts towards its package offer before its completion runs: an offer
+        // it made stays offered.
+        auto offersAsNone = [](State state) {
+          for (auto& [key, text] : state.records)
+            if (key.ends_with(" ShopPackage"))
+              for (std::size_t at; (at = text.find(R"("State":1)")) != std::string::npos;) text.replace(at, 9, R"("State":0)");
+          return state;
+        };
+        const std::string before = Differences(offersAsNone(*undone), offersAsNone(got));
+        return before.empty() ? std::string() : diff + "and from the run without the step:\n" + before;
+      };
+      struct Cut {
+        std::string what;
+        std::string script;
+        std::vector<std::string> restarts;  // extra arguments of each start after it; the last plays on
+        bool inside;
+      };
+      std::vector<Cut> cutsOfLine = {
+          {"quit after it", ScriptUpTo(script, line) + "quit\n", {""}, false},
+          // A crash once the step's replies are in.
+          {"crash after it", ScriptUpTo(script, line) + "wait 1\ncrash\n", {""}, false},
+          {"crash inside it", into.at(line) + "crash\n", {""}, true}};
+      if (line == twiceLine)
+        cutsOfLine.push_back({"crash inside it, then " + Seconds(twiceAt) + "s into the start after it",
+                              into.at(line) + "crash\n", {"--crash-at " + Seconds(twiceAt), ""}, true});
+      for (std::size_t c = 0; c < cutsOfLine.size(); ++c) {
+        const Cut& k = cutsOfLine[c];
+        Folder folder(std::string(p.script) + "-cut" + std::to_string(c) + "-" + std::to_string(line));
+        const bool crashes = k.script.ends_with("crash\n");
+        const int crashCount = (crashes ? 1 : 0) + static_cast<int>(k.restarts.size()) - 1;
+        const TownRun first = Play(folder.path, "cut", arguments, k.script);
+        if (first.code != (crashes ? 3 : 0))
+          return fail(k.what + ": the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
+        for (std::size_t r = 0; r < k.restarts.size(); ++r) {
+          const bool last = r + 1 == k.restarts.size();
+          const TownRun again = Play(folder.path, "again", later + " " + k.restarts[r], next);
+          if (again.code != (last ? 0 : 3))
+            return fail(k.what + ": a restart exited with " + std::to_string(again.code) + "\n" + again.text);
+        }
+        if (const std::string diff = endsAsOne(ReadState(folder.path, PurchaseKind, crashCount), k.inside); !diff.empty())
+          fail(k.what + ": the state differs:\n" + diff);
       }
     });
   RunSideBySide(std::move(jobs));
@@ -618,6 +906,7 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_specialsale", "--account currency"},
                                          PlayThrough{"shop_specialpackage", "--account shop"},
                                          PlayThrough{"salesman", "--account salesman"},
+                                         PlayThrough{"levelup", "--account levelup"},
                                          PlayThrough{"station_opening", "--account sample --clock 13:00"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 

@@ -144,6 +144,12 @@ TEST_F(PassProgressTest, TheExperienceKeyAddsToTheExperienceAndLevelsFollowTheTh
   passes().PurchaseLv("Pass_A");
   EXPECT_EQ(RowOf(1).PassExp, 300) << "a bought level ends the current one";
   EXPECT_EQ(pass.PassExp.CurLv, 3);
+  // Experience stops at the last level's: no level is left beyond it.
+  passes().UpdateMissionCount("Remodel_CookwareLv", 1000);
+  EXPECT_EQ(RowOf(1).PassExp, 600);
+  passes().UpdateMissionCount("Watch_AD", 3);
+  passes().CompleteMission("Watch_AD");
+  EXPECT_EQ(RowOf(1).PassExp, 600);
 }
 
 TEST_F(PassProgressTest, ClaimsAreSavedAsTheirTextsAndTheDailyResetClearsOnlyMissions) {

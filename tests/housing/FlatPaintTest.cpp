@@ -22,6 +22,7 @@
 #include "housing/paint/Popup_FlatPaint.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
+#include "state/ReadWriteJsonData.h"
 #include "world/camera/CameraController.h"
 
 namespace {
@@ -83,6 +84,14 @@ class FlatPaintTest : public HousingToolTest {
     return out;
   }
   bool Shown(const char* name) { return Managers::UI().IsPopupVisible(name); }
+  // The floor tiles of the placement records' local dump, as Flats() shows the live ones.
+  std::vector<std::string> SavedFlats() {
+    std::vector<std::string> out;
+    for (const auto& r :
+         ParseRecordRows<Json_Client_PlacementFurniture>(testing_support::SavedRecordText(StorableDataType::PlacementFurniture)))
+      if (r->Layer == -1) out.push_back(r->Name + "@" + r->Key + "/" + std::to_string(r->PlacedAreaNum));
+    return out;
+  }
 
   Popup_Housing* housingPopup = nullptr;
   Popup_FlatPaint* paint = nullptr;
@@ -249,6 +258,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlatPaintCancelTest,
                                          CancelCase{"BackKeyEraseOnly", false, false, true},
                                          CancelCase{"BackKeyPaintedYes", true, true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FlatPaintTest, APauseOrAQuitWhilePaintingSavesTheErasedTilesAndNoUnconfirmedPaint) {
+  SavedTile("Tile_Wood", {0, 3});
+  SavedTile("Tile_Wood", {4, 1});
+  data().Save(StorableDataType::PlacementFurniture, false);
+  const std::vector<std::string> before = Flats();
+  OpenOn("Tile_Stone");
+  controller->ChangeState(HousingToolType::EraserTool);
+  Tap({4, 1});
+  controller->ChangeState(HousingToolType::PaintBrush);
+  Tap({-4, 1});
+  ASSERT_EQ(Flats(), (std::vector<std::string>{"Tile_Wood@X:0Y:3/12"}));
+  registry().IsDataload = true;
+  // To the background and back: the save keeps the erased tile, the painting goes on without it.
+  registry().OnApplicationPause(true);
+  EXPECT_EQ(SavedFlats(), before);
+  registry().OnApplicationPause(false);
+  EXPECT_EQ(Flats(), (std::vector<std::string>{"Tile_Wood@X:0Y:3/12"}));
+  EXPECT_TRUE(Shown("FlatPaint"));
+  // The quit ends the painting unconfirmed: the erased tile is saved back, the painted one is not.
+  registry().OnApplicationQuit();
+  EXPECT_EQ(SavedFlats(), before);
+}
 
 TEST_F(FlatPaintTest, EveryOpeningStartsWithEmptyListsAndAFreshSnapshot) {
   OpenOn("Tile_Stone");

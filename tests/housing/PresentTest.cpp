@@ -9,6 +9,7 @@
 
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/time/Time.h"
@@ -25,6 +26,7 @@
 #include "missions/TutorialManager.h"
 #include "server/IAPManager.h"
 #include "state/records/Json_Client_PlayerInventory.h"
+#include "support/GameFixture.h"
 #include "world/DialogManager.h"
 
 namespace {
@@ -115,6 +117,38 @@ TEST_F(PresentTest, ThreePresentsADayGiveFiftyForTheFavouriteAndTwentyFiveOtherw
   EXPECT_EQ(record->Exp, 25);
   EXPECT_DOUBLE_EQ(FishCoin(), coins);
   EXPECT_EQ(Reported("Resident_Gift"), 3);
+}
+
+TEST_F(PresentTest, APresentsGrantIsOwedFromTheTapUntilItLandsAndAStartMakesWhatACutLeftOwed) {
+  Item("Gift_Yarn")->value = "5";
+  auto record = Record("Resident_001");
+  record->Level = 1;
+  record->Exp = 0;
+  Popup_Present* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const double coins = FishCoin();
+  popup->BoxOf("Gift_Yarn")->Selected();
+  // The gift is spent and its grant owed, saved together; the experience waits for the landing.
+  const std::string owed = "Present_Resident_001/ResidentPresent/Resident_001/50/Reward_Present";
+  EXPECT_EQ(Held("Gift_Yarn"), 4);
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, owed);
+  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(owed), std::string::npos);
+  EXPECT_EQ(record->Exp, 0);
+  Settle(popup);
+  EXPECT_EQ(record->Exp, 50);
+  EXPECT_EQ(record->Give, 2);
+  EXPECT_DOUBLE_EQ(FishCoin() - coins, 10);
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, "");
+
+  // A start after a cut in the flight makes the grant left owed, once.
+  owed_grants::Owe({"Present_Resident_001", "ResidentPresent", "Resident_001", engine::BigNumber(50), "Reward_Present"});
+  owed_grants::PayOwed();
+  owed_grants::PayOwed();
+  EXPECT_EQ(record->Level, 2);
+  EXPECT_EQ(record->Exp, 0);
+  EXPECT_EQ(record->Give, 1);
+  EXPECT_DOUBLE_EQ(FishCoin() - coins, 30);
+  EXPECT_EQ(Reported("Resident_Gift"), 2);
 }
 
 TEST_F(PresentTest, TheCoinsFollowTheLevelAfterThePresentAndLevelTenEndsThePresents) {

@@ -231,6 +231,9 @@ TEST_F(CashEndpointsTest, BadCallsAreRefusedAndChangeNothing) {
       {"cash/use?type=Premium_Remodeling&sub_id=0", R"({"dump":[],"more":1})", 400, "UNKNOWN_FIELD"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", Body("bad key!", "[]"), 400, "INVALID_KEY"},
       {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", -5), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", 0), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", 253402300800), 400, "INVALID_VERSION"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", Body("Player", "[]", INT64_MAX), 400, "INVALID_VERSION"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + (" " + c.body));
@@ -269,17 +272,9 @@ TEST_F(CashEndpointsTest, AccountsHaveTheirOwnBalances) {
 }
 
 TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
-  // The project's own price table.
-  std::ifstream in(localserver::DiamondPricesPath(""), std::ios::binary);
-  std::stringstream table;
-  table << in.rdbuf();
-  WriteServerContent("server/diamond_prices.json", table.str());
+  // The project's own price table and the tables it reads.
+  UseProjectPriceTable();
   WriteTable("PlayerInventory", R"([{"Index":200,"CodeName":"Gift_Yarn","Price":5}])");  // the item sale's prices
-  // The storage slots are priced by their own table.
-  std::ifstream slots(engine::DefaultContentRoot() + "/tables/MergeInventory.json", std::ios::binary);
-  std::stringstream slotPrices;
-  slotPrices << slots.rdbuf();
-  WriteTable("MergeInventory", slotPrices.str());
   StartServer();
   cookie = server->CreateSession("Tester");
   account = *server->AccountOf(cookie);
@@ -293,7 +288,7 @@ TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
   };
   const Case cases[] = {
       {everyAmount, 400, "REPEATED_FIELD"},
-      {"cash/earn?type=Reward_SeasonPass&sub_id=50&sub_id=50", 400, "REPEATED_FIELD"},
+      {"cash/earn?type=Reward_SeasonPass&sub_id=5&sub_id=5", 400, "REPEATED_FIELD"},
       {"cash/earn?type=Reward_SeasonPass&sub_id=500", 400, "UNKNOWN_SUB_ID"},
       {"cash/earn?type=Reward_SeasonPass&sub_id=49", 400, "UNKNOWN_SUB_ID"},
       {"cash/earn?type=RemodelEvent_Mission&sub_id=500", 400, "UNKNOWN_SUB_ID"},
@@ -308,9 +303,19 @@ TEST_F(CashEndpointsTest, AnInflatedGrantIsRefusedWithNothingPaid) {
   }
   EXPECT_EQ(Balance(), 100) << "nothing paid";
   EXPECT_TRUE(Stored("SeasonPass").empty()) << "nothing stored";
-  // A reward the season pass holds is paid what the table says.
-  ASSERT_EQ(PostJson("cash/earn?type=Reward_SeasonPass&sub_id=50", Body("SeasonPass", "[]")).status, 200);
-  EXPECT_EQ(Balance(), 150);
+  // A reward of a level the season pass has reached is paid what the table says: its fourth free
+  // reward is 5 diamonds.
+  const std::string pass = R"([{"Index":10000,"PassPurchase":false,"PassLevel":5,"PassExp":1000,"FreeOwned":")";
+  ASSERT_EQ(PostJson("data/dump/save", R"([{"version":1709294000,"data":)" +
+                                           engine::json::Quote(pass + R"(false/false/false/false","PayOwned":""}])") +
+                                           R"(,"key":"SeasonPass"}])")
+                .status,
+            200);
+  ASSERT_EQ(PostJson("cash/earn?type=Reward_SeasonPass&sub_id=5",
+                     Body("SeasonPass", pass + R"(false/false/false/true","PayOwned":""}])"))
+                .status,
+            200);
+  EXPECT_EQ(Balance(), 105);
 }
 
 TEST_F(CashEndpointsTest, AnUnreadablePriceTableRefusesEveryCashCall) {
@@ -357,8 +362,23 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"earn":{"B":{"amount":1,"claim":{"requires":""}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"once":true}}}})",
                           // Only the developer tools' grant may be unlimited.
-                          R"({"earn":{"B":{"amount":1,"claim":{"unlimited":true}}}})"})
+                          R"({"earn":{"B":{"amount":1,"claim":{"unlimited":true}}}})",
+                          // A proof is checks of known kinds on tables that exist; a claim by step
+                          // needs a proof that names one.
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":[]}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"guess"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":{"table":"Nowhere","field":"X"}}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":"ten"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"is","record":"P","field":"F"}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"before","record":"P","field":"F","value":2,"day":0}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"rows","record":"P","reaches":1}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step","proof":{"kind":"count","record":"P","field":"F","reaches":1}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step"}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
+  EXPECT_TRUE(DiamondPrices::Parse(
+      R"({"earn":{"B":{"amount":1,"claim":{"proof":[{"kind":"count","record":"P","field":"F","reaches":"sub_id","carried":true},)"
+      R"({"kind":"is","record":"Q","row":{"Index":[1,2]},"field":"G","value":true}]}}}})"));
   EXPECT_TRUE(DiamondPrices::Parse(R"({"earn":{"Cheat_B":{"amount":1,"claim":{"unlimited":true}}}})"));
   auto counted =
       DiamondPrices::Parse(R"({"earn":{"B":{"amount":1,"claim":{"by":{"record":"P","field":"F","count":"true","most":20}}}}})");
@@ -384,7 +404,8 @@ TEST(DiamondPriceTable, TheContentTablePricesEveryReasonCodeOfTheGame) {
   for (const char* reason :
        {"Reward_LevelUp", "GuideMissionClear", "Shop_AD_Diamond", "DailyMissionComplete", "WeeklyMissionComplete",
         "Reward_Attendance", "MergeItem_Diamond", "MergeShop_Diamond", "EventMergeShop_Diamond",
-        "ResidentHouse_RepeatReward", "Catch_Fairy", "GachaLevelUpReward", "SpecialPack_Remodel",
+        "ResidentHouse_RepeatReward", "Catch_Fairy", "GachaLevelUpReward", "SpecialPack_Remodel", "ResidentReward_Lv_2",
+        "ResidentReward_Lv_6",
         "Shop_Pacakge_Free", "Mail_AD_Diamond", "Review", "TumblbergReward", "CollectFriend", "Cheat_Diamond",
         "CookwareSkinDraw_Bonus", "RemodelEvent_Mission", "Reward_SeasonPass", "TokenEvent_Bonus",
         "TokenEvent_Purchase", "EventDailyMission", "RemodelEvent_Atend", "Pass_LevelUp_Free", "Pass_LevelUp_Pay",

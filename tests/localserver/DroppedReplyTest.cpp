@@ -133,6 +133,9 @@ TEST_F(DroppedReplyTest, AHouseBoughtOverALostReplyIsChargedOnceAndOwned) {
 }
 
 TEST_F(DroppedReplyTest, AGrantOverALostReplyIsPaidOnce) {
+  // The player has reached level 2, and the server holds the record that shows it.
+  Managers::Data().PlayerData()->Level = 2;
+  UploadRecords();
   proxy->Set("cash/earn", FaultProxy::Fault::Drop);
   int completions = 0, notDone = 0;
   Dump dump = ServerManager::CreateDump("Player", Managers::Data().ListToJsonString(StorableDataType::Player));

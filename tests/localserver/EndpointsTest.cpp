@@ -178,6 +178,10 @@ TEST_F(EndpointsTest, BadDumpSavesChangeNothing) {
       {"version as text", R"([{"version":"2","data":"x","key":"Player"}])"},
       {"fractional version", R"([{"version":2.5,"data":"x","key":"Player"}])"},
       {"negative version", R"([{"version":-2,"data":"x","key":"Player"}])"},
+      {"version zero", R"([{"version":0,"data":"x","key":"Player"}])"},
+      {"version past the year 9999", R"([{"version":253402300800,"data":"x","key":"Player"}])"},
+      {"largest 64-bit version", R"([{"version":9223372036854775807,"data":"x","key":"Player"}])"},
+      {"version beyond 64 bits", R"([{"version":18446744073709551615,"data":"x","key":"Player"}])"},
       {"bad key", R"([{"version":2,"data":"x","key":"Pla yer"}])"},
       {"unknown member", R"([{"version":2,"data":"x","key":"Player","extra":1}])"},
       {"second bad", R"([{"version":2,"data":"x","key":"Player"},{"version":3,"data":"y"}])"},
@@ -186,6 +190,8 @@ TEST_F(EndpointsTest, BadDumpSavesChangeNothing) {
     HttpResponse r = PostJson("data/dump/save", body);
     EXPECT_EQ(r.status, 400) << name;
   }
+  // The last second of the year 9999 is a version still.
+  EXPECT_EQ(PostJson("data/dump/save", R"([{"version":253402300799,"data":"last","key":"Cookware"}])").status, 200);
   // A form body is not a dump list.
   HttpResponse form = Post("data/dump/save", {{"version", "2"}});
   EXPECT_EQ(form.status, 415);

@@ -44,6 +44,7 @@ class LevelPassFixture : public testing_support::SignedInServerTest {
     Managers::Data().PlayerData()->Level = 5;
     DataFinder::Shop().FindClientShopPackageBy(LevelPassPanel::kPassIndex)->Buy = 0;  // open on the device
     Row().FreeOwned = Row().PayOwned = kNothingClaimed;
+    UploadRecords();
   }
   static Json_Client_Level_Pass& Row() { return *Managers::Data().Client_Level_PassList.front(); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
@@ -56,6 +57,19 @@ class LocalServerTest : public EngineTest {
     auto t = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20});
     curl = t.get();
     engine::net::Http::SetTransport(std::move(t));
+  }
+
+  // The project's price table and every static table, for the rules that read them.
+  void UseProjectPriceTable() {
+    namespace fs = std::filesystem;
+    const fs::path project = engine::DefaultContentRoot();
+    fs::create_directories(content.path() + "/server");
+    fs::copy_file(project / "server/diamond_prices.json", content.path() + "/server/diamond_prices.json",
+                  fs::copy_options::overwrite_existing);
+    fs::create_directories(content.path() + "/tables");
+    for (const auto& table : fs::directory_iterator(project / "tables"))
+      fs::copy_file(table.path(), fs::path(content.path()) / "tables" / table.path().filename(),
+                    fs::copy_options::overwrite_existing);
   }
 
   void WriteTable(const std::string& key, const std::string& text) {

@@ -78,9 +78,12 @@ class AchievementTest : public testing_support::SignedInServerTest {
     recorder = transport.get();
     return transport;
   }
+  // The achievements shown, and their records as the game has uploaded them (the server pays a step
+  // its stored records show reached, by the project's own table).
   void Use(std::vector<Json_Model_Achievement> rows, RecordList<Json_Client_Achievement> records) {
     Managers::Data().Model_AchievementList = std::move(rows);
     Managers::Data().Client_AchievementList = std::move(records);
+    UploadRecords();
   }
   AchievementPanel* OpenTab() {
     // The town's own start-up (its timed touch blocks included) is over first.
@@ -236,6 +239,14 @@ TEST_F(AchievementTest, AnotherMoneyKindIsPaidOnTheDeviceAndRecordedSoItPaysOnce
 }
 
 TEST_F(AchievementTest, TheLastStampsCostumeIsGrantedAndListedBeforeTheDiamonds) {
+  // The server counts the costumes its stored records hold owned against the project's table: the
+  // second step of ten.
+  int owned = 0;
+  for (const auto& costume : Managers::Data().Client_CustomizeList)
+    if (costume && owned < 10 && costume->CodeName != "Hat_0004") {
+      costume->Owned = true;
+      ++owned;
+    }
   Use({Row(1, "Owned_Custom", "1/2", 1, 15, "Hat-0004")}, {Record(1, 5, "true/false/")});
   AchievementPanel* panel = OpenTab();
   Box_Achievement* box = Box(panel, "Owned_Custom");

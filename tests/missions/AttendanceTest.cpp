@@ -117,7 +117,9 @@ TEST_F(AttendanceTest, TheBackKeyClaimsFirstAndClosesNextGoingOnWithTheReturn) {
 }
 
 TEST_F(AttendanceTest, ADiamondDayIsAskedOnceAndMarkedOnlyOnTheServersAnswer) {
+  // The days before were claimed on days before, and the server holds the record that shows them.
   Claimed({1, 2, 3});
+  UploadRecords();
   Popup_Attendance* popup = Open();
   ASSERT_NE(popup, nullptr);
   Box_Attendance* day4 = popup->Boxes()[3];

@@ -326,6 +326,42 @@ TEST_F(LevelUpBonusTest, TheStarterPackageIsOfferedOnceAndOnlyWhileItHasAPurchas
   EXPECT_EQ(offer->initCalls.size(), 1u);
 }
 
+TEST_F(LevelUpBonusTest, TheStarterPackagesFlagGoesWithTheClaimAndAnOfferCutBeforeItShowedOpensAtTheNextStart) {
+  const auto package = DataFinder::Shop().FindClientShopPackageBy(Popup_LevelUpBonus::kStarterPackage);
+  ASSERT_TRUE(package);
+  package->Buy = 1;
+  package->State = 0;
+  PickAndClose(Open(2));
+  ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 10; }, 5));
+  // The server's player row, from the claim, holds the flag: a later start takes it as it is.
+  const auto dumps = server->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].data.find(R"("IAP_Open_FirstStarterPack":true)"), std::string::npos) << dumps[0].data;
+  StandInPopup* offer = StandInPopup::Find("IAPOpen");
+  ASSERT_NE(offer, nullptr);
+  ASSERT_EQ(offer->initCalls.size(), 1u);
+
+  // Cut before the offer marked the package offered: the next start opens the offer, once.
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  Popup_LevelUpBonus::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + UIManager::kShowCallbackFrames + 2);
+  ASSERT_EQ(offer->initCalls.size(), 2u);
+  EXPECT_EQ(std::get<0>(offer->InitArgs<int32_t, std::function<void()>>(1)), 1000);
+  // Shown (offered) or bought: nothing opens again.
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  package->State = 1;
+  Popup_LevelUpBonus::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + UIManager::kShowCallbackFrames + 2);
+  EXPECT_EQ(offer->initCalls.size(), 2u);
+  package->State = 0;
+  package->Buy = 0;
+  Popup_LevelUpBonus::ResumePending();
+  RunFrames(PopupFacility::kShowFrames + UIManager::kShowCallbackFrames + 2);
+  EXPECT_EQ(offer->initCalls.size(), 2u);
+}
+
 TEST_F(LevelUpBonusTest, AForcedCloseOnlyClosesAndGivesTouchesBack) {
   Player().Level = 3;
   Managers::UI().ShowPopup("LevelUpBonus");
@@ -405,6 +441,8 @@ TEST_F(LevelUpBonusTest, ABonusClosedWhoseDiamondsNeverCameAsksThemAgainOnlyAndI
   Player().Level = 4;
   Player().LevelUpBonus_Level = 4;
   Player().LevelUpBonus_Step = Popup_LevelUpBonus::kStepClosed;
+  // The next start uploads the records first: the server holds the level reached.
+  UploadRecords();
   Popup_LevelUpBonus::ResumePending();
   ASSERT_TRUE(RunUntil([this] { return ServerBalance() == kStartBalance + 10; }, 5));
   ASSERT_TRUE(RunUntil([] { return Player().LevelUpBonus_Level == 0; }, 5));

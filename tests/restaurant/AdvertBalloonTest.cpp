@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/CookwareManager.h"
+#include "support/GameFixture.h"
 #include "support/ThousandAMinuteStation.h"
 #include "restaurant/balloon/AdvertisingBalloon.h"
 #include "restaurant/balloon/Popup_AdvertisingBalloon.h"
@@ -171,10 +172,15 @@ TEST_F(AdvertBalloonTest, FreeButtonPaysTenMinutesAfterTheDelayAndWaitsFiveMinut
   EXPECT_FALSE(PopupVisible()) << "closed at once";
   ExpectWaitingFor(300);
   EXPECT_EQ(balloon->transform().position().x, stopped.x) << "left where it was tapped";
+  // Owed from the tap, saved with it, until the coins come: a cut in between pays at the next start.
+  const std::string owed = "Balloon_Reward_Balloon/Money/0/10000/Reward_Balloon";
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, owed);
+  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(owed), std::string::npos);
   RunFor(0.3);
   EXPECT_EQ(Managers::Game().Coin(), before);
   RunFor(0.2);
   EXPECT_EQ(Managers::Game().Coin(), before + 10000);
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, "");
   ASSERT_EQ(CoinCauses().size(), 1u);
   EXPECT_NE(CoinCauses()[0].find("Reward_Balloon"), std::string::npos) << CoinCauses()[0];
   EXPECT_FALSE(Managers::Game().IsTouchBlock());

@@ -333,6 +333,21 @@ TEST_F(UpgradePanelTest, TheQuickUpgradePointsAtTheCheapestStationAndTheEarlierO
   EXPECT_FALSE(QuickUpgrade()->IsShown());
 }
 
+TEST_F(UpgradePanelTest, TheQuickUpgradeChargesThePriceItShowedWhenTheUpgradeRebindsIt) {
+  engine::PlayerPrefs::SetInt("OpanPackage_CatDay", 1);
+  SetCoins(1000);
+  UpgradePanel()->CheckAutoSelectedCook();
+  ASSERT_EQ(QuickUpgrade()->Price(), BigNumber(100));
+  // The upgrade hands over to a lesson step whose restore moves coins: the button is bound again,
+  // to the next level's price, before the coins are taken.
+  Managers::Observer().eCookwareUpgraded.Add(this, [] { Managers::Game().GainMoney(MoneyType::Coin, BigNumber(1), "Test"); });
+  QuickUpgrade()->Upgrade();
+  Managers::Observer().eCookwareUpgraded.Remove(this);
+  EXPECT_EQ(cauldron->Level(), 2);
+  EXPECT_EQ(Managers::Game().Coin(), BigNumber(901));
+  EXPECT_EQ(QuickUpgrade()->Price(), Managers::Cookware().GetUpgradePrice(cauldron->ModelCookware()));
+}
+
 TEST_F(UpgradePanelTest, TheQuickUpgradeStaysHiddenInAVisitedTownOrWithTheControlsDown) {
   SetCoins(1000);
   Managers::UI().IsMainUIActivated = false;

@@ -2,11 +2,14 @@
 // the language reload, versions that only grow, and records handed back by a reply.
 #include "SyncFixture.h"
 
+#include <limits>
+
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/transitions/TransitionController.h"
 #include "core/transitions/TransitionBase.h"
+#include "engine/time/DateTime.h"
 
 namespace {
 
@@ -210,6 +213,40 @@ TEST_F(DumpSyncTest, VersionsNeverGoBelowOnesTheServerReported) {
   // A reported version never lowers the known one.
   ServerManager::NoteServerCopy("Player", 5, std::nullopt);
   EXPECT_EQ(ServerManager::KnownServerVersion("Player"), ahead);
+}
+
+// A server copy whose version lies beyond the calendar (held from before the server bounded them)
+// is not counted up from: the next saves, the diamond calls' records and the uploads take the
+// clock, and no version wraps below zero.
+TEST_F(DumpSyncTest, AServerVersionBeyondTheCalendarIsIgnored) {
+  SaveEveryKind();
+  struct Case {
+    StorableDataType kind;
+    int64_t held;
+    bool counted;
+  };
+  const Case cases[] = {{StorableDataType::Tutorial, engine::DateTime::kMaxUnixSeconds - 10, true},
+                        {StorableDataType::Cookware, engine::DateTime::kMaxUnixSeconds + 1, false},
+                        {StorableDataType::PlayerInventory, std::numeric_limits<int64_t>::max(), false}};
+  for (const Case& c : cases) {
+    const std::string key = ServerManager::GetKeyString(c.kind);
+    SCOPED_TRACE(key);
+    ServerManager::NoteServerCopy(key, c.held, std::nullopt);
+    data().Save(c.kind, false);
+    const int64_t saved = ReadDump(key).version;
+    const int64_t carried = ServerManager::CreateDump(key, "[]").dump.at(0).version;
+    const int64_t uploaded = ServerManager::GetDumpData(c.kind).version;
+    if (c.counted) {
+      EXPECT_EQ(saved, c.held + 1);
+      EXPECT_EQ(carried, c.held + 2);
+      EXPECT_EQ(uploaded, c.held + 1);
+    } else {
+      EXPECT_GT(saved, 0);
+      EXPECT_LE(saved, Now() + 1);
+      EXPECT_LE(carried, Now() + 2);
+      EXPECT_LE(uploaded, Now() + 1);
+    }
+  }
 }
 
 TEST_F(DumpSyncTest, RecordsHandedBackByAReplyReplaceTheirListsAndAreSaved) {

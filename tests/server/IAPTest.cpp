@@ -11,9 +11,11 @@
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "engine/io/FileSystem.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/StoreReceipt.h"
+#include "support/StoreKeys.h"
 #include "support/EngineFixture.h"
 #include "server/IAPManager.h"
 #include "state/records/Json_Client_Cookware_Pass.h"
@@ -225,22 +227,23 @@ TEST(StoreStandIn, AnswersComeInALaterFrameWithTheirOwnTransactions) {
   engine::Host host(options);
   Store::SetProducts({{"p", 1, "USD", "P"}});
   std::vector<engine::platform::PurchaseResult> got;
-  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
-  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) {
+  Store::Purchase("p", "7", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+  Store::Purchase("p", "7", [&](const engine::platform::PurchaseResult& r) {
     got.push_back(r);
-    Store::Purchase("p", [&](const engine::platform::PurchaseResult& again) { got.push_back(again); });
+    Store::Purchase("p", "7", [&](const engine::platform::PurchaseResult& again) { got.push_back(again); });
   });
   EXPECT_EQ(Store::Pending(), 2);
   EXPECT_TRUE(got.empty());
   host.RunFrames(1);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].outcome, PurchaseOutcome::Complete);
+  EXPECT_EQ(got[0].account, "7");
   EXPECT_NE(got[0].transactionId, got[1].transactionId);
   EXPECT_EQ(Store::Pending(), 1) << "a purchase started by an answer waits for the next frame";
   host.RunFrames(1);
   ASSERT_EQ(got.size(), 3u);
   Store::SetOutcome(PurchaseOutcome::Cancelled);
-  Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+  Store::Purchase("p", "7", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
   host.RunFrames(1);
   EXPECT_EQ(got.back().outcome, PurchaseOutcome::Cancelled);
   EXPECT_TRUE(got.back().transactionId.empty());
@@ -249,35 +252,46 @@ TEST(StoreStandIn, AnswersComeInALaterFrameWithTheirOwnTransactions) {
 TEST(StoreStandIn, KeepsEachCompletedPurchaseWithItsReceiptUntilTheGameFinishesIt) {
   testing_support::TempDir dir;
   const std::string state = dir.path() + "/Store/Purchases.json";
+  const std::string key = testing_support::StoreSigningKey();
+  const std::string publicKey = engine::platform::PublicKeyOf(key);
+  const std::string foreign = engine::platform::PublicKeyOf(testing_support::kForeignSigningKey);
+  ASSERT_FALSE(publicKey.empty());
   std::vector<engine::platform::PurchaseResult> got;
   {
     engine::Host host{engine::HostOptions{}};
     Store::SetProducts({{"p", 1, "USD", "P"}, {"q", 2, "USD", "Q"}});
-    Store::SetReceiptKey("key");
+    Store::SetSigningKey(key);
     Store::SetStateFile(state);
-    for (const char* id : {"p", "q"}) Store::Purchase(id, [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+    for (const char* id : {"p", "q"}) Store::Purchase(id, "7", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
     Store::SetOutcome("q", PurchaseOutcome::Cancelled);
     host.RunFrames(1);
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_TRUE(engine::platform::VerifyReceipt("key", "p", got[0].transactionId, got[0].receipt));
-    EXPECT_FALSE(engine::platform::VerifyReceipt("other", "p", got[0].transactionId, got[0].receipt));
-    EXPECT_FALSE(engine::platform::VerifyReceipt("key", "q", got[0].transactionId, got[0].receipt));
+    const std::string& tx = got[0].transactionId;
+    EXPECT_EQ(tx.size(), 32u) << "128 random bits in hex";
+    EXPECT_TRUE(engine::platform::VerifyReceipt(publicKey, "7", "p", tx, got[0].receipt));
+    EXPECT_FALSE(engine::platform::VerifyReceipt(foreign, "7", "p", tx, got[0].receipt)) << "another store's key";
+    EXPECT_FALSE(engine::platform::VerifyReceipt(publicKey, "8", "p", tx, got[0].receipt)) << "another account";
+    EXPECT_FALSE(engine::platform::VerifyReceipt(publicKey, "7", "q", tx, got[0].receipt)) << "another product";
+    EXPECT_FALSE(engine::platform::VerifyReceipt(key, "7", "p", tx, got[0].receipt)) << "a private key checks nothing";
     EXPECT_TRUE(got[1].receipt.empty()) << "a cancelled purchase has no receipt";
     ASSERT_EQ(Store::Unfinished().size(), 1u) << "only the completed one";
   }
-  // The next run (a restart, or a crash before the game finished it) still lists it.
+  // The next run (a restart, or a crash before the game finished it) still lists it, for its
+  // account only.
   {
     engine::Host host{engine::HostOptions{}};
     Store::SetProducts({{"p", 1, "USD", "P"}});
-    Store::SetReceiptKey("key");
+    Store::SetSigningKey(key);
     Store::SetStateFile(state);
-    const auto unfinished = Store::Unfinished();
+    EXPECT_TRUE(Store::Unfinished("8").empty());
+    EXPECT_TRUE(Store::Unfinished("").empty());
+    const auto unfinished = Store::Unfinished("7");
     ASSERT_EQ(unfinished.size(), 1u);
     EXPECT_EQ(unfinished[0].productId, "p");
+    EXPECT_EQ(unfinished[0].account, "7");
     EXPECT_EQ(unfinished[0].transactionId, got[0].transactionId);
     EXPECT_EQ(unfinished[0].receipt, got[0].receipt);
-    // A later purchase on this device never repeats a transaction.
-    Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
+    Store::Purchase("p", "7", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
     host.RunFrames(1);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_NE(got[2].transactionId, got[0].transactionId);
@@ -287,20 +301,54 @@ TEST(StoreStandIn, KeepsEachCompletedPurchaseWithItsReceiptUntilTheGameFinishesI
   }
   {
     engine::Host host{engine::HostOptions{}};
+    Store::SetSigningKey(key);
     Store::SetStateFile(state);
     const auto unfinished = Store::Unfinished();
     ASSERT_EQ(unfinished.size(), 1u);
     EXPECT_EQ(unfinished[0].transactionId, got[2].transactionId);
   }
-  // Another device's store never gives the same transaction ids.
+  // A store that signs with another key does not take these purchases for its own.
   {
     engine::Host host{engine::HostOptions{}};
-    Store::SetProducts({{"p", 1, "USD", "P"}});
-    Store::SetStateFile(dir.path() + "/Other/Purchases.json");
-    Store::Purchase("p", [&](const engine::platform::PurchaseResult& r) { got.push_back(r); });
-    host.RunFrames(1);
-    ASSERT_EQ(got.size(), 4u);
-    EXPECT_NE(got[3].transactionId, got[0].transactionId);
+    Store::SetSigningKey(testing_support::kForeignSigningKey);
+    Store::SetStateFile(state);
+    EXPECT_TRUE(Store::Unfinished().empty());
+  }
+}
+
+// Purchases kept by the store's earlier form name no account and are signed with the shared key:
+// the first account that lists them takes them, with receipts signed again under the store's key.
+TEST(StoreStandIn, APurchaseOfTheEarlierFormIsSignedAgainForTheAccountThatListsIt) {
+  testing_support::TempDir dir;
+  const std::string state = dir.path() + "/Store/Purchases.json";
+  const std::string key = testing_support::StoreSigningKey();
+  engine::FileSystem disk;
+  ASSERT_TRUE(disk.CreateDirectory(dir.path() + "/Store"));
+  ASSERT_TRUE(disk.WriteAllText(
+      state, R"({"device":"0a0b0c0d0e0f1011","transactions":2,"unfinished":[)"
+             R"({"product":"p","transaction":"TX1.0a0b0c0d0e0f1011","receipt":"5b3fc2da3d1326c779aacd941097184c6f9eb3a23685ed4c2a223eb8a2379c06"},)"
+             R"({"product":"p","transaction":"TX2.0a0b0c0d0e0f1011","receipt":"5b3fc2da3d1326c779aacd941097184c6f9eb3a23685ed4c2a223eb8a2379c06"}]})"));
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetSigningKey(key);
+    Store::SetLegacyReceiptKey("stand-in-store-receipt-key-0001");
+    Store::SetStateFile(state);
+    ASSERT_EQ(Store::Unfinished().size(), 1u) << "the second is not signed with the shared key";
+    EXPECT_TRUE(Store::Unfinished("").empty());
+    const auto mine = Store::Unfinished("7");
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].account, "7");
+    EXPECT_EQ(mine[0].transactionId, "TX1.0a0b0c0d0e0f1011");
+    EXPECT_TRUE(engine::platform::VerifyReceipt(engine::platform::PublicKeyOf(key), "7", "p", mine[0].transactionId,
+                                                mine[0].receipt));
+    EXPECT_TRUE(Store::Unfinished("8").empty()) << "it is the first account's now";
+  }
+  {
+    engine::Host host{engine::HostOptions{}};
+    Store::SetSigningKey(key);
+    Store::SetStateFile(state);
+    EXPECT_TRUE(Store::Unfinished("8").empty());
+    ASSERT_EQ(Store::Unfinished("7").size(), 1u) << "kept, signed again, for the next start";
   }
 }
 

@@ -49,7 +49,11 @@ TEST_F(QuitRoadTest, AQuitWhileALostClaimsOutcomeIsFetchedEndsTheRunAndKeepsTheR
   ASSERT_NE(Friend(1), nullptr);
   ASSERT_FALSE(Friend(1)->HasReward);
 
-  // The friend's reward claimed with the record as it will be; its reply never comes.
+  // The friend met as often as her reward asks, and the record that shows it uploaded.
+  Friend(1)->CurrentCount = 5;
+  Managers::Data().Save(StorableDataType::Collect_Friend, true);
+  ASSERT_TRUE(RunUntil([&] { return !server->store().LoadDumps(account, {"Collect_Friend"}).empty(); }, 5));
+  // Her reward claimed with the record as it will be; its reply never comes.
   transport->lost = {"cash/earn"};
   auto copy = ParseRecordRows<Json_Client_Collect_Friend>(RecordRowsToJson(Managers::Data().Client_FriendEncycList));
   for (auto& row : copy)

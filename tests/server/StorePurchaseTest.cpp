@@ -5,6 +5,7 @@
 // from the server's records when the server had already granted it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,14 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/ShopDataHandler.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Store.h"
 #include "server/DumpLogic.h"
 #include "server/IAPManager.h"
+#include "server/PlayerLogic.h"
 #include "server/http/HttpManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_EventPackage.h"
@@ -38,11 +41,12 @@ class StorePurchaseTest : public testing_support::SignedInServerTest {
   static constexpr int32_t kStarterIndex = 1000;
   static constexpr const char* kEvent = "morvantle.event.sunflower1";  // event package 10000: tokens and 30 diamonds
   static constexpr int32_t kEventIndex = 10000;
+  static constexpr const char* kOfficer = "morvantle.pack.officer";  // package 1007: 30 diamonds
 
   void SetUp() override {
     SignedInServerTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_FALSE(StoreReceiptKey().empty());
+    ASSERT_FALSE(testing_support::StoreSigningKey().empty());
     Store::Clear();
     Store::SetProducts({{kStarter, 2.99, "USD", "starter.1"}, {kEvent, 4.99, "USD", "event.sunflower1"}});
     Store::SetStateFile(dataDir() + "/Store/Purchases.json");
@@ -77,6 +81,11 @@ class StorePurchaseTest : public testing_support::SignedInServerTest {
   }
   int64_t ServerBalance() { return Ledger().Balance(account).value_or(-1); }
   int Purchases() { return engine::platform::Analytics::Count("purchase_revenue"); }
+  static std::string ReadFile(const std::string& path) { return engine::FileSystem().ReadAllText(path).value_or(""); }
+  static bool WriteFile(const std::string& path, std::string_view text) {
+    engine::FileSystem disk;
+    return disk.CreateDirectory(std::filesystem::path(path).parent_path().string()) && disk.WriteAllText(path, text);
+  }
 };
 
 TEST_F(StorePurchaseTest, ACompletedPurchaseIsGrantedOnceTheServerHasCheckedIt) {
@@ -107,7 +116,7 @@ TEST_F(StorePurchaseTest, ACompletedPurchaseIsGrantedOnceTheServerHasCheckedIt) 
 
 TEST_F(StorePurchaseTest, APurchaseTheGameNeverSentIsCheckedAndGrantedOnceAtTheNextStart) {
   // The store completed the purchase and the game ended before it could ask the server.
-  Store::Purchase(kStarter, [](const engine::platform::PurchaseResult&) {});
+  Store::Purchase(kStarter, PlayerLogic::PlayerID, [](const engine::platform::PurchaseResult&) {});
   RunFrames(1);
   ASSERT_EQ(Store::Unfinished().size(), 1u);
   EXPECT_EQ(BuyLeft(), 1);
@@ -155,8 +164,61 @@ TEST_F(StorePurchaseTest, APurchaseWhoseCheckWasAnsweredButNotHeardIsGrantedOnce
   EXPECT_EQ(Purchases(), 0) << "no second grant";
 }
 
+// A phone restored from a backup of its store's folder buys again: the purchase has a transaction
+// of its own, checked and paid, not one the server takes for a purchase made after the backup.
+TEST_F(StorePurchaseTest, APurchaseAfterTheStoreFolderWasRestoredIsPaidAsANewOne) {
+  const std::string state = dataDir() + "/Store/Purchases.json";
+  Store::SetProducts({{kStarter, 2.99, "USD", "starter.1"}, {kEvent, 4.99, "USD", "event.sunflower1"},
+                      {kOfficer, 4.99, "USD", "pack.officer"}});
+  auto buy = [this](const char* product, std::size_t answers) {
+    ASSERT_TRUE(Managers::IAP().ObtainPackage(product, [] {}));
+    ASSERT_TRUE(RunUntil([answers] { return Store::Unfinished().empty() && Store::Answers().size() == answers; }, 10));
+    ASSERT_TRUE(Settle());
+  };
+  buy(kEvent, 1);
+  const std::string backup = ReadFile(state);
+  buy(kStarter, 2);
+  ASSERT_TRUE(WriteFile(state, backup));
+  Store::SetStateFile(state);
+  buy(kOfficer, 3);
+  EXPECT_EQ(ServerBalance(), kStartBalance + 30 + 100 + 30) << "three purchases, three paid";
+  EXPECT_FALSE(LogContains("[IAP] Purchase already granted"));
+  EXPECT_NE(Store::Answers()[2].transactionId, Store::Answers()[1].transactionId);
+  EXPECT_EQ(Store::Answers()[2].transactionId.size(), 32u) << "128 random bits in hex";
+}
+
+// A purchase the store kept from its earlier form (no account, signed with the shared key) is
+// signed again for the player when the game lists it, and honoured once.
+TEST_F(StorePurchaseTest, APurchaseKeptUnderTheStoresEarlierKeyIsHonouredOnce) {
+  const std::string state = dataDir() + "/Store/Purchases.json";
+  ASSERT_TRUE(WriteFile(
+      state, R"({"device":"5e0c2a9f01d4b7e3","transactions":1,"unfinished":[{"product":"morvantle.starter.1",)"
+             R"("transaction":"TX1.5e0c2a9f01d4b7e3",)"
+             R"("receipt":"67efc07ec1a916f5bf266b70964f93e32d9e4ac182fde7d441f16c24730fa549"}]})"));
+  Store::SetLegacyReceiptKey("stand-in-store-receipt-key-0001");
+  Store::SetStateFile(state);
+  ASSERT_EQ(Store::Unfinished().size(), 1u);
+
+  for (int start = 0; start < 2; ++start) {
+    Managers::IAP().ResumePurchases();
+    ASSERT_TRUE(RunUntil([] { return Store::Unfinished().empty(); }, 10));
+    ASSERT_TRUE(Settle());
+  }
+  EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "paid once";
+  EXPECT_EQ(BuyLeft(), 0);
+  EXPECT_EQ(Purchases(), 1);
+
+  // One under the earlier key that its key does not sign is no purchase of this store.
+  ASSERT_TRUE(WriteFile(
+      state, R"({"unfinished":[{"product":"morvantle.starter.1","transaction":"TX2.5e0c2a9f01d4b7e3",)"
+             R"("receipt":"67efc07ec1a916f5bf266b70964f93e32d9e4ac182fde7d441f16c24730fa549"}]})"));
+  Store::SetStateFile(state);
+  EXPECT_TRUE(Store::Unfinished().empty());
+  EXPECT_TRUE(LogContains("[Store] Not a purchase of this store, dropped: TX2.5e0c2a9f01d4b7e3"));
+}
+
 TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStore) {
-  Store::SetReceiptKey("not the store's key");
+  Store::SetSigningKey(testing_support::kForeignSigningKey);
   StandInPopup::Register("CheckError");
   ASSERT_TRUE(Managers::IAP().ObtainPackage(kStarter, [] {}));
   ASSERT_TRUE(RunUntil([] { return StandInPopup::Find("CheckError") != nullptr; }, 10));
@@ -171,7 +233,7 @@ TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStor
 TEST_F(StorePurchaseTest, AnEventPackageIsPaidItsDiamondsByTheServersCheckOrLeftUnbought) {
   ASSERT_EQ(EventBuyLeft(), 1);
   // Refused by the server: not bought, nothing paid, still in the store for a later check.
-  Store::SetReceiptKey("not the store's key");
+  Store::SetSigningKey(testing_support::kForeignSigningKey);
   StandInPopup::Register("CheckError");
   int completions = 0;
   ASSERT_TRUE(Managers::IAP().ObtainPackage(kEvent, [&] { ++completions; }));
@@ -186,7 +248,7 @@ TEST_F(StorePurchaseTest, AnEventPackageIsPaidItsDiamondsByTheServersCheckOrLeft
   ASSERT_EQ(Store::Unfinished().size(), 1u);
 
   // Bought again, signed with the store's own key: bought once, its diamonds paid once.
-  Store::SetReceiptKey(StoreReceiptKey());
+  Store::SetSigningKey(testing_support::StoreSigningKey());
   ASSERT_TRUE(Managers::IAP().ObtainPackage(kEvent, [&] { ++completions; }));
   ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 10));
   ASSERT_TRUE(Settle());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/TimeManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Text.h"
 #include "shop/currency/Box_Shop_Moneys.h"
@@ -15,6 +16,7 @@
 #include "shop/popup/Popup_Shop_NotEnough_Moneys.h"
 #include "shop/popup/ShopCategory.h"
 #include "state/records/Json_Client_Player.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -115,6 +117,39 @@ TEST_F(CurrencyShopTest, AdvertsPayThreeTimesADayAndTheDotsFollowTheSoldOutBoxes
   EXPECT_TRUE(Dot("Moneys"));
 }
 
+TEST_F(CurrencyShopTest, AnAdvertsGrantIsOwedFromItsEndUntilPaidAndAStartPaysWhatACutLeftOwed) {
+  Box_Shop_Moneys* coin = Box("Panel_Moneys/Box_Coin_AD");
+  ASSERT_NE(coin, nullptr);
+  Json_Client_Player& player = *Managers::Data().PlayerData();
+  const BigNumber before = Managers::Game().Coin();
+  coin->ViewAD();
+  ASSERT_TRUE(RunUntil([&] { return player.ShopAdCoinCount == 1; }, 3));
+  // The count and the grant owed are saved together; the coins wait for the completion's 0.5 s.
+  const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
+  EXPECT_NE(saved.find(R"("ShopAdCoinCount":1)"), std::string::npos);
+  EXPECT_NE(saved.find("ShopAD_Coin/Money/0/2500/ADReward_ShopCoin"), std::string::npos) << saved;
+  EXPECT_EQ(Managers::Game().Coin(), before);
+  Complete();
+  EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(2500));
+  EXPECT_EQ(player.OwedGrants, "");
+  owed_grants::PayOwed();
+  EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(2500)) << "nothing is owed any more";
+
+  // A start after cuts: the coin and the diamond adverts' grants left owed are paid, once.
+  owed_grants::OweMoney("ShopAD_Coin", MoneyType::Coin, BigNumber(2500), "ADReward_ShopCoin");
+  owed_grants::OweMoney("ShopAD_Diamond", MoneyType::Diamond, BigNumber(30), "Shop_AD_Diamond");
+  owed_grants::PayOwed();
+  ASSERT_TRUE(RunUntil([this] { return ServerBalance() == 530; }, 5));
+  RunFor(1);
+  EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(5000));
+  EXPECT_EQ(player.OwedGrants, "");
+  EXPECT_EQ(Audited("item_earn", "Coin", "ADReward_ShopCoin"), 2);
+  owed_grants::PayOwed();
+  RunFor(1);
+  EXPECT_EQ(ServerBalance(), 530);
+  EXPECT_EQ(Managers::Game().Coin(), before + BigNumber(5000));
+}
+
 TEST_F(CurrencyShopTest, TheDiamondAdvertEarnsExactlyThirtyFromTheServer) {
   panel->SelectCategory("Diamond");
   Box_Shop_Moneys* box = Box("Panel_Diamond/Box_Diamond_AD");
@@ -123,6 +158,12 @@ TEST_F(CurrencyShopTest, TheDiamondAdvertEarnsExactlyThirtyFromTheServer) {
   ASSERT_TRUE(RunUntil([] { return Managers::Game().PlayerCash == 530; }, 5));
   EXPECT_EQ(ServerBalance(), 530);
   EXPECT_EQ(Managers::Data().PlayerData()->ShopAdDiamondCount, 1);
+  // The claim carried the player row with the count raised and the grant no longer owed.
+  const auto dumps = server->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].data.find(R"("ShopAdDiamondCount":1)"), std::string::npos);
+  EXPECT_NE(dumps[0].data.find(R"("OwedGrants":"")"), std::string::npos) << dumps[0].data;
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, "");
   RunFor(2);
   EXPECT_FALSE(Open("Shop_Complete_Moneys"));
 }

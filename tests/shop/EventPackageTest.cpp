@@ -21,6 +21,8 @@
 #include "events/TokenEventManager.h"
 #include "server/EventLogic.h"
 
+#include "support/GameFixture.h"
+
 namespace {
 
 using engine::platform::Store;
@@ -114,10 +116,14 @@ TEST_F(EventPackageTest, TheCatJellyAdvertSpendsItsCountBeforeTheAdvertAndPaysAT
   const double jelly = Managers::Game().CatJelly();
   box->OnShowAD();
   EXPECT_EQ(player->EventRelease_ADCount, 0);
-  RunFor(0.3);
+  // From the advert's end the cat jelly is owed, saved, until its grant 0.55 s later.
+  ASSERT_TRUE(RunUntil([player] { return !player->OwedGrants.empty(); }, 1));
+  EXPECT_EQ(player->OwedGrants, "EventReleaseAD_CatJelly/Money/7/1000/ADReward_EventRelease");
+  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(player->OwedGrants), std::string::npos);
   EXPECT_EQ(Managers::Game().CatJelly(), jelly);
-  RunFor(0.5);
+  RunFor(0.6);
   EXPECT_EQ(Managers::Game().CatJelly(), jelly + 1000);
+  EXPECT_EQ(player->OwedGrants, "");
   RunFor(0.5);
   EXPECT_TRUE(box->_sold->activeSelf());
   box->OnShowAD();

@@ -8,6 +8,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -33,6 +34,7 @@
 #include "shop/packages/Popup_IAPPurchase.h"
 #include "shop/packages/Panel_NormalPackagePass.h"
 #include "shop/popup/ShopCategory.h"
+#include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
 namespace {
@@ -130,6 +132,27 @@ TEST_F(PackageTabTest, TheOfferStartsANewSaleWindowEachTimeAndShowsTheRegularPac
   ASSERT_NE(OfferPopup(), nullptr);
   EXPECT_TRUE(Shown(OfferPopup()->_normalPackage->gameObject()));
   EXPECT_TRUE(Record(1002)->VariableTime.empty()) << "only the sale twins get a window";
+}
+
+TEST_F(PackageTabTest, TheTabStartsAnOfferedSaleTwinsMissingWindowOnceAndSavesIt) {
+  Offer({1004});
+  Record(1004)->VariableTime.clear();
+  ASSERT_NE(OpenTab(), nullptr);
+  ASSERT_TRUE(BoxShown(1004));
+  const std::string end = Record(1004)->VariableTime;
+  EXPECT_EQ(end, engine::text::FormatDateTime(ServerTime::Now().AddHours(24)));
+  // Saved with it: a start after a cut counts down the same window.
+  const std::string text = testing_support::SavedRecordText(StorableDataType::ShopPackage);
+  ASSERT_FALSE(text.empty()) << "the window is saved";
+  const auto saved = ParseRecordRows<Json_Client_ShopPackage>(text);
+  const auto row = std::find_if(saved.begin(), saved.end(), [](const auto& r) { return r && r->Index == 1004; });
+  ASSERT_NE(row, saved.end());
+  EXPECT_EQ((*row)->VariableTime, end);
+  shop->ForcedHide();
+  ShowFrames();
+  RunFor(10);
+  ASSERT_NE(OpenTab(), nullptr);
+  EXPECT_EQ(Record(1004)->VariableTime, end) << "a later showing keeps the window";
 }
 
 TEST_F(PackageTabTest, ASaleWindowEndingOnTheOpenListBringsBackTheRegularPackOnTheSameFrame) {

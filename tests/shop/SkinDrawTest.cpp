@@ -246,6 +246,8 @@ TEST_F(SkinDrawTest, TheRevealedSkinsSparkleInTheirGradesColourAndAnEpicSkinPlay
 TEST_F(SkinDrawTest, FiftyDrawsAreClaimedForSevenHundredFiftyDiamondsOnceForTwoTaps) {
   OpenTown();
   Player().CookwareGachaCount = 57;
+  // The draws made are uploaded: the server pays the bonus its stored records show.
+  UploadRecords();
   ShopCookwareSkinPanel* panel = OpenTab();
   ASSERT_NE(panel, nullptr);
   RunFrames(2);

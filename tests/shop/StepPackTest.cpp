@@ -32,6 +32,8 @@ class StepPackTest : public testing_support::ShopTabTest {
   Panel_IAPSpecialPack* OpenPack(const std::string& purchased, const std::string& owned) {
     Pack()->Purchased = purchased;
     Pack()->Owned = owned;
+    // The server holds the pack as the device uploaded it.
+    UploadRecords();
     auto* popup = Managers::UI().ShowPopup<Popup_IAPSpecialPack>("IAPSpecialPack");
     ShowFrames();
     return popup ? popup->_panel : nullptr;

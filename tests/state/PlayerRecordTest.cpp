@@ -69,19 +69,21 @@ TEST(PlayerRecordDefaults, ANewRowHasTheDefaults) {
   EXPECT_EQ(row.SavedRemodelingRewardValue, "0");
   EXPECT_EQ(row.Count_DailyRemodelingable, 5);
 
-  // 98 members, written in declaration order, then the level-up bonus still open (none) and the
-  // gacha level-up owed (none).
+  // 98 members, written in declaration order, then the level-up bonus still open (none), the
+  // gacha level-up owed (none) and the grants owed (none).
   EXPECT_EQ(row.LevelUpBonus_Level, 0);
   EXPECT_EQ(row.LevelUpBonus_Step, 0);
   EXPECT_EQ(row.GachaLevelUp_Pending, 0);
+  EXPECT_EQ(row.OwedGrants, "");
   MemberNames counter;
   row.Visit(counter);
-  ASSERT_EQ(counter.names.size(), 101u);
+  ASSERT_EQ(counter.names.size(), 102u);
   EXPECT_EQ(counter.names.front(), "Index");
   EXPECT_EQ(counter.names[4], "CurrentUID");
   EXPECT_EQ(counter.names[97], "Count_DailyRemodelingable");
   EXPECT_EQ(counter.names[99], "LevelUpBonus_Step");
-  EXPECT_EQ(counter.names.back(), "GachaLevelUp_Pending");
+  EXPECT_EQ(counter.names[100], "GachaLevelUp_Pending");
+  EXPECT_EQ(counter.names.back(), "OwedGrants");
   const std::string json = engine::json::ToJson(row);
   EXPECT_TRUE(json.starts_with(R"({"Index":1,"Name_Player":"","Name_Partner":"","Level":1,"CurrentUID":null,)"));
   EXPECT_NE(json.find(R"("CurrentUID":null)"), std::string::npos);

@@ -110,6 +110,26 @@ TEST_F(RecordMergeTest, SavedRowsMergeByKeyAndDefaultsDecideWhichRowsExist) {
   EXPECT_FALSE(loader.SameNumberofData());  // 3 defaults, 2 saved: the store saves again
 }
 
+// A lesson whose saved rows are all clear is finished: the lines added since load clear with it,
+// so a save before the start-up check (the first start's upload, a downloaded copy kept) keeps
+// them clear. A lesson with an open saved row, or with no saved row, keeps its new lines open.
+TEST_F(RecordMergeTest, AFinishedLessonsNewLinesLoadClear) {
+  SetDefaults("Tutorial", R"([{"Index":1,"Clear":false},{"Index":2,"Clear":false},{"Index":120,"Clear":false},
+    {"Index":121,"Clear":false},{"Index":210,"Clear":false},{"Index":211,"Clear":false}])");
+  const std::string saved = R"([{"Index":1,"Clear":true},{"Index":120,"Clear":true},{"Index":121,"Clear":false}])";
+  WriteDump("Tutorial", "Tutorial", saved);
+  LoadKind(StorableDataType::Tutorial);
+  std::vector<std::pair<int32_t, bool>> rows;
+  for (const auto& row : data().Client_TutorialList) rows.emplace_back(row->Index, row->Clear);
+  EXPECT_EQ(rows, (std::vector<std::pair<int32_t, bool>>{{1, true}, {2, true}, {120, true}, {121, false}, {210, false}, {211, false}}));
+  // The same from the server's copy.
+  TutorialLoader loader;
+  rows.clear();
+  for (const auto& row : loader.SuccessDumpLoad("Tutorial", "5", saved)) rows.emplace_back(row->Index, row->Clear);
+  EXPECT_EQ(rows[1], (std::pair<int32_t, bool>{2, true}));
+  EXPECT_EQ(rows[3], (std::pair<int32_t, bool>{121, false}));
+}
+
 TEST_F(RecordMergeTest, FieldsAKindDoesNotListComeFromTheDefaults) {
   struct Case {
     StorableDataType kind;
@@ -124,8 +144,8 @@ TEST_F(RecordMergeTest, FieldsAKindDoesNotListComeFromTheDefaults) {
        R"([{"Index":1,"Status":3,"Level":4,"Exp":7,"Talked":true,"Gift":true,"Give":1,"Item":"Fish","Furniture":"G","Owned":true,"Talk_Check":true,"PresentReset":true}])"},
       {StorableDataType::ShopSpecialSale, "ShopSpecialSale",
        R"([{"Index":1,"CodeName":"","Discount":0.0,"Type":2,"BuyLimit":0}])",
-       R"([{"Index":1,"CodeName":"Sofa_01","Discount":0.35,"Type":9,"BuyLimit":1}])",
-       R"([{"Index":1,"CodeName":"Sofa_01","Discount":0.35,"Type":2,"BuyLimit":1}])"},
+       R"([{"Index":1,"CodeName":"Sofa_01","Discount":0.3,"Type":9,"BuyLimit":1}])",
+       R"([{"Index":1,"CodeName":"Sofa_01","Discount":0.3,"Type":2,"BuyLimit":1}])"},
       {StorableDataType::TutorialLog, "TutorialLog",
        R"([{"Index":1,"CodeName":"Tutorial_07_Content_03","CurrentCount":0,"SuccessCount":3},{"Index":2,"CodeName":"New_Line","CurrentCount":0,"SuccessCount":1}])",
        R"([{"Index":9,"CodeName":"Tutorial_07_Content_03","CurrentCount":2,"SuccessCount":99},{"Index":5,"CodeName":"Gone_Line","CurrentCount":1,"SuccessCount":1},{"Index":6,"CurrentCount":1}])",

@@ -7,6 +7,8 @@
 #include "data/handlers/ShopDataHandler.h"
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
+#include "server/ServerManager.h"
+#include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Cookware.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_ShopPackage.h"
@@ -29,6 +31,12 @@ void FinishOpeningLesson() {
       record->FromSave = true;
     }
   if (auto station = DataFinder::Cookware().FindClientCookwareBy("Cookware_Cauldron")) station->IsFound = true;
+}
+
+std::string SavedRecordText(StorableDataType kind) {
+  const std::string path = ServerManager::DumpFilePath(kind);
+  if (!engine::Engine::Get().files.Exists(path)) return {};
+  return record_io::PlainRecordText(record_io::ReadFirstDump(path, false).data);
 }
 
 void GreetingsDone() {

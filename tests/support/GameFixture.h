@@ -7,7 +7,10 @@
 // playsOpeningLesson before it loads the town.
 #include "support/EngineFixture.h"
 
+#include <string>
+
 #include "core/Managers.h"
+#include "state/StorableDataType.h"
 
 namespace testing_support {
 
@@ -18,6 +21,9 @@ void FinishOpeningLesson();
 // attendance and the full-moon attendance seen, and the package offer 1005 bought, so the return
 // sequence that follows a finished lesson opens no popup.
 void GreetingsDone();
+
+// The rows of a kind's local dump file as JSON text (decompressed), "" when it has none.
+std::string SavedRecordText(StorableDataType kind);
 
 class GameTest : public EngineTest {
  protected:

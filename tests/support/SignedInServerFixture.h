@@ -21,10 +21,12 @@
 #include "missions/TutorialController.h"
 #include "missions/TutorialManager.h"
 #include "server/PlayerLogic.h"
+#include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
 #include "core/popups/StandInPopup.h"
 #include "state/GameManager.h"
 #include "support/GameFixture.h"
+#include "support/StoreKeys.h"
 
 namespace testing_support {
 
@@ -54,8 +56,8 @@ class SignedInServerTest : public GameTest {
     engine::net::Http::SetTransport(
         WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20})));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
-    // The store stand-in signs its purchases with the key the server checks them by.
-    engine::platform::Store::SetReceiptKey(StoreReceiptKey());
+    // The store stand-in signs its purchases with its own key, whose public half the server checks.
+    engine::platform::Store::SetSigningKey(StoreSigningKey());
 
     // Sign in: the session cookie stays in the transport's jar for every later call.
     auto session = std::make_shared<std::optional<Response>>();
@@ -93,25 +95,21 @@ class SignedInServerTest : public GameTest {
         5));
   }
 
+  // The device's records saved and uploaded whole, as the game does at its start and on quit: the
+  // server pays a reward for progress only when its stored records show the step reached.
+  void UploadRecords() {
+    engine::Engine::Get().files.CreateDirectory(Managers::Data().DumpPath);
+    Managers::Data().AllSave();
+    ASSERT_NE(Managers::Server(), nullptr);
+    Managers::Server()->AllSave();
+    ASSERT_TRUE(RunUntil([] { return engine::net::Http::Transport().InFlight() == 0; }, 10));
+  }
+
   // The transport the session uses, around curl's; curl's itself unless a test wraps it.
   virtual std::unique_ptr<engine::net::HttpTransport> WrapTransport(std::unique_ptr<engine::net::HttpTransport> curl) {
     return curl;
   }
   localserver::CashLedger Ledger() { return localserver::CashLedger(server->store()); }
-  // The store stand-in's receipt key, from the project's content/store.json.
-  static std::string StoreReceiptKey() {
-    StoreKeyFile file;
-    const auto text = engine::Engine::Get().resources.LoadText("store.json");
-    return text && engine::json::FromJson(*text, file) ? file.receipt_key : std::string();
-  }
-  struct StoreKeyFile {
-    std::string receipt_key;
-    template <class V>
-    void Visit(V& v) {
-      v("receipt_key", receipt_key);
-    }
-  };
-
   std::unique_ptr<localserver::LocalServer> server;
   int64_t account = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/Managers.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataManager.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -85,6 +86,8 @@ void MainSceneController::OnStart() {
   game.AfterStartQueue_02.push_back([] { Popup_LevelUpBonus::ResumePending(); });
   // And a gacha level-up whose popup never closed.
   game.AfterStartQueue_02.push_back([] { Popup_GachaLevelUp::ResumePending(); });
+  // And the grants a cut left owed.
+  game.AfterStartQueue_02.push_back([] { owed_grants::PayOwed(); });
   game.AfterStartQueue_02.push_back([] {
     if (UI_Customize* button = Managers::UI().Customizing.Get()) button->CheckNotice();
   });

@@ -12,10 +12,14 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/ResidentDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/math/BigNumber.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -161,6 +165,29 @@ void Popup_Present::SetNullPanel() {
   }
 }
 
+namespace {
+
+// A present's grant, owed from the gift's tap until it lands (the lesson's present pays its coins
+// once however often the lesson replays).
+constexpr const char* kPresentKind = "ResidentPresent";
+constexpr const char* kLessonPresentKind = "ResidentLessonPresent";
+
+std::string PresentKey(const std::string& resident) { return "Present_" + resident; }
+
+}  // namespace
+
+void Popup_Present::PayPresent(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
+  const auto record = DataFinder::Resident().FindClientResidentBy(std::string_view(grant.id));
+  if (!record) return;
+  record->Give -= 1;
+  PresentLevelPanel::AddExperience(*record, static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  Managers::Data().Save(StorableDataType::Resident, false);
+  if (grant.kind != kLessonPresentKind || Managers::Tutorial().TakeLessonGrant(TutorialManager::kResidentPresentFishCoins))
+    Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(kFishCoinPerLevel * record->Level), kMoneyCause,
+                               effectTarget, isEffect, false, false);
+  Managers::Mission().ReceiveReport(kMissionKey, 1, false);
+}
+
 void Popup_Present::GivePresent(int32_t exp, engine::Vector3 position, const std::string& icon) {
   StartGiftGiving();
   ResidentController* resident = _resident.Get();
@@ -174,6 +201,10 @@ void Popup_Present::GivePresent(int32_t exp, engine::Vector3 position, const std
     tutorial.HideGuideText();
     tutorial.HideTouchGuide(true);
   }
+  // The gift was spent with the tap: its grant is owed from now, saved at once.
+  if (!_model_resident.CodeName.empty())
+    owed_grants::Owe({PresentKey(_model_resident.CodeName), _isTutorialGive ? kLessonPresentKind : kPresentKind,
+                      _model_resident.CodeName, engine::BigNumber(exp), kMoneyCause});
   if (!_present || !resident) {
     land();
     return;
@@ -189,31 +220,17 @@ void Popup_Present::GivePresent(int32_t exp, engine::Vector3 position, const std
 
 void Popup_Present::GainExp(int32_t exp) {
   if (_present) _present->gameObject()->SetActive(false);
-  if (_client_resident) _client_resident->Give -= 1;
-  Managers::Data().Save(StorableDataType::Resident, false);
   ResidentController* resident = _resident.Get();
+  owed_grants::Pay(PresentKey(_model_resident.CodeName), resident ? resident->gameObject() : nullptr, true);
   if (resident)
     if (SpineController* spine = resident->Spine()) spine->PresentAnimation(SpineAnim::Hello);
-  if (_levelPanel)
-    _levelPanel->GainExp(exp);
+  if (_levelPanel) _levelPanel->GainExp(exp);
   GainMoneys();
   UpdateGiveCount();
-  Managers::Mission().ReceiveReport(kMissionKey, 1, false);
 }
 
 void Popup_Present::GainMoneys() {
   if (_moneyPanel) _moneyPanel->SetActive(true);
-  const int32_t level = _client_resident ? _client_resident->Level : 0;
-  ResidentController* resident = _resident.Get();
-  // The lesson's present pays once: a replay of the lesson gives it again (its restore takes the
-  // resident's experience and the gift back), not its coins.
-  if (_isTutorialGive && !Managers::Tutorial().TakeLessonGrant(TutorialManager::kResidentPresentFishCoins)) {
-    if (_moneyRoutine.IsRunning()) StopRoutine(_moneyRoutine);
-    _moneyRoutine = StartRoutine(HideMoneyPanel());
-    return;
-  }
-  Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(kFishCoinPerLevel * level), kMoneyCause,
-                             resident ? resident->gameObject() : nullptr, true, false, false);
   if (_moneyRoutine.IsRunning()) StopRoutine(_moneyRoutine);
   _moneyRoutine = StartRoutine(HideMoneyPanel());
 }

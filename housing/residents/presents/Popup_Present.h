@@ -28,6 +28,9 @@ class PresentController;
 class PresentLevelPanel;
 class ResidentController;
 struct Json_Client_Resident;
+namespace owed_grants {
+struct Grant;
+}
 
 class Popup_Present : public SystemPopup, public ICustomUpdate {
  public:
@@ -74,10 +77,15 @@ class Popup_Present : public SystemPopup, public ICustomUpdate {
   void CheckPresentState();
   void SetAdPanel();
   void SetNullPanel();
-  // One present of exp flies from position (showing icon) to the resident.
+  // One present of exp flies from position (showing icon) to the resident; its grant is owed from
+  // the tap until it lands.
   void GivePresent(int32_t exp, engine::Vector3 position, const std::string& icon);
+  // The present landed: its grant is made (PayPresent) and shown.
   void GainExp(int32_t exp);
   void GainMoneys();
+  // A present's grant, owed or landing: the resident's experience and one give fewer, the fish
+  // coins of the level reached (the lesson's once) and the mission report.
+  static void PayPresent(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
   void StartGiftGiving();
   void CompleteGiftGiving();
   // The refill advert button: opens "PresentAD".

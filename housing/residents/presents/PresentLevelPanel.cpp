@@ -57,15 +57,12 @@ void PresentLevelPanel::UpdateTexts() {
 
 void PresentLevelPanel::GainExp(int32_t exp) {
   _targetExp += static_cast<float>(exp);
-  SaveLevelData(exp);
   if (ResidentController* resident = Managers::Resident().SelectedResident.Get()) resident->ThankForGift();
 }
 
-void PresentLevelPanel::SaveLevelData(int32_t exp) {
-  Json_Client_Resident* record = Record();
-  if (!record) return;
-  int32_t level = record->Level;
-  int32_t have = record->Exp + exp;
+void PresentLevelPanel::AddExperience(Json_Client_Resident& record, int32_t exp) {
+  int32_t level = record.Level;
+  int32_t have = record.Exp + exp;
   int32_t need = Requirement(level);
   while (need > 0 && have >= need) {
     have -= need;
@@ -77,9 +74,8 @@ void PresentLevelPanel::SaveLevelData(int32_t exp) {
       break;
     }
   }
-  record->Level = level;
-  record->Exp = have;
-  Managers::Data().Save(StorableDataType::Resident, false);
+  record.Level = level;
+  record.Exp = have;
 }
 
 void PresentLevelPanel::LevelUp() {

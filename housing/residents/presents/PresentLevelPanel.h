@@ -1,12 +1,14 @@
 #pragma once
 // The level panel of "Present": the resident's level, the next level and a gauge that fills
 // towards the experience given (77 a second, speeding up), levelling up on the way. The
-// experience itself is stored at once (SaveLevelData); the gauge only shows it. A level whose
-// requirement is missing or 0 stops the filling there.
+// experience itself is stored by the present's grant (AddExperience); the gauge only shows it. A
+// level whose requirement is missing or 0 stops the filling there.
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+
+struct Json_Client_Resident;
 
 namespace engine::ui {
 class Image;
@@ -38,10 +40,11 @@ class PresentLevelPanel : public engine::Component {
   // Reads the resident's level and experience into the gauge.
   void Init();
   // The gauge fills towards exp more.
+  // The gauge moves on by exp, given to the resident already, who thanks for it.
   void GainExp(int32_t exp);
-  // Adds exp to the resident's record, levelling up while a requirement is reached, ending at
-  // level 10 with 0 experience; saves.
-  void SaveLevelData(int32_t exp);
+  // Adds exp to a resident's record, levelling up while a requirement is reached, ending at level
+  // 10 with 0 experience (not saved here).
+  static void AddExperience(Json_Client_Resident& record, int32_t exp);
   void LevelUp();
   void CheckPanel();
 

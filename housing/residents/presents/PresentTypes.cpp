@@ -1,5 +1,6 @@
 #include "housing/residents/presents/PresentTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "housing/residents/presents/Box_Present.h"
 #include "housing/residents/presents/Popup_Present.h"
@@ -12,5 +13,7 @@ void RegisterPresentTypes() {
   engine::ComponentRegistry::Register<PresentController>("PresentController");
   engine::ComponentRegistry::Register<PresentLevelPanel>("PresentLevelPanel");
   Popup_Present::Register();
+  owed_grants::RegisterPayer("ResidentPresent", &Popup_Present::PayPresent);
+  owed_grants::RegisterPayer("ResidentLessonPresent", &Popup_Present::PayPresent);
   Popup_PresentAD::Register();
 }

@@ -81,12 +81,14 @@ void UI_CookwareShop::Upgraded() {
   Cookware* cookware = _selectedCookware.Get();
   // Nothing bound (or the station gone): nothing to pay for.
   if (!cookware) return;
+  // The price of the touch: the upgrade may start a lesson step whose restore rebinds the button.
+  const engine::BigNumber cost = _upgradeCost;
   if (_punchTween) _punchTween->Restart();
   CookwareManager& stations = Managers::Cookware();
   if (UI_CookwareOpenPanel* open = stations.OpenPanel.Get()) open->Disable();
   if (UI_CookwareUpgradePanel* panel = stations.UpgradePanel.Get()) panel->Disable();
   cookware->UpgradeCookware();
-  Managers::Game().UseMoney(MoneyType::Coin, _upgradeCost, "LevelUp_Cookware");
+  Managers::Game().UseMoney(MoneyType::Coin, cost, "LevelUp_Cookware");
   if (UI_CookwareUpgradePanel* panel = stations.UpgradePanel.Get()) {
     panel->UpdateGUI();
     panel->CheckAutoSelectedCook();

@@ -1,4 +1,4 @@
-#include "state/Compression.h"
+#include "engine/io/Compression.h"
 
 #include <brotli/decode.h>
 #include <brotli/encode.h>
@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+namespace engine {
 namespace {
 
 using Kind = CompressionError::Kind;
@@ -467,3 +468,5 @@ bool Compression::IsCompressedForm(std::string_view text) {
   }
   return sink.count >= 2 && sink.head[0] == 0x1f && sink.head[1] == 0x8b;
 }
+
+}  // namespace engine
