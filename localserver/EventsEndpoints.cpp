@@ -34,8 +34,10 @@ bool EmptyForm(const httplib::Request& req, httplib::Response& res) {
 
 bool RegisterEventEndpoints(Routes& routes, Store& store, const std::string& contentRoot, int64_t nowSeconds,
                             bool noEvents, std::string* error) {
+  // Windows given relative to the clock count from the moment the store was first created, so
+  // every later run (whatever its clock) sees the same dates, and a week of play sees them pass.
   std::vector<EventRecord> events;
-  if (!noEvents && !EventsStore::ReadFile(contentRoot, events, error, nowSeconds)) return false;
+  if (!noEvents && !EventsStore::ReadFile(contentRoot, events, error, store.CreatedAt(nowSeconds))) return false;
   if (!EventsStore(store).ReplaceAll(events)) {
     if (error) *error = "cannot store the events";
     return false;

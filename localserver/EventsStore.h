@@ -29,8 +29,8 @@ class EventsStore {
 
   // Reads content/server/events.json: a JSON array of event objects with every member above; in
   // place of "start_at" or "end_at" an event may give "starts_in" or "ends_in", seconds from
-  // nowSeconds (the server's clock when it starts; negative for the past). False (and the reason)
-  // when the file is there but unreadable; a missing file is no events.
+  // nowSeconds (the server passes the moment its store was first created; negative for the past).
+  // False (and the reason) when the file is there but unreadable; a missing file is no events.
   static bool ReadFile(const std::string& contentRoot, std::vector<EventRecord>& out, std::string* error = nullptr,
                        int64_t nowSeconds = 0);
 

@@ -90,6 +90,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS purchases ("
     " transaction_id TEXT PRIMARY KEY, account_id INTEGER NOT NULL, product TEXT NOT NULL,"
     " diamonds INTEGER NOT NULL, at INTEGER NOT NULL)",
+    // Facts about the store itself, such as the moment it was first created.
+    "CREATE TABLE IF NOT EXISTS store_info (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
     "PRAGMA user_version = 1",
 };
 
@@ -138,6 +140,10 @@ bool Store::Open(const std::string& path, std::string* error) {
   }
   sqlite3_busy_timeout(db_, 2000);
   Exec("PRAGMA foreign_keys = ON");
+  // A commit goes to the write-ahead log without waiting for the disk: a killed server loses
+  // nothing, and a play-through's hundreds of small writes do not each wait for a sync.
+  Exec("PRAGMA journal_mode = WAL");
+  Exec("PRAGMA synchronous = NORMAL");
   for (const char* sql : kSchema) {
     if (!Exec(sql)) {
       if (error) *error = sqlite3_errmsg(db_);
@@ -153,6 +159,13 @@ void Store::Close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
   accountHooks_.clear();
+}
+
+int64_t Store::CreatedAt(int64_t now) {
+  std::lock_guard lock(mutex_);
+  Prepare("INSERT OR IGNORE INTO store_info (name, value) VALUES ('created_at', ?1)").Bind(1, now).Run();
+  auto s = Prepare("SELECT value FROM store_info WHERE name = 'created_at'");
+  return s.Step() ? s.Int(0) : now;
 }
 
 int64_t Store::CreateAccount(const std::string& name, int64_t now) {

@@ -85,6 +85,10 @@ class Store {
   // A checksum of the current event list (changes whenever an event changes).
   std::string EventChecksum();
 
+  // The moment (unix seconds) this store was first created: now when it has none yet, which it
+  // keeps from then on.
+  int64_t CreatedAt(int64_t now);
+
  private:
   // The diamond balances share the database and its lock.
   friend class CashLedger;

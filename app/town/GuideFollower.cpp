@@ -14,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -80,20 +79,6 @@ bool OnScreen(engine::Vector2 p) {
          p.y <= static_cast<float>(engine::Screen::height());
 }
 
-engine::Vector2 ScreenOf(engine::Vector3 world) {
-  const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-  return {s.x, s.y};
-}
-
-// Where a world object shows on the screen: its first enabled collider's centre, else its position.
-engine::Vector2 ScreenCentreOf(const engine::GameObject& object) {
-  for (const auto& c : object.components())
-    if (auto* collider = dynamic_cast<const engine::Collider2D*>(c.get()); collider && collider->enabled()) {
-      const engine::Vector2 centre = collider->WorldCenter();
-      return ScreenOf({centre.x, centre.y, 0});
-    }
-  return ScreenOf(object.transform().position());
-}
 
 // Where a finger touches an object: a screen control's centre, a world object's through the camera.
 engine::Vector2 TouchPointOf(const engine::GameObject& object) {
@@ -287,9 +272,9 @@ void GuideFollower::Touched(const engine::GameObject& target) {
 std::string GuideFollower::Frame(double delta) {
   if (Managers::Instance())
     for (std::string& line : _check.Frame(delta)) _newFindings.push_back(std::move(line));
-  if (_drag.frame >= 0) {
-    DragFrame();
-    if (_drag.frame < 0) _wait = kActSeconds;
+  if (_drag.Running()) {
+    _drag.Frame();
+    if (!_drag.Running()) _wait = kActSeconds;
     return {};
   }
   _wait -= delta;
@@ -333,27 +318,11 @@ std::string GuideFollower::Touch(engine::GameObject& target, const std::string& 
   if (engine::GameObject* control = CanvasControlAt(target); control && engine::ui::Press(engine::ui::PathOf(*control)))
     return met("follow: pressed " + engine::ui::PathOf(*control) + " at " + engine::ui::PathOf(target) + where);
   if (!engine::Camera::main()) return {};
-  if (TapWorld(target)) return met("follow: tapped " + engine::ui::PathOf(target) + where);
+  if (TapWorld(target, true)) return met("follow: tapped " + engine::ui::PathOf(target) + where);
   // Covered on the screen where the guide points: the control there takes the touch.
   if (std::string took = TouchControlAt(ScreenCentreOf(target)); !took.empty())
     return met("follow: touched " + took + " over " + engine::ui::PathOf(target) + where);
   return {};
-}
-
-void GuideFollower::DragFrame() {
-  // Down, one move a frame to the end, then up there.
-  if (_drag.frame == 0) {
-    engine::TouchInjector::Down(0, _drag.from);
-  } else if (_drag.frame <= _drag.moves) {
-    const float t = static_cast<float>(_drag.frame) / static_cast<float>(_drag.moves);
-    engine::TouchInjector::Move(0, {_drag.from.x + (_drag.to.x - _drag.from.x) * t,
-                                    _drag.from.y + (_drag.to.y - _drag.from.y) * t});
-  } else {
-    engine::TouchInjector::Up(0, _drag.to);
-    _drag.frame = -1;
-    return;
-  }
-  ++_drag.frame;
 }
 
 std::string GuideFollower::Act(double delta) {
@@ -397,13 +366,10 @@ std::string GuideFollower::Act(double delta) {
     if (UI_DragGuide* guide = ShownDragGuide(); guide && engine::Camera::main()) {
       engine::GameObject* from = guide->StartObject();
       engine::GameObject* to = guide->EndObject();
-      _drag.from = from ? TouchPointOf(*from) : ScreenOf(guide->StartPos());
-      _drag.to = to ? TouchPointOf(*to) : ScreenOf(guide->EndPos());
-      _drag.moves = std::max(1, static_cast<int>(std::ceil(kDragSeconds / (delta > 0 ? delta : 1.0 / 60.0) - 1e-9)));
-      _drag.frame = 0;
-      DragFrame();
-      return fmt::format("follow: dragged from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) as the drag guide shows", _drag.from.x,
-                         _drag.from.y, _drag.to.x, _drag.to.y);
+      _drag.Start(from ? TouchPointOf(*from) : ScreenOf(guide->StartPos()), to ? TouchPointOf(*to) : ScreenOf(guide->EndPos()),
+                  kDragSeconds, delta);
+      return fmt::format("follow: dragged from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) as the drag guide shows", _drag.from().x,
+                         _drag.from().y, _drag.to().x, _drag.to().y);
     }
     if (engine::GameObject* target = HighlightedTarget())
       if (std::string touched = Touch(*target, " in the highlight"); !touched.empty()) return touched;

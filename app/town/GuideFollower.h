@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/town/FingerDrag.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 
@@ -90,8 +91,6 @@ class GuideFollower {
   // A touch on what a guide or a highlight shows, as a finger makes it; what it did, or empty.
   // reached (when given) is set when the touch met the target rather than a popup over it.
   std::string Touch(engine::GameObject& target, const std::string& where, bool* reached = nullptr);
-  // The next frame of the drag under way.
-  void DragFrame();
   // A touch on a guided target took effect.
   void Touched(const engine::GameObject& target);
   // How often the lesson moved: its trace's lines, but for the keys deleted that were not there.
@@ -106,12 +105,7 @@ class GuideFollower {
   double _idle = 0;  // seconds in a lesson with nothing to follow
   // The popups shown while a lesson ran (those still open once it ended are closed).
   std::vector<engine::Handle<engine::GameObject>> _lessonPopups;
-  // The drag under way: screen points, the moves it makes and the frames it has had.
-  struct Drag {
-    engine::Vector2 from, to;
-    int moves = 0;
-    int frame = -1;  // -1: none under way
-  } _drag;
+  FingerDrag _drag;  // the drag under way
 };
 
 }  // namespace town

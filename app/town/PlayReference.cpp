@@ -158,8 +158,8 @@ const ScriptStepEntry* FindScriptStep(std::string_view keyword) {
 
 std::string PlayUsage() {
   return "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
-         "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--screen-check]\n"
-         "                 [--crash-at S]\n";
+         "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--free-player]\n"
+         "                 [--screen-check] [--crash-at S]\n";
 }
 
 std::string PlayHelp() {

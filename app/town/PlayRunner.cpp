@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/town/FreePlayer.h"
 #include "app/town/GuideFollower.h"
 #include "app/town/PlayScript.h"
 #include "app/town/RunReport.h"
@@ -104,6 +105,7 @@ int PlayRunner::Run() {
   }
   bool scriptRan = true;
   if (inTown && options_.followGuides) follower_ = std::make_unique<GuideFollower>();
+  if (inTown && options_.freePlayer) freePlayer_ = std::make_unique<FreePlayer>();
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
   if (inTown && script_) scriptRan = RunScript();
   if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
@@ -271,6 +273,8 @@ void PlayRunner::Step() {
     if (!done.empty()) report_->Note(done);
     for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
   }
+  if (freePlayer_)
+    if (const std::string done = freePlayer_->Frame(host_->frameDelta()); !done.empty()) report_->Note(done);
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }
 

@@ -35,11 +35,13 @@ struct PlayOptions {
   int clockAtMinute = -1;    // with local: the run's clock starts today at this minute of the day (UTC)
   int clockDay = 0;          // with clockAtMinute: that many days after today
   bool followGuides = false; // continue the tutorial's dialogues and touch what its guides point at
+  bool freePlayer = false;   // with followGuides: play between the lessons as a player who pays nothing (FreePlayer.h)
   bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
   double crashAt = -1;       // when not negative: the run ends as a crash step does once this many
                              // simulated seconds have passed since the boot began (boot included)
 };
 
+class FreePlayer;
 class GuideFollower;
 class PlayScript;
 class RunReport;
@@ -114,6 +116,7 @@ class PlayRunner {
   std::unique_ptr<TownReport> town_;
   std::unique_ptr<PlayScript> script_;  // read and checked before the boot
   std::unique_ptr<GuideFollower> follower_;  // with followGuides, once in the town
+  std::unique_ptr<FreePlayer> freePlayer_;   // with freePlayer, once in the town
   bool quitEarly_ = false;  // the game asked to quit
   bool scriptQuit_ = false;  // the script's quit step ended it
 };

@@ -40,9 +40,20 @@ void TownReport::Start(Printer print) {
   startTime_ = engine::Time::timeAsDouble();
   before_ = ReadWallet();
   auditSeen_ = ServerManager::AuditLines().size();
-  Managers::Observer().eCookwareCoinGain.Add(this, [this](engine::BigNumber v) { OnSale(v); });
-  // A scene change takes the town's guests with it: they did not leave unserved.
-  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene&) { present_.clear(); });
+  ListenToSales();
+  // A scene change takes the town's guests with it: they did not leave unserved. It also empties
+  // the hub's events: the sales are listened to again.
+  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene&) {
+    present_.clear();
+    ListenToSales();
+  });
+}
+
+void TownReport::ListenToSales() {
+  if (!Managers::Instance()) return;
+  auto& sales = Managers::Observer().eCookwareCoinGain;
+  sales.Remove(this);
+  sales.Add(this, [this](engine::BigNumber v) { OnSale(v); });
 }
 
 void TownReport::OnSale(const engine::BigNumber& coins) {

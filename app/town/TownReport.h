@@ -38,6 +38,8 @@ class TownReport {
   static Wallet ReadWallet();
   void PrintMinute();
   void OnSale(const engine::BigNumber& coins);
+  // Follows the stations' sales (again after a scene change, which empties the hub's events).
+  void ListenToSales();
 
   Printer print_;
   bool started_ = false;

@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
       play.verbose = true;
     } else if (a == "--follow-guides" && command == "play") {
       play.followGuides = true;
+    } else if (a == "--free-player" && command == "play") {
+      play.followGuides = true;
+      play.freePlayer = true;
     } else if (a == "--screen-check" && command == "play") {
       play.screenCheck = true;
     } else if (a == "--crash-at" && command == "play") {

@@ -1,5 +1,7 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -14,7 +16,7 @@ struct RegistryState {
   std::vector<std::unique_ptr<ComponentRegistry::Entry>> entries;
   std::map<std::string, ComponentRegistry::Entry*, std::less<>> byName;
   std::map<std::type_index, ComponentRegistry::Entry*> byType;
-  using Operation = std::pair<std::type_index, std::function<bool(Component&, const std::any&)>>;
+  using Operation = std::pair<std::type_index, std::function<ComponentRegistry::Call(Component&, const std::any&)>>;
   std::map<std::string, std::vector<Operation>, std::less<>> operations;
   ComponentRegistry::FaultObserver faultObserver;
 };
@@ -105,7 +107,7 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
 }
 
 void ComponentRegistry::AddOperation(std::string operation, std::type_index type,
-                                     std::function<bool(Component&, const std::any&)> fn) {
+                                     std::function<Call(Component&, const std::any&)> fn) {
   auto& list = State().operations[std::move(operation)];
   for (auto& [t, f] : list) {
     if (t == type) {
@@ -127,8 +129,18 @@ int ComponentRegistry::Send(GameObject& target, std::string_view operation, cons
   for (auto& h : comps) {
     Component* c = h.Get();
     if (!c || c->IsDestroyRequested()) continue;
-    for (auto& op : it->second)
-      if (op.second(*c, argument)) ++calls;
+    const std::type_index own(typeid(*c));
+    const auto exact = std::find_if(it->second.begin(), it->second.end(), [&](const auto& op) { return op.first == own; });
+    if (exact != it->second.end()) {
+      if (exact->second(*c, argument) == Call::Made) ++calls;
+      continue;
+    }
+    for (auto& op : it->second) {
+      const Call call = op.second(*c, argument);
+      if (call == Call::NotItsType) continue;
+      if (call == Call::Made) ++calls;
+      break;
+    }
   }
   return calls;
 }

@@ -46,25 +46,30 @@ class ComponentRegistry {
   static const Entry* Find(std::type_index type);
   static bool IsRegistered(std::string_view name) { return Find(name) != nullptr; }
 
-  // Operations by name; registering the same operation of the same type again replaces it.
+  // Operations by name; registering the same operation of the same type again replaces it. A
+  // component runs one registration of an operation: its own type's, else the first registered for
+  // a base it derives from (a base's registration of a virtual operation already reaches the
+  // override, so a component registered under both is not called twice).
   // A call runs an operation only with the argument it takes: the argument's exact type (packed
   // arguments as their std::tuple), or nothing (an empty argument or an empty tuple) for an
   // operation without one; a text literal or view is taken as a std::string. Any other argument
   // calls nothing and is not counted: one error line names the operation, the object, the component
   // and the expected and sent types.
+  // What one registration did with a component.
+  enum class Call { NotItsType, Refused, Made };
   template <class T>
   static void RegisterOperation(std::string operation, void (T::*method)()) {
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
-                 [method, name](Component& c, const std::any& arg) -> bool {
+                 [method, name](Component& c, const std::any& arg) -> Call {
                    auto* t = dynamic_cast<T*>(&c);
-                   if (!t) return false;
+                   if (!t) return Call::NotItsType;
                    if (arg.has_value() && arg.type() != typeid(std::tuple<>)) {
                      ReportMismatch(name, c, nullptr, arg);
-                     return false;
+                     return Call::Refused;
                    }
                    (t->*method)();
-                   return true;
+                   return Call::Made;
                  });
   }
   template <class T, class A>
@@ -72,25 +77,25 @@ class ComponentRegistry {
     using Arg = std::decay_t<A>;
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
-                 [method, name](Component& c, const std::any& arg) -> bool {
+                 [method, name](Component& c, const std::any& arg) -> Call {
                    auto* t = dynamic_cast<T*>(&c);
-                   if (!t) return false;
+                   if (!t) return Call::NotItsType;
                    if (const Arg* a = std::any_cast<Arg>(&arg)) {
                      (t->*method)(*a);
-                     return true;
+                     return Call::Made;
                    }
                    if constexpr (std::is_same_v<Arg, std::string>) {
                      if (const char* const* p = std::any_cast<const char*>(&arg)) {
                        (t->*method)(std::string(*p ? *p : ""));
-                       return true;
+                       return Call::Made;
                      }
                      if (const std::string_view* v = std::any_cast<std::string_view>(&arg)) {
                        (t->*method)(std::string(*v));
-                       return true;
+                       return Call::Made;
                      }
                    }
                    ReportMismatch(name, c, &typeid(Arg), arg);
-                   return false;
+                   return Call::Refused;
                  });
   }
   static int Send(GameObject& target, std::string_view operation, const std::any& argument);
@@ -105,7 +110,7 @@ class ComponentRegistry {
  private:
   static void Add(Entry e);
   static void AddOperation(std::string operation, std::type_index type,
-                           std::function<bool(Component&, const std::any&)> fn);
+                           std::function<Call(Component&, const std::any&)> fn);
   static std::string Origin(const std::source_location& where);
   // expected is null for an operation that takes no argument.
   static void ReportMismatch(const std::string& operation, const Component& c, const std::type_info* expected,

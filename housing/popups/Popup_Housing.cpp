@@ -103,7 +103,7 @@ void HousingCategory::CheckCondition() {
   if (InTown()) {
     const Json_Client_Player* player = Managers::Data().PlayerData();
     if (_categoryNum == 5 || _categoryNum == 7) shown = false;
-    if (_categoryNum == 8 && (!player || player->Level <= 4)) shown = false;
+    if (_categoryNum == 8 && (!player || player->Level < kResidentTabLevel)) shown = false;
   } else {
     shown = _categoryNum != 8 && _categoryNum != 0;
   }

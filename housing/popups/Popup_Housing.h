@@ -51,6 +51,8 @@ class ResizeViewButton : public engine::Component {
 // A tab button: its HousingType number and new-item dot.
 class HousingCategory : public engine::Component {
  public:
+  // In the town the resident-plot tab (category 8) shows from this player level.
+  static constexpr int32_t kResidentTabLevel = 5;
   template <class V>
   void Visit(V&) {}
   void Start() override;

@@ -41,7 +41,7 @@ void IntuitiveHousingCategory::CheckCondition() {
   bool shown = true;
   if (InTown()) {
     const Json_Client_Player* player = Managers::Data().PlayerData();
-    shown = !(_categoryNum == 8 && (!player || player->Level <= 4));
+    shown = !(_categoryNum == 8 && (!player || player->Level < kResidentTabLevel));
   } else {
     shown = _categoryNum != 0 && _categoryNum != 8;
   }

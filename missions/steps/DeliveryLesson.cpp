@@ -4,6 +4,7 @@
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "missions/TutorialManager.h"
+#include "missions/steps/LessonLevels.h"
 #include "shop/delivery/DeliveryOrder.h"
 #include "state/records/Json_Client_Delivery.h"
 #include "state/records/Json_Client_Player.h"
@@ -13,7 +14,7 @@ namespace delivery_lesson {
 
 bool LevelReached() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player && player->Level > 7;
+  return player && player->Level >= lesson_levels::kDelivery;
 }
 
 bool OrderDelivered() {

@@ -10,6 +10,7 @@
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
 #include "restaurant/BusStation.h"
+#include "missions/TutorialManager.h"
 #include "state/PlayerLevel.h"
 #include "world/CharacterManager.h"
 #include "world/characters/Partner.h"
@@ -68,6 +69,9 @@ void StageVisitPair(engine::Vector3 a, engine::Vector3 b) {
 }
 
 bool ResidentSetDrawn() {
+  // The lesson's coins for the draw come at its set's opening; before them nothing of the set
+  // counts, as pieces of it may be owned from elsewhere.
+  if (!Managers::Tutorial().LessonGrantTaken(TutorialManager::kResidentSetFishCoins)) return false;
   DataManager& data = Managers::Data();
   for (const auto& row : data.Model_FurnitureList) {
     if (!row || row->Set_Kind != kResidentSetKind) continue;

@@ -26,7 +26,8 @@ void PairLooks(bool right);
 void StageVisitPair(engine::Vector3 a, engine::Vector3 b);
 // The resident's furniture set (Pang's room), which the house lesson draws in the shop.
 inline constexpr int kResidentSetKind = 22;
-// The player owns a piece of that set: the house lesson's draw has been made.
+// The lesson gave the coins for its draw and the player owns a piece of the set: the house
+// lesson's draw has been made.
 bool ResidentSetDrawn();
 // Writes "Start - Tutorial_<num>".
 void LogStart(const char* num);

@@ -7,6 +7,7 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "housing/expansion/PlacementAreaUpdater.h"
 #include "housing/expansion/UI_PlacementArea.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -35,7 +36,7 @@ void Tutorial_08::Enter() {
   TutorialBase::Enter();
 }
 
-bool Tutorial_08::Condition() { return PlayerLevelOr(0) > 4; }
+bool Tutorial_08::Condition() { return PlayerLevelOr(0) >= lesson_levels::kLandAndResidents; }
 
 void Tutorial_08::Sequence_00() {
   lesson_scene::LogStart("08");

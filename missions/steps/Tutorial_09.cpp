@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "housing/HousingManager.h"
 #include "housing/residents/Furniture_ResidentArea.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -33,7 +34,7 @@ void Tutorial_09::Restore() {
   }
 }
 
-bool Tutorial_09::Condition() { return PlayerLevelOr(0) > 4; }
+bool Tutorial_09::Condition() { return PlayerLevelOr(0) >= lesson_levels::kLandAndResidents; }
 
 void Tutorial_09::Sequence_00() {
   lesson_scene::LogStart("09");

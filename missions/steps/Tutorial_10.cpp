@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/handlers/ResidentDataHandler.h"
 #include "housing/ResidentManager.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -43,7 +44,7 @@ void Tutorial_10::Restore() {
   if (residents.eSlotDataStateChanged.HasHandlers()) residents.eSlotDataStateChanged.Invoke();
 }
 
-bool Tutorial_10::Condition() { return PlayerLevelOr(0) > 4; }
+bool Tutorial_10::Condition() { return PlayerLevelOr(0) >= lesson_levels::kLandAndResidents; }
 
 void Tutorial_10::Sequence_00() {
   lesson_scene::LogStart("10");

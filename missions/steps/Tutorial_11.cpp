@@ -11,6 +11,7 @@
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
 #include "missions/popups/Popup_Tutorial_FindPocket.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "restaurant/BusStation.h"
@@ -44,7 +45,7 @@ void Tutorial_11::Restore() {
   }
 }
 
-bool Tutorial_11::Condition() { return PlayerLevelOr(0) > 4; }
+bool Tutorial_11::Condition() { return PlayerLevelOr(0) >= lesson_levels::kLandAndResidents; }
 
 void Tutorial_11::Sequence_00() {
   lesson_scene::LogStart("11");

@@ -2,13 +2,14 @@
 
 #include "core/Managers.h"
 #include "housing/residents/ResidentController.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
 
 using namespace tutorial_blocks;
 
-bool Tutorial_12::Condition() { return PlayerLevelOr(0) > 4; }
+bool Tutorial_12::Condition() { return PlayerLevelOr(0) >= lesson_levels::kLandAndResidents; }
 
 void Tutorial_12::Sequence_00() {
   lesson_scene::LogStart("12");

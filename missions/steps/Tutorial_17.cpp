@@ -15,6 +15,7 @@
 #include "housing/ResidentManager.h"
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "housing/residents/ResidentController.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -79,7 +80,7 @@ void Tutorial_17::Restore() {
 }
 
 bool Tutorial_17::Condition() {
-  if (PlayerLevelOr(0) <= 4) return false;
+  if (PlayerLevelOr(0) < lesson_levels::kResidentHouse) return false;
   const auto& list = Managers::Resident().InResidenceList;
   return std::any_of(list.begin(), list.end(), [](const auto& h) { return h.Get() != nullptr; });
 }

@@ -3,6 +3,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -40,7 +41,7 @@ void Tutorial_20::Restore() {
   }
 }
 
-bool Tutorial_20::Condition() { return PlayerLevelOr(0) > 5; }
+bool Tutorial_20::Condition() { return PlayerLevelOr(0) >= lesson_levels::kVisit; }
 
 void Tutorial_20::Sequence_00() {
   HideMainScreen();

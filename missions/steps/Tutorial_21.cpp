@@ -1,6 +1,7 @@
 #include "missions/steps/Tutorial_21.h"
 
 #include "core/Managers.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/LessonScene.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/PlayerLevel.h"
@@ -15,7 +16,7 @@ void Tutorial_21::Init(bool isReset) {
   StagePair({-12, 2.8f, 0}, {-8, 3.2f, 0});
 }
 
-bool Tutorial_21::Condition() { return PlayerLevelOr(0) > 5; }
+bool Tutorial_21::Condition() { return PlayerLevelOr(0) >= lesson_levels::kVisit; }
 
 void Tutorial_21::Sequence_00() {
   HideMainScreen();

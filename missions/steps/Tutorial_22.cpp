@@ -11,6 +11,7 @@
 #include "events/PassManager.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/CafeLessonMoves.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "restaurant/BusStation.h"
 #include "restaurant/CookwareManager.h"
@@ -62,7 +63,7 @@ void Tutorial_22::Restore() {
 bool Tutorial_22::Condition() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_22_Content_08");
-  return player && player->Level > 3 && !(line && line->Clear);
+  return player && player->Level >= lesson_levels::kCelebrity && !(line && line->Clear);
 }
 
 void Tutorial_22::Sequence_00() { StartWaitingForPopupClose(); }

@@ -8,6 +8,7 @@
 #include "merge/popups/MergeShopTutorialHandler.h"
 #include "merge/ui/DessertCafeTutorialHandler.h"
 #include "missions/TutorialManager.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/records/Json_Client_MergeBoard.h"
 #include "state/records/Json_Client_Player.h"
@@ -31,7 +32,7 @@ void Tutorial_23::Init(bool isReset) {
 
 bool Tutorial_23::Condition() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player && player->Level > 2 &&
+  return player && player->Level >= lesson_levels::kCafe &&
          (Managers::Data().Client_MergeItemLog.empty() || Managers::Tutorial().LessonMark(kProgress) > 0);
 }
 

@@ -6,6 +6,7 @@
 #include "data/handlers/GeneralDataHandler.h"
 #include "missions/TutorialManager.h"
 #include "missions/steps/CafeLessonMoves.h"
+#include "missions/steps/LessonLevels.h"
 #include "missions/steps/TutorialBlocks.h"
 #include "state/records/Json_Client_Player.h"
 #include "state/records/Json_Client_Tutorial.h"
@@ -15,7 +16,7 @@ using namespace tutorial_blocks;
 bool Tutorial_24::Condition() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const auto line = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_24_Content_00");
-  return player && player->Level > 2 && !(line && line->Clear);
+  return player && player->Level >= lesson_levels::kSeasonPass && !(line && line->Clear);
 }
 
 void Tutorial_24::Sequence_00() {

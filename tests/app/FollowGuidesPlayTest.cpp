@@ -43,7 +43,7 @@ const std::vector<FollowCase>& Cases() {
       {"House", "houselesson", "content/scripts/follow_house.txt",
        {"tutorial: StartTutorial 17 reset", "tutorial: StartTutorial 18 reset", "tutorial: StartTutorial 19",
         "tutorial: EndTutorial", "popup     Popup_Review"},
-       {{"item_earn FishCoin, cause Tutorial_Gacha)", 1}, {"furniture_earn Pang_Bed_01, cause Gacha_Furniture)", 5}}},
+       {{"item_earn FishCoin, cause Tutorial_Gacha)", 1}, {"item_use FishCoin, cause Gacha_Furniture)", 1}}},
       {"Visit", "visitlesson", "content/scripts/follow_visit.txt",
        {"tutorial: StartTutorial 20 reset", "popup     Popup_OtherPlayer_Move", "tutorial: StartTutorial 21 reset",
         "tutorial: EndTutorial", "scenes: Title Main OtherPlayer"},

@@ -29,8 +29,19 @@ TEST(LessonPlayTest, TheHouseLessonCrossesIntoTheResidentsHouseAndEndsThereWithT
   ASSERT_TRUE(run.exitedWithZero) << text;
   EXPECT_NE(text.find("scenes: Title Main ResidentHouse"), std::string::npos) << text;
   for (const char* line : {"tutorial: StartTutorial 17 reset", "tutorial: StartTutorial 18 reset", "tutorial: StartTutorial 19",
-                           "furniture_earn Pang_Bed_01, cause Gacha_Furniture", "popup     Popup_Review"})
+                           "popup     Popup_Review"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // The five-draw of her set gives pieces of her house, five of them.
+  int drawn = 0;
+  for (std::size_t at = text.find("furniture_earn "); at != std::string::npos; at = text.find("furniture_earn ", at + 1)) {
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    if (line.find("cause Gacha_Furniture") == std::string::npos) continue;
+    ++drawn;
+    EXPECT_TRUE(line.starts_with("furniture_earn Bench_01,") || line.starts_with("furniture_earn Flower_01,") ||
+                line.starts_with("furniture_earn Lamp_02,"))
+        << line;
+  }
+  EXPECT_EQ(drawn, 5) << text;
   EXPECT_NE(text.find("fish coins 0 -> 0"), std::string::npos) << "the lesson's fish coins paid the five-draw\n" << text;
 }
 

@@ -10,10 +10,12 @@
 namespace {
 
 TEST(ProfilePlayTest, TheCardOpensTheProfileWhoseStampAndLevelUpRaiseTheLevel) {
-  const app_test::ScriptRun run = app_test::PlayScript("profile", "content/scripts/profile.txt");
+  const app_test::ScriptRun run = app_test::PlayScript("profile", "content/scripts/profile.txt", "--verbose");
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+  // Each press of the card asks for the profile once: no second ask finds it already shown.
+  EXPECT_EQ(text.find("is not found popup name."), std::string::npos) << text;
   // The stamp's audit line and event come before the level-up's, each once.
   const auto stamp = text.find("analytics level_2_mission1");
   ASSERT_NE(stamp, std::string::npos) << text;

@@ -7,6 +7,7 @@
 
 #include "app/town/TownReport.h"
 #include "restaurant/BusFixture.h"
+#include "core/ObserverManager.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -48,6 +49,20 @@ TEST_F(TownReportTest, GuestsRemovedByASceneChangeAreNotGoneUnserved) {
   EXPECT_EQ(report.unserved(), 1);
   EXPECT_NE(Line("town totals: ").find("3 guests arrived, 0 served, 1 gone unserved"), std::string::npos)
       << Line("town totals: ");
+}
+
+TEST_F(TownReportTest, SalesAfterASceneChangeStillCountAsIncome) {
+  StartReport();
+  // A remodel's reload, a visit or a house: the registry's clean-up of a scene change, and the town
+  // loaded again.
+  Managers::Clear();
+  LoadSceneText(R"({"name": "Main", "objects": []})", "Main");
+  RunFrames(2);
+  ObserverManager::Raise(Managers::Observer().eCookwareCoinGain, engine::BigNumber(40));
+  RunFor(60.1);
+  report.Poll();
+  report.Finish();
+  EXPECT_NE(Line("minute 1: ").find("income 40/min"), std::string::npos) << Line("minute 1: ");
 }
 
 TEST_F(TownReportTest, TheTipsFigureCountsCollectedPilesAndTheStationsLineOnlyFoundStations) {

@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "content/ContentFindings.h"
+#include "content/FreeRoad.h"
+#include <fmt/format.h>
 #include "content/LayoutScan.h"
 #include "content/SourceScan.h"
 #include "content/TouchReach.h"
@@ -32,10 +34,31 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/PoolManager.h"
+#include "core/hud/UI_Pass.h"
+#include "core/hud/buttons/LevelGatedButton.h"
+#include "events/pass/PassEventEntries.h"
+#include "housing/popups/Popup_Housing.h"
+#include "missions/TutorialManager.h"
+#include "missions/steps/LessonLevels.h"
+#include "restaurant/stations/panels/UI_CookwareShop.h"
+#include "shop/banner/Box_CustomizeBanner.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/EventSystem.h"
+#include "shop/furnituredraw/ShopGachaController.h"
+#include "state/records/Json_Client_Player.h"
+#include "world/characters/Partner.h"
+#include "world/grid/GridManager.h"
+#include "world/npc/NPC.h"
 #include "events/AttendEventManager.h"
 #include "server/EventLogic.h"
 #include "server/ServerTime.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/FurnitureDataHandler.h"
+#include "state/MoneyType.h"
 #include "data/ModelCatalog.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
@@ -532,6 +555,230 @@ TEST_F(ContentCheckTest, TheShippedContentHasNoDanglingNamesAndEveryShownButtonT
     if (!findings.Has(k.kind, k.name)) gone += std::string("  ") + k.kind + " \"" + k.name + "\"\n";
   EXPECT_TRUE(unknown.empty()) << "findings:\n" << unknown;
   EXPECT_TRUE(gone.empty()) << "known findings no longer found (remove them from kKnownFindings):\n" << gone;
+}
+
+// ---- the road of a player who pays nothing
+
+TEST_F(ContentCheckTest, EveryLevelUpMissionCanBeMetByAPlayerWhoPaysNothing) {
+  DataManager& data = Managers::Data();
+  content_check::FreeRoad road = content_check::FreeRoadOf(data);
+  road.residentsLevel = lesson_levels::kLandAndResidents;
+  // The lands a free player clears: those the expansion prices at nothing outside a lesson.
+  Json_Client_Player* player = data.PlayerData();
+  ASSERT_NE(player, nullptr);
+  for (player->MainExpansionCount = 1; Managers::Grid().AreaPrice() == 0 && road.freeLands < 10; ++player->MainExpansionCount)
+    ++road.freeLands;
+  // The first resident plot is the land lesson's; every later one costs diamonds.
+  road.freePlots = 1;
+  ASSERT_EQ(road.freeLands, 1);
+  ASSERT_GT(road.ownableFurniture, 0);
+  const std::vector<std::string> unmet = content_check::UnmetLevelUpMissions(data.Model_LevelUpMissionList, road);
+  EXPECT_TRUE(unmet.empty()) << "level-up missions a player who pays nothing cannot meet:\n  " << testing::PrintToString(unmet);
+
+  // Each rule finds what it is for.
+  struct Planted {
+    int32_t level;
+    const char* missions;
+    const char* targets;
+    const char* finding;  // the start of the one finding, or empty for none
+  };
+  const Planted planted[] = {
+      {4, "SellFood/Cookware_Mortar_Level", "60/3", "level 4: Cookware_Mortar_Level 3: opening it and the stations before it takes 12 RecipePiece_03"},
+      {8, "Cookware_Mortar_Level", "6", ""},
+      {3, "Cookware_BrickOven_Level", "3", ""},  // its three RecipePiece_02 come from attendance and missions
+      {5, "Resident_Invite", "1", "level 5: Resident_Invite 1: the lesson's invitation counts nothing"},
+      {6, "Expansion", "2", "level 6: Expansion 2: 1 land(s) open for free below level 6"},
+      {5, "Expansion", "1", "level 5: Expansion 1: 0 land(s) open for free below level 5"},
+      {7, "Resident_Live", "2", "level 7: Resident_Live 2: 1 resident(s)"},
+      {5, "Resident_Talk", "1", "level 5: Resident_Talk 1: residents come with the land lesson at level 5"},
+      {6, "Resident_Gift/Resident_Talk", "1/1", ""},
+      {4, "Owned_Furniture", "999", "level 4: Owned_Furniture 999: the shop sells"},
+      {4, "Deploy_Furniture", "99999", "level 4: Deploy_Furniture 99999: the furniture a free player can place"},
+      {4, "Catching_Dragons", "1", "level 4: Catching_Dragons 1: no rule"},
+  };
+  for (const Planted& p : planted) {
+    SCOPED_TRACE(p.missions);
+    Json_Model_LevelUpMission row;
+    row.TargetLv = p.level;
+    row.MissionName = p.missions;
+    row.SuccessCount = p.targets;
+    const std::vector<std::string> found = content_check::UnmetLevelUpMissions({row}, road);
+    if (std::string(p.finding).empty()) {
+      EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
+    } else {
+      ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+      EXPECT_TRUE(found[0].starts_with(p.finding)) << found[0];
+    }
+  }
+}
+
+TEST_F(ContentCheckTest, EveryHostAndButtonOfALessonsScreenOpensAtTheLessonsLevel) {
+  // The buttons the code opens at a level of their own.
+  EXPECT_EQ(UI_CelebRecruit::kLevel, lesson_levels::kCelebrity) << "the celebrity-recruit button";
+  EXPECT_EQ(UI_WaitingResident::kLevel, lesson_levels::kLandAndResidents) << "the waiting-resident button";
+  EXPECT_EQ(HousingCategory::kResidentTabLevel, lesson_levels::kLandAndResidents) << "the housing popup's resident-plot tab";
+  EXPECT_EQ(UI_Pass::kMinLevel, lesson_levels::kSeasonPass) << "the pass button";
+  EXPECT_EQ(Partner::kVisitLevel, lesson_levels::kVisit) << "the partner's visit";
+  EXPECT_EQ(Box_MergeEventList{}._levelCondition, lesson_levels::kCafe) << "the pass list's cafe event boards";
+
+  // The hosts and banners of the scenes that open at a level, by the screen they open.
+  struct Door {
+    const char* type;
+    int shopType;  // a banner's destination; -1 for a host
+    std::optional<int32_t> level;  // the lesson's; none for a screen no lesson opens (the door's own level)
+  };
+  const std::vector<Door> doors = {
+      {"NPC_DessertCafe", -1, lesson_levels::kCafe},   {"NPC_Delivery", -1, lesson_levels::kDelivery},
+      {"Box_CustomizeBanner", 7, lesson_levels::kCafe},  // an event board of the cafe
+      {"NPC_Halloween", -1, std::nullopt},              // the Halloween event's door game
+      {"Box_CustomizeBanner", 0, std::nullopt},         // the shop's costume tab
+      {"Box_CustomizeBanner", 1, std::nullopt},         // the shop's special packages
+  };
+  std::vector<std::string> wrong;
+  for (const std::string& sceneName : kAllScenes) {
+    if (sceneName == "Title") continue;
+    if (sceneName.find("ResidentHouse") != std::string::npos) Managers::Resident().SelectedResidentName = "Resident_001";
+    ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene(sceneName)) << sceneName;
+    RunFrames(2);
+    engine::Scene* scene = engine::Engine::Get().scenes.ActiveScene();
+    ASSERT_TRUE(scene);
+    for (const auto& root : scene->roots()) {
+      auto check = [&](const engine::Component& door, int shopType, int32_t level) {
+        if (level <= 1) return;
+        const std::string type = engine::ComponentRegistry::TypeName(typeid(door));
+        const engine::ComponentRegistry::Entry* entry = engine::ComponentRegistry::Find(std::type_index(typeid(door)));
+        const std::string name = entry ? entry->name : type;
+        const auto listed = std::find_if(doors.begin(), doors.end(), [&](const Door& d) { return name == d.type && d.shopType == shopType; });
+        const std::string where = sceneName + ": " + door.gameObject()->Path();
+        if (listed == doors.end()) {
+          wrong.push_back(fmt::format("{} ({}) opens at level {}, and no lesson or screen is known for it", where, name, level));
+        } else if (listed->level && *listed->level != level) {
+          wrong.push_back(fmt::format("{} ({}) opens at level {}, its lesson at level {}", where, name, level, *listed->level));
+        }
+      };
+      for (NPC* host : root->GetComponentsInChildren<NPC>(true)) check(*host, -1, host->_reqLevel);
+      for (Box_CustomizeBanner* banner : root->GetComponentsInChildren<Box_CustomizeBanner>(true))
+        check(*banner, banner->_shopType, banner->_lvCondition);
+    }
+  }
+  EXPECT_TRUE(wrong.empty()) << "doors whose opening level is not their lesson's:\n  " << testing::PrintToString(wrong);
+}
+
+namespace {
+
+// The furniture of a set a draw hands out, as a lesson draws it.
+std::vector<std::shared_ptr<Json_Model_Furniture>> LessonDraw(const std::string& slotCode) {
+  int32_t set = -1;
+  for (const auto& slot : Managers::Data().Model_ShopFurnitureSlotList)
+    if (slot.CodeName == slotCode) set = slot.Set_Kind;
+  std::vector<std::shared_ptr<Json_Model_Furniture>> drawn;
+  TutorialManager& tutorial = Managers::Tutorial();
+  const bool wasTutorial = tutorial.IsTutorial;
+  tutorial.IsTutorial = true;
+  for (const auto& row : Managers::Data().Model_FurnitureList)
+    if (row && row->Set_Kind == set && !ShopGachaController::IsCannotBeIncluded(*row)) drawn.push_back(row);
+  tutorial.IsTutorial = wasTutorial;
+  return drawn;
+}
+
+// Whether the furniture can be placed: its template and its footprint are there.
+bool Placeable(const Json_Model_Furniture& row) {
+  const std::string group(PoolManager::Prefix(row.CodeName));
+  return engine::Engine::Get().templates.Load("Prefabs/GameObject/Furniture/" + group + "/" + row.CodeName) &&
+         Managers::Pool().GetFitSizeData(row.CodeName);
+}
+
+}  // namespace
+
+TEST_F(ContentCheckTest, EveryLessonThatDrawsFurnitureGetsFurnitureThatServesIt) {
+  // The resident-house lesson draws the set "Pang_Thumbnail_01" to furnish Resident_002's house:
+  // every piece it can draw is one her house lists, and it can draw each of them.
+  const auto house = engine::Engine::Get().templates.Load("Prefabs/ResidentHouse/ResidentHouse_002");
+  ASSERT_TRUE(house);
+  const auto built = house->Build();
+  engine::Transform* found = built ? built->transform().Find("Furniture") : nullptr;
+  engine::GameObject* pieces = found ? found->gameObject() : nullptr;
+  ASSERT_TRUE(pieces);
+  std::set<std::string> wanted;
+  for (std::size_t i = 0; i < pieces->childCount(); ++i) {
+    auto row = DataFinder::Furniture().FindServerFurnitureBy(pieces->child(i)->name());
+    if (row && row->Category != 1) wanted.insert(row->CodeName);  // landmarks stand outside the house's mission
+  }
+  ASSERT_FALSE(wanted.empty());
+  std::set<std::string> drawn;
+  for (const auto& row : LessonDraw("Pang_Thumbnail_01")) drawn.insert(row->CodeName);
+  EXPECT_EQ(drawn, wanted) << "the house lesson's draw against the pieces of her house";
+
+  // The opening lesson draws the set "Normal_Thumbnail_01" to place a piece in the town: every
+  // piece it can draw is floor furniture that can be placed (no resident plot before the residents).
+  const auto opening = LessonDraw("Normal_Thumbnail_01");
+  ASSERT_FALSE(opening.empty());
+  for (const auto& row : opening) {
+    EXPECT_TRUE(row->Category >= 2 && row->Category <= 4) << row->CodeName << " of category " << row->Category;
+    EXPECT_TRUE(Placeable(*row)) << row->CodeName;
+  }
+}
+
+TEST_F(ContentCheckTest, EveryFurnitureTheShopSellsOrDrawsForCoinsOrFishCoinsCanBePlaced) {
+  std::set<int32_t> sets;
+  for (const auto& slot : Managers::Data().Model_ShopFurnitureSlotList) sets.insert(slot.Set_Kind);
+  std::vector<std::string> unplaceable;
+  for (const auto& row : Managers::Data().Model_FurnitureList) {
+    // Floor and wall furniture; houses, landmarks, tiles, wallpapers and plots have their own ways.
+    if (!row || !sets.count(row->Set_Kind) || row->Category < 2 || row->Category > 5) continue;
+    const bool sold = row->ShopType == 0 && (row->Money == static_cast<int>(MoneyType::Coin) || row->Money == static_cast<int>(MoneyType::FishCoin));
+    if ((sold || !ShopGachaController::IsCannotBeIncluded(*row)) && !Placeable(*row)) unplaceable.push_back(row->CodeName);
+  }
+  EXPECT_TRUE(unplaceable.empty()) << "furniture a player buys or draws that cannot be placed (no template or footprint):\n  "
+                                   << testing::PrintToString(unplaceable);
+}
+
+TEST_F(ContentCheckTest, AtTheTownsStartNoMainScreenControlLiesOverAHost) {
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+  RunFrames(60);
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
+  // The controls that show only at times show as well: the quick upgrade, once an upgrade is affordable.
+  UI_CookwareShop* quickUpgrade = Managers::UI().CookwareShop.Get();
+  ASSERT_NE(quickUpgrade, nullptr);
+  quickUpgrade->ForcedEnable();
+  RunFrames(2);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  engine::Scene* scene = engine::Engine::Get().scenes.ActiveScene();
+  ASSERT_TRUE(scene);
+  std::vector<std::string> covered;
+  int seen = 0;
+  for (const auto& root : scene->roots())
+    for (NPC* host : root->GetComponentsInChildren<NPC>(false)) {
+      const auto* collider = host->gameObject()->GetComponent<engine::BoxCollider2D>();
+      if (!collider) continue;
+      const engine::Vector2 c = collider->WorldCenter();
+      const engine::Vector3 p = camera->WorldToScreenPoint({c.x, c.y, 0});
+      if (p.x < 0 || p.y < 0 || p.x > engine::Screen::width() || p.y > engine::Screen::height()) continue;
+      ++seen;
+      if (engine::GameObject* over = engine::ui::EventSystem::TopmostAt({p.x, p.y}))
+        covered.push_back(host->gameObject()->name() + " under " + over->Path());
+    }
+  EXPECT_GT(seen, 3) << "the hosts the town's start shows";
+  EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+}
+
+TEST_F(ContentCheckTest, EveryLineTheCharacterTablesNameHasItsText) {
+  const DataManager& data = Managers::Data();
+  std::vector<std::pair<std::string, std::string>> lines;  // code, where
+  for (const auto& row : data.Model_CharGreetingtList) {
+    lines.emplace_back(row.Char_Hello01, "CharGreeting " + row.Char + " hello");
+    lines.emplace_back(row.Char_Bye01, "CharGreeting " + row.Char + " bye");
+  }
+  for (const auto& row : data.Model_CharTalkList) lines.emplace_back(row.Talk, "CharTalk " + row.Char);
+  for (const auto& row : data.Model_CharLevelUpList) lines.emplace_back(row.Char_Levelup, "CharLevelup " + row.Char);
+  for (const auto& row : data.Model_CharGiftGetList) lines.emplace_back(row.Char_Gift, "CharGiftGet " + row.Char);
+  ASSERT_FALSE(lines.empty());
+  std::vector<std::string> missing;
+  for (const auto& [code, where] : lines)
+    if (!code.empty() && !english.count(code)) missing.push_back(where + ": " + code);
+  EXPECT_TRUE(missing.empty()) << "lines a character says that have no English text:\n  " << testing::PrintToString(missing);
 }
 
 }  // namespace

@@ -36,6 +36,19 @@ class Bystander : public engine::Component {
   int adds = 0;
 };
 
+// A press that a subclass overrides, registered for the base and for the subclass (as the HUD's
+// buttons and the profile card are).
+class BaseButton : public engine::Component {
+ public:
+  virtual void Press() { calls.push_back("base"); }
+  std::vector<std::string> calls;
+};
+class CardButton : public BaseButton {
+ public:
+  void Press() override { calls.push_back("card"); }
+};
+class PlainButton : public BaseButton {};
+
 class RegisteredA : public engine::Component {};
 class RegisteredB : public engine::Component {};
 
@@ -130,6 +143,21 @@ TEST_F(CallByName, ComponentsWithoutTheOperationAreLeftAloneAndEachFittingOneCou
   EXPECT_EQ(target->SendMessage("Init", 4), 0);
   ASSERT_EQ(faults.lines.size(), 1u);
   EXPECT_NE(faults.lines[0].find("(Receiver)"), std::string::npos) << faults.lines[0];
+}
+
+TEST_F(CallByName, AComponentRegisteredUnderItsBaseAndItsOwnTypeIsCalledOnce) {
+  ComponentRegistry::RegisterOperation<BaseButton>("Press", &BaseButton::Press);
+  ComponentRegistry::RegisterOperation<CardButton>("Press", &CardButton::Press);
+  GameObject* target = GameObject::Create("Target");
+  auto* card = target->AddComponent<CardButton>();
+  auto* plain = target->AddComponent<PlainButton>();
+  RegistryFaultCapture faults;
+  EXPECT_EQ(target->SendMessage("Press", {}), 2);
+  EXPECT_EQ(card->calls, std::vector<std::string>{"card"});
+  EXPECT_EQ(plain->calls, std::vector<std::string>{"base"}) << "a subclass without its own registration takes its base's";
+  // A refused call is reported once, not once per registration that fits.
+  EXPECT_EQ(target->SendMessage("Press", 3), 0);
+  EXPECT_EQ(faults.lines.size(), 2u);
 }
 
 TEST_F(CallByName, ATypeNameIsRegisteredOnceAndTheFirstIsKept) {

@@ -368,6 +368,28 @@ TEST_F(ResidentApplicantTest, TheLessonPutsItsApplicantIntoTheFirstSlot) {
   }
 }
 
+TEST_F(ResidentApplicantTest, ANewPlayersEmptyFirstSlotKeepsTheLessonsApplicantAndHerInviteOpens) {
+  // Below the residents' level nobody could apply: the first slot has no applicant.
+  data().Client_ResidentSlotList.clear();
+  for (int i = 0; i < 3; ++i) {
+    auto slot = std::make_shared<Json_Client_ResidentSlot>();
+    slot->Index = i + 1;
+    slot->State = static_cast<int32_t>(i == 0 ? ResidentSlotState::NoResident : ResidentSlotState::Locked);
+    data().Client_ResidentSlotList.push_back(slot);
+  }
+  Managers::Tutorial().IsTutorial = true;
+  Managers::Tutorial().AddKey(TutorialKey::InviteResident);
+  Popup_SelectResident* popup = OpenApplicants();
+  ASSERT_NE(popup, nullptr);
+  Box_SelectResident* first = BoxOf(popup, 0);
+  ASSERT_TRUE(first->SlotData());
+  EXPECT_EQ(first->SlotData()->CodeName, "Resident_002") << "the list's refresh draws no other applicant";
+  EXPECT_EQ(first->SlotData()->State, static_cast<int32_t>(ResidentSlotState::Opend));
+  first->ShowInvitePopup();
+  ASSERT_NE(popup->_decisionView, nullptr);
+  EXPECT_EQ(popup->_decisionView->SelectedBox(), first) << "the lesson's invite opens her details";
+}
+
 TEST_F(ResidentApplicantTest, TheResidentTabListsPlacedThenUnplacedPlotsThenOneToBuyAndReusesCells) {
   auto* view = engine::GameObject::Create("ResidentHousingBoxView")->AddComponent<ResidentHousingBoxView>();
   const auto states = [view] {

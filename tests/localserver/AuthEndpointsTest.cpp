@@ -185,6 +185,34 @@ TEST_F(AuthEndpointsTest, EventWindowsCanBeGivenRelativeToTheServersClock) {
             R"({"id":4,"action_type":"merge","reward_type":"","reward_id":0,"start_at":7,"end_at":1799999990,"payload":"N"}]})");
 }
 
+TEST_F(AuthEndpointsTest, RelativeEventWindowsCountFromTheStoresFirstCreationAtEveryLaterStart) {
+  WriteFile("server/events.json",
+            R"([{"id": 5, "action_type": "token", "reward_type": "", "reward_id": 0, "starts_in": 0, "ends_in": 604800, "payload": "T"}])");
+  const std::string database = content.path() + "/store.sqlite";
+  const auto window = [&] {
+    localserver::LocalServerOptions options;
+    options.databasePath = database;
+    StartServer(options);
+    Login("dev-1");
+    return Member(Signed("event/page"));
+  };
+  constexpr int64_t kDayMs = 86400000;
+  now = 1800000000000;
+  const std::string first = window();
+  EXPECT_EQ(first, R"({"event":[{"id":5,"action_type":"token","reward_type":"","reward_id":0,"start_at":1800000000,"end_at":1800604800,"payload":"T"}]})");
+  // Three days on the week-long window has four days left; a start with an earlier clock sees the
+  // same dates.
+  now = 1800000000000 + 3 * kDayMs;
+  EXPECT_EQ(window(), first);
+  now = 1800000000000 - kDayMs;
+  EXPECT_EQ(window(), first);
+  // A new store lays the windows from its own first moment.
+  server->Stop();
+  std::filesystem::remove(database);
+  now = 1800000000000 + 9 * kDayMs;
+  EXPECT_EQ(window(), R"({"event":[{"id":5,"action_type":"token","reward_type":"","reward_id":0,"start_at":1800777600,"end_at":1801382400,"payload":"T"}]})");
+}
+
 TEST_F(AuthEndpointsTest, BrokenEventsStopTheServerFromStarting) {
   WriteFile("server/events.json", R"([{"id": 1}])");
   localserver::LocalServerOptions options;

@@ -400,4 +400,36 @@ TEST_F(EventBoardLessonTest, StartedWithoutAnEventBoardTheStepEndsAndTheNextIsAs
   EXPECT_EQ(tutorial().NextTutorialCount(), before + 1);
 }
 
+// Right after the cafe lesson, before the season pass's: with an event board running, what the
+// cafe asks for is the event board's lesson, and the season pass's comes once the cafe is closed
+// (its lesson waits for no popup to be shown, and the cafe does not close during a lesson).
+class EventBoardBeforeTheSeasonPassTest : public CafeLessonTest {
+ protected:
+  void BeforeTownLoad() override {
+    CafeLessonTest::BeforeTownLoad();
+    SetLine("Tutorial_23_Content_00", true);
+    SetLine("Tutorial_30_Content_00", false);
+    Managers::Data().Client_MergeItemLog.push_back(std::make_shared<Json_Client_MergeItemLog>());  // the lesson's items
+  }
+};
+
+TEST_F(EventBoardBeforeTheSeasonPassTest, TheCafeAsksForTheEventBoardsLessonAndTheSeasonPassFollowsItsClose) {
+  const int64_t now = ServerTime::Now().ToUnixSeconds();
+  AnnounceXmas(now - 100, now + 100000);
+  StartUpCheck();
+  // The cafe lesson has just ended: its step is the controller's last.
+  tutorial().EndTutorial();
+  tutorial().Controller->StartTutorial(23);
+  tutorial().EndTutorial();
+  tutorial().TutorialQueue.clear();  // its last sequence chained nothing
+  RunFor(3);
+  Open();
+  EXPECT_EQ(CurrentStep(), "30");
+  EXPECT_TRUE(Holds(TutorialKey::MergeEvent));
+  Cafe()->OnChange(Popup_DessertCafe::kEventCode);
+  ASSERT_TRUE(RunUntil([] { return !Managers::Tutorial().IsTutorial; }, 5));
+  Close();
+  ASSERT_TRUE(RunUntil([] { return CurrentStep() == "24"; }, 5)) << "the season pass's lesson after the cafe's close";
+}
+
 }  // namespace

@@ -372,10 +372,11 @@ TEST_F(ResidentHouseLessonTest, AReplayHoldsAgainWhatWasPlacedInHerHouseOnce) {
 
 TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlacement) {
   Lines(400, 500, 5);
-  auto bed = DataFinder::Furniture().FindClientFurnitureBy("Pang_Bed_01", true);
-  bed->Owned = true;
-  bed->TotalQty = 1;
-  bed->HeldQty = 0;  // placed in her house
+  // The draw gave a bench, her house's first piece, and it was placed there.
+  auto bench = DataFinder::Furniture().FindClientFurnitureBy("Bench_01", true);
+  bench->Owned = true;
+  bench->TotalQty = 1;
+  bench->HeldQty = 0;
   data().Client_ResidentHouseFurnitureList.push_back(
       std::make_shared<Json_Client_ResidentHouseFurniture>(0, "Resident_002_House", true));
   tutorial().TakeLessonGrant(TutorialManager::kResidentSetFishCoins);
@@ -383,8 +384,8 @@ TEST_F(ResidentHouseLessonTest, AReplayAfterTheDrawKeepsTheSetAndGoesOnToThePlac
   TutorialBase* house = Step("17");
   ASSERT_NE(house, nullptr);
   house->Restore();
-  EXPECT_EQ(bed->TotalQty, 1) << "the drawn piece stays";
-  EXPECT_EQ(bed->HeldQty, 1) << "held again";
+  EXPECT_EQ(bench->TotalQty, 1) << "the drawn piece stays";
+  EXPECT_EQ(bench->HeldQty, 1) << "held again";
   EXPECT_TRUE(data().Client_ResidentHouseFurnitureList.empty());
   EXPECT_TRUE(tutorial().LessonGrantTaken(TutorialManager::kResidentSetFishCoins));
 

@@ -153,7 +153,7 @@ TEST_F(LevelUpMissionTest, ToastStepsMoveAtHalfSeventyAndNinetyPercent) {
 }
 
 TEST_F(LevelUpMissionTest, AccumulationsAddOrSetAcrossEveryLevel) {
-  AtLevel(3);  // next level 4: SellFood/Cookware_Mortar_Level/Owned_Furniture
+  AtLevel(3);  // next level 4: SellFood/Cookware_FishGrill_Level/Owned_Furniture
   MissionManager& hub = Managers::Mission();
   hub.ReceiveReportAccumulation("Owned_Furniture", 1);
   EXPECT_EQ(Next("Owned_Furniture").CurrentCount, 1);
@@ -167,10 +167,13 @@ TEST_F(LevelUpMissionTest, AccumulationsAddOrSetAcrossEveryLevel) {
   EXPECT_EQ(Next("Owned_Furniture").CurrentCount, 0);
   EXPECT_EQ(LevelRecord(6)->CurrentCount, "0/0/0/");
 
-  // A station upgrade goes out as an accumulation and as a plain report.
-  hub.ReceiveReportAccumulation("Cookware_Mortar_Level", 1);
-  hub.ReceiveReport("Cookware_Mortar_Level", 1);
-  EXPECT_EQ(Next("Cookware_Mortar_Level").CurrentCount, 2);
+  // A station upgrade goes out as an accumulation and as a plain report: the next level's mission
+  // counts both, a later level's (level 8: SellFood/Cookware_Kalguksu_Level/...) the accumulation.
+  hub.ReceiveReportAccumulation("Cookware_FishGrill_Level", 1);
+  hub.ReceiveReport("Cookware_FishGrill_Level", 1);
+  EXPECT_EQ(Next("Cookware_FishGrill_Level").CurrentCount, 2);
+  hub.ReceiveReportAccumulation("Cookware_Kalguksu_Level", 1);
+  hub.ReceiveReport("Cookware_Kalguksu_Level", 1);
   EXPECT_EQ(LevelRecord(8)->CurrentCount, "0/1/0/0/0/");
 }
 

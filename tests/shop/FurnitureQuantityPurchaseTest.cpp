@@ -179,19 +179,19 @@ TEST_F(FurnitureQuantityPurchaseTest, TheListSplitsASetIntoSpecialAndBasicBoxesA
   scroll->SetHorizontalNormalizedPosition(1);
 
   Json_Model_ShopFurnitureSlot small = big;
-  small.Set_Kind = 2;
+  small.Set_Kind = 3;
   panel->Init_FurnitureSet(small, nullptr);
   EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
   EXPECT_FLOAT_EQ(row->anchoredPosition.x, 0);
-  EXPECT_FLOAT_EQ(row->sizeDelta.x, 1080) << "five boxes fit the screen";
+  EXPECT_FLOAT_EQ(row->sizeDelta.x, 1080) << "four boxes fit the screen";
   EXPECT_EQ(panel->SpecialBoxes().size(), 4u);
   EXPECT_EQ(panel->BasicBoxes().size(), 10u);
   int shown = 0;
   for (Box_Shop_Furniture* box : panel->BasicBoxes()) shown += box->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 3);
-  EXPECT_EQ(panel->BasicBoxes()[0]->Row().CodeName, "Bench_01");
-  EXPECT_EQ(panel->SpecialBoxes()[1]->Row().CodeName, "Landmark_Windmill");
-  EXPECT_FALSE(panel->SpecialBoxes()[2]->gameObject()->activeSelf());
+  EXPECT_EQ(panel->BasicBoxes()[0]->Row().CodeName, "Tent_01");
+  EXPECT_EQ(panel->SpecialBoxes()[0]->Row().CodeName, "House_Camping");
+  EXPECT_FALSE(panel->SpecialBoxes()[1]->gameObject()->activeSelf());
   engine::Destroy(object);
 }
 

@@ -126,6 +126,22 @@ TEST_F(TouchDispatchTest, ThePickTakesTheHighestLayerThenTheLowestY) {
   EXPECT_EQ(frontSofa->deselected, 1);  // the new touch-down ended the earlier selection
 }
 
+TEST_F(TouchDispatchTest, ThePickAtAWorldPointIsTheOneATapThereGoesTo) {
+  // A resident standing in front of a station's larger box: where they overlap the station wins,
+  // above the box only the resident is there.
+  auto* station = Place<TestTouchable>("Station", {0, 0}, kInteractable, {4, 4});
+  station->layer = 10;
+  auto* resident = Place<TestTouchable>("Resident", {0, 2}, kInteractable, {1, 2});
+  resident->layer = 5;
+  EXPECT_EQ(dispatcher->TopPriorityObjectAt<ITouchable>({0, 1.5f}), station);
+  EXPECT_EQ(dispatcher->TopPriorityObjectAt<ITouchable>({0, 2.5f}), resident);
+  EXPECT_EQ(dispatcher->TopPriorityObjectAt<ITouchable>({20, 20}), nullptr);
+  Tap({0, 2.5f});
+  EXPECT_EQ(resident->selected, 1);
+  Tap({0, 1.5f});
+  EXPECT_EQ(station->selected, 1);
+}
+
 TEST_F(TouchDispatchTest, PickRuleOnEntriesOfEveryKind) {
   auto* a = Touchable("A", {50, 50}, 3);
   auto* b = Touchable("B", {50, 40}, 3);

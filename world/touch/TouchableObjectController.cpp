@@ -76,10 +76,10 @@ engine::Vector2 TouchableObjectController::PointerWorld() {
   return cam->ScreenToWorldPoint({p.x, p.y, 0}).xy();
 }
 
-std::vector<engine::GameObject*> TouchableObjectController::ObjectsUnderPointer() const {
+std::vector<engine::GameObject*> TouchableObjectController::ObjectsAt(engine::Vector2 world) const {
   std::vector<engine::GameObject*> out;
   if (!engine::Camera::main()) return out;
-  for (auto* collider : engine::Physics2D::OverlapPointAll(PointerWorld(), _interactiveMask))
+  for (auto* collider : engine::Physics2D::OverlapPointAll(world, _interactiveMask))
     out.push_back(collider->gameObject());
   return out;
 }

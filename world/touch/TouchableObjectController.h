@@ -34,8 +34,13 @@ class TouchableObjectController : public engine::Component, public ICustomUpdate
   // The top object of kind T under the pointer (ITouchable, IDraggable or Furniture), or null.
   template <class T>
   T* GetTopPriorityObject() const {
+    return TopPriorityObjectAt<T>(PointerWorld());
+  }
+  // The same at a world point: the object a tap there goes to.
+  template <class T>
+  T* TopPriorityObjectAt(engine::Vector2 world) const {
     std::vector<engine::Component*> found;
-    for (engine::GameObject* go : ObjectsUnderPointer())
+    for (engine::GameObject* go : ObjectsAt(world))
       if (T* t = go->GetComponent<T>()) found.push_back(dynamic_cast<engine::Component*>(t));
     return dynamic_cast<T*>(PickTop(found));
   }
@@ -62,7 +67,7 @@ class TouchableObjectController : public engine::Component, public ICustomUpdate
   static engine::Vector2 PointerWorld();
 
  private:
-  std::vector<engine::GameObject*> ObjectsUnderPointer() const;
+  std::vector<engine::GameObject*> ObjectsAt(engine::Vector2 world) const;
 
   int _interactiveMask = 0;
   int _placementAreaMask = 0;

@@ -2,16 +2,37 @@
 
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "engine/tween/Tweens.h"
 #include "missions/TutorialManager.h"
 #include "state/records/Json_Client_Player.h"
 
+void LevelGatedButton::Awake() {
+  if (!Managers::Instance()) return;
+  ObserverManager& hub = Managers::Observer();
+  hub.eEnableCameraUI.Add(this, [this] { FollowMainScreen(true); });
+  hub.eDisableCameraUI.Add(this, [this] { FollowMainScreen(false); });
+}
+
+void LevelGatedButton::OnDestroy() {
+  if (!Managers::Instance()) return;
+  Managers::Observer().eEnableCameraUI.Remove(this);
+  Managers::Observer().eDisableCameraUI.Remove(this);
+}
+
 void LevelGatedButton::CheckCondition() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
-  gameObject()->SetActive(player && player->Level >= level_);
+  Show(player && player->Level >= level_);
 }
+
+void LevelGatedButton::Show(bool shown) {
+  shown_ = shown;
+  gameObject()->SetActive(shown);
+}
+
+void LevelGatedButton::FollowMainScreen(bool up) { gameObject()->SetActive(up && shown_); }
 
 void LevelGatedButton::OnSelected() {
   const TutorialManager& tutorial = Managers::Tutorial();
@@ -21,6 +42,12 @@ void LevelGatedButton::OnSelected() {
   Managers::UI().ShowPopup(popup_, nullptr);
 }
 
-void UI_CelebRecruit::Awake() { Managers::UI().CelebRecruitUI = this; }
+void UI_CelebRecruit::Awake() {
+  LevelGatedButton::Awake();
+  Managers::UI().CelebRecruitUI = this;
+}
 
-void UI_WaitingResident::Awake() { Managers::UI().WaitingResidentUI = this; }
+void UI_WaitingResident::Awake() {
+  LevelGatedButton::Awake();
+  Managers::UI().WaitingResidentUI = this;
+}

@@ -29,8 +29,16 @@ void Popup_SelectResident::PutTutorialResidentFirst() {
   if (slots.empty()) return;
   const auto held = std::find_if(slots.begin(), slots.end(),
                                  [](const auto& slot) { return slot && slot->CodeName == kTutorialResident; });
-  if (held != slots.end()) std::iter_swap(slots.begin(), held);
-  else if (slots.front()) slots.front()->CodeName = kTutorialResident;
+  if (held != slots.end()) {
+    std::iter_swap(slots.begin(), held);
+  } else if (const auto& first = slots.front()) {
+    // The lesson's applicant waits there from now on: a slot that had nobody (a new player's, whose
+    // residents open with this lesson) or was cooling down opens with her, so the list's refresh
+    // keeps her instead of drawing another applicant.
+    first->CodeName = kTutorialResident;
+    first->State = static_cast<int32_t>(ResidentSlotState::Opend);
+    first->SavedTime = 0;
+  }
   Managers::Data().Save(StorableDataType::ResidentSlot, false);
 }
 

@@ -240,6 +240,12 @@ TEST_F(HudButtonTest, LevelGatedButtonsCheckTheirLevelOnlyAtTheirFirstFrame) {
   EXPECT_FALSE(celeb->gameObject()->activeSelf()) << "hiding and showing the controls does not re-check";
   celeb->Enable();
   EXPECT_TRUE(celeb->gameObject()->activeSelf());
+  // A shown button goes with the main-screen controls (a lesson's dialogue hides them): it hides
+  // with them and comes back with them.
+  Managers::UI().HideCameraUI();
+  EXPECT_FALSE(celeb->gameObject()->activeSelf());
+  Managers::UI().ShowCameraUI();
+  EXPECT_TRUE(celeb->gameObject()->activeSelf());
   celeb->OnSelected();
   RunFor(0.3);
   EXPECT_TRUE(Visible("CelebRecruit"));
