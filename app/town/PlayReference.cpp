@@ -49,6 +49,11 @@ constexpr std::array kOptions = {
                     "touch guide that stays 3 s on a control that is gone, not shown or takes no touch, or whose "
                     "control it touched 4 times with the lesson standing still, or a guide drawn under what it points "
                     "at, is reported as a \"guide: \" line and the run exits 2"},
+    PlayOptionEntry{"--free-player", "",
+                    "plays as a free player between the lessons: follows the guides (it implies --follow-guides), "
+                    "collects tips and pouches, upgrades the cheapest station it can afford, claims missions and "
+                    "attendance, places what it owns, levels up from the profile when the missions allow, and buys "
+                    "nothing with money"},
     PlayOptionEntry{"--screen-check", "",
                     "after every script step that played a frame, reads the shown screens and popups as a player "
                     "would and names each fault by its path: a label left blank where its layout gives it a text "
