@@ -79,8 +79,7 @@ void Box_EventNotice::OnMove() {
         TransitionType::Ink,
         [] {
           if (!Managers::Instance()) return;
-          Managers::UI().ShowPopup("DessertCafe", [] {
-            if (!Managers::Instance()) return;
+          Managers::UI().ShowPopupThen<engine::GameObject>("DessertCafe", [](engine::GameObject&) {
             const std::string board = LineCleared("Tutorial_30_Content_00") ? "Event_Xmas25" : "Normal";
             Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", board);
           });
@@ -89,13 +88,11 @@ void Box_EventNotice::OnMove() {
     Managers::Mission().ReceiveReport("Open_Dessert_Store", 1, false);
   }
   if (ui.IsPopupVisible("GameNotice"))
-    if (engine::GameObject* board = ui.Popups().Instance("Popup_GameNotice"))
-      if (auto* notice = board->GetComponent<Popup_GameNotice>()) notice->Hide();
+    if (auto* notice = ui.PopupInstance<Popup_GameNotice>("Popup_GameNotice")) notice->Hide();
 }
 
 void Box_EventNotice::OnHide() {
   UIManager& ui = Managers::UI();
   if (!ui.IsPopupVisible("GameNotice")) return;
-  if (engine::GameObject* board = ui.Popups().Instance("Popup_GameNotice"))
-    if (auto* notice = board->GetComponent<Popup_GameNotice>()) notice->OnHide();
+  if (auto* notice = ui.PopupInstance<Popup_GameNotice>("Popup_GameNotice")) notice->OnHide();
 }

@@ -127,8 +127,7 @@ void Panel_Management_SpecialDeco_Detail::PurchaseComplete(int32_t index, Specia
   if (deco) deco->StartPurchaseSequence();
   UIManager& ui = Managers::UI();
   if (!ui.IsPopupVisible("Management_Infodesk")) return;
-  if (engine::GameObject* go = ui.Popups().Instance("Popup_Management_Infodesk"))
-    if (auto* desk = go->GetComponent<Popup_Management_Infodesk>()) desk->Hide();
+  if (auto* desk = ui.PopupInstance<Popup_Management_Infodesk>("Popup_Management_Infodesk")) desk->Hide();
 }
 
 void Panel_Management_SpecialDeco_Detail::PurchaseRefused(int32_t index) {

@@ -256,8 +256,7 @@ void Box_NormalPackage::OnPurchase() {
 void Box_NormalPackage::PurchaseComplete() {
   CheckSold();
   if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (engine::GameObject* open = Managers::UI().Popups().Instance("Popup_IAPOpen"))
-      if (auto* p = open->GetComponent<Popup_IAPOpen>()) p->Hide();
+    if (auto* p = Managers::UI().PopupInstance<Popup_IAPOpen>("Popup_IAPOpen")) p->Hide();
 }
 
 void Box_NormalPackage::OnShowItemInfo(int id) {

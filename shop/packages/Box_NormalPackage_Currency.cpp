@@ -212,8 +212,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
   const std::vector<RewardData> shown = _rewardDataList;
   Managers::UI().ShowPopupWith("MailReward", shown);
   if (Managers::UI().IsPopupVisible("Shop"))
-    if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
-      if (auto* s = shop->GetComponent<Popup_Shop>()) s->CheckCategoryNotice();
+    if (auto* s = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop")) s->CheckCategoryNotice();
   if (ShopNomalPackagePanel* tab = ShopNomalPackagePanel::Open()) tab->CheckCategoryNotice();
   CheckNotice();
 }
@@ -221,8 +220,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
 void Box_NormalPackage_Currency::PurchaseComplete() {
   CheckSold();
   if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (engine::GameObject* open = Managers::UI().Popups().Instance("Popup_IAPOpen"))
-      if (auto* p = open->GetComponent<Popup_IAPOpen>()) p->Hide();
+    if (auto* p = Managers::UI().PopupInstance<Popup_IAPOpen>("Popup_IAPOpen")) p->Hide();
 }
 
 void Box_NormalPackage_Currency::OnShowItemInfo(int id) {

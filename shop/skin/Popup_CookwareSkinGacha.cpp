@@ -152,7 +152,7 @@ void Popup_CookwareSkinGacha::GainBonusValue(int val) {
   if (data.Client_PlayerList.empty() || !data.Client_PlayerList.front()) return;
   data.Client_PlayerList.front()->CookwareGachaCount += val;
   data.Save(StorableDataType::Player, false);
-  if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
+  if (engine::GameObject* shop = Managers::UI().PopupInstance<engine::GameObject>("Popup_Shop"))
     for (CookwareSkinGachaBonusBar* bar : shop->GetComponentsInChildren<CookwareSkinGachaBonusBar>(true))
       bar->UpdateProgressBar();
 }

@@ -55,8 +55,7 @@ void Popup_CustomizeSlotPurchase::PurchaseComplete() {
   Managers::Data().Save(StorableDataType::CustomizeSlot, false);
   UIManager& ui = Managers::UI();
   if (ui.IsPopupVisible("Customize"))
-    if (engine::GameObject* popup = ui.Popups().Instance("Popup_Customize"))
-      if (auto* p = popup->GetComponent<Popup_Customize>()) p->InitCustomizeSlot();
+    if (auto* p = ui.PopupInstance<Popup_Customize>("Popup_Customize")) p->InitCustomizeSlot();
   Hide();
 }
 
