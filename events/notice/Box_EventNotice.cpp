@@ -87,12 +87,9 @@ void Box_EventNotice::OnMove() {
         InkSprite::Pattern_26);
     Managers::Mission().ReceiveReport("Open_Dessert_Store", 1, false);
   }
-  if (ui.IsPopupVisible("GameNotice"))
-    if (auto* notice = ui.PopupInstance<Popup_GameNotice>("Popup_GameNotice")) notice->Hide();
+  if (auto* notice = ui.VisiblePopup<Popup_GameNotice>("GameNotice")) notice->Hide();
 }
 
 void Box_EventNotice::OnHide() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("GameNotice")) return;
-  if (auto* notice = ui.PopupInstance<Popup_GameNotice>("Popup_GameNotice")) notice->OnHide();
+  if (auto* notice = Managers::UI().VisiblePopup<Popup_GameNotice>("GameNotice")) notice->OnHide();
 }

@@ -225,8 +225,7 @@ void Box_RemodelingDecoDetail::MoveShop() {
       [] {
         if (!Managers::Instance()) return;
         UIManager& ui = Managers::UI();
-        if (ui.IsPopupVisible("Remodeling"))
-          if (auto* popup = ui.PopupInstance<IPopup>("Popup_Remodeling")) popup->ForcedHide();
+        if (auto* popup = ui.VisiblePopup<IPopup>("Remodeling")) popup->ForcedHide();
         ui.ShowPopup("Shop");
         DeferredCallHelper::SkipFrame(
             [] {

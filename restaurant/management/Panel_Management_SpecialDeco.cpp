@@ -25,9 +25,7 @@ void Panel_Management_SpecialDeco::OnSelect(SpecialDeco* deco) {
 }
 
 Panel_Management_SpecialDeco* Panel_Management_SpecialDeco::Open() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("Management_Infodesk")) return nullptr;
-  const auto* desk = ui.PopupInstance<Popup_Management_Infodesk>("Popup_Management_Infodesk");
+  const auto* desk = Managers::UI().VisiblePopup<Popup_Management_Infodesk>("Management_Infodesk");
   Panel_Management_SpecialDeco* panel = desk ? desk->_specialDecoSwitch : nullptr;
   return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
 }

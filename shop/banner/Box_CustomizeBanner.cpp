@@ -45,9 +45,7 @@ void SelectSpecialPackageTab(const std::string& category) {
 }
 
 void CloseCustomize() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("Customize")) return;
-  if (auto* popup = ui.PopupInstance<IPopup>("Popup_Customize")) popup->ForcedHide();
+  if (auto* popup = Managers::UI().VisiblePopup<IPopup>("Customize")) popup->ForcedHide();
 }
 
 }  // namespace

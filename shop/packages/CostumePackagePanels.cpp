@@ -125,8 +125,7 @@ void CostumePackageBox::OpenPackage() {
 
 void CostumePackageBox::PurchaseComplete() {
   CheckPurchaseable();
-  if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (auto* p = Managers::UI().PopupInstance<Popup_IAPOpen>("Popup_IAPOpen")) p->Hide();
+  if (auto* p = Managers::UI().VisiblePopup<Popup_IAPOpen>("IAPOpen")) p->Hide();
 }
 
 void CostumePackageBox::CustomUpdate() {
@@ -142,8 +141,7 @@ void CostumePackageBox::StopCountdown() {
 
 namespace {
 void CloseShop() {
-  if (!Managers::UI().IsPopupVisible("Shop")) return;
-  if (Popup_Shop* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop")) shop->ForcedHide();
+  if (Popup_Shop* shop = Managers::UI().VisiblePopup<Popup_Shop>("Shop")) shop->ForcedHide();
 }
 }  // namespace
 

@@ -127,8 +127,8 @@ void ShopNomalPackagePanel::Start() {
 }
 
 ShopNomalPackagePanel* ShopNomalPackagePanel::Open() {
-  if (!Managers::Instance() || !Managers::UI().IsPopupVisible("Shop")) return nullptr;
-  Popup_Shop* popup = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+  if (!Managers::Instance()) return nullptr;
+  Popup_Shop* popup = Managers::UI().VisiblePopup<Popup_Shop>("Shop");
   return popup ? dynamic_cast<ShopNomalPackagePanel*>(popup->PanelOf("NormalPackage")) : nullptr;
 }
 

@@ -47,8 +47,7 @@ constexpr PackageColors kColors[] = {
 };
 
 Popup_Shop* OpenShop() {
-  if (!Managers::UI().IsPopupVisible("Shop")) return nullptr;
-  return Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+  return Managers::UI().VisiblePopup<Popup_Shop>("Shop");
 }
 
 }  // namespace
