@@ -119,7 +119,7 @@ void Popup_Shop_SpecialPackage::Init() {
       }
   int32_t setKind = 0;
   for (const RewardData& r : _RewardDataList)
-    if (r.rewardType == "SetFurniture") {
+    if (r.kind == RewardKind::SetFurniture) {
       setKind = static_cast<int32_t>(engine::text::ParseInt(r.rewardId).value_or(0));
       break;
     }
