@@ -111,10 +111,17 @@ std::optional<Copy> ReadCopy(const DumpRecord& record) {
   return copy;
 }
 
+// The account's stored copy of the record; with none stored, its defaults (no rows, version 0),
+// from which a new account's first claims are judged. None when the stored copy cannot be read.
 std::optional<Copy> StoredCopy(const ClaimProof::Claim& claim, const std::string& key) {
-  if (!claim.stored) return std::nullopt;
-  const std::optional<DumpRecord> record = claim.stored(key);
-  return record ? ReadCopy(*record) : std::nullopt;
+  const std::optional<DumpRecord> record = claim.stored ? claim.stored(key) : std::nullopt;
+  return record ? ReadCopy(*record) : std::optional<Copy>(Copy{});
+}
+
+// A row at its defaults: every member absent (no count, no flag, nothing taken).
+const bj::object& DefaultRow() {
+  static const bj::object none;
+  return none;
 }
 
 // The call's copy of the record, when it is newer than the stored one.
@@ -145,6 +152,23 @@ const bj::object* SameRow(const std::vector<bj::object>& rows, const bj::object&
 std::string IndexText(const bj::object& row) {
   const bj::value* index = row.if_contains("Index");
   return index ? bj::serialize(*index) : std::string();
+}
+
+// A stored row (or the defaults of a row only the call's copy holds) and the call's copy of it.
+struct RowPair {
+  const bj::object* held = nullptr;
+  const bj::object* mine = nullptr;  // none without a newer carried copy of the row
+  // The row as the claim shows it: the stored one, else the call's.
+  const bj::object& Shown() const { return held == &DefaultRow() ? *mine : *held; }
+};
+
+std::vector<RowPair> Pairs(const Copy& stored, const std::optional<Copy>& newer) {
+  std::vector<RowPair> pairs;
+  for (const bj::object& r : stored.rows) pairs.push_back({&r, newer ? SameRow(newer->rows, r) : nullptr});
+  if (newer)
+    for (const bj::object& mine : newer->rows)
+      if (!SameRow(stored.rows, mine)) pairs.push_back({&DefaultRow(), &mine});
+  return pairs;
 }
 
 const bj::object* TableRow(const Table& table, const bj::object& like) {
@@ -337,7 +361,7 @@ using Check = ClaimProof::Check;
 using Claim = ClaimProof::Claim;
 
 bool NoStoredCopy(std::string& why, const std::string& record) {
-  why = "no stored " + record;
+  why = "the stored " + record + " cannot be read";
   return false;
 }
 
@@ -346,20 +370,26 @@ struct CountCheck final : Check {
   Select row;
   Target reaches;
   bool carried = false;
+  double spent = 0;           // what the claim takes off the call's copy of the field
+  std::optional<double> most; // how far above the stored field the call's copy is believed
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
     const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
-    for (const bj::object& r : stored->rows) {
+    for (const RowPair& p : Pairs(*stored, newer)) {
+      const bj::object& r = p.Shown();
       if (!row.Matches(r, c.subId)) continue;
       const std::optional<double> target = reaches.Resolve(c.subId, &r);
-      std::optional<double> value = NumberOf(Member(r, field));
-      if (!target || !value) continue;
-      if (const bj::object* mine = newer ? SameRow(newer->rows, r) : nullptr)
-        if (auto ahead = NumberOf(Member(*mine, field)); ahead && PassesAtMostOne(reaches.All(c.subId, &r), *value, *ahead))
-          value = ahead;
-      if (*value >= *target) return true;
+      if (!target) continue;
+      double value = NumberOf(Member(*p.held, field)).value_or(0);
+      if (p.mine)
+        if (auto ahead = NumberOf(Member(*p.mine, field))) {
+          const double before = *ahead + spent;
+          if (PassesAtMostOne(reaches.All(c.subId, &r), value, before) && (!most || before - value <= *most))
+            value = std::max(value, before);
+        }
+      if (value >= *target) return true;
     }
     why = record + " " + field + " short of its target";
     return false;
@@ -370,12 +400,22 @@ struct IsCheck final : Check {
   std::string record, field;
   Select row;
   bj::value value;
+  bool carried = false;
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
-    for (const bj::object& r : stored->rows)
-      if (row.Matches(r, c.subId) && SameValue(Member(r, field), value)) return true;
+    const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
+    const std::vector<RowPair> pairs = Pairs(*stored, newer);
+    // The call's copy is one step of play ahead when it turns the field to the value in one row at most.
+    const auto turned = [&](const RowPair& p) {
+      return p.mine && SameValue(Member(*p.mine, field), value) && !SameValue(Member(*p.held, field), value);
+    };
+    const bool believed = std::count_if(pairs.begin(), pairs.end(), turned) <= 1;
+    for (const RowPair& p : pairs) {
+      if (!row.Matches(p.Shown(), c.subId)) continue;
+      if (SameValue(Member(*p.held, field), value) || (believed && turned(p))) return true;
+    }
     why = record + " " + field + " is not " + bj::serialize(value);
     return false;
   }
@@ -425,18 +465,25 @@ struct RowsCheck final : Check {
   std::string record, lessRecord;
   std::vector<Condition> where, lessWhere;
   Target reaches;
+  bool carried = false;
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
-    int64_t count = CountRows(*stored, where);
+    const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
+    double held = static_cast<double>(CountRows(*stored, where));
+    double ahead = static_cast<double>(CountRows(newer ? *newer : *stored, where));
     if (!lessRecord.empty()) {
       const std::optional<Copy> less = StoredCopy(c, lessRecord);
       if (!less) return NoStoredCopy(why, lessRecord);
-      count -= CountRows(*less, lessWhere);
+      const std::optional<Copy> lessNewer = carried ? NewerCarriedCopy(c, lessRecord, *less) : std::nullopt;
+      held -= static_cast<double>(CountRows(*less, lessWhere));
+      ahead -= static_cast<double>(CountRows(lessNewer ? *lessNewer : *less, lessWhere));
     }
+    // The call's copies are believed one step of the table ahead of the stored ones, no more.
+    const double count = PassesAtMostOne(reaches.All(c.subId, nullptr), held, ahead) ? std::max(held, ahead) : held;
     const std::optional<double> target = reaches.Resolve(c.subId, nullptr);
-    if (target && static_cast<double>(count) >= *target) return true;
+    if (target && count >= *target) return true;
     why = "too few rows of " + record;
     return false;
   }
@@ -454,12 +501,25 @@ struct BeforeCheck final : Check {
   std::optional<int64_t> Taken(const bj::object& r, int64_t n) const {
     const std::vector<std::string> items = Items(r, field, '/');
     if (items.size() < static_cast<std::size_t>(n)) return std::nullopt;
+    return TakenOf(items, n);
+  }
+  // How many of the first n items are taken, of those the field holds.
+  int64_t TakenOf(const std::vector<std::string>& items, int64_t n) const {
     int64_t taken = 0;
-    for (int64_t i = 0; i < n; ++i) {
+    for (int64_t i = 0; i < n && i < static_cast<int64_t>(items.size()); ++i) {
       const bj::value item(items[static_cast<std::size_t>(i)]);
       taken += SameValue(&item, value) ? 1 : 0;
     }
     return taken;
+  }
+  // The rows whose "Index" is below the day, by index, with whether they read the value.
+  std::map<double, bool> DaysBefore(const Copy& copy, int64_t claimed) const {
+    std::map<double, bool> days;
+    for (const bj::object& r : copy.rows) {
+      const auto index = NumberOf(Member(r, "Index"));
+      if (index && *index < static_cast<double>(claimed)) days[*index] = SameValue(Member(r, field), value);
+    }
+    return days;
   }
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
@@ -468,28 +528,36 @@ struct BeforeCheck final : Check {
     const std::optional<int64_t> claimed = day ? day : c.subId;
     why = "the days before the claimed one are not taken in " + record;
     if (!claimed || *claimed < 1) return false;
+    const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
     if (hasRow) {
-      const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
-      for (const bj::object& r : stored->rows) {
-        if (!row.Matches(r, c.subId)) continue;
-        const std::optional<int64_t> held = Taken(r, *claimed - 1);
+      for (const RowPair& p : Pairs(*stored, newer)) {
+        if (!row.Matches(p.Shown(), c.subId)) continue;
+        const std::optional<int64_t> held = Taken(*p.held, *claimed - 1);
         if (held && *held == *claimed - 1) return true;
         // The call's copy, one step of play ahead: it takes the one day before that the stored
         // copy lacks.
-        const bj::object* mine = newer ? SameRow(newer->rows, r) : nullptr;
-        const std::optional<int64_t> ahead = mine ? Taken(*mine, *claimed - 1) : std::nullopt;
-        if (held && ahead && *ahead == *claimed - 1 && *ahead - *held <= 1) return true;
+        const int64_t ahead = p.mine ? Taken(*p.mine, *claimed - 1).value_or(-1) : -1;
+        const int64_t had = TakenOf(Items(*p.held, field, '/'), *claimed - 1);
+        if (ahead == *claimed - 1 && ahead - had <= 1) return true;
       }
       return false;
     }
-    int64_t before = 0;
-    for (const bj::object& r : stored->rows) {
-      const auto index = NumberOf(Member(r, "Index"));
-      if (!index || *index >= static_cast<double>(*claimed)) continue;
-      if (!SameValue(Member(r, field), value)) return false;
-      ++before;
-    }
-    return before >= *claimed - 1;
+    // Without a row, every row before the day reads the value: in the stored copy, or in the
+    // call's newer copy when the stored one lacks just one of them.
+    const auto taken = [&](const std::map<double, bool>& days) {
+      return static_cast<int64_t>(days.size()) >= *claimed - 1 &&
+             std::all_of(days.begin(), days.end(), [](const auto& d) { return d.second; });
+    };
+    const std::map<double, bool> held = DaysBefore(*stored, *claimed);
+    if (taken(held)) return true;
+    if (!newer) return false;
+    const std::map<double, bool> ahead = DaysBefore(*newer, *claimed);
+    if (!taken(ahead)) return false;
+    const auto lacked = std::count_if(ahead.begin(), ahead.end(), [&held](const auto& d) {
+      const auto it = held.find(d.first);
+      return it == held.end() || !it->second;
+    });
+    return lacked <= 1;
   }
 };
 
@@ -500,9 +568,14 @@ struct LevelCheck final : Check {
   bool NamesStep() const override { return true; }
   bool Holds(const Claim& c, std::string& step, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
-    if (!stored || stored->rows.empty()) return NoStoredCopy(why, record);
-    const std::optional<double> held = NumberOf(Member(stored->rows.front(), field));
-    if (!held) return NoStoredCopy(why, record + " " + field);
+    if (!stored) return NoStoredCopy(why, record);
+    // Levels start at 1: the level of a record not stored yet.
+    const std::optional<double> held =
+        stored->rows.empty() ? std::optional<double>(1) : NumberOf(Member(stored->rows.front(), field));
+    if (!held) {
+      why = "the stored " + record + " holds no " + field;
+      return false;
+    }
     double level = *held;
     const std::optional<Copy> newer = NewerCarriedCopy(c, record, *stored);
     if (newer && !newer->rows.empty())
@@ -521,6 +594,7 @@ struct Reached {
   std::string record, field;
   Select row;
   bool carried = false;
+  double from = 0;  // the value of a row not stored yet
 };
 
 struct StepsCheck final : Check {
@@ -534,25 +608,25 @@ struct StepsCheck final : Check {
 
   bool NamesStep() const override { return true; }
 
+  // The reached value of a row not stored yet is "from"; the carried one is believed one above the held.
   std::optional<double> ReachedValue(const Claim& c, const bj::object& storedRow, const bj::object& carriedRow) const {
     if (reached.record.empty()) {
-      const auto held = NumberOf(Member(storedRow, reached.field));
+      const auto held = storedRow.empty() ? std::optional<double>(reached.from) : NumberOf(Member(storedRow, reached.field));
       const auto ahead = NumberOf(Member(carriedRow, reached.field));
       if (reached.carried && held && ahead && *ahead == *held + 1) return ahead;
       return held;
     }
     const std::optional<Copy> stored = StoredCopy(c, reached.record);
     if (!stored) return std::nullopt;
-    for (const bj::object& r : stored->rows) {
-      if (!reached.row.Matches(r, c.subId)) continue;
-      const auto held = NumberOf(Member(r, reached.field));
-      if (held && reached.carried)
-        if (const std::optional<Copy> newer = NewerCarriedCopy(c, reached.record, *stored))
-          if (const bj::object* mine = SameRow(newer->rows, r))
-            if (auto ahead = NumberOf(Member(*mine, reached.field)); ahead && *ahead == *held + 1) return ahead;
+    const std::optional<Copy> newer = reached.carried ? NewerCarriedCopy(c, reached.record, *stored) : std::nullopt;
+    for (const RowPair& p : Pairs(*stored, newer)) {
+      if (!reached.row.Matches(p.Shown(), c.subId)) continue;
+      const auto held = p.held->empty() ? std::optional<double>(reached.from) : NumberOf(Member(*p.held, reached.field));
+      if (held && p.mine)
+        if (auto ahead = NumberOf(Member(*p.mine, reached.field)); ahead && *ahead == *held + 1) return ahead;
       return held;
     }
-    return std::nullopt;
+    return stored->rows.empty() ? std::optional<double>(reached.from) : std::nullopt;
   }
 
   bool Holds(const Claim& c, std::string& step, std::string& why) const override {
@@ -561,12 +635,12 @@ struct StepsCheck final : Check {
     const std::optional<Copy> newer = NewerCarriedCopy(c, record, *stored);
     why = "the call marks no step that " + record + " shows reached";
     if (!newer) return false;
-    for (const bj::object& r : stored->rows) {
-      if (!row.Matches(r, c.subId)) continue;
-      const bj::object* mine = SameRow(newer->rows, r);
-      if (!mine) continue;
+    for (const RowPair& pair : Pairs(*stored, newer)) {
+      const bj::object& r = *pair.held;
+      const bj::object* mine = pair.mine;
+      if (!mine || !row.Matches(pair.Shown(), c.subId)) continue;
       const std::optional<double> reach = ReachedValue(c, r, *mine);
-      const bj::object* payRow = pays ? TableRow(pays, r) : nullptr;
+      const bj::object* payRow = pays ? TableRow(pays, *mine) : nullptr;
       std::string paying;
       bool marked = false, sound = true;
       for (std::size_t f = 0; f < fields.size(); ++f) {
@@ -585,7 +659,7 @@ struct StepsCheck final : Check {
           const bool paysClaim = !pays || (entry.size() == 3 && entry[0] == "Currency" && entry[1] == "101" &&
                                            PaysSubId(entry[2], c.subId));
           if (paysClaim && paying.empty())
-            paying = IndexText(r) + ":" + fields[f] + ":" + std::to_string(p + 1);
+            paying = IndexText(*mine) + ":" + fields[f] + ":" + std::to_string(p + 1);
         }
       }
       if (marked && sound && !paying.empty()) {
@@ -638,7 +712,7 @@ struct MarkCheck : Check {
     for (const bj::object& mine : newer->rows) {
       const bj::object* held = SameRow(stored->rows, mine);
       const bj::object* model = TableRow(table, mine);
-      if (held && model && Marks(c, *held, mine, *model, step)) return true;
+      if (model && Marks(c, held ? *held : DefaultRow(), mine, *model, step)) return true;
     }
     return false;
   }
@@ -737,6 +811,11 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
     check->row = ReadSelect(r, o, "row");
     check->reaches = ReadTarget(r, o.if_contains("reaches"));
     check->carried = flag("carried");
+    for (const char* name : {"spent", "most"})
+      if (const bj::value* n = o.if_contains(name)) {
+        if (!n->is_number() || NumberOf(n).value_or(-1) < 0) return r.Fail(std::string("the proof's \"") + name + "\" is no amount"), nullptr;
+        (std::string_view(name) == "spent" ? check->spent : check->most.emplace()) = *NumberOf(n);
+      }
     return check;
   }
   if (kind == "is") {
@@ -744,6 +823,7 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
     check->record = r.Text(o, "record");
     check->field = r.Text(o, "field");
     check->row = ReadSelect(r, o, "row");
+    check->carried = flag("carried");
     if (const bj::value* value = o.if_contains("value")) check->value = *value;
     else r.Fail("the proof's \"is\" has no value");
     return check;
@@ -753,6 +833,7 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
     check->record = r.Text(o, "record");
     check->where = ReadWhere(r, o);
     check->reaches = ReadTarget(r, o.if_contains("reaches"));
+    check->carried = flag("carried");
     if (const bj::value* less = o.if_contains("less")) {
       if (!less->is_object()) return r.Fail("the proof's \"less\" is not an object"), nullptr;
       check->lessRecord = r.Text(less->as_object(), "record");
@@ -807,6 +888,10 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
     check->reached.row = ReadSelect(r, reached->as_object(), "row");
     const bj::value* carried = reached->as_object().if_contains("carried");
     check->reached.carried = carried && carried->is_bool() && carried->as_bool();
+    if (const bj::value* from = reached->as_object().if_contains("from")) {
+      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+      check->reached.from = NumberOf(from).value_or(0);
+    }
     if (const bj::value* unlocked = o.if_contains("unlocked")) {
       if (!unlocked->is_object()) return r.Fail("the proof's \"unlocked\" is not an object"), nullptr;
       for (const auto& [f, member] : unlocked->as_object()) {

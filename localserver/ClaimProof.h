@@ -2,6 +2,9 @@
 // What shows that a reward for progress was earned: checks of the account's stored records (and of
 // the copy of a record the claim carries, where that copy is one step of play from the stored one)
 // against the static tables. A claim whose checks do not all hold is not earned (422 "NOT_EARNED").
+// A record the account has not stored yet is judged at its defaults: no rows, every count 0, no
+// flag or day taken, a level 1; a row only the call's copy holds starts from those defaults too.
+// A carried copy is believed only when its version is newer than the stored one's.
 //
 // A check is a JSON object with "kind"; records are named by their server key, static tables by
 // their key (content/tables/<key>.json). Shared members:
@@ -13,32 +16,39 @@
 //                                 (of the row with the record row's "Index" for "same"); with
 //                                 "item" its n-th "/"-joined item (from 1), plus k
 // Kinds:
-//   "count"   {"record", "row", "field", "reaches": T, "carried": true}: the row's field (a number
-//             or a number's text) is at least T. With "carried", the call's copy of the record is
-//             judged instead of the stored one when it is newer and its field passes at most one of
-//             the targets T takes (all items of a table field, else T itself) beyond the stored one.
-//   "is"      {"record", "row", "field", "value": v}: the stored row's field equals v (flags also as
-//             the texts "true"/"false", texts in any letter case).
-//   "rows"    {"record", "where": {"<member>": c}, "reaches": T, "less": {"record", "where"}}: as many
-//             stored rows meet every condition (c: a value, {"above": n} or {"not": v}) as T, less the
-//             rows of the other record that meet its conditions.
+//   "count"   {"record", "row", "field", "reaches": T, "carried": true, "spent": s, "most": m}: the
+//             row's field (a number or a number's text) is at least T. With "carried", or the field
+//             of the call's copy of the record, when it is newer and its field passes at most one of
+//             the targets T takes (all items of a table field, else T itself) beyond the stored one
+//             (and lies at most m above it). With "spent", the call's copy shows the field after the
+//             claim took s off it: it is judged at its field + s.
+//   "is"      {"record", "row", "field", "value": v, "carried": true}: the stored row's field equals
+//             v (flags also as the texts "true"/"false", texts in any letter case); with "carried",
+//             or the call's newer copy's, when that copy turns the field to v in one row at most.
+//   "rows"    {"record", "where": {"<member>": c}, "reaches": T, "less": {"record", "where"},
+//             "carried": true}: as many stored rows meet every condition (c: a value, {"above": n}
+//             or {"not": v}) as T, less the rows of the other record that meet its conditions; with
+//             "carried", the count of the call's newer copies (of either record) when it passes at
+//             most one of the targets T takes beyond the stored count.
 //   "before"  {"record", "row", "field", "value": v, "day": "sub_id" | n, "carried": true}: the
 //             steps before the claimed day are taken: with "row", the first day - 1 "/"-joined
 //             items of the stored row's field read v (with "carried", or of the call's newer copy
 //             when it takes just one more of them); without "row", every stored row whose "Index"
-//             is below the day has the field v.
+//             is below the day has the field v (with "carried", or every such row of the call's
+//             newer copy, when the stored copy lacks just one of them), and there are day - 1.
 //   "level"   {"record", "field", "levels": {"table", "field", "where": {"<member>": v}}}: the
 //             claim's step is the level the record shows: the call's copy when it is newer and one
 //             level above the stored one, else the stored one; it must be a level of the table (of
 //             a table row meeting "where").
 //   "steps"   {"record", "row", "fields": [f, ...], "reached": {"record", "row", "field",
-//             "carried": true}, "unlocked": {"<f>": "<flag member>"}, "pays": {"table", "fields":
-//             [g, ...]}}: the call's newer copy marks steps (items of the "/"-joined flag fields)
-//             that the stored one does not; each lies at a position up to the reached value (of the
-//             stored row, of the same row when "reached" names no record; the carried copy's when
-//             one above, with "carried"), on a field whose "unlocked" flag the stored row holds; with
-//             "pays", one of them is the "Currency/101/<sub id>" entry of the "@"-joined field g of
-//             the table row of the same "Index". The claim's step is that mark.
+//             "carried": true, "from": n}, "unlocked": {"<f>": "<flag member>"}, "pays": {"table",
+//             "fields": [g, ...]}}: the call's newer copy marks steps (items of the "/"-joined flag
+//             fields) that the stored one does not; each lies at a position up to the reached value
+//             (of the stored row, of the same row when "reached" names no record; the carried
+//             copy's when one above, with "carried"; n, else 0, for a row not stored yet), on a
+//             field whose "unlocked" flag the stored row holds; with "pays", one of them is the
+//             "Currency/101/<sub id>" entry of the "@"-joined field g of the table row of the same
+//             "Index". The claim's step is that mark.
 //   "stamps"  {"record", "flags", "count", "table", "targets", "kinds", "amounts"}: the call's newer
 //             copy marks a stamp k of a row (a list of flags) that the stored row does not, whose
 //             table row (same "Index") pays diamonds (kinds[k] 1) of the sub id (amounts[k]) at a

@@ -437,6 +437,12 @@ Dump ServerManager::CreateDump(std::string key, std::string jsondata) {
   return dump;
 }
 
+void ServerManager::CarryCurrent(Dump& dump, StorableDataType dataType) {
+  std::string json = Managers::Data().ListToJsonString(dataType);
+  if (IsCompressedSave(dataType)) json = Compression::CCompress(json);
+  for (DumpData& record : CreateDump(GetKeyString(dataType), std::move(json)).dump) dump.dump.push_back(std::move(record));
+}
+
 DumpData ServerManager::GetDumpData(StorableDataType dataType) {
   const std::string key = GetKeyString(dataType);
   int64_t version = CalendarVersion(TableVersion(key)).value_or(0);

@@ -58,6 +58,9 @@ class ServerManager : public engine::Component {
   // passes the server key and the list's JSON text, compressed where the kind needs it. A clock
   // not past the kind's last known version gives that version + 1.
   static Dump CreateDump(std::string key, std::string jsondata);
+  // Adds the kind as held in memory now to a claim's dump, as CreateDump gives it (compressed
+  // where the kind needs it): the record a reward's proof reads, carried with the claim.
+  static void CarryCurrent(Dump& dump, StorableDataType dataType);
   // One "data/dump/save" with every key of the version table but "FriendEncyc", then each of
   // those kinds saved locally again 0.2 s later.
   void AllSave();

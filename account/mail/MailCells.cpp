@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "account/mail/MailboxPopups.h"
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
 
@@ -9,10 +11,8 @@ namespace mail_cells {
 namespace {
 
 std::optional<int32_t> Index(const RewardData& reward) {
-  if (reward.rewardType != "Currency") return std::nullopt;
-  const std::optional<int64_t> value = engine::text::ParseInt(reward.rewardId);
-  if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(*value);
+  if (reward.kind != RewardKind::Currency) return std::nullopt;
+  return rewards::InventoryIndex(reward.rewardId);
 }
 
 bool InRange(const RewardData& reward, int32_t low, int32_t high) {
@@ -20,8 +20,9 @@ bool InRange(const RewardData& reward, int32_t low, int32_t high) {
   return index && *index >= low && *index <= high;
 }
 
-bool Is(const RewardData& reward, std::string_view a, std::string_view b = {}) {
-  return reward.rewardType == a || (!b.empty() && reward.rewardType == b);
+// Other as b names no second kind.
+bool Is(const RewardData& reward, RewardKind a, RewardKind b = RewardKind::Other) {
+  return reward.kind == a || (b != RewardKind::Other && reward.kind == b);
 }
 
 // Three or more rewards of a group show as its group icon, fewer one cell each.
@@ -47,8 +48,8 @@ void Gifts(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewa
     }
 }
 
-void First(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view a,
-           std::string_view b, const char* icon) {
+void First(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, RewardKind a,
+           RewardKind b, const char* icon) {
   for (const RewardData& r : rewards)
     if (Is(r, a, b)) {
       out.push_back({r, icon, false});
@@ -56,8 +57,8 @@ void First(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewa
     }
 }
 
-void AnyAsGift(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view a,
-               std::string_view b) {
+void AnyAsGift(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, RewardKind a,
+               RewardKind b) {
   for (const RewardData& r : rewards)
     if (Is(r, a, b)) {
       out.push_back({{}, "Gift", true});
@@ -71,13 +72,13 @@ bool HasManyKinds(const std::vector<RewardData>& rewards) {
   bool kinds[8] = {};
   for (const RewardData& r : rewards) {
     if (InRange(r, 500, 599)) kinds[0] = true;
-    if (Is(r, "Dia")) kinds[1] = true;
+    if (Is(r, RewardKind::Dia)) kinds[1] = true;
     if (InRange(r, 200, 399)) kinds[2] = true;
     if (InRange(r, INT32_MIN, 199)) kinds[3] = true;
-    if (Is(r, "Furniture", "SetFurniture")) kinds[4] = true;
-    if (Is(r, "Customize", "SetCustomize")) kinds[5] = true;
-    if (Is(r, "ProfileImage")) kinds[6] = true;
-    if (Is(r, "RemodelingDeco", "SetRemodeling")) kinds[7] = true;
+    if (Is(r, RewardKind::Furniture, RewardKind::SetFurniture)) kinds[4] = true;
+    if (Is(r, RewardKind::Customize, RewardKind::SetCustomize)) kinds[5] = true;
+    if (Is(r, RewardKind::ProfileImage)) kinds[6] = true;
+    if (Is(r, RewardKind::RemodelingDeco, RewardKind::SetRemodeling)) kinds[7] = true;
   }
   int count = 0;
   for (bool k : kinds) count += k ? 1 : 0;
@@ -94,12 +95,12 @@ std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::str
   Group(out, rewards, INT32_MIN, 199, "Currency");
   Gifts(out, rewards, npcName);
   Group(out, rewards, 400, 499, "Recipe");
-  First(out, rewards, "Dia", {}, "");
-  First(out, rewards, "Furniture", "SetFurniture", "Furniture");
-  First(out, rewards, "Customize", "SetCustomize", "Customize");
-  AnyAsGift(out, rewards, "ProfileImage", "Profile");
-  First(out, rewards, "TokenEvent", {}, "");
-  AnyAsGift(out, rewards, "RemodelingDeco", "SetRemodeling");
+  First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
+  First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");
+  First(out, rewards, RewardKind::Customize, RewardKind::SetCustomize, "Customize");
+  AnyAsGift(out, rewards, RewardKind::ProfileImage, RewardKind::Profile);
+  First(out, rewards, RewardKind::TokenEvent, RewardKind::Other, "");
+  AnyAsGift(out, rewards, RewardKind::RemodelingDeco, RewardKind::SetRemodeling);
   return out;
 }
 
@@ -108,11 +109,11 @@ std::vector<MailRewardCell> Detail(const std::vector<RewardData>& rewards, std::
   Group(out, rewards, INT32_MIN, 199, "Currency");
   Gifts(out, rewards, npcName);
   Group(out, rewards, 400, INT32_MAX, "Recipe");
-  First(out, rewards, "Dia", {}, "");
-  First(out, rewards, "Furniture", "SetFurniture", "Furniture");
-  First(out, rewards, "Customize", {}, "Customize");
-  AnyAsGift(out, rewards, "ProfileImage", "Profile");
-  First(out, rewards, "TokenEvent", {}, "");
+  First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
+  First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");
+  First(out, rewards, RewardKind::Customize, RewardKind::Other, "Customize");
+  AnyAsGift(out, rewards, RewardKind::ProfileImage, RewardKind::Profile);
+  First(out, rewards, RewardKind::TokenEvent, RewardKind::Other, "");
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/Managers.h"
 #include "data/DataFinder.h"
@@ -102,18 +103,21 @@ class Granter {
 };
 
 bool Granter::Apply(const RewardData& reward) {
-  const std::string& type = reward.rewardType;
-  if (type == "Currency") return Currency(reward);
-  if (type == "Furniture") return Furniture(reward);
-  if (type == "SetFurniture") return SetFurniture(reward);
-  if (type == "Customize") return Customize(reward);
-  if (type == "SetCustomize") return SetCustomize(reward);
-  if (type == "TokenEvent") return TokenEvent(reward);
-  if (type == "Celeb") return Celeb(reward);
-  if (type == "SetRemodeling") return Remodeling(reward, true);
-  if (type == "RemodelingDeco" || type == "Remodeling") return Remodeling(reward, false);
-  if (type == "ProfileImage" || type == "Profile") return ProfileImage(reward);
-  return true;  // granted by the server ("Dia", "Gift", "IAP", ...)
+  switch (reward.kind) {
+    case RewardKind::Currency: return Currency(reward);
+    case RewardKind::Furniture: return Furniture(reward);
+    case RewardKind::SetFurniture: return SetFurniture(reward);
+    case RewardKind::Customize: return Customize(reward);
+    case RewardKind::SetCustomize: return SetCustomize(reward);
+    case RewardKind::TokenEvent: return TokenEvent(reward);
+    case RewardKind::Celeb: return Celeb(reward);
+    case RewardKind::SetRemodeling: return Remodeling(reward, true);
+    case RewardKind::RemodelingDeco:
+    case RewardKind::Remodeling: return Remodeling(reward, false);
+    case RewardKind::ProfileImage:
+    case RewardKind::Profile: return ProfileImage(reward);
+    default: return true;  // granted by the server ("Dia", "Gift", "IAP", ...)
+  }
 }
 
 bool Granter::Currency(const RewardData& reward) {

@@ -6,6 +6,7 @@
 #include "account/MailManager.h"
 #include "account/mail/UI_Mailbox.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
@@ -95,55 +96,45 @@ std::string Box_MailReward::GetRewardCode(std::string_view type, std::string_vie
   engine::GameObject* icon = _rewardIcon->gameObject();
   const auto scale = [icon](float s) { icon->transform().SetLocalScale({s, s, s}); };
   const auto hideText = [this] { _rewardTMP->gameObject()->SetActive(false); };
-  if (type == "Currency") {
-    scale(1.2f);
-    const std::string name = rewards::InventoryCodeName(id);
-    return rewards::InventoryIcon(name);
+  switch (rewards::KindOf(type)) {
+    case RewardKind::Currency: {
+      scale(1.2f);
+      const std::string name = rewards::InventoryCodeName(id);
+      return rewards::InventoryIcon(name);
+    }
+    case RewardKind::Dia:
+    case RewardKind::Diamond: scale(1.2f); return "Diamond";
+    case RewardKind::Customize: {
+      scale(0.7f);
+      hideText();
+      const auto row = DataFinder::Customize().FindServerCustomizeBy(id);
+      return row ? row->CodeName : std::string();
+    }
+    case RewardKind::Furniture: {
+      scale(0.5f);
+      const auto row = DataFinder::Furniture().FindServerFurnitureBy(id);
+      return row ? row->CodeName : std::string();
+    }
+    case RewardKind::Profile:
+    case RewardKind::Celeb: return {};
+    case RewardKind::SetEffect:
+      scale(1.5f);
+      icon->transform().SetLocalPosition({0, 0, 0});
+      hideText();
+      return std::string(id);
+    case RewardKind::Gift: scale(1.2f); return rewards::InventoryCodeName(id);
+    case RewardKind::IAP: scale(1.0f); return rewards::InventoryCodeName(id);
+    case RewardKind::TokenEvent:
+      scale(1.5f);
+      return id == "Event_Halloween25" ? std::string("EventCurrency_Halloween25") : std::string(id);
+    case RewardKind::RemodelingDeco:
+    case RewardKind::Remodeling: scale(0.8f); return DataFinder::Remodeling().FindModelRemodelingBy(id).DecoName;
+    case RewardKind::ProfileImage:
+      scale(0.7f);
+      hideText();
+      return DataFinder::General().FindModelProfileImageBy(id).CodeName;
+    default: return {};
   }
-  if (type == "Dia" || type == "Diamond") {
-    scale(1.2f);
-    return "Diamond";
-  }
-  if (type == "Customize") {
-    scale(0.7f);
-    hideText();
-    const auto row = DataFinder::Customize().FindServerCustomizeBy(id);
-    return row ? row->CodeName : std::string();
-  }
-  if (type == "Furniture") {
-    scale(0.5f);
-    const auto row = DataFinder::Furniture().FindServerFurnitureBy(id);
-    return row ? row->CodeName : std::string();
-  }
-  if (type == "Profile" || type == "Celeb") return {};
-  if (type == "Set_Effect") {
-    scale(1.5f);
-    icon->transform().SetLocalPosition({0, 0, 0});
-    hideText();
-    return std::string(id);
-  }
-  if (type == "Gift") {
-    scale(1.2f);
-    return rewards::InventoryCodeName(id);
-  }
-  if (type == "IAP") {
-    scale(1.0f);
-    return rewards::InventoryCodeName(id);
-  }
-  if (type == "TokenEvent") {
-    scale(1.5f);
-    return id == "Event_Halloween25" ? std::string("EventCurrency_Halloween25") : std::string(id);
-  }
-  if (type == "RemodelingDeco" || type == "Remodeling") {
-    scale(0.8f);
-    return DataFinder::Remodeling().FindModelRemodelingBy(id).DecoName;
-  }
-  if (type == "ProfileImage") {
-    scale(0.7f);
-    hideText();
-    return DataFinder::General().FindModelProfileImageBy(id).CodeName;
-  }
-  return {};
 }
 
 // ---- cells of one list

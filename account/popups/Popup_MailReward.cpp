@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
@@ -75,7 +76,7 @@ void Box_ReadMailReward::Init(const RewardData& reward, std::string_view iconTyp
   } else {
     _rewardTMP->gameObject()->SetActive(true);
     iconName = GetRewardCode(reward.rewardType, reward.rewardId);
-    if (reward.rewardType == "Currency" && reward.rewardId == "100")
+    if (reward.kind == RewardKind::Currency && reward.rewardId == "100")
       _rewardTMP->SetText(TranslateHandler::ConvertValue(rewards::CoinAmount(reward.rewardValue)));
     else if (reward.rewardId == "104")
       _rewardTMP->SetText(TranslateHandler::ConvertValue(engine::BigNumber::Parse(reward.rewardValue).value_or(engine::BigNumber(0))));
@@ -91,26 +92,27 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
   engine::GameObject* icon = _rewardIcon->gameObject();
   const auto scale = [icon](float s) { icon->transform().SetLocalScale({s, s, s}); };
   const auto hideText = [this] { _rewardTMP->gameObject()->SetActive(false); };
-  if (type == "Set_Effect") {
+  const RewardKind kind = rewards::KindOf(type);
+  if (kind == RewardKind::SetEffect) {
     scale(1.5f);
     icon->transform().SetLocalPosition({0, 0, 0});
     hideText();
     return std::string(id);
   }
-  if (type == "Gift") {
+  if (kind == RewardKind::Gift) {
     scale(1.2f);
     return InventoryName(id);
   }
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     scale(1.5f);
     const std::string name = InventoryName(id);
     return rewards::InventoryIcon(name);
   }
-  if (type == "IAP") {
+  if (kind == RewardKind::IAP) {
     scale(1.0f);
     return InventoryName(id);
   }
-  if (type == "Customize") {
+  if (kind == RewardKind::Customize) {
     scale(0.8f);
     hideText();
     const auto row = DataFinder::Customize().FindServerCustomizeBy(id);
@@ -119,30 +121,30 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
     engine::Debug::Log("!!! Customize Reward : " + name);
     return name;
   }
-  if (type == "RemodelingDeco" || type == "Remodeling") {
+  if (kind == RewardKind::RemodelingDeco || kind == RewardKind::Remodeling) {
     scale(0.8f);
     return DataFinder::Remodeling().FindModelRemodelingBy(id).DecoName;
   }
-  if (type == "Dia") {
+  if (kind == RewardKind::Dia) {
     scale(1.5f);
     return "Diamond";
   }
-  if (type == "TokenEvent") {
+  if (kind == RewardKind::TokenEvent) {
     scale(1.5f);
     return id == "Event_Halloween25" ? std::string("EventCurrency_Halloween25") : std::string(id);
   }
-  if (type == "Celeb") {
+  if (kind == RewardKind::Celeb) {
     scale(0.6f);
     icon->transform().SetLocalPosition({-16, 88, 0});
     const auto index = ReadInt(id);
     return index ? DataFinder::Guest().FindModelCelebBy(*index).CodeName : std::string();
   }
-  if (type == "ProfileImage" || type == "Profile") {
+  if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
     scale(0.7f);
     hideText();
     return DataFinder::General().FindModelProfileImageBy(id).CodeName;
   }
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     scale(0.8f);
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(id);
     return row ? row->CodeName : std::string();
@@ -151,23 +153,23 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
 }
 
 void Box_ReadMailReward::OnShowItemInfo() {
-  const std::string& type = _mail.rewardType;
+  const RewardKind kind = _mail.kind;
   const std::string& id = _mail.rewardId;
-  if (type == "Set_Effect") {
+  if (kind == RewardKind::SetEffect) {
     for (const auto& row : Managers::Data().Model_DecoPoint_RewardList)
       if (row.Effect_Kind == id) {
         Managers::UI().ShowPopupWith("DecoPoint_EffectView", row);
         return;
       }
-  } else if (type == "Gift" || type == "Currency" || type == "IAP") {
+  } else if (kind == RewardKind::Gift || kind == RewardKind::Currency || kind == RewardKind::IAP) {
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
-  } else if (type == "Dia") {
+  } else if (kind == RewardKind::Dia) {
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), std::string("101"));
-  } else if (type == "TokenEvent") {
+  } else if (kind == RewardKind::TokenEvent) {
     Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   }
 }
@@ -180,11 +182,11 @@ void Popup_MailReward::Init(const std::vector<RewardData>& rewards) {
   std::vector<const RewardData*> costumeSets;
   std::vector<const RewardData*> remodelingSets;
   for (const RewardData& reward : rewards) {
-    if (reward.rewardType == "SetFurniture") {
+    if (reward.kind == RewardKind::SetFurniture) {
       if (!furnitureSet) furnitureSet = &reward;
-    } else if (reward.rewardType == "SetCustomize") {
+    } else if (reward.kind == RewardKind::SetCustomize) {
       costumeSets.push_back(&reward);
-    } else if (reward.rewardType == "SetRemodeling") {
+    } else if (reward.kind == RewardKind::SetRemodeling) {
       remodelingSets.push_back(&reward);
     } else {
       _rewardList.push_back(reward);

@@ -1,8 +1,6 @@
 #include "core/rewards/RewardIcon.h"
 
-#include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -10,10 +8,19 @@
 
 namespace rewards {
 
-std::string InventoryCodeName(std::string_view index) {
+std::optional<int32_t> InventoryIndex(std::string_view index) {
   const std::optional<int64_t> value = engine::text::ParseInt(index);
   if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max()) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*value));
+  return static_cast<int32_t>(*value);
+}
+
+std::shared_ptr<Json_Model_PlayerInventory> InventoryRow(std::string_view index) {
+  const std::optional<int32_t> value = InventoryIndex(index);
+  return value ? DataFinder::General().FindModelPlayerInventoryIdxBy(*value) : nullptr;
+}
+
+std::string InventoryCodeName(std::string_view index) {
+  const auto row = InventoryRow(index);
   return row ? row->CodeName : std::string();
 }
 

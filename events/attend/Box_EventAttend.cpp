@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
@@ -105,24 +106,25 @@ void Box_EventAttend::UpdateReward() {
 }
 
 std::string Box_EventAttend::GetRewardCode(std::string_view type, std::string_view name) {
-  if (type == "Currency" || type == "IAP") {
+  const RewardKind kind = rewards::KindOf(type);
+  if (kind == RewardKind::Currency || kind == RewardKind::IAP) {
     SetScale(_rewardIcon, 1);
     return rewards::InventoryCodeName(name);
   }
-  if (type == "Gift") {
+  if (kind == RewardKind::Gift) {
     SetScale(_rewardIcon, 1.2f);
     return rewards::InventoryCodeName(name);
   }
-  if (type == "Dia" || type == "Diamond") {
+  if (kind == RewardKind::Dia || kind == RewardKind::Diamond) {
     SetScale(_rewardIcon, 1);
     return "Diamond";
   }
-  if (type == "Customize") {
+  if (kind == RewardKind::Customize) {
     SetScale(_rewardIcon, 0.4f);
     const auto row = DataFinder::Customize().FindServerCustomizeBy(name);
     return row ? row->CodeName : std::string();
   }
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     SetScale(_rewardIcon, 0.4f);
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(name);
     if (!row) {
@@ -131,11 +133,11 @@ std::string Box_EventAttend::GetRewardCode(std::string_view type, std::string_vi
     }
     return row->CodeName;
   }
-  if (type == "ProfileImage") {
+  if (kind == RewardKind::ProfileImage) {
     SetScale(_rewardIcon, 0.7f);
     return DataFinder::General().FindModelProfileImageBy(name).CodeName;
   }
-  if (type == "Set_Effect") {
+  if (kind == RewardKind::SetEffect) {
     SetScale(_rewardIcon, 1.5f);
     return std::string(name);
   }
@@ -146,46 +148,55 @@ void Box_EventAttend::OnReward() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   const AttendEventData* event = Managers::AttendEvent().FindEvent(_eventCode);
   if (!event || event->IsAttend || !_rewardable || !_rewardData || _claiming) return;
-  const std::string& type = _rewardData->RewardType;
+  GrantReward(kCause);
+}
+
+void Box_EventAttend::GrantReward(const char* diamondCause) {
+  if (!_rewardData) return;
   const std::string& id = _rewardData->RewardId;
   const auto value = engine::text::ParseInt(_rewardData->RewardValue);
   if (!value) return;
   _rewardValue = "0";
   GameManager& game = Managers::Game();
-  if (type == "Currency" && id == "100") {
-    const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
-    _rewardValue = coins.ToString();
-    game.GainMoney(MoneyType::Coin, coins, kCause);
-  } else if (type == "Currency" && id == "101") {
-    _rewardValue = _rewardData->RewardValue;
-    const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
-    Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
-    engine::Handle<engine::GameObject> owner(gameObject());
-    auto done = [owner] {
-      if (!owner) return;
-      if (auto* box = owner->GetComponent<Box_EventAttend>()) {
-        box->_claiming = false;
-        box->EarnComplete();
+  switch (rewards::KindOf(_rewardData->RewardType)) {
+    case RewardKind::Currency:
+      if (id == "100") {
+        const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
+        _rewardValue = coins.ToString();
+        game.GainMoney(MoneyType::Coin, coins, kCause);
+      } else if (id == "101") {
+        _rewardValue = _rewardData->RewardValue;
+        const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
+        Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
+        engine::Handle<engine::GameObject> owner(gameObject());
+        auto done = [owner] {
+          if (!owner) return;
+          if (auto* box = owner->GetComponent<Box_EventAttend>()) {
+            box->_claiming = false;
+            box->EarnComplete();
+          }
+        };
+        auto refused = [owner] {
+          if (!owner) return;
+          if (auto* box = owner->GetComponent<Box_EventAttend>()) box->_claiming = false;
+        };
+        _claiming = game.EarnDiamond(diamondCause, _dailyNum, static_cast<double>(*value), diamondCause, std::move(dump),
+                                     done, true, gameObject(), refused);
+        return;
+      } else {
+        _rewardValue = _rewardData->RewardValue;
+        game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
       }
-    };
-    auto refused = [owner] {
-      if (!owner) return;
-      if (auto* box = owner->GetComponent<Box_EventAttend>()) box->_claiming = false;
-    };
-    _claiming = game.EarnDiamond(kCause, _dailyNum, static_cast<double>(*value), kCause, std::move(dump), done, true,
-                                 gameObject(), refused);
-    return;
-  } else if (type == "Currency") {
-    _rewardValue = _rewardData->RewardValue;
-    game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
-  } else if (type == "Furniture") {
-    _rewardValue = _rewardData->RewardValue;
-    game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);
-  } else if (type == "Customize") {
-    _rewardValue = _rewardData->RewardValue;
-    game.GainCustomize(id, kCause);
-  } else {
-    return;
+      break;
+    case RewardKind::Furniture:
+      _rewardValue = _rewardData->RewardValue;
+      game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);
+      break;
+    case RewardKind::Customize:
+      _rewardValue = _rewardData->RewardValue;
+      game.GainCustomize(id, kCause);
+      break;
+    default: return;
   }
   EarnComplete();
 }

@@ -53,6 +53,12 @@ class Box_EventAttend : public engine::Component {
   const std::string& RewardValue() const { return _rewardValue; }
 
  protected:
+  // Pays the day's reward: coins as minutes of income, diamonds through the server under
+  // diamondCause (EarnComplete once it agrees; a refusal leaves the day claimable), items,
+  // furniture and costumes at once, then EarnComplete. A value that is no whole number, or a kind
+  // the box does not pay, pays nothing.
+  void GrantReward(const char* diamondCause);
+
   std::string _eventCode;
   int _dailyNum = 0;
   std::shared_ptr<AttendEventRewardData> _rewardData;

@@ -9,6 +9,7 @@
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -61,7 +62,7 @@ void Box_Pass_Reward::Init(const std::string& code, const std::string& reward, c
   if (_reward.size() >= 3) _rewardData = {_reward[0], _reward[1], _reward[2]};
   if (_icon) {
     _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, GetRewardCode(_rewardData.rewardType, _rewardData.rewardId)));
-    _icon->transform().SetLocalScale(_rewardData.rewardType == "ProfileImage" ? engine::Vector3{0.4f, 0.4f, 1}
+    _icon->transform().SetLocalScale(_rewardData.kind == RewardKind::ProfileImage ? engine::Vector3{0.4f, 0.4f, 1}
                                                                               : engine::Vector3{1, 1, 1});
   }
   if (_valueTMP) _valueTMP->SetText(_rewardData.rewardValue);
@@ -118,10 +119,10 @@ void Box_Pass_Reward::OnSelect() {
 
 void Box_Pass_Reward::GainReward() {
   GameManager& game = Managers::Game();
-  const std::string& type = _rewardData.rewardType;
+  const RewardKind kind = _rewardData.kind;
   const std::string& id = _rewardData.rewardId;
   const std::string& value = _rewardData.rewardValue;
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     const engine::BigNumber amount = engine::BigNumber::Parse(value).value_or(engine::BigNumber(0));
     if (id == "101") {
       const auto& row = Managers::Pass().CurSeasonPass;
@@ -152,14 +153,14 @@ void Box_Pass_Reward::GainReward() {
     EarnComplete(_rewardData);
     return;
   }
-  if (type == "Celeb") {
+  if (kind == RewardKind::Celeb) {
     const auto celeb = ReadInt(id);
     const auto row = celeb ? DataFinder::Guest().FindClientCelebIdxBy(*celeb) : nullptr;
     if (row) game.GainCeleb(row->Index);
     Managers::Pass().CompleteReward(_level, _isPay, _passCode);
     return;
   }
-  if (type == "Randomgift") {
+  if (kind == RewardKind::Randomgift) {
     std::vector<int32_t> candidates;
     for (const auto& item : Managers::Data().Model_PlayerInventoryList)
       if (item && (item->type == 1 || item->type == 2)) candidates.push_back(item->Index);
@@ -169,7 +170,7 @@ void Box_Pass_Reward::GainReward() {
     EarnComplete({"Currency", fmt::format("{0}", picked), value});
     return;
   }
-  if (type == "ProfileImage") {
+  if (kind == RewardKind::ProfileImage) {
     game.UnlockProfileImage(id, kItemCause);
     EarnComplete(_rewardData);
   }
@@ -181,39 +182,40 @@ void Box_Pass_Reward::EarnComplete(const RewardData& shown) {
 }
 
 void Box_Pass_Reward::OnShowItemInfo() {
-  const std::string& type = _rewardData.rewardType;
+  const RewardKind kind = _rewardData.kind;
   const std::string& id = _rewardData.rewardId;
-  if (type == "Gift" || type == "Currency" || type == "IAP" || type == "Dia") {
+  if (kind == RewardKind::Gift || kind == RewardKind::Currency || kind == RewardKind::IAP || kind == RewardKind::Dia) {
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
-  } else if (type == "Randomgift") {
+  } else if (kind == RewardKind::Randomgift) {
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Randomgift"), id);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
-  } else if (type == "Celeb") {
+  } else if (kind == RewardKind::Celeb) {
     if (const auto idx = ReadInt(id)) Managers::UI().ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
   }
 }
 
 std::string Box_Pass_Reward::GetRewardCode(const std::string& type, const std::string& id) {
+  const RewardKind kind = rewards::KindOf(type);
   const auto idx = ReadInt(id);
-  if (type == "ProfileImage")
+  if (kind == RewardKind::ProfileImage)
     return idx ? DataFinder::General().FindModelProfileImageBy(*idx).CodeName
                : DataFinder::General().FindModelProfileImageBy(id).CodeName;
-  if (type == "Diamond" || type == "Dia") return "Diamond";
-  if (type == "Furniture") {
+  if (kind == RewardKind::Diamond || kind == RewardKind::Dia) return "Diamond";
+  if (kind == RewardKind::Furniture) {
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(id);
     return row ? row->CodeName : std::string();
   }
-  if (type == "Celeb") return idx ? "ProfileImage_" + DataFinder::Guest().FindModelCelebBy(*idx).CodeName : std::string();
-  if (type == "Customize") return id;
-  if (type == "Currency" || type == "Gift" || type == "IAP") {
+  if (kind == RewardKind::Celeb) return idx ? "ProfileImage_" + DataFinder::Guest().FindModelCelebBy(*idx).CodeName : std::string();
+  if (kind == RewardKind::Customize) return id;
+  if (kind == RewardKind::Currency || kind == RewardKind::Gift || kind == RewardKind::IAP) {
     const auto row = idx ? DataFinder::General().FindModelPlayerInventoryIdxBy(*idx) : nullptr;
     if (!row) return {};
     return rewards::InventoryIcon(row->CodeName);
   }
-  if (type == "Randomgift") return "RandomGift";
-  if (type == "Set_Effect") return id;
+  if (kind == RewardKind::Randomgift) return "RandomGift";
+  if (kind == RewardKind::SetEffect) return id;
   return {};
 }

@@ -225,10 +225,10 @@ void Box_CookwarePass::OnReward() {
     row->Purcahsed = _cookwarePanel->_updatePurchase;
     row->PayOwned = _cookwarePanel->_updatePayOwned;
   }
+  Dump dump = ServerManager::CreateDump("Cookware_Pass", RecordRowsToJson(rows));
+  ServerManager::CarryCurrent(dump, StorableDataType::Cookware);  // the station found
   engine::Handle<Box_CookwarePass> self(this);
-  _claiming = Managers::Game().EarnDiamond(
-      "Pass_Cookware", subId, _rewardValue, "Reward_PassCookware",
-      ServerManager::CreateDump("Cookware_Pass", RecordRowsToJson(rows)),
+  _claiming = Managers::Game().EarnDiamond("Pass_Cookware", subId, _rewardValue, "Reward_PassCookware", std::move(dump),
       [self] {
         if (Box_CookwarePass* box = self.Get()) box->EarnComplete();
       },

@@ -371,10 +371,11 @@ void Box_LevelPass::SendNext() {
       row->FreeNotice = t.FreeNotice;
       row->PayNotice = t.PayNotice;
     }
+    Dump dump = ServerManager::CreateDump("Level_Pass", RecordRowsToJson(rows));
+    ServerManager::CarryCurrent(dump, StorableDataType::Player);  // the level the steps are for
     engine::Handle<Box_LevelPass> self(this);
     const bool sent = Managers::Game().EarnDiamond(
-        isPay ? kPayType : kFreeType, isPay ? 101 : 100, amount, kCause,
-        ServerManager::CreateDump("Level_Pass", RecordRowsToJson(rows)),
+        isPay ? kPayType : kFreeType, isPay ? 101 : 100, amount, kCause, std::move(dump),
         [self, isPay] {
           if (Box_LevelPass* step = self.Get()) {
             step->EarnComplete(isPay);

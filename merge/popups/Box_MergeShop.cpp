@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -79,13 +80,13 @@ double Box_MergeShop::Balance(const std::string& eventCode) {
 std::string Box_MergeShop::Cause() const { return _isEvent ? "Purchase_" + _eventCode + "_MergeShop" : "Purchase_MergeShop"; }
 
 std::string Box_MergeShop::ItemName(const std::vector<std::string>& itemData) {
-  const std::string& type = Field(itemData, 0);
+  const RewardKind kind = rewards::KindOf(Field(itemData, 0));
   const std::string& id = Field(itemData, 1);
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(id));
     return row ? row->CodeName : std::string();
   }
-  if (type == "Furniture" || type == "Customize" || type == "RemodelingDeco") return id;
+  if (kind == RewardKind::Furniture || kind == RewardKind::Customize || kind == RewardKind::RemodelingDeco) return id;
   return std::string();
 }
 
@@ -142,28 +143,28 @@ bool Box_MergeShop::CheckLock() const { return _boardLevel < _model.LvLimit; }
 
 void Box_MergeShop::UpdateIcon() {
   _itemName.clear();
-  const std::string& type = Field(_itemData, 0);
+  const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   engine::ui::Image* icon = _icon.Get();
   engine::ui::Text* qty = _qtyTMP.Get();
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     _itemName = ItemName(_itemData);
     Place(icon, 76, ToInt(Field(_itemData, 1)) < 200 ? 1.3f : 1.0f);
     const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(Field(_itemData, 1)));
     SetActive(_categoryIcon_Gift, row && (row->type == 1 || row->type == 2));
     if (qty) qty->gameObject()->SetActive(true);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     _itemName = ItemName(_itemData);
     Place(icon, 52, 0.7f);
     SetActive(_categoryIcon_Furniture, true);
     const auto owned = DataFinder::Furniture().FindClientFurnitureBy(_itemName, false);
     SetActive(_furnitureOwned, owned && owned->Owned);
     if (qty) qty->gameObject()->SetActive(false);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     _itemName = ItemName(_itemData);
     Place(icon, 68, 0.6f);
     SetActive(_categoryIcon_Customize, true);
     if (qty) qty->gameObject()->SetActive(false);
-  } else if (type == "RemodelingDeco") {
+  } else if (kind == RewardKind::RemodelingDeco) {
     _itemName = ItemName(_itemData);
     Place(icon, 72, 0.7f);
     SetActive(_categoryIcon_RemodelingDeco_FloorCookware, true);
@@ -239,7 +240,7 @@ void Box_MergeShop::ShowPurchasePopup() {
 void Box_MergeShop::Purchase(int32_t count) {
   if (_isPurchasing) return;
   _purchaseCount = count;
-  const std::string& type = Field(_itemData, 0);
+  const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   const std::string& id = Field(_itemData, 1);
   const std::string cause = Cause();
   GameManager& game = Managers::Game();
@@ -253,7 +254,7 @@ void Box_MergeShop::Purchase(int32_t count) {
   auto refused = [self] {
     if (Box_MergeShop* box = self.Get()) box->_isPurchasing = false;
   };
-  if (type == "Currency" && id == "101") {
+  if (kind == RewardKind::Currency && id == "101") {
     _rewardValue = engine::text::FormatInt(_itemQty);
     if (_isEvent) {
       const std::string json = RecordRowsToJson(Managers::MergeEvent().GetUpdateDumpData(_eventCode, _model.Index, count));
@@ -270,20 +271,20 @@ void Box_MergeShop::Purchase(int32_t count) {
     }
     return;
   }
-  if (type == "Currency" && id == "100") {
+  if (kind == RewardKind::Currency && id == "100") {
     const engine::BigNumber amount = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(_itemQty * count);
     game.GainMoney(MoneyType::Coin, amount, cause, nullptr, false, false, false);
     _rewardValue = TranslateHandler::ConvertValue(amount);
-  } else if (type == "Currency") {
+  } else if (kind == RewardKind::Currency) {
     _rewardValue = engine::text::FormatInt(_itemQty * count);
     game.GainPlayerItem(ToInt(id), cause, engine::BigNumber(_itemQty * count));
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     game.UpdateFurnitureQty(id, _itemQty, cause, true, false);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     game.GainCustomize(id, cause);
-  } else if (type == "RemodelingDeco") {
+  } else if (kind == RewardKind::RemodelingDeco) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     game.GainRemodelingDeco(std::string_view(id));
     if (ServerManager* server = Managers::Server()) server->OnLog("RemodelingDeco", cause, id, false);
@@ -338,13 +339,13 @@ void Box_MergeShop::ShowReward(const std::string& rewardValue) {
 void Box_MergeShop::OnShowItemInfo() {
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
-  const std::string& type = Field(_itemData, 0);
+  const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   const std::string& id = Field(_itemData, 1);
-  if (type == "Dia" || type == "Currency" || type == "Gift" || type == "IAP")
+  if (kind == RewardKind::Dia || kind == RewardKind::Currency || kind == RewardKind::Gift || kind == RewardKind::IAP)
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
-  else if (type == "Furniture")
+  else if (kind == RewardKind::Furniture)
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  else if (type == "Customize")
+  else if (kind == RewardKind::Customize)
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/rewards/RewardKind.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/BigNumber.h"
@@ -53,17 +54,17 @@ void Panel_MergeShopItem::Init(Box_MergeShop* box, const Json_Model_MergeShop& m
 }
 
 void Panel_MergeShopItem::UpdateIcon() {
-  const std::string& type = Field(_itemData, 0);
+  const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   engine::ui::Image* icon = _icon.Get();
   _itemName = Box_MergeShop::ItemName(_itemData);
   float y = 100, scale = 1.2f;
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     y = _hasSlider ? 216 : 100;
     scale = 2;
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     y = 80;
   }
-  if (type != "Currency")
+  if (kind != RewardKind::Currency)
     if (engine::ui::Text* qty = _qtyTMP.Get()) qty->gameObject()->SetActive(false);
   if (!icon) return;
   if (auto* rt = icon->gameObject()->GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition = {0, y};

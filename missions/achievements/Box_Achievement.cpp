@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -43,6 +44,7 @@ constexpr std::pair<std::string_view, std::string_view> kTypeCodes[] = {
     {"Use_FurnitureCoin", "Achieve_Use_FishCoin"},
     {"Get_Chur", "Achieve_Get_Chur"},
     {"Get_Furniture", "Achieve_Get_Furniture"},
+    {"Owned_Furniture", "Achieve_Owned_Furniture"},
     {"Get_RemodelingDeco", "Achieve_Get_RemodelingDeco"},
     {"Delivery", "Achieve_Delivery"},
     {"Play_Remodeling", "Achieve_Play_Remodeling"},
@@ -75,6 +77,15 @@ constexpr std::pair<std::string_view, std::string_view> kTypeCodes[] = {
     {"Resident_HouseClear", "Achieve_Resident_Complete"},
     {"Resident_HouseCount", "Achieve_Resident_PlaceHouse"},
 };
+
+// The records an achievement counted from other records is counted from (beside its own row).
+std::vector<StorableDataType> CountedFrom(std::string_view type) {
+  if (type == "Achieve_Expansion_Main") return {StorableDataType::Player};
+  if (type == "Achieve_Resident_MaxLv") return {StorableDataType::Resident};
+  if (type == "Achieve_Owned_Customize") return {StorableDataType::Customize};
+  if (type == "Achieve_Owned_CookwareSkin") return {StorableDataType::Cookware_Skin, StorableDataType::Cookware};
+  return {};
+}
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
@@ -293,9 +304,11 @@ void Box_Achievement::GainReward() {
     if (found) _sub_id = static_cast<int>(i) + 1;
     row->Complete = CompleteText(ThresholdCount(), i);
   }
+  Dump dump = ServerManager::CreateDump("Achievement", RecordRowsToJson(copy));
+  for (StorableDataType kind : CountedFrom(type)) ServerManager::CarryCurrent(dump, kind);
   const engine::Handle<Box_Achievement> self(this);
   const bool sent = Managers::Game().EarnDiamond(
-      type, _sub_id, _model.Quantity, kCause, ServerManager::CreateDump("Achievement", RecordRowsToJson(copy)),
+      type, _sub_id, _model.Quantity, kCause, std::move(dump),
       [self] {
         if (Box_Achievement* box = self.Get()) box->EarnComplete();
       },

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/rewards/RewardData.h"
+#include "core/rewards/RewardIcon.h"
 #include "core/popups/PopupLayout.h"
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr const char* kCause = "Reward_Attendance";
 constexpr int32_t kClaimed = 2;
 
-std::string InventoryCode(const std::string& id) {
-  const auto index = engine::text::ParseInt(id);
-  if (!index) return {};
-  const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(*index));
-  return row ? row->CodeName : std::string();
-}
-
 }  // namespace
 
 void Box_Attendance::OnDestroy() {
@@ -61,7 +55,7 @@ void Box_Attendance::UpdateGUI() {
   _dateTMP->SetText(fmt::format("{0}", _date));
   if (_client && !_client->Weather.empty())
     _weatherIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _client->Weather));
-  if (_rewards.size() > 1) _rewardIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, InventoryCode(_rewards[1])));
+  if (_rewards.size() > 1) _rewardIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, rewards::InventoryCodeName(_rewards[1])));
   _rewardValueTMP->SetText(_rewards.size() > 2 ? _rewards[2] : std::string());
   _rewarded->SetActive(_client && _client->State == kClaimed);
   Managers::Font().SetupFont(std::vector<engine::ui::Text*>{_dateTMP, _rewardValueTMP});
@@ -104,7 +98,7 @@ bool Box_Attendance::GainReward() {
     if (!asked) _isEarning = false;
     return asked;
   }
-  Managers::Game().GainPlayerItem(InventoryCode(_rewards[1]), kCause, engine::BigNumber(amount));
+  Managers::Game().GainPlayerItem(rewards::InventoryCodeName(_rewards[1]), kCause, engine::BigNumber(amount));
   EarnComplete();
   return true;
 }

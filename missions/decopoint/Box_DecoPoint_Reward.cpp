@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/rewards/RewardData.h"
+#include "core/rewards/RewardIcon.h"
 #include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
@@ -91,8 +92,7 @@ void Box_DecoPoint_Reward::SetReward() {
   const std::vector<std::string> parts = engine::text::Split(_model.Reward, '/');
   const std::string index = parts.size() > 1 ? parts[1] : std::string();
   const std::string amount = parts.size() > 2 ? parts[2] : std::string();
-  const auto inventory =
-      DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(engine::text::ParseInt(index).value_or(0)));
+  const auto inventory = rewards::InventoryRow(index);
   _rewardIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, inventory ? inventory->CodeName : std::string()));
   _buffIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _model.Effect_Kind));
   _rewardValueTMP->SetText(index == "100" ? TranslateHandler::ConvertTimeOneText(

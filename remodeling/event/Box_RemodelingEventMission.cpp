@@ -5,6 +5,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/RemodelingDataHandler.h"
@@ -127,8 +128,9 @@ void Box_RemodelingEventMission::GainReward(bool isNonCurrencyStampReward) {
   if (!_client) return;
   _currentStep = static_cast<int>(std::count(_client->RewardClaimStatus.begin(), _client->RewardClaimStatus.end(), true));
   if (isNonCurrencyStampReward) {
-    if (_model.EndRewardType == "Customize") GainCustomize(_model.EndReward);
-    else if (_model.EndRewardType == "RemodelingDeco") GainRemodelingDeco(_model.EndReward);
+    const RewardKind kind = rewards::KindOf(_model.EndRewardType);
+    if (kind == RewardKind::Customize) GainCustomize(_model.EndReward);
+    else if (kind == RewardKind::RemodelingDeco) GainRemodelingDeco(_model.EndReward);
     else _rewardList.clear();
     EarnComplete();
     return;

@@ -16,6 +16,7 @@
 #include "shop/currency/Box_Shop_Moneys.h"
 #include "shop/currency/Popup_Purchase_Currency.h"
 #include "shop/popup/ShopCategory.h"
+#include "shop/popup/ShopSubTabs.h"
 #include "state/GameManager.h"
 
 // The labels of the tabs and buttons read their codes.
@@ -180,26 +181,9 @@ void ShopMoneysPanel::Register() {
     engine::GameObject* r = root.get();
     r->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1080, 1500};
     auto* panel = r->AddComponent<ShopMoneysPanel>();
-    engine::Handle<engine::GameObject> owner(r);
     engine::GameObject* tabs = AddPanel(r, "CategoryTap", {0, 620}, {1080, 100});
-    float x = -150;
-    for (const char* name : {"Diamond", "Moneys"}) {
-      const std::string tab(name);
-      engine::ui::Button* button = AddButton(tabs, "Btn_" + tab, {x, 0}, "Shop_Currency_" + tab, [owner, tab] {
-        if (owner)
-          if (auto* p = owner->GetComponent<ShopMoneysPanel>()) p->OnSelectCategory(tab);
-      });
-      x += 300;
-      auto* category = button->gameObject()->AddComponent<ShopCategory>();
-      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
-      category->_on = "Shop_SubTab_On";
-      category->_off = "Shop_SubTab_Off";
-      category->_textObj = button->gameObject()->FindChild("Txt_Label");
-      category->_noticeDot = AddPanel(button->gameObject(), "NoticeDot", {110, 30}, {40, 40});
-      category->_noticeDot->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
-      category->_noticeDot->SetActive(false);
-      panel->_categoryCurrencyDic[tab] = category;
-    }
+    shop_tabs::AddSubTabs(tabs, {"Diamond", "Moneys"}, "Shop_Currency_", true,
+                          r, &ShopMoneysPanel::OnSelectCategory, panel->_categoryCurrencyDic);
     panel->_panel_Diamond = AddPanel(r, "Panel_Diamond", {0, 0}, {1080, 1100});
     panel->_panel_Moneys = AddPanel(r, "Panel_Moneys", {0, 0}, {1080, 1100});
     panel->_panel_Diamond->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
+#include "shop/gacha/GachaLevel.h"
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_Furniture.h"
 
@@ -46,7 +47,7 @@ void Box_Shop_FurnitureHouse::CheckOwned() {
   _btnPurchase->SetActive(false);
   _btnOwned->SetActive(false);
   _openLevelPanel->SetActive(false);
-  if (furniture_offer::GachaLevel() < _openLv) _openLevelPanel->SetActive(true);
+  if (gacha::GachaLevel() < _openLv) _openLevelPanel->SetActive(true);
   else if (_clientFurniture && _clientFurniture->Owned) _btnOwned->SetActive(true);
   else _btnPurchase->SetActive(true);
 }

@@ -18,6 +18,7 @@
 #include "core/widgets/scroll/SmoothLoopTextScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
+#include "shop/gacha/GachaLevel.h"
 #include "state/MoneyType.h"
 #include "state/records/Json_Client_Furniture.h"
 
@@ -71,7 +72,7 @@ void Box_Shop_FurnitureLandmark::CheckCondition() {
   _openLevelPanel->SetActive(false);
   _requireResident->SetActive(false);
   if (!HasResident()) {
-    if (furniture_offer::GachaLevel() < _openLv) {
+    if (gacha::GachaLevel() < _openLv) {
       _openLevelPanel->SetActive(true);
       return;
     }

@@ -24,12 +24,13 @@
 #include "engine/ui/Text.h"
 #include "missions/TutorialManager.h"
 #include "shop/furniture/FurnitureOfferCommon.h"
+#include "shop/gacha/GachaLevel.h"
 #include "shop/furniture/ShopFurnitureSetPanel.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
 
 namespace {
 
-using furniture_offer::GachaLevel;
+using gacha::GachaLevel;
 using furniture_offer::ResidentOwned;
 
 bool SetOpen(const Json_Model_ShopFurnitureSlot& slot) {

@@ -27,11 +27,6 @@ void OpenPurchase(const Json_Model_Furniture& row, GachaType type) {
   SendPopupInit(popup, row, type);
 }
 
-int GachaLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->GachaLevel : 1;
-}
-
 bool FurnitureOwned(std::string_view codeName) {
   const auto record = DataFinder::Furniture().FindClientFurnitureBy(codeName, false);
   return record && record->Owned;

@@ -16,8 +16,6 @@ std::string DecoPointText(int points);
 std::string OpenLevelText(int level);
 // Opens "Shop_Purchase_Furniture" and binds it with the row and the offer kind.
 void OpenPurchase(const Json_Model_Furniture& row, GachaType type);
-// The player's gacha level (1 before the records load).
-int GachaLevel();
 // Whether the player owns the furniture of that code name.
 bool FurnitureOwned(std::string_view codeName);
 // A resident without a friend-collection row counts as not owned.

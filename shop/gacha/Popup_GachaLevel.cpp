@@ -19,21 +19,19 @@
 #include "server/DumpData.h"
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
+#include "shop/gacha/GachaLevel.h"
 #include "state/GameManager.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
 
+using gacha::GachaLevel;
+
 std::string WithReplace(std::string text) {
   const std::string key = "Replace";
   for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 3)) text.replace(at, key.size(), "0.2");
   return text;
-}
-
-int32_t GachaLevel() {
-  const Json_Client_Player* player = Managers::Data().PlayerData();
-  return player ? player->GachaLevel : 1;
 }
 
 // Clears the owed level-up of level on the device, saved at once.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
@@ -37,8 +38,6 @@
 #include "state/records/Json_Client_ShopPackage.h"
 
 namespace {
-
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
 constexpr engine::Vector2 kLayouts[4][4] = {
     {{0, 0}},
@@ -122,12 +121,12 @@ void Box_NormalPackage_Currency::SetRewards() {
 void Box_NormalPackage_Currency::SetRewardItem() {
   for (std::size_t i = 0; i < _rewardDataList.size() && i < _rewardItemList.size(); ++i) {
     const RewardData& reward = _rewardDataList[i];
-    if (reward.rewardType == "Currency") {
-      const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
+    if (reward.kind == RewardKind::Currency) {
+      const auto row = rewards::InventoryRow(reward.rewardId);
       const float scale = row && row->type == 0 ? 0.8f : 0.6f;
       const bool scaled = row && row->type >= 0 && row->type <= 3;
       package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), scale, scaled);
-    } else if (reward.rewardType == "Furniture") {
+    } else if (reward.kind == RewardKind::Furniture) {
       const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId);
       package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), 0.4f, true);
     }
@@ -188,11 +187,11 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
   GameManager& game = Managers::Game();
   std::vector<RewardData> others;
   for (const RewardData& reward : _rewardDataList) {
-    if (reward.rewardType != "Currency") {
+    if (reward.kind != RewardKind::Currency) {
       others.push_back(reward);
       continue;
     }
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
+    const auto row = rewards::InventoryRow(reward.rewardId);
     const std::string code = row ? row->CodeName : std::string();
     if (code == "Coin") {
       // One hour of the food market's income, whatever the reward text says.
@@ -201,7 +200,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
     } else if (code.find("Dia") != std::string::npos || code.empty()) {
       continue;
     } else {
-      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(IntOf(reward.rewardValue)));
+      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(package_rewards::IntOf(reward.rewardValue)));
     }
   }
   package_rewards::Grant(others, kFreeCause);

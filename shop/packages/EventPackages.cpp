@@ -46,8 +46,6 @@
 
 namespace {
 
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
-
 // The cells' places by the number of rewards.
 constexpr engine::Vector2 kPlaces[3][3] = {{{0, 0}}, {{-60, 0}, {60, 0}}, {{0, 60}, {-60, -60}, {60, -60}}};
 
@@ -92,20 +90,20 @@ void EventPackageBoxBase::SetRewardItem(const std::string& rewardText, bool toke
   for (std::size_t i = 0; i < n; ++i) {
     const RewardData& r = _rewardDataList[i];
     if (_rewardValueList[i]) _rewardValueList[i]->SetText(r.rewardValue);
-    if (r.rewardType == "Currency") {
-      const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(r.rewardId));
+    if (r.kind == RewardKind::Currency) {
+      const auto row = rewards::InventoryRow(r.rewardId);
       std::string code = row ? row->CodeName : std::string();
       code = rewards::InventoryIcon(code);
       const bool scaled = row && row->type >= 0 && row->type <= 3;
       package_rewards::ApplyIcon(_rewardImgList[i], code, row && row->type == 0 ? 0.8f : 0.6f, scaled);
-    } else if (r.rewardType == "Furniture") {
+    } else if (r.kind == RewardKind::Furniture) {
       const auto row = DataFinder::Furniture().FindServerFurnitureBy(r.rewardId);
       package_rewards::ApplyIcon(_rewardImgList[i], row ? row->CodeName : std::string(), 0.4f, true);
-    } else if (r.rewardType == "TokenEvent") {
+    } else if (r.kind == RewardKind::TokenEvent) {
       std::string code = r.rewardId;
       if (tokenBox) Murkhollow::Utils::StringUtility::ReplaceAll(code, "Event", "EventCurrency");
       package_rewards::ApplyIcon(_rewardImgList[i], code, 0.8f, true);
-    } else if (r.rewardType == "Profile" && tokenBox) {
+    } else if (r.kind == RewardKind::Profile && tokenBox) {
       package_rewards::ApplyIcon(_rewardImgList[i], r.rewardId, 0.5f, true);
     }
   }
@@ -339,7 +337,7 @@ void Box_TokenEventPackageAD::CompleteAD() {
 void Box_TokenEventPackageAD::ShowItemInfo(int id) {
   if (id < 0 || static_cast<std::size_t>(id) >= _rewardDataList.size()) return;
   const RewardData reward = _rewardDataList[static_cast<std::size_t>(id)];
-  const std::string kind = reward.rewardType == "Currency" ? "Item" : reward.rewardType;
+  const std::string kind = reward.kind == RewardKind::Currency ? "Item" : reward.rewardType;
   Managers::UI().ShowPopupWith("InvenInfo", kind, reward.rewardId);
 }
 

@@ -25,6 +25,7 @@
 #include "shop/packages/Panel_NormalPackagePass.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
+#include "shop/popup/ShopSubTabs.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
 namespace {
@@ -256,24 +257,8 @@ void ShopNomalPackagePanel::Register() {
     auto* panel = r->AddComponent<ShopNomalPackagePanel>();
     engine::Handle<engine::GameObject> owner(r);
     panel->_categoryTap = AddPanel(r, "CategoryTap", {0, 620}, {1080, 100});
-    float x = -150;
-    for (const char* name : {"Package", "Currency"}) {
-      const std::string tab(name);
-      engine::ui::Button* button = AddButton(panel->_categoryTap, "Btn_" + tab, {x, 0}, "Shop_NormalPackage_" + tab, [owner, tab] {
-        if (owner)
-          if (auto* p = owner->GetComponent<ShopNomalPackagePanel>()) p->OnSelectCategory(tab);
-      });
-      x += 300;
-      auto* category = button->gameObject()->AddComponent<ShopCategory>();
-      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
-      category->_on = "Shop_SubTab_On";
-      category->_off = "Shop_SubTab_Off";
-      category->_textObj = button->gameObject()->FindChild("Txt_Label");
-      category->_noticeDot = AddPanel(button->gameObject(), "NoticeDot", {110, 30}, {40, 40});
-      category->_noticeDot->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
-      category->_noticeDot->SetActive(false);
-      panel->_categoryPackageDic[tab] = category;
-    }
+    shop_tabs::AddSubTabs(panel->_categoryTap, {"Package", "Currency"}, "Shop_NormalPackage_", true,
+                          r, &ShopNomalPackagePanel::OnSelectCategory, panel->_categoryPackageDic);
     panel->_categoryPanel = AddPanel(r, "Panels", {0, -40}, {1080, 1300});
     panel->_noPrize = AddCodeLabel(r, "Txt_NoPrize", {0, 0}, {900, 100}, "Shop_NoPackage")->gameObject();
     panel->_noPrize->SetActive(false);

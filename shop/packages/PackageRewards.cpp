@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "account/mail/MailClaim.h"
 #include "core/AtlasType.h"
@@ -43,15 +45,15 @@ constexpr int32_t kLastStepPackage = 13002;
 // The money slots that hold diamonds ("Money" 1).
 constexpr int32_t kDiamondSlot = 1;
 
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
-
 }  // namespace
+
+int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
 CellLook LookOf(const RewardData& reward) {
   CellLook look;
-  const std::string& type = reward.rewardType;
-  if (type == "Currency") {
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
+  const RewardKind kind = reward.kind;
+  if (kind == RewardKind::Currency) {
+    const auto row = rewards::InventoryRow(reward.rewardId);
     if (!row) return look;
     look.icon = row->CodeName;
     engine::Debug::Log("!!! Shop Item Code : " + look.icon);
@@ -62,13 +64,13 @@ CellLook LookOf(const RewardData& reward) {
     } else if (row->type == 4) {
       look.scale = 0.6f, look.scaled = true;
     }
-  } else if (type == "Friend") {
+  } else if (kind == RewardKind::Friend) {
     look.icon = "ProfileImage_" + DataFinder::Library().FindModelFriendBy(IntOf(reward.rewardId)).CodeName;
     look.scale = 0.5f, look.scaled = true;
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     if (const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId)) look.icon = row->CodeName;
     look.scale = 0.4f, look.scaled = true, look.showAmount = true;
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     if (const auto row = DataFinder::Customize().FindServerCustomizeBy(reward.rewardId)) look.icon = row->CodeName;
     look.scale = 0.4f, look.scaled = true;
   }
@@ -107,53 +109,60 @@ std::string AmountText(const std::string& value) {
 }
 
 void ShowInfo(const RewardData& reward) {
-  const std::string& type = reward.rewardType;
-  if (type == "Gift" || type == "Currency" || type == "IAP" || type == "Dia")
+  const RewardKind kind = reward.kind;
+  if (kind == RewardKind::Gift || kind == RewardKind::Currency || kind == RewardKind::IAP || kind == RewardKind::Dia)
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), reward.rewardId);
-  else if (type == "Friend")
+  else if (kind == RewardKind::Friend)
     Managers::UI().ShowPopupWith("InvenInfo", std::string("Friend"), reward.rewardId);
-  else if (type == "Furniture")
+  else if (kind == RewardKind::Furniture)
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), reward.rewardId);
-  else if (type == "Customize")
+  else if (kind == RewardKind::Customize)
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), reward.rewardId);
 }
 
 void Grant(const std::vector<RewardData>& rewards, const std::string& cause) {
   GameManager& game = Managers::Game();
   for (const RewardData& r : rewards) {
-    const std::string& type = r.rewardType;
-    if (type == "Currency") {
-      const int32_t id = IntOf(r.rewardId);
-      const engine::BigNumber value = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
-      switch (id) {
-        case 100: game.GainMoney(MoneyType::Coin, rewards::CoinAmount(r.rewardValue), cause); break;
-        case 101: break;  // the server's
-        case 102: game.GainMoney(MoneyType::FishCoin, value, cause); break;
-        case 103: game.GainMoney(MoneyType::Catnip, value, cause); break;
-        case 104: game.GainMoney(MoneyType::Chur, value, cause); break;
-        case 105: game.GainMoney(MoneyType::GoldScoop, value, cause); break;
-        case 106: game.GainMoney(MoneyType::CoffeeBeans, value, cause); break;
-        case 107: game.GainMoney(MoneyType::CatJelly, value, cause); break;
-        default: game.GainPlayerItem(id, cause, value); break;
+    switch (r.kind) {
+      case RewardKind::Currency: {
+        // An unreadable index, or one beyond 32 bits, names no row.
+        const int32_t id = rewards::InventoryIndex(r.rewardId).value_or(0);
+        const engine::BigNumber value = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
+        switch (id) {
+          case 100: game.GainMoney(MoneyType::Coin, rewards::CoinAmount(r.rewardValue), cause); break;
+          case 101: break;  // the server's
+          case 102: game.GainMoney(MoneyType::FishCoin, value, cause); break;
+          case 103: game.GainMoney(MoneyType::Catnip, value, cause); break;
+          case 104: game.GainMoney(MoneyType::Chur, value, cause); break;
+          case 105: game.GainMoney(MoneyType::GoldScoop, value, cause); break;
+          case 106: game.GainMoney(MoneyType::CoffeeBeans, value, cause); break;
+          case 107: game.GainMoney(MoneyType::CatJelly, value, cause); break;
+          default: game.GainPlayerItem(id, cause, value); break;
+        }
+        break;
       }
-    } else if (type == "Furniture") {
-      game.UpdateFurnitureQty(r.rewardId, IntOf(r.rewardValue), cause, true, false);
-    } else if (type == "SetFurniture") {
-      const int32_t kind = IntOf(r.rewardId);
-      for (const auto& row : Managers::Data().Model_FurnitureList)
-        if (row && row->Set_Kind == kind) game.UpdateFurnitureQty(row->CodeName, 1, cause, true, false);
-    } else if (type == "Customize") {
-      game.GainCustomize(r.rewardId, cause);
-    } else if (type == "SetCustomize") {
-      const int32_t kind = IntOf(r.rewardId);
-      for (const auto& row : Managers::Data().Model_CustomizeList)
-        if (row && row->SetKind == kind) game.GainCustomize(row->CodeName, cause);
-    } else if (type == "RemodelingDeco" || type == "Remodeling") {
-      game.GainRemodelingDeco(std::string_view(r.rewardId));
-    } else if (type == "TokenEvent") {
-      Managers::TokenEvent().GainToken(r.rewardId, engine::text::ParseDouble(r.rewardValue).value_or(0), cause, false);
-    } else if (type == "Profile" || type == "ProfileImage") {
-      game.UnlockProfileImage(r.rewardId, cause);
+      case RewardKind::Furniture: game.UpdateFurnitureQty(r.rewardId, IntOf(r.rewardValue), cause, true, false); break;
+      case RewardKind::SetFurniture: {
+        const int32_t set = IntOf(r.rewardId);
+        for (const auto& row : Managers::Data().Model_FurnitureList)
+          if (row && row->Set_Kind == set) game.UpdateFurnitureQty(row->CodeName, 1, cause, true, false);
+        break;
+      }
+      case RewardKind::Customize: game.GainCustomize(r.rewardId, cause); break;
+      case RewardKind::SetCustomize: {
+        const int32_t set = IntOf(r.rewardId);
+        for (const auto& row : Managers::Data().Model_CustomizeList)
+          if (row && row->SetKind == set) game.GainCustomize(row->CodeName, cause);
+        break;
+      }
+      case RewardKind::RemodelingDeco:
+      case RewardKind::Remodeling: game.GainRemodelingDeco(std::string_view(r.rewardId)); break;
+      case RewardKind::TokenEvent:
+        Managers::TokenEvent().GainToken(r.rewardId, engine::text::ParseDouble(r.rewardValue).value_or(0), cause, false);
+        break;
+      case RewardKind::Profile:
+      case RewardKind::ProfileImage: game.UnlockProfileImage(r.rewardId, cause); break;
+      default: break;
     }
   }
 }
@@ -187,7 +196,7 @@ ProductContents ContentsOf(const std::string& productId) {
 Dump RewardRecords(const std::vector<RewardData>& rewards) {
   std::vector<RewardData> kept;
   for (const RewardData& r : rewards)
-    if (!(r.rewardType == "Currency" && r.rewardId == "101") && r.rewardType != "Dia" && r.rewardType != "Diamond")
+    if (!(r.kind == RewardKind::Currency && r.rewardId == "101") && r.kind != RewardKind::Dia && r.kind != RewardKind::Diamond)
       kept.push_back(r);
   mail_claim::Grant grant = mail_claim::Apply(kept);
   if (!grant.ok()) engine::Debug::LogWarning("[IAP] Rewards not carried : " + grant.error);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rewards/RewardData.h"
@@ -18,6 +19,9 @@ class Image;
 }
 
 namespace package_rewards {
+
+// The whole number a reward's text holds, as a 32-bit table field (0 when it holds none).
+int32_t IntOf(std::string_view text);
 
 // A reward cell's look in the package boxes: the icon's sprite code, its scale and whether the
 // amount is shown ("Currency" by inventory kind, "Friend", "Furniture", "Customize").

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
@@ -29,12 +30,6 @@
 #include "server/InAppLogic.h"
 #include "shop/packages/PackageRewards.h"
 
-namespace {
-
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
-
-}  // namespace
-
 // ---- cell
 
 Box_IAPList* Box_IAPList::Make(engine::GameObject* parent, std::string name) {
@@ -55,45 +50,45 @@ Box_IAPList* Box_IAPList::Make(engine::GameObject* parent, std::string name) {
 
 void Box_IAPList::Init(const RewardData& reward) {
   _rewardData = reward;
-  const std::string& type = reward.rewardType;
+  const RewardKind kind = reward.kind;
   std::string icon;
   std::string titleCode;
   float scale = 1;
   bool scaled = false;
   int frame = -1;
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     if (const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId)) icon = titleCode = row->CodeName;
     scale = 0.6f, scaled = true, frame = 1;
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     if (const auto row = DataFinder::Customize().FindServerCustomizeBy(reward.rewardId)) icon = titleCode = row->CodeName;
     scale = 0.6f, scaled = true, frame = 1;
-  } else if (type == "Profile" || type == "ProfileImage") {
+  } else if (kind == RewardKind::Profile || kind == RewardKind::ProfileImage) {
     icon = titleCode = reward.rewardId;
     scale = 0.6f, scaled = true;
-  } else if (type == "Friend") {
-    const std::string code = DataFinder::Library().FindModelFriendBy(IntOf(reward.rewardId)).CodeName;
+  } else if (kind == RewardKind::Friend) {
+    const std::string code = DataFinder::Library().FindModelFriendBy(package_rewards::IntOf(reward.rewardId)).CodeName;
     icon = "ProfileImage_" + code;
     titleCode = code;
     scale = 0.7f, scaled = true, frame = 1;
-  } else if (type == "TokenEvent") {
+  } else if (kind == RewardKind::TokenEvent) {
     icon = titleCode = reward.rewardId;
     if (icon.find("Halloween") != std::string::npos) Murkhollow::Utils::StringUtility::ReplaceAll(icon, "Event", "EventCurrency");
     scaled = true;
-  } else if (type == "Currency") {
-    const int32_t idx = IntOf(reward.rewardId);
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(idx);
+  } else if (kind == RewardKind::Currency) {
+    const int32_t idx = rewards::InventoryIndex(reward.rewardId).value_or(0);
+    const auto row = rewards::InventoryRow(reward.rewardId);
     const std::string code = row ? row->CodeName : std::string();
     icon = rewards::InventoryIcon(code);
     if (row && row->type == 0) scale = 1, scaled = true;
     else if (row && row->type >= 1 && row->type <= 4) scale = 0.8f, scaled = true;
     titleCode = code == "Diamond" ? "Dia" : code == "FishCoin" ? "FurnitureCoin" : rewards::InventoryIcon(code);
     frame = idx >= 500 && idx <= 599 ? 1 : 0;
-  } else if (type == "CustomizeSlot") {
+  } else if (kind == RewardKind::CustomizeSlot) {
     icon = "CustomizeSlot";
     titleCode = reward.rewardId + "_CustomizeSlot";
     scaled = true;
   }
-  if (!icon.empty() || type == "Profile" || type == "ProfileImage")
+  if (!icon.empty() || kind == RewardKind::Profile || kind == RewardKind::ProfileImage)
     package_rewards::ApplyIcon(_icon, icon, scale, scaled);
   if (frame >= 0 && _boxImg) _boxImg->sprite = _boxSprites[frame];
   if (_title) _title->SetText(TranslateHandler::ReadText(titleCode == "CatJelly" ? "EventRelease_Currency" : titleCode));
@@ -116,7 +111,7 @@ void Box_IAPList::Init(const RewardData& reward) {
 }
 
 void Box_IAPList::OnShowItemInfo() {
-  if (_rewardData.rewardType == "TokenEvent") {
+  if (_rewardData.kind == RewardKind::TokenEvent) {
     const std::string id = _rewardData.rewardId;
     Managers::UI().ShowPopupWith("InvenInfo", std::string("TokenEvent"), id);
     return;

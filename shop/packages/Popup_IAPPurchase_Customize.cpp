@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -26,10 +27,6 @@
 #include "server/InAppLogic.h"
 #include "shop/packages/PackageRewards.h"
 
-namespace {
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
-}  // namespace
-
 // ---- cell
 
 Box_IAPList_Customize* Box_IAPList_Customize::Make(engine::GameObject* parent, std::string name) {
@@ -49,25 +46,25 @@ Box_IAPList_Customize* Box_IAPList_Customize::Make(engine::GameObject* parent, s
 void Box_IAPList_Customize::Init(const RewardData& reward) {
   _rewardData = reward;
   if (_valueTMP) _valueTMP->SetText("");
-  const std::string& type = reward.rewardType;
-  if (type == "Currency") {
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(IntOf(reward.rewardId));
+  const RewardKind kind = reward.kind;
+  if (kind == RewardKind::Currency) {
+    const auto row = rewards::InventoryRow(reward.rewardId);
     if (!row) return;
     const std::string icon = rewards::InventoryIcon(row->CodeName);
     const bool scaled = row->type >= 0 && row->type <= 4;
     package_rewards::ApplyIcon(_icon, icon, row->type == 0 ? 1.0f : 0.8f, scaled);
     if (_valueTMP)
       _valueTMP->SetText(engine::text::FormatGeneral(engine::text::ParseDouble(reward.rewardValue).value_or(0)));
-  } else if (type == "Friend") {
-    const std::string code = DataFinder::Library().FindModelFriendBy(IntOf(reward.rewardId)).CodeName;
+  } else if (kind == RewardKind::Friend) {
+    const std::string code = DataFinder::Library().FindModelFriendBy(package_rewards::IntOf(reward.rewardId)).CodeName;
     package_rewards::ApplyIcon(_icon, "ProfileImage_" + code, 0.7f, true);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     if (const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId))
       package_rewards::ApplyIcon(_icon, row->CodeName, 0.6f, true);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     if (const auto row = DataFinder::Customize().FindServerCustomizeBy(reward.rewardId))
       package_rewards::ApplyIcon(_icon, row->CodeName, 0.6f, true);
-  } else if (type == "RemodelingDeco") {
+  } else if (kind == RewardKind::RemodelingDeco) {
     const auto row = DataFinder::Remodeling().FindModelRemodelingBy(std::string_view(reward.rewardId));
     if (!row.DecoName.empty()) package_rewards::ApplyIcon(_icon, row.DecoName, 0.6f, true);
   }
@@ -83,12 +80,12 @@ std::vector<RewardData> Popup_IAPPurchase_Customize::Rewards(const std::string& 
   std::vector<RewardData> decos;
   DataManager& data = Managers::Data();
   for (const RewardData& group : rewards::ParseFlat(rewardText)) {
-    if (group.rewardType == "SetCustomize") {
-      const int32_t kind = IntOf(group.rewardId);
+    if (group.kind == RewardKind::SetCustomize) {
+      const int32_t kind = package_rewards::IntOf(group.rewardId);
       for (const auto& row : data.Model_CustomizeList)
         if (row && row->SetKind == kind) costumes.push_back({"Customize", row->CodeName, "1"});
-    } else if (group.rewardType == "SetRemodeling") {
-      const int32_t kind = IntOf(group.rewardId);
+    } else if (group.kind == RewardKind::SetRemodeling) {
+      const int32_t kind = package_rewards::IntOf(group.rewardId);
       for (const auto& row : data.Model_RemodelingList)
         if (row.SetKind == kind) decos.push_back({"RemodelingDeco", row.CodeName, "1"});
     } else {

@@ -31,6 +31,7 @@
 #include "shop/packages/SpecialPackagePanels.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
+#include "shop/popup/ShopSubTabs.h"
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
@@ -116,7 +117,7 @@ void Popup_Shop_SpecialPackage::Init() {
       }
   int32_t setKind = 0;
   for (const RewardData& r : _RewardDataList)
-    if (r.rewardType == "SetFurniture") {
+    if (r.kind == RewardKind::SetFurniture) {
       setKind = static_cast<int32_t>(engine::text::ParseInt(r.rewardId).value_or(0));
       break;
     }
@@ -253,22 +254,8 @@ void Popup_Shop_SpecialPackage::Register() {
     popup->_abilityPanel = FurnitureSetAbilityPanel::Make(c, "Panel_Ability");
     if (auto* rt = popup->_abilityPanel->gameObject()->GetComponent<engine::ui::RectTransform>()) rt->anchoredPosition = {0, 110};
     engine::GameObject* tabs = AddPanel(c, "CategoryTap", {0, 10}, {1000, 90});
-    engine::Handle<engine::GameObject> owner(layout.root.get());
-    float x = -150;
-    for (const char* name : {"Full", "Furniture"}) {
-      const std::string tab(name);
-      engine::ui::Button* button = AddButton(tabs, "Btn_" + tab, {x, 0}, "Shop_SpecialPackage_Tab_" + tab, [owner, tab] {
-        if (owner)
-          if (auto* p = owner->GetComponent<Popup_Shop_SpecialPackage>()) p->SelectCategory(tab);
-      });
-      x += 300;
-      auto* category = button->gameObject()->AddComponent<ShopCategory>();
-      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
-      category->_on = "Shop_SubTab_On";
-      category->_off = "Shop_SubTab_Off";
-      category->_textObj = button->gameObject()->FindChild("Txt_Label");
-      popup->_categorySpeicalDic[tab] = category;
-    }
+    shop_tabs::AddSubTabs(tabs, {"Full", "Furniture"}, "Shop_SpecialPackage_Tab_", false,
+                          layout.root.get(), &Popup_Shop_SpecialPackage::SelectCategory, popup->_categorySpeicalDic);
     popup->_panelFurniture = AddPanel(c, "Panel_Furniture", {0, -380}, {1000, 700});
     popup->_furnitureContent = AddPanel(popup->_panelFurniture, "Content", {0, 0}, {1000, 700});
     popup->_panelFurniture->SetActive(false);

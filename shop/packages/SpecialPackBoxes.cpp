@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
@@ -48,34 +49,34 @@ RewardData ParseOne(const std::string& entry) {
 
 // The icon code of a step reward; hides the value for the kinds that show none.
 std::string StepIcon(const RewardData& r, bool& hideValue, float& scale, bool& scaled) {
-  const std::string& type = r.rewardType;
+  const RewardKind kind = r.kind;
   hideValue = false;
   scaled = false;
-  if (type == "Set_Effect") {
+  if (kind == RewardKind::SetEffect) {
     hideValue = true;
     return r.rewardId;
   }
-  if (type == "Gift" || type == "IAP" || type == "Currency") {
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(static_cast<int32_t>(WholeOf(r.rewardId)));
+  if (kind == RewardKind::Gift || kind == RewardKind::IAP || kind == RewardKind::Currency) {
+    const auto row = rewards::InventoryRow(r.rewardId);
     const std::string code = row ? row->CodeName : std::string();
     return rewards::InventoryIcon(code);
   }
-  if (type == "Customize") {
+  if (kind == RewardKind::Customize) {
     hideValue = true;
     const auto row = DataFinder::Customize().FindServerCustomizeBy(r.rewardId);
     return row ? row->CodeName : std::string();
   }
-  if (type == "RemodelingDeco" || type == "Remodeling") {
+  if (kind == RewardKind::RemodelingDeco || kind == RewardKind::Remodeling) {
     scale = 0.5f, scaled = true;
     return DataFinder::Remodeling().FindModelRemodelingBy(std::string_view(r.rewardId)).DecoName;
   }
-  if (type == "Dia" || type == "Diamond") return "Diamond";
-  if (type == "TokenEvent") return r.rewardId;
-  if (type == "ProfileImage") {
+  if (kind == RewardKind::Dia || kind == RewardKind::Diamond) return "Diamond";
+  if (kind == RewardKind::TokenEvent) return r.rewardId;
+  if (kind == RewardKind::ProfileImage) {
     hideValue = true;
     return DataFinder::General().FindModelProfileImageBy(std::string_view(r.rewardId)).CodeName;
   }
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(r.rewardId);
     return row ? row->CodeName : std::string();
   }
@@ -117,11 +118,11 @@ void Box_SpecialPack_Rewardbox::SetRewards() {
   float scale = 1;
   bool scaled = false;
   const std::string icon = StepIcon(_rewardData, hide, scale, scaled);
-  if (_rewardData.rewardType == "Currency") scale = 1, scaled = true;
+  if (_rewardData.kind == RewardKind::Currency) scale = 1, scaled = true;
   package_rewards::ApplyIcon(_icon, icon, scale, scaled);
   if (!_valueTMP) return;
   _valueTMP->gameObject()->SetActive(!hide);
-  const bool amount = (_rewardData.rewardType == "Currency" && _rewardData.rewardId == "100") || _rewardData.rewardId == "104";
+  const bool amount = (_rewardData.kind == RewardKind::Currency && _rewardData.rewardId == "100") || _rewardData.rewardId == "104";
   _valueTMP->SetText(amount ? TranslateHandler::ConvertValue(engine::BigNumber::Parse(_rewardData.rewardValue).value_or(engine::BigNumber(0)))
                             : _rewardData.rewardValue);
 }
@@ -137,7 +138,7 @@ void Box_SpecialPack_Free::Init(const SpeicalPackData& data, int ownedNum) {
   float scale = 1;
   bool scaled = false;
   const std::string icon = StepIcon(_rewards, hide, scale, scaled);
-  if (_rewards.rewardType == "Currency") scale = 1.5f, scaled = true;
+  if (_rewards.kind == RewardKind::Currency) scale = 1.5f, scaled = true;
   package_rewards::ApplyIcon(_icon, icon, scale, scaled);
   if (_valueTMP) {
     _valueTMP->gameObject()->SetActive(!hide);
@@ -153,10 +154,10 @@ void Box_SpecialPack_Free::OnReward() {
   if ((_lock && _lock->activeSelf()) || _packData.Owned || _claiming || !_panel) return;
   const RewardData& r = _rewards;
   GameManager& game = Managers::Game();
-  if (r.rewardType == "Currency" && r.rewardId == "100") {
+  if (r.kind == RewardKind::Currency && r.rewardId == "100") {
     game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
     Finish();
-  } else if (r.rewardType == "Currency" && r.rewardId == "101") {
+  } else if (r.kind == RewardKind::Currency && r.rewardId == "101") {
     engine::Handle<Box_SpecialPack_Free> self(this);
     _claiming = true;
     const bool sent = EarnStepDiamonds(_panel, _packNum, WholeOf(r.rewardValue), [self] {
@@ -166,8 +167,8 @@ void Box_SpecialPack_Free::OnReward() {
       }
     });
     if (!sent) _claiming = false;
-  } else if (r.rewardType == "Currency") {
-    game.GainPlayerItem(static_cast<int32_t>(WholeOf(r.rewardId)), kCause, engine::BigNumber(WholeOf(r.rewardValue)));
+  } else if (r.kind == RewardKind::Currency) {
+    game.GainPlayerItem(rewards::InventoryIndex(r.rewardId).value_or(0), kCause, engine::BigNumber(WholeOf(r.rewardValue)));
     Finish();
   } else {
     // Other kinds are granted too (furniture, costumes, decorations, profile pictures).
@@ -252,20 +253,20 @@ void Box_SpecialPack_IAP::OnReward() {
 void Box_SpecialPack_IAP::GrantAll() {
   GameManager& game = Managers::Game();
   for (const RewardData& r : _rewardList) {
-    const std::string& type = r.rewardType;
-    if (type == "Currency") {
+    const RewardKind kind = r.kind;
+    if (kind == RewardKind::Currency) {
       const engine::BigNumber big = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
       if (r.rewardId == "100")
         game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
       else if (r.rewardId == "102") game.GainMoney(MoneyType::FishCoin, big, kCause);
       else if (r.rewardId == "103") game.GainMoney(MoneyType::Catnip, big, kCause);
       else if (r.rewardId == "104") game.GainMoney(MoneyType::Chur, big, kCause);
-      else if (r.rewardId != "101") game.GainPlayerItem(static_cast<int32_t>(WholeOf(r.rewardId)), kCause, big);
-    } else if (type == "RemodelingDeco" || type == "Remodeling") {
+      else if (r.rewardId != "101") game.GainPlayerItem(rewards::InventoryIndex(r.rewardId).value_or(0), kCause, big);
+    } else if (kind == RewardKind::RemodelingDeco || kind == RewardKind::Remodeling) {
       game.GainRemodelingDeco(std::string_view(r.rewardId));
-    } else if (type == "Furniture") {
+    } else if (kind == RewardKind::Furniture) {
       game.UpdateFurnitureQty(r.rewardId, static_cast<int>(WholeOf(r.rewardValue)), kCause, true, false);
-    } else if (type == "Customize") {
+    } else if (kind == RewardKind::Customize) {
       game.GainCustomize(r.rewardId, kCause);
     }
   }

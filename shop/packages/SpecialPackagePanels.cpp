@@ -35,6 +35,7 @@
 #include "shop/packages/PackageRewards.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
+#include "shop/popup/ShopSubTabs.h"
 #include "state/records/Json_Client_Furniture.h"
 #include "state/records/Json_Client_ShopPackage.h"
 
@@ -263,23 +264,9 @@ void ShopSpecialPackagePanel::Register() {
     engine::GameObject* r = root.get();
     r->AddComponent<engine::ui::RectTransform>()->sizeDelta = {1080, 1500};
     auto* panel = r->AddComponent<ShopSpecialPackagePanel>();
-    engine::Handle<engine::GameObject> owner(r);
     panel->_categoryTap = AddPanel(r, "CategoryTap", {0, 620}, {1080, 100});
-    float x = -300;
-    for (const char* name : {"Furniture", "Customize", "Remodeling"}) {
-      const std::string tab(name);
-      engine::ui::Button* button = AddButton(panel->_categoryTap, "Btn_" + tab, {x, 0}, "Shop_SpecialPackage_" + tab, [owner, tab] {
-        if (owner)
-          if (auto* p = owner->GetComponent<ShopSpecialPackagePanel>()) p->OnSelectCategory(tab);
-      });
-      x += 300;
-      auto* category = button->gameObject()->AddComponent<ShopCategory>();
-      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
-      category->_on = "Shop_SubTab_On";
-      category->_off = "Shop_SubTab_Off";
-      category->_textObj = button->gameObject()->FindChild("Txt_Label");
-      panel->_categoryPackageDic[tab] = category;
-    }
+    shop_tabs::AddSubTabs(panel->_categoryTap, {"Furniture", "Customize", "Remodeling"}, "Shop_SpecialPackage_", false,
+                          r, &ShopSpecialPackagePanel::OnSelectCategory, panel->_categoryPackageDic);
     panel->_categoryPanel = AddPanel(r, "Panels", {0, -40}, {1080, 1300});
     return root;
   });

@@ -151,7 +151,8 @@ void Popup_CookwareSkinGacha::GainBonusValue(int val) {
   DataManager& data = Managers::Data();
   if (data.Client_PlayerList.empty() || !data.Client_PlayerList.front()) return;
   data.Client_PlayerList.front()->CookwareGachaCount += val;
-  data.Save(StorableDataType::Player, false);
+  // Uploaded at once: the bonus's claim is believed only one draw ahead of the server's count.
+  data.Save(StorableDataType::Player, true);
   if (engine::GameObject* shop = Managers::UI().PopupInstance<engine::GameObject>("Popup_Shop"))
     for (CookwareSkinGachaBonusBar* bar : shop->GetComponentsInChildren<CookwareSkinGachaBonusBar>(true))
       bar->UpdateProgressBar();

@@ -17,6 +17,7 @@
 #include "shop/popup/Popup_NotEnoughGoldScoop.h"
 #include "shop/popup/Popup_Shop.h"
 #include "shop/popup/ShopCategory.h"
+#include "shop/popup/ShopSubTabs.h"
 #include "shop/skin/CookwareSkinGachaBonusBar.h"
 #include "shop/skin/Popup_CookwareSkinGacha.h"
 #include "state/GameManager.h"
@@ -112,21 +113,8 @@ void ShopCookwareSkinPanel::Register() {
       };
     };
     engine::GameObject* tabs = AddPanel(r, "CategoryTap", {0, 620}, {1080, 100});
-    float x = -150;
-    for (const char* name : {"Nomal", "Special"}) {
-      const std::string tab(name);
-      engine::ui::Button* button = AddButton(tabs, "Btn_" + tab, {x, 0}, "Shop_SkinDraw_" + tab, [owner, tab] {
-        if (owner)
-          if (auto* p = owner->GetComponent<ShopCookwareSkinPanel>()) p->OnSeletedCategory(tab);
-      });
-      x += 300;
-      auto* category = button->gameObject()->AddComponent<ShopCategory>();
-      category->_buttonImage = button->gameObject()->GetComponent<engine::ui::Image>();
-      category->_on = "Shop_SubTab_On";
-      category->_off = "Shop_SubTab_Off";
-      category->_textObj = button->gameObject()->FindChild("Txt_Label");
-      panel->_categoryDic[tab] = category;
-    }
+    shop_tabs::AddSubTabs(tabs, {"Nomal", "Special"}, "Shop_SkinDraw_", false,
+                          r, &ShopCookwareSkinPanel::OnSeletedCategory, panel->_categoryDic);
     engine::GameObject* nomal = AddPanel(r, "Panel_Nomal", {0, 0}, {1080, 1100});
     panel->_nomalPanel = nomal;
     auto* machine = AddPanel(nomal, "Img_Machine", {0, 200}, {600, 600})->AddComponent<engine::ui::Image>();

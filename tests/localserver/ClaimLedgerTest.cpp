@@ -170,15 +170,16 @@ std::string IndexedRows(int n, const std::string& members, const std::set<int>& 
   return "[" + rows + "]";
 }
 
+// The costume record, compressed as the game saves it, with n costumes owned.
+std::string Costumes(int n) {
+  std::string rows;
+  for (int i = 0; i < n; ++i) rows += std::string(i ? "," : "") + R"({"Index":)" + std::to_string(i + 1) + R"(,"CodeName":"Hat_0001","Owned":true})";
+  return engine::Compression::CCompress("[" + rows + R"(,{"Index":99,"CodeName":"Hat_0002","Owned":false}])");
+}
+
 std::vector<Progress> ProgressRows() {
   const std::string seasonPass = R"({"Index":10000,"PassPurchase":false,"PassExp":1000,"PayOwned":")" + Flags(20) + R"(",)";
   const std::string levelPass = R"([{"Index":11000,"FreeNotice":"","PayNotice":"",)";
-  const std::string customize = R"({"CodeName":"Hat_0001","Owned":true})";
-  auto costumes = [&](int n) {
-    std::string rows;
-    for (int i = 0; i < n; ++i) rows += std::string(i ? "," : "") + customize;
-    return engine::Compression::CCompress("[" + rows + R"(,{"CodeName":"Hat_0002","Owned":false}])");
-  };
   const std::string tokens = R"([{"Index":1,"EventToken":60,"EventBuy":"5/5/1","TodayToken":10,"ADCount":3,)";
   const std::string quests = R"([{"Index":1,"EventCode":"Event_Halloween25","CurDay":1,"DailyState_1":")";
   const std::string remodel = R"([{"Index":1,"NoticeStates":[false,false,false,false],"CurrentCount":)";
@@ -188,13 +189,16 @@ std::vector<Progress> ProgressRows() {
        Player(R"("GachaLevel":1)")},
       {"ResidentHouse_RepeatReward", 0, 10, {{"RHMission", R"([{"Name":"Resident_001_House","Count":1,"IsCompleted":true}])"}},
        {{"RHMission", R"([{"Name":"Resident_001_House","Count":2,"IsCompleted":true}])"}},
-       {{"RHMission", R"([{"Name":"Resident_001_House","Count":0,"IsCompleted":false}])"}}},
+       {{"RHMission", R"([{"Name":"Resident_001_House","Count":0,"IsCompleted":false}])"}},
+       {{"RHMission", R"([{"Name":"Resident_001_House","Count":0,"IsCompleted":true}])"}}},
+      // The claim carries the count it leaves: 50 draws taken off.
       {"CookwareSkinDraw_Bonus", 0, 750, Player(R"("CookwareGachaCount":50)"), Player(R"("CookwareGachaCount":0)"),
-       Player(R"("CookwareGachaCount":49)")},
+       Player(R"("CookwareGachaCount":44)")},
       {"DailyMissionComplete", 0, 30,
        {{"DailyMission", R"([{"Index":1,"CurrentCount":0,"State":1},{"Index":101,"CurrentCount":10,"State":3}])"}},
        {{"DailyMission", R"([{"Index":1,"CurrentCount":1,"State":3},{"Index":101,"CurrentCount":10,"State":3}])"}},
-       {{"DailyMission", R"([{"Index":101,"CurrentCount":10,"State":3}])"}}},
+       {{"DailyMission", R"([{"Index":101,"CurrentCount":10,"State":3}])"}},
+       {{"DailyMission", R"([{"Index":1,"CurrentCount":0,"State":3},{"Index":101,"CurrentCount":10,"State":3}])"}}},
       {"WeeklyMissionComplete", 1, 50, {{"DailyMission", R"([{"Index":200,"CurrentCount":6,"State":1}])"}},
        {{"DailyMission", R"([{"Index":200,"CurrentCount":7,"State":3}])"}},
        {{"DailyMission", R"([{"Index":200,"CurrentCount":5,"State":1}])"}},
@@ -205,7 +209,7 @@ std::vector<Progress> ProgressRows() {
        {{"GuideMission", R"([{"Index":102,"CurrentCount":1,"State":2}])"}}},
       {"Reward_Attendance", 4, 10, {{"Attendance", IndexedRows(7, R"("State":0)", {1, 2, 3}, R"("State":2)")}},
        {{"Attendance", IndexedRows(7, R"("State":0)", {1, 2, 3, 4}, R"("State":2)")}},
-       {{"Attendance", IndexedRows(7, R"("State":0)", {1, 2}, R"("State":2)")}}},
+       {{"Attendance", IndexedRows(7, R"("State":0)", {1}, R"("State":2)")}}},
       Achievement("Achieve_Sell_Food", 1, 10, 10),
       Achievement("Achieve_Catch_Fairy", 2, 5, 10),
       Achievement("Achieve_ViewAd", 3, 3, 15),
@@ -215,6 +219,7 @@ std::vector<Progress> ProgressRows() {
       Achievement("Achieve_PlayerLv", 9, 5, 25),
       Achievement("Achieve_Recipe_Upgrade", 10, 5, 15),
       Achievement("Achieve_Get_Furniture", 15, 5, 20),
+      Achievement("Achieve_Owned_Furniture", 4, 10, 20),
       Achievement("Achieve_Resident_Talk", 16, 10, 10),
       // The achievements counted from other records: main areas bought beyond the first, skins
       // owned less the stations not found, residents past level 9, costumes owned.
@@ -226,7 +231,7 @@ std::vector<Progress> ProgressRows() {
        {{"Cookware_Skin", IndexedRows(3, R"("State":1)")}, {"Cookware", IndexedRows(2, R"("IsFound":true)", {2}, R"("IsFound":false)")}}},
       {"Achieve_Resident_MaxLv", 1, 30, {{"Resident", R"([{"Index":1,"Level":10},{"Index":2,"Level":3}])"}},
        {{"Achievement", "[]"}}, {{"Resident", R"([{"Index":1,"Level":9},{"Index":2,"Level":3}])"}}},
-      {"Achieve_Owned_Customize", 1, 15, {{"Customize", costumes(5)}}, {{"Achievement", "[]"}}, {{"Customize", costumes(4)}}},
+      {"Achieve_Owned_Customize", 1, 15, {{"Customize", Costumes(5)}}, {{"Achievement", "[]"}}, {{"Customize", Costumes(4)}}},
       {"ResidentReward_Lv_2", 1, 10, {{"Resident", R"([{"Index":1,"Level":2}])"}}, {{"ResidentReward", "[]"}},
        {{"Resident", R"([{"Index":1,"Level":1}])"}}},
       {"ResidentReward_Lv_6", 1, 20, {{"Resident", R"([{"Index":1,"Level":6}])"}}, {{"ResidentReward", "[]"}},
@@ -255,10 +260,12 @@ std::vector<Progress> ProgressRows() {
        {{"ED_Mission", quests + R"(0/True@0/False@0/False@0/False"}])"}}},
       {"RemodelEvent_Atend", 2, 10, {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {1}, "True", "False") + R"("}])"}},
        {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {1, 2}, "True", "False") + R"("}])"}},
-       {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {}, "True", "False") + R"("}])"}}},
+       {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {}, "True", "False") + R"("}])"}},
+       {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {2}, "True", "False") + R"("}])"}}},
       {"Event_Fullmoon25", 2, 10, {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {1}, "True", "False") + R"("}])"}},
        {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {1, 2}, "True", "False") + R"("}])"}},
-       {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {}, "True", "False") + R"("}])"}}},
+       {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {}, "True", "False") + R"("}])"}},
+       {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {2}, "True", "False") + R"("}])"}}},
       {"Pass_LevelUp_Free", 100, 50,
        {{"Player", R"([{"Index":1,"Level":3}])"}, {"Level_Pass", levelPass + R"("FreeOwned":")" + Flags(20) + R"(","PayOwned":""}])"}},
        {{"Level_Pass", levelPass + R"("FreeOwned":")" + Flags(20, {3}) + R"(","PayOwned":""}])"}},
@@ -314,15 +321,18 @@ TEST_F(ClaimLedgerTest, EveryGrantOfThePriceTablePaysOnlyWhatItsRulesAllow) {
     ASSERT_EQ(*prices->Total(DiamondPrices::Kind::Earn, p.reason, p.sub ? std::vector<int64_t>{*p.sub} : std::vector<int64_t>{}),
               p.price);
     const std::string carriedKey = p.carried.front().first;
-    // Nothing stored yet, or records that do not show the step: refused, nothing paid or kept.
+    // Records that do not show the step, carried with nothing stored yet (judged from the
+    // defaults) and stored: refused, nothing paid or kept.
+    const Records& short1 = p.unearnedCarried.empty() ? p.unearned : p.unearnedCarried;
     for (int stage = 0; stage < 2; ++stage) {
       if (stage == 1) Save(p.unearned);
-      const Records& carried = stage == 1 && !p.unearnedCarried.empty() ? p.unearnedCarried : p.carried;
+      const Records& carried = stage == 1 && p.unearnedCarried.empty() ? p.carried : short1;
       auto r = PostJson(path, Body(carried));
-      EXPECT_EQ(r.status, 422) << (stage ? "records that do not show it: " : "no records: ") << r.body;
+      EXPECT_EQ(r.status, 422) << (stage ? "records that do not show it: " : "nothing stored: ") << r.body;
       EXPECT_EQ(Member(r, "message"), R"("NOT_EARNED")");
       EXPECT_EQ(Balance(), 0);
-      EXPECT_NE(Stored(carriedKey), carried.front().second) << "the refused claim's records are not kept";
+      if (stage == 1) EXPECT_NE(Stored(carriedKey), carried.front().second) << "the refused claim's records are not kept";
+      else EXPECT_EQ(Stored(carried.front().first), "") << "the refused claim's records are not kept";
     }
     // Records that show it: paid once.
     Save(p.stored, kStoredVersion + 1);
@@ -364,17 +374,18 @@ TEST_F(ClaimLedgerTest, EveryGrantOfThePriceTablePaysOnlyWhatItsRulesAllow) {
 
 // A level is paid once, when the stored player row shows it or the call's row is one level above
 // the stored one, and only for a level of its table that pays: two hundred calls naming levels 2 to
-// 201 pay nothing on an account that holds no player row; on one that holds it they pay each level
-// they climb to one at a time (level-ups 2 to 15 at 10; of the draw levels, 3 at 30, since level 4
-// pays nothing and so is never taken).
+// 201 pay each level they climb to one at a time (level-ups 2 to 15 at 10; of the draw levels, 3 at
+// 30, since level 4 pays nothing and so is never taken). On an account that holds no player row
+// they climb from level 1: the level-ups alike, the draw levels not at all (level 2 pays nothing).
 TEST_F(ClaimLedgerTest, ALevelIsPaidOnceAndOnlyOneLevelAboveTheStoredOne) {
   struct Case {
     const char* reason;
     const char* field;
     int storedLevel;
     int64_t paidWithRecords;
+    int64_t paidFromTheDefaults;
   };
-  for (const Case& c : {Case{"Reward_LevelUp", "Level", 1, 14 * 10}, Case{"GachaLevelUpReward", "GachaLevel", 2, 30}}) {
+  for (const Case& c : {Case{"Reward_LevelUp", "Level", 1, 14 * 10, 14 * 10}, Case{"GachaLevelUpReward", "GachaLevel", 2, 30, 0}}) {
     SCOPED_TRACE(c.reason);
     auto row = [&c](int level) { return R"([{"Index":1,")" + std::string(c.field) + "\":" + std::to_string(level) + "}]"; };
     // Each call's records newer than the last, as the game's are.
@@ -384,7 +395,7 @@ TEST_F(ClaimLedgerTest, ALevelIsPaidOnceAndOnlyOneLevelAboveTheStoredOne) {
     };
     NewAccount(std::string("Empty ") + c.reason);
     for (int level = 2; level <= 201; ++level) claim(level);
-    EXPECT_EQ(Balance(), 0) << "no stored player row";
+    EXPECT_EQ(Balance(), c.paidFromTheDefaults) << "no stored player row";
 
     NewAccount(std::string("Played ") + c.reason);
     Save({{"Player", row(c.storedLevel)}});
@@ -429,6 +440,103 @@ TEST_F(ClaimLedgerTest, ACarriedCountIsBelievedOneStepAheadOfTheStoredOne) {
     EXPECT_EQ(r.status, c.status) << r.body;
     if (c.status == 200) paid += 10;
     EXPECT_EQ(Balance(), paid);
+  }
+}
+
+// A claim sent in the frame the player earned its step carries the record that shows it, which the
+// town's save has not uploaded yet: the call's newer copy is believed one step of play ahead of the
+// stored one (of the defaults, when the account has stored none), no further, for every kind of
+// proof.
+TEST_F(ClaimLedgerTest, AClaimIsPaidFromTheProgressItCarriesOneStepAheadOfTheStoredRecords) {
+  auto days = [](std::set<int> taken) { return IndexedRows(7, R"("State":0)", taken, R"("State":2)"); };
+  auto skins = [](int owned) { return IndexedRows(owned, R"("State":1)"); };
+  auto stations = [](std::set<int> found) { return IndexedRows(3, R"("IsFound":false)", found, R"("IsFound":true)"); };
+  const std::string tokens = R"([{"Index":1,"EventToken":60,"EventBuy":"5/5/1","TodayToken":10,"ADCount":3,)";
+  struct Case {
+    const char* what;
+    std::string reason;
+    std::optional<int64_t> sub;
+    Records stored, carried;
+    bool paid;
+    bool newer = true;  // the carried copies' version above the stored one's
+  };
+  const std::vector<Case> cases = {
+      // Nothing stored: from the defaults.
+      {"a first level-up", "Reward_LevelUp", std::nullopt, {}, Player(R"("Level":2)"), true},
+      {"two levels from the first", "Reward_LevelUp", std::nullopt, {}, Player(R"("Level":3)"), false},
+      {"a first achievement step", "Achieve_Sell_Food", 1, {},
+       {{"Achievement", R"([{"Index":1,"CurrentCount":10,"Complete":"true/false/false/"}])"}}, true},
+      {"two achievement steps at once", "Achieve_Sell_Food", 2, {},
+       {{"Achievement", R"([{"Index":1,"CurrentCount":50,"Complete":"true/true/false/"}])"}}, false},
+      {"a guide mission row no save took up", "GuideMissionClear", 112, {{"GuideMission", R"([{"Index":102,"CurrentCount":2,"State":2}])"}},
+       {{"GuideMission", R"([{"Index":102,"CurrentCount":2,"State":2},{"Index":112,"CurrentCount":4,"State":2}])"}}, true},
+      {"a first station found", "Pass_Cookware", 1, {}, {{"Cookware", stations({1})}}, true},
+      {"two stations found at once", "Pass_Cookware", 1, {}, {{"Cookware", stations({1, 3})}}, false},
+      {"the first costumes", "Achieve_Owned_Customize", 1, {}, {{"Customize", Costumes(5)}}, true},
+      {"costumes for two steps", "Achieve_Owned_Customize", 2, {}, {{"Customize", Costumes(10)}}, false},
+      {"an event's first day", "Event_Fullmoon25", 2, {},
+       {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {1, 2}, "True", "False") + R"("}])"}}, true},
+      {"an event's eight days at once", "Event_Fullmoon25", 9, {},
+       {{"EventAttend", R"([{"Index":1,"Owned":")" + Flags(14, {1, 2, 3, 4, 5, 6, 7, 8, 9}, "True", "False") + R"("}])"}}, false},
+      {"three attendance days no save took up", "Reward_Attendance", 4, {}, {{"Attendance", days({1, 2, 3, 4})}}, false},
+      {"a first token bonus", "TokenEvent_Bonus", 20, {},
+       {{"TokenEvent", tokens + R"("EventBonusGet":"True/False","BonusToken":60}])"}}, true},
+      {"tokens for two bonuses", "TokenEvent_Bonus", 20, {},
+       {{"TokenEvent", tokens + R"("EventBonusGet":"True/False","BonusToken":200}])"}}, false},
+      {"a level pass step at level 1", "Pass_LevelUp_Free", 100, {},
+       {{"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20, {1}) + R"("}])"}}, true},
+      {"a level pass step two levels up", "Pass_LevelUp_Free", 100, {},
+       {{"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20, {3}) + R"("}])"}, {"Player", R"([{"Index":1,"Level":3}])"}}, false},
+      {"a resident's first level", "ResidentReward_Lv_2", 1, {},
+       {{"ResidentReward", "[]"}, {"Resident", R"([{"Index":1,"Level":2}])"}}, true},
+      {"draws no server saw", "CookwareSkinDraw_Bonus", 0, {}, Player(R"("CookwareGachaCount":1)"), false},
+      // A stored copy one step behind.
+      {"the attendance day before", "Reward_Attendance", 4, {{"Attendance", days({1, 2})}}, {{"Attendance", days({1, 2, 3, 4})}}, true},
+      {"two attendance days", "Reward_Attendance", 4, {{"Attendance", days({1})}}, {{"Attendance", days({1, 2, 3, 4})}}, false},
+      {"the attendance day before, in an older copy", "Reward_Attendance", 4, {{"Attendance", days({1, 2})}},
+       {{"Attendance", days({1, 2, 3, 4})}}, false, false},
+      {"the last draw", "CookwareSkinDraw_Bonus", 0, Player(R"("CookwareGachaCount":46)"), Player(R"("CookwareGachaCount":1)"), true},
+      {"two draws", "CookwareSkinDraw_Bonus", 0, Player(R"("CookwareGachaCount":45)"), Player(R"("CookwareGachaCount":1)"), false},
+      {"a resident house reward", "ResidentHouse_RepeatReward", 0,
+       {{"RHMission", R"([{"Name":"Resident_001_House","Count":0,"IsCompleted":false}])"}},
+       {{"RHMission", R"([{"Name":"Resident_001_House","Count":2,"IsCompleted":true}])"}}, true},
+      {"a resident's sixth level", "ResidentReward_Lv_6", 1, {{"Resident", R"([{"Index":1,"Level":5}])"}},
+       {{"ResidentReward", "[]"}, {"Resident", R"([{"Index":1,"Level":6}])"}}, true},
+      {"a resident past level 9", "Achieve_Resident_MaxLv", 1, {{"Resident", R"([{"Index":1,"Level":9}])"}},
+       {{"Achievement", "[]"}, {"Resident", R"([{"Index":1,"Level":10}])"}}, true},
+      {"three residents past level 9", "Achieve_Resident_MaxLv", 2, {{"Resident", R"([{"Index":1,"Level":9}])"}},
+       {{"Achievement", "[]"}, {"Resident", R"([{"Index":1,"Level":10},{"Index":2,"Level":10},{"Index":3,"Level":10}])"}}, false},
+      {"a third skin", "Achieve_Owned_CookwareSkin", 1, {{"Cookware_Skin", skins(2)}, {"Cookware", stations({1, 2, 3})}},
+       {{"Achievement", "[]"}, {"Cookware_Skin", skins(3)}}, true},
+      {"a third skin and a station lost", "Achieve_Owned_CookwareSkin", 1, {{"Cookware_Skin", skins(2)}, {"Cookware", stations({1, 2, 3})}},
+       {{"Achievement", "[]"}, {"Cookware_Skin", skins(3)}, {"Cookware", stations({1, 2})}}, false},
+      {"a main area bought", "Achieve_Expansion_Main", 1, Player(R"("MainExpansionCount":1)"),
+       {{"Achievement", "[]"}, {"Player", R"([{"Index":1,"MainExpansionCount":2}])"}}, true},
+      {"a station found", "Pass_Cookware", 1, {{"Cookware", stations({})}}, {{"Cookware", stations({1})}}, true},
+      {"a level pass step at the next level", "Pass_LevelUp_Free", 100,
+       {{"Player", R"([{"Index":1,"Level":2}])"}, {"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20) + R"("}])"}},
+       {{"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20, {3}) + R"("}])"}, {"Player", R"([{"Index":1,"Level":3}])"}}, true},
+      {"a level pass step two levels up", "Pass_LevelUp_Free", 100,
+       {{"Player", R"([{"Index":1,"Level":2}])"}, {"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20) + R"("}])"}},
+       {{"Level_Pass", R"([{"Index":11000,"FreeOwned":")" + Flags(20, {4}) + R"("}])"}, {"Player", R"([{"Index":1,"Level":4}])"}}, false},
+      {"an event day", "RemodelEvent_Atend", 2, {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {}, "True", "False") + R"("}])"}},
+       {{"EventAttend", R"([{"Index":2,"Owned":")" + Flags(7, {1, 2}, "True", "False") + R"("}])"}}, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewAccount("Ahead " + std::to_string(++n));
+    if (!c.stored.empty()) Save(c.stored);
+    const int64_t version = c.newer ? kCarriedVersion : kStoredVersion;
+    const auto r = PostJson(Path(c.reason, c.sub), R"({"dump":)" + DumpList(c.carried, version) + "}");
+    EXPECT_EQ(r.status, c.paid ? 200 : 422) << r.body;
+    const int64_t price = *prices->Total(DiamondPrices::Kind::Earn, c.reason, c.sub ? std::vector<int64_t>{*c.sub} : std::vector<int64_t>{});
+    EXPECT_EQ(Balance(), c.paid ? price : 0);
+    if (!c.paid || prices->ClaimOf(c.reason)->TimesOf(c.sub) > 1) continue;
+    EXPECT_EQ(Stored(c.carried.front().first), c.carried.front().second) << "the claim's records are kept with it";
+    EXPECT_NE(PostJson(Path(c.reason, c.sub), R"({"dump":)" + DumpList(c.carried, version + 1) + "}").status, 200)
+        << "paid once";
+    EXPECT_EQ(Balance(), price);
   }
 }
 
@@ -499,8 +607,8 @@ TEST_F(ClaimLedgerTest, DailyAndWeeklyClaimsPayAgainWhenTheGamesDayOrWeekTurns) 
 }
 
 // A campaign of claims through the API on an account that holds no records: every sub id of every
-// reward for progress, with the records each claim would carry, those that would show it earned,
-// and none. None is paid.
+// reward for progress, with records that do not show it earned (judged from the defaults), and
+// none. None is paid.
 TEST_F(ClaimLedgerTest, AnEmptyAccountsCampaignOfClaimsForProgressGetsNothing) {
   int64_t asked = 0;
   int calls = 0;
@@ -511,14 +619,15 @@ TEST_F(ClaimLedgerTest, AnEmptyAccountsCampaignOfClaimsForProgressGetsNothing) {
     if (subs.empty()) subs.push_back(p.sub);
     for (const std::optional<int64_t>& sub : subs) {
       asked += *prices->Total(DiamondPrices::Kind::Earn, p.reason, sub ? std::vector<int64_t>{*sub} : std::vector<int64_t>{});
-      for (const Records& body : {p.carried, p.stored, Records{{"Player", "[]"}}}) {
+      for (const Records& body : {p.unearned, p.unearnedCarried, Records{{"Player", "[]"}}}) {
+        if (body.empty()) continue;
         EXPECT_NE(PostJson(Path(p.reason, sub), Body(body)).status, 200) << p.reason;
         ++calls;
       }
     }
   }
   EXPECT_GT(asked, 3000) << "what the claims name";
-  EXPECT_GT(calls, 300);
+  EXPECT_GT(calls, 200);
   EXPECT_EQ(Balance(), 0);
 }
 

@@ -54,7 +54,7 @@ class LocalServerTest : public EngineTest {
   }
 
   void UseCurl() {
-    auto t = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20});
+    auto t = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true});
     curl = t.get();
     engine::net::Http::SetTransport(std::move(t));
   }

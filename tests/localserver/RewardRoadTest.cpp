@@ -31,7 +31,7 @@ class RewardRoadTest : public testing_support::GameTest {
     server = std::make_unique<localserver::LocalServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
-    engine::net::Http::SetTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+    engine::net::Http::SetTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true}));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
     auto session = std::make_shared<std::optional<Response>>();
     HttpManager::Request("test/session", true, [session](const Response& r) { *session = r; });

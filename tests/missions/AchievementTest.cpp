@@ -164,6 +164,36 @@ TEST_F(AchievementTest, AClaimStampsWithTouchesBlockedAndTheGrantRecordsTheStep)
   EXPECT_NE(recorder->To("cash/earn")[2].url.find("sub_id=3"), std::string::npos);
 }
 
+// A step reached after the last upload is claimed at once: the claim carries the records the step
+// is counted from (its own row; the player row for the main areas) and the server pays it by the
+// project's table, the furniture kinds owned under their own reason.
+TEST_F(AchievementTest, AStepReachedSinceTheLastUploadIsPaidAtOnce) {
+  DataManager& data = Managers::Data();
+  data.PlayerData()->MainExpansionCount = 1;
+  Use({Row(4, "Owned_Furniture", "10/20/30", 1, 20), Row(11, "Expansion", "1/3/5", 1, 20)}, {Record(4, 0), Record(11, 0)});
+  // Since the upload: ten furniture kinds owned, a second main area.
+  data.Client_AchievementList.at(0)->CurrentCount = 10;
+  data.PlayerData()->MainExpansionCount = 2;
+  AchievementPanel* panel = OpenTab();
+  ASSERT_NE(panel, nullptr);
+  int64_t paid = 0;
+  for (const auto& [name, reason] : {std::pair{"Owned_Furniture", "Achieve_Owned_Furniture"},
+                                     std::pair{"Expansion", "Achieve_Expansion_Main"}}) {
+    SCOPED_TRACE(name);
+    Box_Achievement* box = Box(panel, name);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(Statuses(box).at(0), S::StampAvailable);
+    box->_stampList[0]->OnGainReward();
+    ASSERT_TRUE(RunUntil([&] { return box->ClientData()->Complete == "true/false/false/"; }, 5));
+    paid += 20;
+    EXPECT_EQ(Ledger().Balance(account), kStartBalance + paid);
+    EXPECT_NE(recorder->To("cash/earn").back().url.find(std::string("type=") + reason + "&sub_id=1"), std::string::npos);
+    ASSERT_TRUE(RunUntil([&] { return Rewards() && !Rewards()->initCalls.empty(); }, 2));
+    Rewards()->Close();
+    RunFrames(PopupFacility::kHideFrames + 2);
+  }
+}
+
 TEST_F(AchievementTest, ClaimableRowsComeFirstInReverseTableOrderAndDoneRowsLast) {
   Use({Row(1, "SellFood", "10/50/100"), Row(2, "Watch_AD", "3/30/300"), Row(3, "Catching_Fairy", "1/2/3"),
        Row(4, "Visit_Celeb", "5/50/500"), Row(5, "Resident_Talk", "5/50/500")},

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -139,6 +140,34 @@ TEST_F(AttendanceTest, ADiamondDayIsAskedOnceAndMarkedOnlyOnTheServersAnswer) {
   ASSERT_NE(day, std::string::npos) << dumps[0].data;
   const std::string row = dumps[0].data.substr(day, dumps[0].data.find('}', day) - day);
   EXPECT_NE(row.find(R"("State":2)"), std::string::npos) << row;
+}
+
+// The day before was claimed on the device after the server last took the record: the diamond
+// day's claim carries it and is paid at once. Two days the server has not seen are not believed.
+TEST_F(AttendanceTest, ADiamondDayRightAfterADayTheServerHasNotSeenIsPaid) {
+  struct Case {
+    std::vector<int32_t> uploaded, since;
+    bool paid;
+  };
+  const Case cases[] = {{{1}, {2, 3}, false}, {{1, 2}, {3}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paid ? "one day behind" : "two days behind");
+    for (int32_t d = 1; d <= 7; ++d) Day(d)->State = 0;
+    for (int32_t d : c.uploaded) Day(d)->State = 2;
+    UploadRecords();
+    for (int32_t d : c.since) Day(d)->State = 2;
+    Popup_Attendance* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->TodayNum(), 3);
+    popup->OnReward();
+    Box_Attendance* day4 = popup->Boxes()[3];
+    ASSERT_TRUE(RunUntil([&] { return !day4->IsEarning(); }, 5));
+    EXPECT_EQ(Day(4)->State, c.paid ? 2 : 0);
+    EXPECT_EQ(Ledger().Balance(account), kStartBalance + (c.paid ? 10 : 0));
+    CloseReward();
+    popup->ForcedHide();
+    RunFrames(30);
+  }
 }
 
 TEST_F(AttendanceTest, NoDayToPointAtOrADayWithoutItsRowOffersNothing) {

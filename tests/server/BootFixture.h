@@ -142,7 +142,7 @@ class BootTest : public EngineTest {
   void StartGame() {
     engine::Engine::Get().clock.SetUtcNow(engine::DateTime::FromUnixMilliseconds(serverNow.load()));
     auto t = std::make_unique<BootTransport>(
-        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true}));
     transport = t.get();
     engine::net::Http::SetTransport(std::move(t));
     GameStartup::OnProgramLoad();

@@ -145,7 +145,7 @@ class LocalSyncTest : public RecordTest {
   // Curl under a transport that can drop replies (losing) under the recording one.
   void UseCurl() {
     auto lose = std::make_unique<LosingTransport>(
-        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20}));
+        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true}));
     losing = lose.get();
     auto rec = std::make_unique<RecordingTransport>(std::move(lose));
     recorder = rec.get();

@@ -54,7 +54,7 @@ class SignedInServerTest : public GameTest {
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
     engine::net::Http::SetTransport(
-        WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{20})));
+        WrapTransport(std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true})));
     HttpManager::SetSite(HttpManager::Type::Main, server->BaseUrl());
     // The store stand-in signs its purchases with its own key, whose public half the server checks.
     engine::platform::Store::SetSigningKey(StoreSigningKey());

@@ -5,10 +5,8 @@
 #include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
-#include "core/rewards/RewardIcon.h"
-#include "data/DataManager.h"
+#include "core/rewards/RewardKind.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -16,12 +14,7 @@
 #include "events/AttendEventManager.h"
 #include "events/EventText.h"
 #include "events/popups/token/TokenRewardIcon.h"
-#include "restaurant/CookwareManager.h"
 #include "server/SDKManager.h"
-#include "server/ServerManager.h"
-#include "state/GameManager.h"
-#include "state/MoneyType.h"
-#include "state/records/Json_Client_EventAttend.h"
 
 namespace tw = engine::tween;
 
@@ -63,26 +56,34 @@ void Box_EventAttend_Normal_Fullmoon25::UpdateReward() {
   SetRewardIconSize(_rewardData->RewardType);
 }
 
-float Box_EventAttend_Normal_Fullmoon25::IconScale(std::string_view type) const {
-  if (type == "Set_Effect") return 1.5f;
-  if (type == "Gift" || type == "Currency" || type == "Dia" || type == "Diamond") return 1.2f;
-  if (type == "IAP") return 1.0f;
-  if (type == "Customize" || type == "Furniture" || type == "ProfileImage") return 0.7f;
-  return -1;
+float Box_EventAttend_Normal_Fullmoon25::IconScale(RewardKind kind) const {
+  switch (kind) {
+    case RewardKind::SetEffect: return 1.5f;
+    case RewardKind::Gift:
+    case RewardKind::Currency:
+    case RewardKind::Dia:
+    case RewardKind::Diamond: return 1.2f;
+    case RewardKind::IAP: return 1.0f;
+    case RewardKind::Customize:
+    case RewardKind::Furniture:
+    case RewardKind::ProfileImage: return 0.7f;
+    default: return -1;
+  }
 }
 
-float Box_EventAttend_Special_Fullmoon25::IconScale(std::string_view type) const {
-  if (type == "Customize" || type == "Furniture") return 1.0f;
-  return Box_EventAttend_Normal_Fullmoon25::IconScale(type);
+float Box_EventAttend_Special_Fullmoon25::IconScale(RewardKind kind) const {
+  if (kind == RewardKind::Customize || kind == RewardKind::Furniture) return 1.0f;
+  return Box_EventAttend_Normal_Fullmoon25::IconScale(kind);
 }
 
 void Box_EventAttend_Normal_Fullmoon25::SetRewardIconSize(std::string_view type) {
   if (!_rewardIcon) return;
-  const float scale = IconScale(type);
+  const RewardKind kind = rewards::KindOf(type);
+  const float scale = IconScale(kind);
   if (scale < 0) return;
   engine::GameObject* icon = _rewardIcon->gameObject();
   icon->transform().SetLocalScale({scale, scale, 1});
-  if (type == "Set_Effect") icon->transform().SetLocalPosition({0, 0, 0});
+  if (kind == RewardKind::SetEffect) icon->transform().SetLocalPosition({0, 0, 0});
 }
 
 void Box_EventAttend_Normal_Fullmoon25::UpdateBoxImage() {
@@ -129,42 +130,7 @@ void Box_EventAttend_Normal_Fullmoon25::StampSeal() {
 
 void Box_EventAttend_Normal_Fullmoon25::GetReward() {
   if (_clearStamp) _clearStamp->SetActive(false);
-  if (!_rewardData) return;
-  const std::string& type = _rewardData->RewardType;
-  const std::string& id = _rewardData->RewardId;
-  const auto value = engine::text::ParseInt(_rewardData->RewardValue);
-  if (!value) return;
-  GameManager& game = Managers::Game();
-  if (type == "Currency" && id == "100") {
-    const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
-    _rewardValue = coins.ToString();
-    game.GainMoney(MoneyType::Coin, coins, kCause);
-  } else if (type == "Currency" && id == "101") {
-    _rewardValue = _rewardData->RewardValue;
-    const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
-    Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
-    engine::Handle<engine::GameObject> owner(gameObject());
-    (void)game.EarnDiamond(
-        kDiamondType, _dailyNum, static_cast<double>(*value), kDiamondType, std::move(dump),
-        [owner] {
-          if (owner)
-            if (auto* b = owner->GetComponent<Box_EventAttend_Normal_Fullmoon25>()) b->EarnComplete();
-        },
-        true, gameObject());
-    return;
-  } else if (type == "Currency") {
-    _rewardValue = _rewardData->RewardValue;
-    game.GainPlayerItem(rewards::InventoryCodeName(id), kCause, engine::BigNumber(*value));
-  } else if (type == "Furniture") {
-    _rewardValue = _rewardData->RewardValue;
-    game.UpdateFurnitureQty(id, static_cast<int>(*value), kCause, true, false);
-  } else if (type == "Customize") {
-    _rewardValue = _rewardData->RewardValue;
-    game.GainCustomize(id, kCause);
-  } else {
-    return;
-  }
-  EarnComplete();
+  GrantReward(kDiamondType);
 }
 
 void Box_EventAttend_Normal_Fullmoon25::EarnComplete() {

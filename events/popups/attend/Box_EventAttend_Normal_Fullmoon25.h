@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewards/RewardKind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "events/attend/Box_EventAttend.h"
@@ -39,14 +40,14 @@ class Box_EventAttend_Normal_Fullmoon25 : public Box_EventAttend {
 
  protected:
   // The icon scale of a reward kind; negative keeps the base's scale.
-  virtual float IconScale(std::string_view type) const;
+  virtual float IconScale(RewardKind kind) const;
 
   bool _isAnim = false;
 };
 
 class Box_EventAttend_Special_Fullmoon25 : public Box_EventAttend_Normal_Fullmoon25 {
  protected:
-  float IconScale(std::string_view type) const override;
+  float IconScale(RewardKind kind) const override;
 };
 
 // A box object under parent; special: the seventh day's box.

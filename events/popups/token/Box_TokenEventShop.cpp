@@ -10,6 +10,7 @@
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -93,6 +94,7 @@ void Box_TokenEventShop::Init(const std::string& eventCode, TokenEvent_Products*
 }
 
 std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string_view name) {
+  const RewardKind kind = rewards::KindOf(type);
   if (_categoryIcon) {
     _categoryIcon->gameObject()->SetActive(false);
     Scale(_categoryIcon, 0.5f);
@@ -103,22 +105,22 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
     if (shown) _rewardTMP->SetText(text);
   };
   const std::string& value = _reward.rewardValue;
-  if (type == "Set_Effect") {
+  if (kind == RewardKind::SetEffect) {
     Scale(_rewardIcon, 1.5f);
     if (_rewardIcon) _rewardIcon->gameObject()->transform().SetLocalPosition({0, 0, 0});
     rewardText(false, {});
     return std::string(name);
   }
-  if (type == "Gift" || type == "Currency" || type == "IAP") {
-    Scale(_rewardIcon, type == "IAP" ? 1.0f : 1.2f);
+  if (kind == RewardKind::Gift || kind == RewardKind::Currency || kind == RewardKind::IAP) {
+    Scale(_rewardIcon, kind == RewardKind::IAP ? 1.0f : 1.2f);
     const std::string code = rewards::InventoryCodeName(name);
-    if (type == "Currency" && code == "Coin")
+    if (kind == RewardKind::Currency && code == "Coin")
       rewardText(true, TranslateHandler::ConvertTimeOneText("Minutes", _product->Products_Value));
     else
       rewardText(true, value);
     return code;
   }
-  if (type == "Customize") {
+  if (kind == RewardKind::Customize) {
     Scale(_rewardIcon, 0.7f);
     rewardText(false, {});
     const auto row = DataFinder::Customize().FindServerCustomizeBy(name);
@@ -128,12 +130,12 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
     }
     return row ? row->CodeName : std::string();
   }
-  if (type == "Dia" || type == "Diamond") {
+  if (kind == RewardKind::Dia || kind == RewardKind::Diamond) {
     Scale(_rewardIcon, 1.2f);
     rewardText(true, value);
     return "Diamond";
   }
-  if (type == "Celeb") {
+  if (kind == RewardKind::Celeb) {
     Scale(_rewardIcon, 0.5f);
     if (_rewardIcon) _rewardIcon->gameObject()->transform().SetLocalPosition({-12, 120, 0});
     rewardText(false, {});
@@ -145,12 +147,12 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
     const auto idx = engine::text::ParseInt(name);
     return idx ? DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*idx)).CodeName : std::string();
   }
-  if (type == "ProfileImage") {
+  if (kind == RewardKind::ProfileImage) {
     Scale(_rewardIcon, 0.7f);
     rewardText(false, {});
     return DataFinder::General().FindModelProfileImageBy(name).CodeName;
   }
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     Scale(_rewardIcon, 0.6f);
     rewardText(true, value);
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(name);
@@ -242,15 +244,15 @@ void Box_TokenEventShop::Purchase(int count) {
   if (!_product) return;
   _purchaseCount = count;
   const TokenEvent_Products& p = *_product;
-  const std::string& type = p.Products_Type;
+  const RewardKind kind = rewards::KindOf(p.Products_Type);
   const std::string& index = p.Products_Index;
   GameManager& game = Managers::Game();
-  if (type == "Currency" && index == "100") {
+  if (kind == RewardKind::Currency && index == "100") {
     const engine::BigNumber coins =
         Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(p.Products_Value * count);
     game.GainMoney(MoneyType::Coin, coins, kCause, nullptr, false, false, false);
     _rewardValue = coins.ToString();
-  } else if (type == "Currency" && index == "101") {
+  } else if (kind == RewardKind::Currency && index == "101") {
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
     Dump dump = ServerManager::CreateDump(
         "TokenEvent", RecordRowsToJson(Managers::TokenEvent().GetUpdateDumpData(_eventCode, nullptr)));
@@ -264,22 +266,22 @@ void Box_TokenEventShop::Purchase(int count) {
         },
         true, nullptr);
     return;
-  } else if (type == "Currency") {
+  } else if (kind == RewardKind::Currency) {
     const double total = p.Products_Value * count;
     game.GainPlayerItem(rewards::InventoryCodeName(index), kCause,
                         engine::BigNumber(static_cast<double>(static_cast<int64_t>(total))));
     _rewardValue = engine::text::FormatGeneral(total);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     const double total = p.Products_Value * count;
     game.UpdateFurnitureQty(index, static_cast<int>(total), kCause, true, false);
     _rewardValue = engine::text::FormatGeneral(total);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     game.GainCustomize(index, kCause);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
-  } else if (type == "Celeb") {
+  } else if (kind == RewardKind::Celeb) {
     if (const auto idx = engine::text::ParseInt(index)) game.GainCeleb(static_cast<int32_t>(*idx));
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
-  } else if (type == "ProfileImage" || type == "Profile") {
+  } else if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
     // A portrait is unlocked, as the token popup's bonus ladder unlocks one.
     game.UnlockProfileImage(index, kCause);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);

@@ -4,6 +4,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -65,7 +66,7 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
   const auto tag = _eventIconDic.find(_eventCode);
   _spriteCode = tag != _eventIconDic.end() ? tag->second : std::string();
   const bool slider = _slider != nullptr;
-  const std::string& type = _product->Products_Type;
+  const RewardKind kind = rewards::KindOf(_product->Products_Type);
   const std::string& index = _product->Products_Index;
   auto place = [this](engine::Vector3 at, float scale, bool quantity) {
     if (_icon) {
@@ -74,19 +75,19 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
     }
     if (_quantityTMP) _quantityTMP->gameObject()->SetActive(quantity);
   };
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     _itemName = rewards::InventoryCodeName(index);
     _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
     place(slider ? engine::Vector3{0, 216, 0} : engine::Vector3{0, 100, 0}, 2, true);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(index);
     _itemName = row ? row->CodeName : std::string();
     place(slider ? engine::Vector3{0, 160, 0} : engine::Vector3{0, 100, 0}, slider ? 1.0f : 1.2f, false);
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     const auto row = DataFinder::Customize().FindServerCustomizeBy(index);
     _itemName = row ? row->CodeName : std::string();
     place({0, 100, 0}, 1.2f, false);
-  } else if (type == "Celeb") {
+  } else if (kind == RewardKind::Celeb) {
     _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
     _itemName = DataFinder::Guest().FindModelCelebBy(_itemIndex).CodeName;
     place({-24, 152, 0}, 0.8f, false);

@@ -10,6 +10,7 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/RewardKind.h"
 #include "core/widgets/Category.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
@@ -278,7 +279,7 @@ void Popup_TokenEvent::OnBonusReward() {
 void Popup_TokenEvent::GainBonusReward() {
   _rewards = {_reward};
   const std::string cause = _eventCode + " BonusReward";
-  const std::string& type = _reward.rewardType;
+  const RewardKind kind = _reward.kind;
   const std::string& id = _reward.rewardId;
   const int value = static_cast<int>(_targetBonus->Bonus_Value);
   GameManager& game = Managers::Game();
@@ -287,23 +288,23 @@ void Popup_TokenEvent::GainBonusReward() {
     if (!owner) return;
     if (auto* popup = owner->GetComponent<Popup_TokenEvent>()) popup->EarnComplete();
   };
-  if (type == "Currency" && id == "101") {
+  if (kind == RewardKind::Currency && id == "101") {
     TokenEvent_Bonus claimed = *_targetBonus;
     claimed.Bonus_Get = true;
     Dump dump = ServerManager::CreateDump(
         "TokenEvent", RecordRowsToJson(Managers::TokenEvent().GetUpdateDumpData(_eventCode, &claimed)));
     // A refusal keeps the guard for this opening: the bonus stays unclaimed.
     (void)game.EarnDiamond("TokenEvent_Bonus", value, value, cause, std::move(dump), complete, true, nullptr);
-  } else if (type == "Furniture") {
+  } else if (kind == RewardKind::Furniture) {
     game.UpdateFurnitureQty(id, value, cause, true, false);
     EarnComplete();
-  } else if (type == "Customize") {
+  } else if (kind == RewardKind::Customize) {
     game.GainCustomize(id, cause);
     EarnComplete();
-  } else if (type == "Profile" || type == "ProfileImage") {
+  } else if (kind == RewardKind::Profile || kind == RewardKind::ProfileImage) {
     game.UnlockProfileImage(id, cause);
     EarnComplete();
-  } else if (type == "Celeb") {
+  } else if (kind == RewardKind::Celeb) {
     if (const auto idx = engine::text::ParseInt(id)) game.GainCeleb(static_cast<int32_t>(*idx));
     EarnComplete();
   }
@@ -316,7 +317,7 @@ void Popup_TokenEvent::EarnComplete() {
   tokens.SaveEventData(_eventCode);
   CheckNotice();
   bool celeb = false;
-  for (const RewardData& r : _rewards) celeb = celeb || r.rewardType == "Celeb";
+  for (const RewardData& r : _rewards) celeb = celeb || r.kind == RewardKind::Celeb;
   if (!celeb) {
     engine::Handle<engine::GameObject> owner(gameObject());
     event_rewards::ShowRewards(_rewards, [owner] {

@@ -4,6 +4,7 @@
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/rewards/RewardIcon.h"
+#include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
 #include "data/handlers/CustomizeDataHandler.h"
 #include "data/handlers/FurnitureDataHandler.h"
@@ -32,26 +33,27 @@ void SetIcon(engine::ui::Image* image, std::string_view code) {
 }
 
 std::string GetRewardCode(engine::ui::Image* icon, std::string_view type, std::string_view name) {
+  const RewardKind kind = rewards::KindOf(type);
   if (icon) icon->gameObject()->transform().SetLocalPosition({0, 0, 0});
-  if (type == "Currency") {
+  if (kind == RewardKind::Currency) {
     Scale(icon, 1.2f);
     return rewards::InventoryCodeName(name);
   }
-  if (type == "Furniture") {
+  if (kind == RewardKind::Furniture) {
     Scale(icon, 0.5f);
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(name);
     return row ? row->CodeName : std::string();
   }
-  if (type == "Customize") {
+  if (kind == RewardKind::Customize) {
     Scale(icon, 0.7f);
     const auto row = DataFinder::Customize().FindServerCustomizeBy(name);
     return row ? row->CodeName : std::string();
   }
-  if (type == "Profile" || type == "ProfileImage") {
+  if (kind == RewardKind::Profile || kind == RewardKind::ProfileImage) {
     Scale(icon, 0.7f);
     return DataFinder::General().FindModelProfileImageBy(name).CodeName;
   }
-  if (type == "Celeb") {
+  if (kind == RewardKind::Celeb) {
     Scale(icon, 0.5f);
     if (icon) icon->gameObject()->transform().SetLocalPosition({-14, 68, 0});
     const auto idx = engine::text::ParseInt(name);

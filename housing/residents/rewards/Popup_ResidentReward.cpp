@@ -146,6 +146,7 @@ void Popup_ResidentReward::GrantNext() {
   const int32_t level = next->Level;
   const double value = engine::text::ParseDouble(next->Value).value_or(0.0);
   Dump dump = ServerManager::CreateDump("ResidentReward", ClaimRecordsWith(ClaimTextWith(level)));
+  ServerManager::CarryCurrent(dump, StorableDataType::Resident);  // the level the reward is for
   engine::Handle<Popup_ResidentReward> self(this);
   _isGranting = true;
   const bool asked = Managers::Game().EarnDiamond(
