@@ -14,6 +14,7 @@
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
@@ -60,6 +61,11 @@ engine::GameObject* UIManager::GetPopup(std::string_view name, bool isShow) {
 }
 
 UIManager* UIManager::Live() { return Managers::Instance() ? &Managers::UI() : nullptr; }
+
+void UIManager::LogPopupWithout(std::string_view fullName, const std::type_info& type) {
+  engine::Debug::LogWarning(std::string(fullName) + " has no " + engine::ComponentRegistry::TypeName(type) +
+                            " for its callback.");
+}
 
 void UIManager::ShowPopup(std::string_view name, std::function<void()> callback) {
   engine::GameObject* popup = GetPopup(name, true);

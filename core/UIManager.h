@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/SceneType.h"
 #include "core/popups/PopupFacility.h"
@@ -84,20 +85,53 @@ class UIManager {
   // when it was already visible), or null.
   engine::GameObject* GetPopup(std::string_view name, bool isShow);
   void ShowPopup(std::string_view name, std::function<void()> callback = nullptr);
+  // Opens "Popup_" + name as ShowPopup does and, kShowCallbackFrames later, calls fn(T&) with the
+  // popup's T, but only while the registry lives and the popup's object still exists (shown or
+  // hidden) with a T; otherwise nothing is called, and a popup without a T logs one line.
+  // T = engine::GameObject hands over the popup's object. fn captures values or handles.
+  template <class T, class F>
+  void ShowPopupThen(std::string_view name, F fn) {
+    ShowPopup(name, [full = "Popup_" + std::string(name), fn = std::move(fn)]() mutable {
+      UIManager* ui = Live();
+      if (!ui) return;
+      engine::GameObject* popup = ui->popups_.Instance(full);
+      if (!popup) return;
+      if constexpr (std::is_same_v<T, engine::GameObject>) {
+        fn(*popup);
+      } else if (T* component = popup->GetComponent<T>()) {
+        fn(*component);
+      } else {
+        LogPopupWithout(full, typeid(T));
+      }
+    });
+  }
   // Opens "Popup_" + name as ShowPopup does and, once it is up, hands it its Init arguments
   // (SendPopupInit). The popup registers "Init" taking std::tuple<A...>: send the types it takes,
   // such as std::string rather than a text literal.
   template <class... A>
   void ShowPopupWith(std::string_view name, A... args) {
     static_assert((!std::is_same_v<A, const char*> && ...), "send a text as std::string");
-    ShowPopup(name, [name = std::string(name), args...] {
-      if (UIManager* ui = Live()) SendPopupInit(ui->Popups().Instance("Popup_" + name), args...);
-    });
+    ShowPopupThen<engine::GameObject>(name, [args...](engine::GameObject& popup) { SendPopupInit(&popup, args...); });
   }
   template <class T>
   T* ShowPopup(std::string_view name) {
     engine::GameObject* popup = GetPopup(name, true);
     return popup ? popup->GetComponent<T>() : nullptr;
+  }
+  // The popup "Popup_" + name as a T while it is open (in the popup queue), else null.
+  template <class T>
+  T* VisiblePopup(std::string_view name) {
+    return IsPopupVisible(name) ? PopupInstance<T>("Popup_" + std::string(name)) : nullptr;
+  }
+  // The kept instance fullName ("Popup_X"), shown or hidden, as a T, else null; nothing is built.
+  template <class T>
+  T* PopupInstance(std::string_view fullName) const {
+    engine::GameObject* popup = popups_.Instance(fullName);
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+      return popup;
+    } else {
+      return popup ? popup->GetComponent<T>() : nullptr;
+    }
   }
   void HidePopup(std::string_view name);
   void HideAllPopup();
@@ -194,8 +228,9 @@ class UIManager {
 
  private:
   engine::Routine WaitForAllPopupsClosed();
-  // The registry's UI manager while the registry exists (a popup's Init waits two frames).
+  // The registry's UI manager while the registry exists (a popup's callback waits two frames).
   static UIManager* Live();
+  static void LogPopupWithout(std::string_view fullName, const std::type_info& type);
 
   PopupFacility popups_;
   engine::RoutineHandle waitRoutine_;

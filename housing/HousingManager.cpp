@@ -558,13 +558,14 @@ void HousingManager::MoveCameraToFurniture(IntVector2 findPos) {
 
 void HousingManager::TryInstantPlace(std::shared_ptr<Json_Client_Furniture> target) {
   if (CameraController* cam = TownCamera()) cam->Focus({0, 0, -10}, 0, -1, nullptr, false);
-  Managers::UI().ShowPopup("MainHousing", [this, target] {
-    if (!HousingPopup) return;
+  Managers::UI().ShowPopupThen<engine::GameObject>("MainHousing", [target](engine::GameObject&) {
+    auto* housing = Managers::Housing().HousingPopup;
+    if (!housing) return;
     const Json_Client_Player* player = Managers::Data().PlayerData();
     if (player && player->InstantPlace)
-      HousingPopup->Instant_SelectFurniture(target);
+      housing->Instant_SelectFurniture(target);
     else
-      HousingPopup->GoToBoxFromOthers(target);
+      housing->GoToBoxFromOthers(target);
   });
 }
 

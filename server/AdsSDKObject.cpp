@@ -43,10 +43,9 @@ constexpr int kAutoBalloonPackage = 1006;
 constexpr int kAutoBalloonOfferCount = 5;
 
 void OpenPackageOffer(int package, bool markRemoveAd) {
-  Managers::UI().ShowPopup("IAPOpen", [package, markRemoveAd] {
-    if (!Managers::Instance()) return;
+  Managers::UI().ShowPopupThen<engine::GameObject>("IAPOpen", [package, markRemoveAd](engine::GameObject& popup) {
     if (markRemoveAd) engine::PlayerPrefs::SetInt(kRemoveAdPreference, 1);
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), package, std::function<void()>());
+    SendPopupInit(&popup, package, std::function<void()>());
   });
 }
 

@@ -471,10 +471,9 @@ void IAPManager::ApplyInit() {
 
 void IAPManager::OpenIAPPopup() {
   if (_nextPackageIdx == 0) return;
-  Managers::UI().ShowPopup("IAPOpen", [] {
-    if (!Managers::Instance()) return;
+  Managers::UI().ShowPopupThen<engine::GameObject>("IAPOpen", [](engine::GameObject& popup) {
     IAPManager& iap = Managers::IAP();
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), iap._nextPackageIdx, std::function<void()>());
+    SendPopupInit(&popup, iap._nextPackageIdx, std::function<void()>());
     iap._nextPackageIdx = 0;
   });
 }

@@ -63,8 +63,7 @@ std::optional<std::string> GachaDrawer::DrawFromADFurniture() {
 }
 
 std::optional<Json_Model_Customize> GachaDrawer::DrawCostume() {
-  engine::GameObject* popupObject = Managers::UI().Popups().Instance("Popup_Customize");
-  const Popup_Customize* popup = popupObject ? popupObject->GetComponent<Popup_Customize>() : nullptr;
+  const Popup_Customize* popup = Managers::UI().PopupInstance<Popup_Customize>("Popup_Customize");
   if (!popup) return std::nullopt;
   const int category = static_cast<int>(popup->CurrentCategory());
   std::vector<Json_Model_Customize> candidates;

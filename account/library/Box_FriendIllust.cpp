@@ -83,10 +83,7 @@ void Box_FriendIllust::OnTap() {
   if (!_clientData) return;
   if (_clientData->HasReward) {
     const int32_t index = _clientData->Index;
-    Managers::UI().ShowPopup("FriendInfo", [index] {
-      if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_FriendInfo"))
-        if (auto* card = go->GetComponent<Popup_FriendInfo>()) card->Init(index);
-    });
+    Managers::UI().ShowPopupThen<Popup_FriendInfo>("FriendInfo", [index](Popup_FriendInfo& card) { card.Init(index); });
     return;
   }
   if (!_clientData->IsCountComplete()) {

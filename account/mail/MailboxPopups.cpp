@@ -45,10 +45,7 @@ void SetSize(engine::ui::Image* image, float w, float h) {
   if (auto* rect = image->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->sizeDelta = {w, h};
 }
 
-Popup_Mailbox* OpenMailbox() {
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Mailbox");
-  return go && Managers::UI().IsPopupVisible("Mailbox") ? go->GetComponent<Popup_Mailbox>() : nullptr;
-}
+Popup_Mailbox* OpenMailbox() { return Managers::UI().VisiblePopup<Popup_Mailbox>("Mailbox"); }
 
 // The expiry label: hidden for a mail that does not expire.
 void ShowExpiry(engine::ui::Text* label, int64_t expireAt) {

@@ -11,7 +11,7 @@ void Popup_OptionLanguage::OnEnable() {
   for (const auto& button : _btns)
     if (engine::GameObject* b = button.Get()) b->SetActive(false);
   if (engine::GameObject* panel = _panel.Get()) panel->SetActive(false);
-  if (engine::GameObject* profile = Managers::UI().Popups().Instance("Popup_Profile")) {
+  if (auto* profile = Managers::UI().PopupInstance<engine::GameObject>("Popup_Profile")) {
     const auto options = profile->GetComponentsInChildren<Profile_Option>();
     if (!options.empty()) _option = engine::Handle<Profile_Option>(options.front());
   }

@@ -76,10 +76,8 @@ void UI_DessertCafe::ShowDessertCafePopup() {
         [self] {
           if (UI_DessertCafe* button = self.Get()) button->_isClicked = false;
           // The cafe screen takes its panel by name.
-          Managers::UI().ShowPopup("DessertCafe", [] {
-            if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_DessertCafe"))
-              popup->SendMessage("ChangePanel", std::string("Normal"));
-          });
+          Managers::UI().ShowPopupThen<engine::GameObject>(
+              "DessertCafe", [](engine::GameObject& cafe) { cafe.SendMessage("ChangePanel", std::string("Normal")); });
         },
         InkSprite::Pattern_26);
   };

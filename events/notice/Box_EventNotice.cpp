@@ -79,8 +79,7 @@ void Box_EventNotice::OnMove() {
         TransitionType::Ink,
         [] {
           if (!Managers::Instance()) return;
-          Managers::UI().ShowPopup("DessertCafe", [] {
-            if (!Managers::Instance()) return;
+          Managers::UI().ShowPopupThen<engine::GameObject>("DessertCafe", [](engine::GameObject&) {
             const std::string board = LineCleared("Tutorial_30_Content_00") ? "Event_Xmas25" : "Normal";
             Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", board);
           });
@@ -88,14 +87,9 @@ void Box_EventNotice::OnMove() {
         InkSprite::Pattern_26);
     Managers::Mission().ReceiveReport("Open_Dessert_Store", 1, false);
   }
-  if (ui.IsPopupVisible("GameNotice"))
-    if (engine::GameObject* board = ui.Popups().Instance("Popup_GameNotice"))
-      if (auto* notice = board->GetComponent<Popup_GameNotice>()) notice->Hide();
+  if (auto* notice = ui.VisiblePopup<Popup_GameNotice>("GameNotice")) notice->Hide();
 }
 
 void Box_EventNotice::OnHide() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("GameNotice")) return;
-  if (engine::GameObject* board = ui.Popups().Instance("Popup_GameNotice"))
-    if (auto* notice = board->GetComponent<Popup_GameNotice>()) notice->OnHide();
+  if (auto* notice = Managers::UI().VisiblePopup<Popup_GameNotice>("GameNotice")) notice->OnHide();
 }

@@ -51,8 +51,7 @@ void Box_Pass::CheckNotice() {
 void Box_Pass::Readmore() {
   PlayButtonSound();
   UIManager& ui = Managers::UI();
-  if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
-    if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
+  if (auto* popup = ui.PopupInstance<PopupBase>("Popup_PassList")) popup->Hide();
   const std::string code = _passCode;
   const int32_t id = _passId;
   ui.ShowPopupWith("Pass", code, id);

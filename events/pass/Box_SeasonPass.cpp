@@ -81,8 +81,7 @@ void Box_SeasonPass::CustomUpdate() {
 void Box_SeasonPass::Readmore() {
   PlayButtonSound();
   UIManager& ui = Managers::UI();
-  if (engine::GameObject* list = ui.Popups().Instance("Popup_PassList"))
-    if (auto* popup = list->GetComponent<PopupBase>()) popup->Hide();
+  if (auto* popup = ui.PopupInstance<PopupBase>("Popup_PassList")) popup->Hide();
   const std::string code = _seasonCode;
   const int32_t id = _productID;
   ui.ShowPopupWith("SeasonPass", code, id);

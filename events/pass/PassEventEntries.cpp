@@ -135,8 +135,7 @@ void Box_MergeEventList::TryShowPopup() {
       [code] {
         if (!Managers::Instance()) return;
         Managers::UI().HidePopup("PassList");
-        Managers::UI().ShowPopup("DessertCafe", [code] {
-          if (!Managers::Instance()) return;
+        Managers::UI().ShowPopupThen<engine::GameObject>("DessertCafe", [code](engine::GameObject&) {
           const std::string board = pass_lookups::LineCleared("Tutorial_30_Content_00") ? code : std::string("Normal");
           Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", board);
         });

@@ -30,8 +30,7 @@ void Popup_SeasonPass_Mission::OnDestroy() { OnDisable(); }
 
 void Popup_SeasonPass_Mission::Build() {
   for (Box_Pass_Mission* box : _boxList) box->gameObject()->SetActive(false);
-  engine::GameObject* pass = Managers::UI().Popups().Instance("Popup_SeasonPass");
-  _popupSeasonPass = pass ? pass->GetComponent<Popup_SeasonPass>() : nullptr;
+  _popupSeasonPass = Managers::UI().PopupInstance<Popup_SeasonPass>("Popup_SeasonPass");
   _passCode = _popupSeasonPass ? _popupSeasonPass->_seasonCode : std::string();
   const SeasonPassData* data = Managers::Pass().FindPass(_passCode);
   if (!data) return;

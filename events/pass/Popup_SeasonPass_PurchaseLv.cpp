@@ -25,8 +25,7 @@
 void Popup_SeasonPass_PurchaseLv::OnEnable() {
   SystemPopup::OnEnable();
   _paying = false;
-  engine::GameObject* pass = Managers::UI().Popups().Instance("Popup_SeasonPass");
-  _popupSeasonPass = pass ? pass->GetComponent<Popup_SeasonPass>() : nullptr;
+  _popupSeasonPass = Managers::UI().PopupInstance<Popup_SeasonPass>("Popup_SeasonPass");
   const auto& row = Managers::Pass().CurSeasonPass;
   const int32_t level = row ? row->PassLevel : 0;
   if (_curLvTMP) _curLvTMP->SetText(fmt::format("{0}", level));

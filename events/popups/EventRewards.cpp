@@ -11,12 +11,11 @@ namespace event_rewards {
 
 void ShowRewards(std::vector<RewardData> rewards, std::function<void()> after) {
   if (!Managers::Instance()) return;
-  Managers::UI().ShowPopup("MailReward", [rewards = std::move(rewards), after = std::move(after)] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MailReward"))
-      SendPopupInit(popup, rewards);
-    if (after) after();
-  });
+  Managers::UI().ShowPopupThen<engine::GameObject>(
+      "MailReward", [rewards = std::move(rewards), after = std::move(after)](engine::GameObject& popup) {
+        SendPopupInit(&popup, rewards);
+        if (after) after();
+      });
 }
 
 }  // namespace event_rewards

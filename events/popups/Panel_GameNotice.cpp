@@ -58,9 +58,6 @@ Box_GameNotice* Panel_GameNotice::CreateBox() {
 void Panel_GameNotice::SelectNotice(const Main_NoticeData& data) {
   const std::string content = data.content;
   const std::string link = data.link;
-  Managers::UI().ShowPopup("GameNotice_Content", [content, link] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_GameNotice_Content"))
-      if (auto* c = popup->GetComponent<Popup_GameNotice_Content>()) c->Init(content, link);
-  });
+  Managers::UI().ShowPopupThen<Popup_GameNotice_Content>(
+      "GameNotice_Content", [content, link](Popup_GameNotice_Content& notice) { notice.Init(content, link); });
 }

@@ -267,10 +267,10 @@ void NPC_Campfire::InitDraw() {
   for (int i = 0; i < count; ++i)
     if (auto reward = DrawItem()) _drawList.push_back(*reward);
   engine::Handle<NPC_Campfire> self(this);
-  Managers::UI().ShowPopup("MailReward", [self] {
+  Managers::UI().ShowPopupThen<engine::GameObject>("MailReward", [self](engine::GameObject& popup) {
     NPC_Campfire* keeper = self.Get();
-    if (!keeper || !Managers::Instance()) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_MailReward"), keeper->_drawList);
+    if (!keeper) return;
+    SendPopupInit(&popup, keeper->_drawList);
     keeper->GetRewards();
   });
 }

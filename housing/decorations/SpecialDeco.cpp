@@ -117,11 +117,8 @@ void SpecialDeco::ShowPurchasePopup() {
     return;
   }
   engine::Handle<SpecialDeco> self(this);
-  Managers::UI().ShowPopup("Management_Infodesk", [self] {
-    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Management_Infodesk");
-    auto* desk = go ? go->GetComponent<Popup_Management_Infodesk>() : nullptr;
-    if (!desk) return;
-    desk->SelectCategory("SpecialDeco");
+  Managers::UI().ShowPopupThen<Popup_Management_Infodesk>("Management_Infodesk", [self](auto& desk) {
+    desk.SelectCategory("SpecialDeco");
     Managers::Game().SetIsTouchBlock(true);
     auto seq = engine::tween::MakeSequence();
     seq->AppendInterval(kDetailDelaySeconds);
@@ -131,7 +128,7 @@ void SpecialDeco::ShowPurchasePopup() {
         if (SpecialDeco* me = self.Get()) panel->OnSelect(me);
     });
     seq->OnKill([] { Managers::Game().SetIsTouchBlock(false); });
-    seq->SetTarget(desk);
+    seq->SetTarget(&desk);
   });
 }
 

@@ -9,11 +9,10 @@
 
 void Popup_DeleteFurnitureConfirm::OnConfirm() {
   if (_isHide) return;
-  if (engine::GameObject* object = Managers::UI().Popups().Instance("Popup_DeleteMode"))
-    if (auto* deleteMode = object->GetComponent<Popup_DeleteMode>()) {
-      deleteMode->Delete();
-      deleteMode->Hide();
-    }
+  if (auto* deleteMode = Managers::UI().PopupInstance<Popup_DeleteMode>("Popup_DeleteMode")) {
+    deleteMode->Delete();
+    deleteMode->Hide();
+  }
   Hide();
 }
 

@@ -85,8 +85,7 @@ void UI_PlayerHouseButton::EnterTheHouse() {
   if (!OtherPlayer) {
     const int type = LockType();
     UIManager& ui = Managers::UI();
-    ui.ShowPopup("LockPlayerHouse");
-    SendPopupInit(ui.Popups().Instance("Popup_LockPlayerHouse"), type);
+    SendPopupInit(ui.GetPopup("LockPlayerHouse", true), type);
   }
   DisableButton();
   _isClick = false;

@@ -107,8 +107,7 @@ void Box_Housing_Filter::Select_Filter() {
   if (auto* popup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) {
     popup->SetFilter(_id);
   } else if (Managers::UI().IsPopupVisible("Campfire")) {
-    if (engine::GameObject* object = Managers::UI().Popups().Instance("Popup_Campfire"))
-      if (auto* campfire = object->GetComponent<Popup_Campfire>()) campfire->SetFilter(_id);
+    if (auto* campfire = Managers::UI().PopupInstance<Popup_Campfire>("Popup_Campfire")) campfire->SetFilter(_id);
   }
   if (!_housingFilter) return;
   if (_housingFilter->SelectedBox) _housingFilter->SelectedBox->Deselected();

@@ -33,7 +33,7 @@ void Popup_AskOpinion::SetNoFurniture() {
         TransitionType::Ink,
         [] {
           if (!Managers::Instance()) return;
-          Managers::UI().ShowPopup("Shop", [] {
+          Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject&) {
             DeferredCallHelper::SkipFrame(
                 [] { Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("Furniture")); }, 2);
           });

@@ -49,11 +49,10 @@ void Popup_LockPlayerHouse::Goto() {
         TransitionType::Ink,
         [] {
           if (!Managers::Instance()) return;
-          Managers::UI().ShowPopup("Shop", [] {
+          Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject& shop) {
             Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("Furniture"));
-            if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
-              if (engine::GameObject* panel = FindDescendant(*shop, "ShopFurnitureSetPanel"))
-                panel->SendMessage("SelectCategory", std::string("House"));
+            if (engine::GameObject* panel = FindDescendant(shop, "ShopFurnitureSetPanel"))
+              panel->SendMessage("SelectCategory", std::string("House"));
           });
         },
         InkSprite::Pattern_27);

@@ -273,9 +273,8 @@ void Furniture_ResidentArea::OnShowSkipConstructionPopup() {
   if (InOtherPlayersScene() || !Managers::UI().IsMainUIActivated) return;
   PlaySfx(Sound::Effect_Button);
   engine::Handle<Furniture_ResidentArea> self(this);
-  Managers::UI().ShowPopup("SkipConstructionTime", [self] {
-    if (Furniture_ResidentArea* me = self.Get())
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_SkipConstructionTime"), me);
+  Managers::UI().ShowPopupThen<engine::GameObject>("SkipConstructionTime", [self](engine::GameObject& popup) {
+    if (Furniture_ResidentArea* me = self.Get()) SendPopupInit(&popup, me);
   });
 }
 

@@ -84,10 +84,8 @@ void Box_MergeInventory::OnClick() {
   switch (_state) {
     case MergeInventoryState::Purchase: {
       std::shared_ptr<Json_Client_MergeInventory> row = _clientData;
-      Managers::UI().ShowPopup("MergeInventoryPurchase", [row] {
-        engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeInventoryPurchase");
-        if (auto* purchase = popup ? popup->GetComponent<Popup_MergeInventoryPurchase>() : nullptr) purchase->Init(row);
-      });
+      Managers::UI().ShowPopupThen<Popup_MergeInventoryPurchase>(
+          "MergeInventoryPurchase", [row](Popup_MergeInventoryPurchase& purchase) { purchase.Init(row); });
       break;
     }
     case MergeInventoryState::Owned:

@@ -231,13 +231,10 @@ void Box_MergeShop::ShowPurchasePopup() {
   engine::Handle<Box_MergeShop> self(this);
   MergeBoard* board = _mergeBoard;
   const std::string prefix = _currencyStr;
-  Managers::UI().ShowPopup("MergeShopConfirm", [self, board, prefix, slider] {
-    Box_MergeShop* box = self.Get();
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeShopConfirm");
-    if (!box || !popup) return;
-    if (auto* confirm = popup->GetComponent<Popup_MergeShopConfirm>())
-      confirm->Init(box, box->_model, box->_client, board, prefix, slider);
-  });
+  Managers::UI().ShowPopupThen<Popup_MergeShopConfirm>(
+      "MergeShopConfirm", [self, board, prefix, slider](Popup_MergeShopConfirm& confirm) {
+        if (Box_MergeShop* box = self.Get()) confirm.Init(box, box->_model, box->_client, board, prefix, slider);
+      });
 }
 
 void Box_MergeShop::Purchase(int32_t count) {
@@ -335,10 +332,8 @@ void Box_MergeShop::UpdateBox() {
 
 void Box_MergeShop::ShowReward(const std::string& rewardValue) {
   const RewardData reward{Field(_itemData, 0), Field(_itemData, 1), rewardValue};
-  Managers::UI().ShowPopup("MailReward", [reward] {
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MailReward"))
-      if (auto* mail = popup->GetComponent<Popup_MailReward>()) mail->Init(std::vector<RewardData>{reward});
-  });
+  Managers::UI().ShowPopupThen<Popup_MailReward>(
+      "MailReward", [reward](Popup_MailReward& mail) { mail.Init(std::vector<RewardData>{reward}); });
 }
 
 void Box_MergeShop::OnShowItemInfo() {

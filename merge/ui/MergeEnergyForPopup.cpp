@@ -145,11 +145,8 @@ void MergeEnergyForPopup::CreateMergeItem() {
   if (!player) return;
   if (player->MergeEnergy <= 0) {
     engine::Handle<MergeEnergyForPopup> self(this);
-    Managers::UI().ShowPopup("MergeEnergy", [self] {
-      MergeEnergyForPopup* counter = self.Get();
-      engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeEnergy");
-      if (!counter || !popup) return;
-      if (auto* energy = popup->GetComponent<Popup_MergeEnergy>()) energy->Init(counter);
+    Managers::UI().ShowPopupThen<Popup_MergeEnergy>("MergeEnergy", [self](Popup_MergeEnergy& energy) {
+      if (MergeEnergyForPopup* counter = self.Get()) energy.Init(counter);
     });
     return;
   }

@@ -215,10 +215,8 @@ void MergeItemInfoPanel::OnDiscard() {
 void MergeItemInfoPanel::OnShowMergeStagesPopup() {
   if (GateRefuses() || !_isActivated || !_selectedSlot || !_selectedSlot->OwnedItem()) return;
   const MergeItemCategory category = _selectedSlot->OwnedItem()->Category();
-  Managers::UI().ShowPopup("MergeStages", [category] {
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeStages"))
-      if (auto* stages = popup->GetComponent<Popup_MergeStages>()) stages->CreateBox(category);
-  });
+  Managers::UI().ShowPopupThen<Popup_MergeStages>(
+      "MergeStages", [category](Popup_MergeStages& stages) { stages.CreateBox(category); });
   if (MergeItemInfoNotice* badge = _helpIconNotice.Get()) badge->Disable();
 }
 

@@ -285,13 +285,10 @@ void MergeMission::OnRerollButtonClicked() {
   PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
-  Managers::UI().ShowPopup("MergeMissionReroll", [self] {
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeMissionReroll");
-    if (!popup) return;
-    if (auto* reroll = popup->GetComponent<Popup_MergeMissionReroll>())
-      reroll->_onHided = [self] {
-        if (MergeMission* card = self.Get()) card->StartReroll();
-      };
+  Managers::UI().ShowPopupThen<Popup_MergeMissionReroll>("MergeMissionReroll", [self](auto& reroll) {
+    reroll._onHided = [self] {
+      if (MergeMission* card = self.Get()) card->StartReroll();
+    };
   });
 }
 
@@ -299,10 +296,8 @@ void MergeMission::OnShowAdsButtonClicked() {
   PlayButtonSound();
   if (GateRefuses()) return;
   engine::Handle<MergeMission> self(this);
-  Managers::UI().ShowPopup("MergeMissionAds", [self] {
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeMissionAds");
-    if (!popup || !self) return;
-    if (auto* ads = popup->GetComponent<Popup_MergeMissionAds>()) ads->Init(self.Get());
+  Managers::UI().ShowPopupThen<Popup_MergeMissionAds>("MergeMissionAds", [self](Popup_MergeMissionAds& ads) {
+    if (self) ads.Init(self.Get());
   });
 }
 

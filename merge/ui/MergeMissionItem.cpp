@@ -36,10 +36,8 @@ void MergeMissionItem::Completable(bool completable) {
 void MergeMissionItem::OnShowMergeStagesPopup() {
   if (Managers::Tutorial().IsTutorial) return;
   const MergeItemCategory category = MergeDataHandler::CategoryOf(_type);
-  Managers::UI().ShowPopup("MergeStages", [category] {
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeStages"))
-      if (auto* stages = popup->GetComponent<Popup_MergeStages>()) stages->CreateBox(category);
-  });
+  Managers::UI().ShowPopupThen<Popup_MergeStages>(
+      "MergeStages", [category](Popup_MergeStages& stages) { stages.CreateBox(category); });
 }
 
 MergeMissionItem* MergeMissionItem::Make(engine::GameObject* parent) {

@@ -171,14 +171,12 @@ void Popup_DessertCafe::OnChange(std::string code) {
 void Popup_DessertCafe::OnShowMergeShop() {
   if (GateRefuses(TutorialKey::MergeShop)) return;
   engine::Handle<Popup_DessertCafe> self(this);
-  Managers::UI().ShowPopup("MergeShop", [self] {
+  Managers::UI().ShowPopupThen<Popup_MergeShop>("MergeShop", [self](Popup_MergeShop& shop) {
     Popup_DessertCafe* cafe = self.Get();
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeShop");
     MergeBoardView* view = cafe ? cafe->_mergeBoard.Get() : nullptr;
-    if (!popup || !view || !view->Board()) return;
+    if (!view || !view->Board()) return;
     const std::string key = view->Board()->BoardCode();
-    if (auto* shop = popup->GetComponent<Popup_MergeShop>())
-      shop->Init(view->Board(), Entry(cafe->_rewardIconKey, key), Entry(cafe->_boardLockSprites, key));
+    shop.Init(view->Board(), Entry(cafe->_rewardIconKey, key), Entry(cafe->_boardLockSprites, key));
   });
 }
 

@@ -54,8 +54,6 @@ void UI_MergeInventory::OnShowPopup() {
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   engine::Handle<MergeBoardView> board = _mergeBoard;
-  Managers::UI().ShowPopup("MergeInventory", [board] {
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MergeInventory");
-    if (auto* inventory = popup ? popup->GetComponent<Popup_MergeInventory>() : nullptr) inventory->Init(board.Get());
-  });
+  Managers::UI().ShowPopupThen<Popup_MergeInventory>(
+      "MergeInventory", [board](Popup_MergeInventory& inventory) { inventory.Init(board.Get()); });
 }

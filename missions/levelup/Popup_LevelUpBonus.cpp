@@ -377,11 +377,7 @@ void Popup_LevelUpBonus::ResumePending() {
     return;
   }
   engine::Debug::Log("[LevelUp] The bonus of level " + engine::text::FormatInt(player->Level) + " opens again");
-  Managers::UI().ShowPopup(kName, [] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_LevelUpBonus"))
-      if (auto* popup = go->GetComponent<Popup_LevelUpBonus>()) popup->_reopened = true;
-  });
+  Managers::UI().ShowPopupThen<Popup_LevelUpBonus>(kName, [](Popup_LevelUpBonus& popup) { popup._reopened = true; });
 }
 
 void Popup_LevelUpBonus::Register() {

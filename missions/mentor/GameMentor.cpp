@@ -218,7 +218,8 @@ void GameMentor::OpenShopOn(std::string tab) {
   Managers::UI().PlayTransition(
       TransitionType::Ink,
       [tab] {
-        Managers::UI().ShowPopup("Shop", [tab] { Managers::UI().SendToOpenPopup("Shop", "SelectCategory", tab); });
+        Managers::UI().ShowPopupThen<engine::GameObject>(
+            "Shop", [tab](engine::GameObject&) { Managers::UI().SendToOpenPopup("Shop", "SelectCategory", tab); });
       },
       InkSprite::Pattern_27);
 }

@@ -80,10 +80,9 @@ void Box_RegularMission::Unsubscribe() {
 }
 
 Popup_DailyMission* Box_RegularMission::Popup() {
-  if (!_dailyMissionPopup) {
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_DaliyMission"))
-      _dailyMissionPopup = engine::Handle<Popup_DailyMission>(go->GetComponent<Popup_DailyMission>());
-  }
+  if (!_dailyMissionPopup)
+    _dailyMissionPopup =
+        engine::Handle<Popup_DailyMission>(Managers::UI().PopupInstance<Popup_DailyMission>("Popup_DaliyMission"));
   return _dailyMissionPopup.Get();
 }
 

@@ -31,6 +31,5 @@ void DailyMissionPanel::OnCompleted() {
   Managers::Mission().ReceiveReport("Clear_WeeklyMission", 1);
   _clientData->Complete();
   CheckCondition(_clientData.get());
-  if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_DaliyMission"))
-    if (auto* popup = go->GetComponent<Popup_DailyMission>()) popup->SortMission();
+  if (auto* popup = Managers::UI().PopupInstance<Popup_DailyMission>("Popup_DaliyMission")) popup->SortMission();
 }

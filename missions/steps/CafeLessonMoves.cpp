@@ -17,10 +17,8 @@ void AnnounceContentOncePopupsClose(int num, int skipFrames, std::function<void(
     TutorialManager& tutorial = Managers::Tutorial();
     tutorial.HideNotice();
     tutorial.IsTutorialPopupable = true;
-    Managers::UI().ShowPopup("OpenContent", [num] {
-      engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_OpenContent");
-      if (auto* content = popup ? popup->GetComponent<Popup_OpenContent>() : nullptr) content->Init(num);
-    });
+    Managers::UI().ShowPopupThen<Popup_OpenContent>("OpenContent",
+                                                    [num](Popup_OpenContent& content) { content.Init(num); });
     if (then) then();
   };
   if (skipFrames <= 0) {

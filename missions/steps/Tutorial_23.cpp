@@ -113,8 +113,7 @@ void Tutorial_23::Sequence_06() {
 }
 
 void Tutorial_23::Sequence_07() {
-  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_MergeShop");
-  _mergeShopTutorialHandler = shop ? shop->GetComponent<MergeShopTutorialHandler>() : nullptr;
+  _mergeShopTutorialHandler = Managers::UI().PopupInstance<MergeShopTutorialHandler>("Popup_MergeShop");
   if (MergeShopTutorialHandler* handler = _mergeShopTutorialHandler.Get()) handler->StartMergeTutorial_PurchaseItem();
   ChainTo(*this, 8);
 }

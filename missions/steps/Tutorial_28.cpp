@@ -46,16 +46,14 @@ void Tutorial_28::Sequence_01() {
   }
   if (CameraController* camera = Managers::Game().Camera.Get()) camera->ClearFocus();
   if (RemodelEventRuns(ServerTime::Now())) {
-    Managers::UI().ShowPopup("SeasonPass", [] {
-      if (!Managers::Instance()) return;
+    Managers::UI().ShowPopupThen<engine::GameObject>("SeasonPass", [](engine::GameObject& popup) {
       DataManager& data = Managers::Data();
       if (Json_Client_Player* p = data.PlayerData()) {
         p->IAP_Open_Remodel_Pass = true;
         data.Save(StorableDataType::Player, false);
       }
       remodel_lesson::Reach(remodel_lesson::kEnded);
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_SeasonPass"), std::string(kRemodelEvent),
-                    static_cast<int32_t>(kRemodelPass));
+      SendPopupInit(&popup, std::string(kRemodelEvent), static_cast<int32_t>(kRemodelPass));
     });
     return;
   }

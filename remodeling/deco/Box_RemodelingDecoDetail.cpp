@@ -210,7 +210,7 @@ void Box_RemodelingDecoDetail::MoveShop() {
         TransitionType::Ink,
         [] {
           if (!Managers::Instance()) return;
-          Managers::UI().ShowPopup("DessertCafe", [] {
+          Managers::UI().ShowPopupThen<engine::GameObject>("DessertCafe", [](engine::GameObject&) {
             const auto line = DataFinder::General().FindClientTutorialCodeNameBy("Tutorial_30_Content_00");
             const std::string panel = line && line->Clear ? "Event_Xmas25" : "Normal";
             Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", panel);
@@ -225,9 +225,7 @@ void Box_RemodelingDecoDetail::MoveShop() {
       [] {
         if (!Managers::Instance()) return;
         UIManager& ui = Managers::UI();
-        if (ui.IsPopupVisible("Remodeling"))
-          if (engine::GameObject* remodeling = ui.Popups().Instance("Popup_Remodeling"))
-            if (auto* popup = remodeling->GetComponent<IPopup>()) popup->ForcedHide();
+        if (auto* popup = ui.VisiblePopup<IPopup>("Remodeling")) popup->ForcedHide();
         ui.ShowPopup("Shop");
         DeferredCallHelper::SkipFrame(
             [] {
@@ -236,7 +234,7 @@ void Box_RemodelingDecoDetail::MoveShop() {
               DeferredCallHelper::SkipFrame(
                   [] {
                     if (!Managers::Instance()) return;
-                    if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
+                    if (engine::GameObject* shop = Managers::UI().PopupInstance<engine::GameObject>("Popup_Shop"))
                       for (engine::GameObject* go : shop->ActiveDescendants())
                         if (go->name() == "ShopSpecialPackagePanel") {
                           go->SendMessage("SelectCategory", std::string("Remodeling"));

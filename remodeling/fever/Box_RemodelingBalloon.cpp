@@ -29,9 +29,8 @@ engine::Vector2 PlaceOf(const engine::Transform* t) {
 }
 
 Popup_Remodeling_Fever* OpenFever() {
-  engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_Remodeling_Fever");
-  if (!popup || !popup->activeInHierarchy()) return nullptr;
-  return popup->GetComponent<Popup_Remodeling_Fever>();
+  auto* fever = Managers::UI().PopupInstance<Popup_Remodeling_Fever>("Popup_Remodeling_Fever");
+  return fever && fever->gameObject()->activeInHierarchy() ? fever : nullptr;
 }
 
 void Play(Sound sound) {

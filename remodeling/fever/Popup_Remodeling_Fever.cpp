@@ -215,15 +215,14 @@ void Popup_Remodeling_Fever::OnComplete() {
   CheckResultBonusCoin();
   for (Box_RemodelingBalloon* balloon : _balloonLists) balloon->StopMove();
   engine::Handle<Popup_Remodeling_Fever> self(this);
-  Managers::UI().ShowPopup("Remodeling_Fever_Complete", [self] {
+  Managers::UI().ShowPopupThen<engine::GameObject>("Remodeling_Fever_Complete", [self](engine::GameObject&) {
     if (Popup_Remodeling_Fever* fever = self.Get()) fever->FillResult();
   });
   Managers::Mission().ReceiveReport("Fever_Balloon", _balloonCount, true);
 }
 
 void Popup_Remodeling_Fever::FillResult() {
-  engine::GameObject* object = Managers::UI().Popups().Instance("Popup_Remodeling_Fever_Complete");
-  auto* result = object ? object->GetComponent<Popup_Remodeling_Fever_Complete>() : nullptr;
+  auto* result = Managers::UI().PopupInstance<Popup_Remodeling_Fever_Complete>("Popup_Remodeling_Fever_Complete");
   if (!result) return;
   _churValue = Managers::Remodeling().RemodelingReward();
   if (_churValue <= engine::BigNumber(0)) {

@@ -34,8 +34,7 @@ void Popup_Remodeling_Fever_Complete::Init(int balloonCount, const engine::BigNu
 void Popup_Remodeling_Fever_Complete::Hide() {
   if (_isHide) return;
   _isHide = true;
-  engine::GameObject* object = Managers::UI().Popups().Instance("Popup_Remodeling_Fever");
-  if (auto* fever = object ? object->GetComponent<Popup_Remodeling_Fever>() : nullptr) fever->OnHide();
+  if (auto* fever = Managers::UI().PopupInstance<Popup_Remodeling_Fever>("Popup_Remodeling_Fever")) fever->OnHide();
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.ContainsKey(TutorialKey::RemodelingFever)) {
     if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("RemodelingTutorial_02_Step2_FeverFinish", true, true);

@@ -108,9 +108,8 @@ void Box_Cookware::SetTexts() {
 
 void Box_Cookware::MoveToChangeSkin() {
   engine::Handle<CookwareArea> area = Area;
-  Managers::UI().ShowPopup("CookwareSkin", [area] {
-    if (const CookwareArea* a = area.Get())
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_CookwareSkin"), a->GetCookware());
+  Managers::UI().ShowPopupThen<engine::GameObject>("CookwareSkin", [area](engine::GameObject& popup) {
+    if (const CookwareArea* a = area.Get()) SendPopupInit(&popup, a->GetCookware());
   });
 }
 

@@ -25,10 +25,7 @@ void Panel_Management_SpecialDeco::OnSelect(SpecialDeco* deco) {
 }
 
 Panel_Management_SpecialDeco* Panel_Management_SpecialDeco::Open() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("Management_Infodesk")) return nullptr;
-  engine::GameObject* go = ui.Popups().Instance("Popup_Management_Infodesk");
-  const auto* desk = go ? go->GetComponent<Popup_Management_Infodesk>() : nullptr;
+  const auto* desk = Managers::UI().VisiblePopup<Popup_Management_Infodesk>("Management_Infodesk");
   Panel_Management_SpecialDeco* panel = desk ? desk->_specialDecoSwitch : nullptr;
   return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
 }

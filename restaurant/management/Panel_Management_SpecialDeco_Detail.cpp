@@ -125,10 +125,7 @@ void Panel_Management_SpecialDeco_Detail::PurchaseComplete(int32_t index, Specia
   data.Check_DecoPoint();
   if (ModelData.Index == index) Check_Purchaseable();
   if (deco) deco->StartPurchaseSequence();
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("Management_Infodesk")) return;
-  if (engine::GameObject* go = ui.Popups().Instance("Popup_Management_Infodesk"))
-    if (auto* desk = go->GetComponent<Popup_Management_Infodesk>()) desk->Hide();
+  if (auto* desk = Managers::UI().VisiblePopup<Popup_Management_Infodesk>("Management_Infodesk")) desk->Hide();
 }
 
 void Panel_Management_SpecialDeco_Detail::PurchaseRefused(int32_t index) {

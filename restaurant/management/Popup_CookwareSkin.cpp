@@ -31,14 +31,6 @@ const engine::Vector3 kFocusOffset{9, 2, 0};
 constexpr float kFocusSeconds = 0.5f;
 constexpr float kFocusSize = 15;
 
-template <class P>
-P* OpenPopup(std::string_view name) {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible(name)) return nullptr;
-  engine::GameObject* go = ui.Popups().Instance("Popup_" + std::string(name));
-  return go ? go->GetComponent<P>() : nullptr;
-}
-
 }  // namespace
 
 void Popup_CookwareSkin::Init(Cookware* cookware) {
@@ -84,8 +76,9 @@ void Popup_CookwareSkin::SelectedBox(Box_CookwareSkin* box) {
   _selectedBox = box;
   if (box) box->Selected();
   Managers::Data().Save(StorableDataType::Cookware_Skin, false);
-  if (auto* desk = OpenPopup<Popup_FoodMarketDesk>("FoodMarketDesk")) desk->UpdateSkin();
-  if (auto* market = OpenPopup<Popup_Management_FoodMarket>("Management_FoodMarket")) market->UpdateSkin();
+  UIManager& ui = Managers::UI();
+  if (auto* desk = ui.VisiblePopup<Popup_FoodMarketDesk>("FoodMarketDesk")) desk->UpdateSkin();
+  if (auto* market = ui.VisiblePopup<Popup_Management_FoodMarket>("Management_FoodMarket")) market->UpdateSkin();
 }
 
 void Popup_CookwareSkin::ShowOnStation(const std::shared_ptr<Json_Client_Cookware_Skin>& skin,

@@ -18,7 +18,7 @@ void Popup_CookwareSkinToMoveShop::MovoToShop() {
       [] {
         if (!Managers::Instance()) return;
         // The show's callback runs two frames after the show starts.
-        Managers::UI().ShowPopup("Shop", [] {
+        Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject&) {
           Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("CookwareSkin"));
         });
       },

@@ -113,7 +113,7 @@ void Popup_RecipePurchase::GotoShop() {
       TransitionType::Ink,
       [] {
         if (!Managers::Instance()) return;
-        Managers::UI().ShowPopup("Shop", [] {
+        Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject&) {
           Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("SpecialSale"));
         });
       },

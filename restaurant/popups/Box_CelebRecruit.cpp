@@ -152,9 +152,8 @@ void Box_CelebRecruit::OnPurchaseButtonClicked() {
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   engine::Handle<Box_CelebRecruit> self(this);
   const int32_t price = ModelData.ReqValue;
-  Managers::UI().ShowPopup("CelebPurchaseConfirm", [self, price] {
-    if (!self) return;
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_CelebPurchaseConfirm"), self.Get(), price);
+  Managers::UI().ShowPopupThen<engine::GameObject>("CelebPurchaseConfirm", [self, price](engine::GameObject& popup) {
+    if (self) SendPopupInit(&popup, self.Get(), price);
   });
 }
 

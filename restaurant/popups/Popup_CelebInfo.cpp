@@ -125,8 +125,8 @@ void Popup_CelebInfo::OnGotoSeasonPassPopup() {
 
 void Popup_CelebInfo::OnHideEffects() {
   if (!Managers::Tutorial().ContainsKey(TutorialKey::CelebRecruit)) return;
-  if (engine::GameObject* list = Managers::UI().Popups().Instance("Popup_CelebRecruit"))
-    if (auto* handler = list->GetComponent<CelebRecruitTutorialHandler>()) handler->ShowHideButtonPrompt();
+  if (auto* handler = Managers::UI().PopupInstance<CelebRecruitTutorialHandler>("Popup_CelebRecruit"))
+    handler->ShowHideButtonPrompt();
 }
 
 void Popup_CelebInfo::Register() {

@@ -32,8 +32,8 @@ void Popup_CelebUnlocked::OnHide() {
 
 void Popup_CelebUnlocked::OnHideEffects() {
   if (!Managers::Tutorial().IsTutorial) return;
-  if (engine::GameObject* list = Managers::UI().Popups().Instance("Popup_CelebRecruit"))
-    if (auto* handler = list->GetComponent<CelebRecruitTutorialHandler>()) handler->ShowCellPrompt();
+  if (auto* handler = Managers::UI().PopupInstance<CelebRecruitTutorialHandler>("Popup_CelebRecruit"))
+    handler->ShowCellPrompt();
 }
 
 void Popup_CelebUnlocked::Register() {

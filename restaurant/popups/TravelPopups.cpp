@@ -16,7 +16,7 @@ namespace {
 // Opens "Travel" again once its previous show has closed (the popup is reused).
 engine::Routine ReopenTravel() {
   co_await engine::WaitUntil{[] {
-    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_Travel");
+    engine::GameObject* popup = Managers::UI().PopupInstance<engine::GameObject>("Popup_Travel");
     return !popup || !Managers::UI().Popups().IsVisible(popup);
   }};
   Managers::UI().ShowPopup("Travel");

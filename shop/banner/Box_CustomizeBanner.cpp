@@ -36,7 +36,7 @@ void ShopSound() {
 
 // The special-package panel of the open shop, told its sub-tab.
 void SelectSpecialPackageTab(const std::string& category) {
-  if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
+  if (engine::GameObject* shop = Managers::UI().PopupInstance<engine::GameObject>("Popup_Shop"))
     for (engine::GameObject* go : shop->ActiveDescendants())
       if (go->name() == "ShopSpecialPackagePanel") {
         go->SendMessage("SelectCategory", category);
@@ -45,10 +45,7 @@ void SelectSpecialPackageTab(const std::string& category) {
 }
 
 void CloseCustomize() {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible("Customize")) return;
-  if (engine::GameObject* customize = ui.Popups().Instance("Popup_Customize"))
-    if (auto* popup = customize->GetComponent<IPopup>()) popup->ForcedHide();
+  if (auto* popup = Managers::UI().VisiblePopup<IPopup>("Customize")) popup->ForcedHide();
 }
 
 }  // namespace
@@ -122,8 +119,7 @@ void Box_CustomizeBanner::OnSelect() {
           TransitionType::Ink,
           [name] {
             if (!Managers::Instance()) return;
-            Managers::UI().ShowPopup("DessertCafe", [name] {
-              if (!Managers::Instance()) return;
+            Managers::UI().ShowPopupThen<engine::GameObject>("DessertCafe", [name](engine::GameObject&) {
               const std::string board = LineCleared("Tutorial_30_Content_00") ? name : std::string("Normal");
               Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", board);
             });
@@ -131,7 +127,7 @@ void Box_CustomizeBanner::OnSelect() {
           InkSprite::Pattern_26);
       break;
     case -1:
-      ui.ShowPopup("GameNotice", [name] {
+      ui.ShowPopupThen<engine::GameObject>("GameNotice", [name](engine::GameObject&) {
         DeferredCallHelper::SkipFrame(
             [name] {
               if (!Managers::Instance()) return;

@@ -33,8 +33,7 @@ RecordList<Json_Client_ShopCustomizeSlot>& Slots() { return Managers::Data().Cli
 }  // namespace
 
 ShopCostumePanel* ShopCostumePanel::Current() {
-  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop");
-  Popup_Shop* popup = shop ? shop->GetComponent<Popup_Shop>() : nullptr;
+  Popup_Shop* popup = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
   return popup ? dynamic_cast<ShopCostumePanel*>(popup->CostumePanel()) : nullptr;
 }
 

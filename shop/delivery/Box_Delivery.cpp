@@ -34,10 +34,8 @@ void Box_Delivery::OnSelected() {
   TutorialManager& tutorial = Managers::Tutorial();
   if (!tutorial.IsTutorial) {
     const std::string name = _furnitureName;
-    Managers::UI().ShowPopup("DeliveryFurnitureDetail", [name] {
-      engine::GameObject* go = Managers::UI().Popups().Instance("Popup_DeliveryFurnitureDetail");
-      if (auto* popup = go ? go->GetComponent<Popup_DeliveryFurnitureDetail>() : nullptr) popup->Init(name);
-    });
+    Managers::UI().ShowPopupThen<Popup_DeliveryFurnitureDetail>(
+        "DeliveryFurnitureDetail", [name](Popup_DeliveryFurnitureDetail& popup) { popup.Init(name); });
     return;
   }
   if (!tutorial.ContainsKeyByTouch(TutorialKey::Delivery)) return;

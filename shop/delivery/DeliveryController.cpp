@@ -40,12 +40,6 @@ namespace {
 
 void SaveDelivery() { Managers::Data().Save(StorableDataType::Delivery, false); }
 
-template <class T>
-T* OpenPopup(std::string_view instance) {
-  engine::GameObject* go = Managers::UI().Popups().Instance(instance);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void DeliveryController::Awake() {
@@ -280,18 +274,15 @@ void DeliveryController::ShakeTheLock() {
 
 void DeliveryController::ShowPurchasePopup() {
   engine::Handle<DeliveryController> self(this);
-  Managers::UI().ShowPopup("DeliverySlotPurchaseConfirm", [self] {
-    if (auto* popup = OpenPopup<Popup_DeliverySlotPurchaseConfirm>("Popup_DeliverySlotPurchaseConfirm"))
-      popup->Init(self.Get());
-  });
+  Managers::UI().ShowPopupThen<Popup_DeliverySlotPurchaseConfirm>(
+      "DeliverySlotPurchaseConfirm", [self](Popup_DeliverySlotPurchaseConfirm& popup) { popup.Init(self.Get()); });
 }
 
 void DeliveryController::ShopSkipTimePopup() {
   if (!_deliveryData || !_deliveryData->IsDelivering) return;
   engine::Handle<DeliveryController> self(this);
-  Managers::UI().ShowPopup("DeliveryTime", [self] {
-    if (auto* popup = OpenPopup<Popup_DeliveryTime>("Popup_DeliveryTime")) popup->Init(self.Get());
-  });
+  Managers::UI().ShowPopupThen<Popup_DeliveryTime>("DeliveryTime",
+                                                   [self](Popup_DeliveryTime& popup) { popup.Init(self.Get()); });
 }
 
 void DeliveryController::ShowRerollPopup() {
@@ -300,12 +291,13 @@ void DeliveryController::ShowRerollPopup() {
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (IsProcessing) return;
   engine::Handle<DeliveryController> self(this);
-  Managers::UI().ShowPopup("RotationConfirm_Delivery", [self] {
-    if (auto* popup = OpenPopup<Popup_RotationConfirm_Delivery>("Popup_RotationConfirm_Delivery"))
-      popup->Init([self] {
-        if (DeliveryController* slot = self.Get()) slot->RerollProcessing();
-      });
-  });
+  Managers::UI().ShowPopupThen<Popup_RotationConfirm_Delivery>("RotationConfirm_Delivery",
+                                                               [self](Popup_RotationConfirm_Delivery& popup) {
+                                                                 popup.Init([self] {
+                                                                   if (DeliveryController* slot = self.Get())
+                                                                     slot->RerollProcessing();
+                                                                 });
+                                                               });
 }
 
 void DeliveryController::PurchaseProcessing() {

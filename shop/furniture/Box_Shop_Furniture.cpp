@@ -39,8 +39,7 @@ bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Jso
   if (face.categoryIcon)
     face.categoryIcon->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
   if (face.animIcon) {
-    const Popup_Shop* shop = nullptr;
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_Shop")) shop = popup->GetComponent<Popup_Shop>();
+    const Popup_Shop* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
     const bool animated = row.Animated == 1 || row.Animated == 2;
     face.animIcon->SetActive(animated);
     if (animated && shop)

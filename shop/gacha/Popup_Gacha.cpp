@@ -309,7 +309,8 @@ void Popup_Gacha::Grant() {
   }
   if (_gachaType == GachaType::Salesman_Furniture || _gachaType == GachaType::Salesman_Customize ||
       _gachaType == GachaType::Salesman_Item)
-    _salesmanPopup = engine::Handle<engine::GameObject>(Managers::UI().Popups().Instance("Popup_Salesman"));
+    _salesmanPopup =
+        engine::Handle<engine::GameObject>(Managers::UI().PopupInstance<engine::GameObject>("Popup_Salesman"));
 }
 
 void Popup_Gacha::Gacha() {
@@ -435,7 +436,7 @@ void Popup_Gacha::ToMove() {
           [category] {
             if (!Managers::Instance()) return;
             Managers::UI().ForcedHideAllPopup();
-            Managers::UI().ShowPopup("Customize", [category] {
+            Managers::UI().ShowPopupThen<engine::GameObject>("Customize", [category](engine::GameObject&) {
               Managers::UI().SendToOpenPopup("Customize", "SelectCategory", category);
             });
           },
@@ -454,8 +455,7 @@ void Popup_Gacha::ToMove() {
 void Popup_Gacha::Confirm() {
   UIManager& ui = Managers::UI();
   if (_gachaType == GachaType::Customize)
-    if (engine::GameObject* popup = ui.Popups().Instance("Popup_Customize"))
-      if (auto* customize = popup->GetComponent<Popup_Customize>()) customize->RefreshCategory();
+    if (auto* customize = ui.PopupInstance<Popup_Customize>("Popup_Customize")) customize->RefreshCategory();
   if (_gachaType == GachaType::Campfire) {
     if (Json_Client_Campfire* campfire = Managers::Data().CampfireData()) campfire->State = 0;
     Managers::Data().Save(StorableDataType::Campfire, false);

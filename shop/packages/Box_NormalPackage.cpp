@@ -255,9 +255,7 @@ void Box_NormalPackage::OnPurchase() {
 
 void Box_NormalPackage::PurchaseComplete() {
   CheckSold();
-  if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (engine::GameObject* open = Managers::UI().Popups().Instance("Popup_IAPOpen"))
-      if (auto* p = open->GetComponent<Popup_IAPOpen>()) p->Hide();
+  if (auto* p = Managers::UI().VisiblePopup<Popup_IAPOpen>("IAPOpen")) p->Hide();
 }
 
 void Box_NormalPackage::OnShowItemInfo(int id) {

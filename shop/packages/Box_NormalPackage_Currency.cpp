@@ -210,18 +210,14 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
   PurchaseComplete();
   const std::vector<RewardData> shown = _rewardDataList;
   Managers::UI().ShowPopupWith("MailReward", shown);
-  if (Managers::UI().IsPopupVisible("Shop"))
-    if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
-      if (auto* s = shop->GetComponent<Popup_Shop>()) s->CheckCategoryNotice();
+  if (auto* s = Managers::UI().VisiblePopup<Popup_Shop>("Shop")) s->CheckCategoryNotice();
   if (ShopNomalPackagePanel* tab = ShopNomalPackagePanel::Open()) tab->CheckCategoryNotice();
   CheckNotice();
 }
 
 void Box_NormalPackage_Currency::PurchaseComplete() {
   CheckSold();
-  if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (engine::GameObject* open = Managers::UI().Popups().Instance("Popup_IAPOpen"))
-      if (auto* p = open->GetComponent<Popup_IAPOpen>()) p->Hide();
+  if (auto* p = Managers::UI().VisiblePopup<Popup_IAPOpen>("IAPOpen")) p->Hide();
 }
 
 void Box_NormalPackage_Currency::OnShowItemInfo(int id) {

@@ -116,12 +116,8 @@ void CostumePackageBox::OpenPackage() {
   const PackageTableRow model = _model;
   const std::string banner = _banner ? _banner->sprite : std::string();
   engine::Handle<CostumePackageBox> self(this);
-  Managers::UI().ShowPopup("IAPPurchase_Customize", [model, banner, self] {
-    if (!Managers::Instance()) return;
-    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_IAPPurchase_Customize");
-    auto* popup = go ? go->GetComponent<Popup_IAPPurchase_Customize>() : nullptr;
-    if (!popup) return;
-    popup->Init(model, banner, [self] {
+  Managers::UI().ShowPopupThen<Popup_IAPPurchase_Customize>("IAPPurchase_Customize", [model, banner, self](auto& popup) {
+    popup.Init(model, banner, [self] {
       if (CostumePackageBox* box = self.Get()) box->PurchaseComplete();
     });
   });
@@ -129,9 +125,7 @@ void CostumePackageBox::OpenPackage() {
 
 void CostumePackageBox::PurchaseComplete() {
   CheckPurchaseable();
-  if (Managers::UI().IsPopupVisible("IAPOpen"))
-    if (engine::GameObject* open = Managers::UI().Popups().Instance("Popup_IAPOpen"))
-      if (auto* p = open->GetComponent<Popup_IAPOpen>()) p->Hide();
+  if (auto* p = Managers::UI().VisiblePopup<Popup_IAPOpen>("IAPOpen")) p->Hide();
 }
 
 void CostumePackageBox::CustomUpdate() {
@@ -147,9 +141,7 @@ void CostumePackageBox::StopCountdown() {
 
 namespace {
 void CloseShop() {
-  if (!Managers::UI().IsPopupVisible("Shop")) return;
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Shop");
-  if (Popup_Shop* shop = go ? go->GetComponent<Popup_Shop>() : nullptr) shop->ForcedHide();
+  if (Popup_Shop* shop = Managers::UI().VisiblePopup<Popup_Shop>("Shop")) shop->ForcedHide();
 }
 }  // namespace
 

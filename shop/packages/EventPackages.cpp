@@ -50,12 +50,10 @@ namespace {
 constexpr engine::Vector2 kPlaces[3][3] = {{{0, 0}}, {{-60, 0}, {60, 0}}, {{0, 60}, {-60, -60}, {60, -60}}};
 
 void OpenContents(const PackageTableRow& model, bool isEvent, std::function<void()> complete) {
-  Managers::UI().ShowPopup("IAPPurchase", [model, isEvent, complete] {
-    if (!Managers::Instance()) return;
-    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_IAPPurchase");
-    auto* popup = go ? go->GetComponent<Popup_IAPPurchase>() : nullptr;
+  Managers::UI().ShowPopupThen<engine::GameObject>("IAPPurchase", [model, isEvent, complete](engine::GameObject& go) {
+    auto* popup = go.GetComponent<Popup_IAPPurchase>();
     if (!popup) {
-      SendPopupInit(go, model, complete);
+      SendPopupInit(&go, model, complete);
       return;
     }
     if (isEvent) popup->InitEvent(model, complete);
@@ -265,21 +263,13 @@ void Box_EventPackageAD::CompleteAD() {
 
 // ---- token advert box
 
-namespace {
-template <class P>
-P* OpenPopup(const char* name, const char* object) {
-  if (!Managers::UI().IsPopupVisible(name)) return nullptr;
-  engine::GameObject* go = Managers::UI().Popups().Instance(object);
-  return go ? go->GetComponent<P>() : nullptr;
-}
-}  // namespace
-
 void Box_TokenEventPackageAD::Start() {
-  if (auto* token = OpenPopup<Popup_TokenEvent>("TokenEvent", "Popup_TokenEvent")) {
+  UIManager& ui = Managers::UI();
+  if (auto* token = ui.VisiblePopup<Popup_TokenEvent>("TokenEvent")) {
     _popupTokenEvent = token;
     _eventCode = token->EventCode();
   }
-  if (auto* shop = OpenPopup<Popup_TokenEventShop>("TokenEventShop", "Popup_TokenEventShop")) {
+  if (auto* shop = ui.VisiblePopup<Popup_TokenEventShop>("TokenEventShop")) {
     _popupTokenEventShop = shop;
     _eventCode = shop->EventCode();
   }
@@ -337,7 +327,7 @@ void Box_TokenEventPackageAD::CompleteAD() {
         b->UpdateText();
         if (auto* token = dynamic_cast<Popup_TokenEvent*>(b->_popupTokenEvent.Get())) token->CheckNotice();
         if (auto* shop = dynamic_cast<Popup_TokenEventShop*>(b->_popupTokenEventShop.Get())) shop->CheckNotice();
-        if (auto* door = OpenPopup<Popup_EventPlay_Halloween25>("EventPlay_Halloween25", "Popup_EventPlay_Halloween25"))
+        if (auto* door = Managers::UI().VisiblePopup<Popup_EventPlay_Halloween25>("EventPlay_Halloween25"))
           door->CheckShopNotice();
         Managers::Observer().eEventNotice.Invoke();
       },

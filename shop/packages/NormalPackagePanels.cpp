@@ -99,7 +99,7 @@ void Panel_NormalPackage_Currency::SortItemList() {
 
 void ShopNomalPackagePanel::Awake() {
   popup_layout::RefreshLabels(gameObject());
-  if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop")) _shopPopup = shop->GetComponent<Popup_Shop>();
+  if (auto* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop")) _shopPopup = shop;
   ObserverManager& hub = Managers::Observer();
   hub.eUpdateDaily.Add(this, &ShopNomalPackagePanel::OnPackagesRefilled);
   hub.eUpdateWeekly.Add(this, &ShopNomalPackagePanel::OnPackagesRefilled);
@@ -128,9 +128,8 @@ void ShopNomalPackagePanel::Start() {
 }
 
 ShopNomalPackagePanel* ShopNomalPackagePanel::Open() {
-  if (!Managers::Instance() || !Managers::UI().IsPopupVisible("Shop")) return nullptr;
-  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop");
-  Popup_Shop* popup = shop ? shop->GetComponent<Popup_Shop>() : nullptr;
+  if (!Managers::Instance()) return nullptr;
+  Popup_Shop* popup = Managers::UI().VisiblePopup<Popup_Shop>("Shop");
   return popup ? dynamic_cast<ShopNomalPackagePanel*>(popup->PanelOf("NormalPackage")) : nullptr;
 }
 

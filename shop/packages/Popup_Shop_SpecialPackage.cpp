@@ -48,9 +48,7 @@ constexpr PackageColors kColors[] = {
 };
 
 Popup_Shop* OpenShop() {
-  if (!Managers::UI().IsPopupVisible("Shop")) return nullptr;
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Shop");
-  return go ? go->GetComponent<Popup_Shop>() : nullptr;
+  return Managers::UI().VisiblePopup<Popup_Shop>("Shop");
 }
 
 }  // namespace

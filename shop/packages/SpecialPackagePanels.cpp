@@ -169,9 +169,7 @@ void Box_SpecialPackage::OpenPackage() {
 
 void Box_SpecialPackage::OnMove() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  if (!Managers::UI().IsPopupVisible("Shop")) return;
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Shop");
-  Popup_Shop* shop = go ? go->GetComponent<Popup_Shop>() : nullptr;
+  Popup_Shop* shop = Managers::UI().VisiblePopup<Popup_Shop>("Shop");
   if (!shop) return;
   shop->SelectCategory("Furniture");
   if (auto* furniture = dynamic_cast<ShopFurnitureSetPanel*>(shop->FurnitureSetPanel())) furniture->SelectCategory("Package");
@@ -196,9 +194,8 @@ void Panel_SpecialPackage_Furniture::Open_Package(Box_SpecialPackage* box, const
 void ShopSpecialPackagePanel::Awake() { popup_layout::RefreshLabels(gameObject()); }
 
 ShopSpecialPackagePanel* ShopSpecialPackagePanel::Open() {
-  if (!Managers::Instance() || !Managers::UI().IsPopupVisible("Shop")) return nullptr;
-  engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop");
-  Popup_Shop* popup = shop ? shop->GetComponent<Popup_Shop>() : nullptr;
+  if (!Managers::Instance()) return nullptr;
+  Popup_Shop* popup = Managers::UI().VisiblePopup<Popup_Shop>("Shop");
   return popup ? dynamic_cast<ShopSpecialPackagePanel*>(popup->PanelOf("SpecialPackage")) : nullptr;
 }
 

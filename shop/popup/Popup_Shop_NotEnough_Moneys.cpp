@@ -88,7 +88,7 @@ void Popup_Shop_NotEnough_Moneys::MoveCategoryMoneys() {
       [subTab] {
         if (!Managers::Instance()) return;
         Managers::UI().ForcedHideAllPopup();
-        Managers::UI().ShowPopup("Shop", [subTab] {
+        Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [subTab](engine::GameObject&) {
           Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("Currency"));
           DeferredCallHelper::DelayCallBack(kSubTabDelayClosed, [subTab] { SelectCurrencySubTab(subTab); }, true);
         });

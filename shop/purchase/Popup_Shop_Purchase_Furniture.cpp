@@ -47,9 +47,8 @@ std::string FurnitureKey() { return ServerManager::GetKeyString(StorableDataType
 
 void Popup_Shop_Purchase_Furniture::Init(const Json_Model_Furniture& data, GachaType type) {
   UIManager& ui = Managers::UI();
-  _learnMorePopup = engine::Handle<engine::GameObject>(
-      ui.IsPopupVisible("Shop_FurnitureSetLearnMore") ? ui.Popups().Instance("Popup_Shop_FurnitureSetLearnMore")
-                                                      : nullptr);
+  _learnMorePopup =
+      engine::Handle<engine::GameObject>(ui.VisiblePopup<engine::GameObject>("Shop_FurnitureSetLearnMore"));
   // The single-piece face; the quantity face stays hidden.
   if (engine::GameObject* face = gameObject()->FindChild("Container")) face->SetActive(true);
   if (engine::GameObject* face = gameObject()->FindChild("Container_Quantity")) face->SetActive(false);

@@ -33,21 +33,10 @@
 #include "state/records/Json_Client_SalesmanSlot.h"
 #include "world/characters/CostumeType.h"
 
-namespace {
-
-// The open popup's component of type T, by its instance name.
-template <class T>
-T* OpenPopup(std::string_view instance) {
-  engine::GameObject* go = Managers::UI().Popups().Instance(instance);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void Box_Salesman::Init(const std::optional<Json_Model_Furniture>& furniture,
                         const std::optional<Json_Model_Customize>& customize,
                         const std::optional<Json_Model_PlayerInventory>& item, int32_t slotNum) {
-  _salesmanPopup = OpenPopup<Popup_Salesman>("Popup_Salesman");
+  _salesmanPopup = Managers::UI().PopupInstance<Popup_Salesman>("Popup_Salesman");
   _slotNum = slotNum;
   _owned = GetOwned();
   if (_decoPointTMP) _decoPointTMP->SetText("");
@@ -152,25 +141,25 @@ void Box_Salesman::TryPurchase() {
   switch (_salesmanPopup->CurType) {
     case SalesmanType::Salesman_001:
       if (!_customizeData) return;
-      Managers::UI().ShowPopup("Salesman_Buy_Customize", [self, data = *_customizeData] {
-        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Customize>("Popup_Salesman_Buy_Customize"))
-          popup->Init(data, GachaType::Salesman_Customize, self.Get());
-      });
+      Managers::UI().ShowPopupThen<Popup_Salesman_Buy_Customize>(
+          "Salesman_Buy_Customize", [self, data = *_customizeData](Popup_Salesman_Buy_Customize& popup) {
+            popup.Init(data, GachaType::Salesman_Customize, self.Get());
+          });
       break;
     case SalesmanType::Salesman_002:
     case SalesmanType::Salesman_004:
       if (!_furnitureData) return;
-      Managers::UI().ShowPopup("Salesman_Buy_Furniture", [self, data = *_furnitureData] {
-        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Furniture>("Popup_Salesman_Buy_Furniture"))
-          popup->Init(data, GachaType::Salesman_Furniture, self.Get());
-      });
+      Managers::UI().ShowPopupThen<Popup_Salesman_Buy_Furniture>(
+          "Salesman_Buy_Furniture", [self, data = *_furnitureData](Popup_Salesman_Buy_Furniture& popup) {
+            popup.Init(data, GachaType::Salesman_Furniture, self.Get());
+          });
       break;
     case SalesmanType::Salesman_003:
       if (!_itemData) return;
-      Managers::UI().ShowPopup("Salesman_Buy_Item", [self, data = *_itemData] {
-        if (auto* popup = OpenPopup<Popup_Salesman_Buy_Item>("Popup_Salesman_Buy_Item"))
-          popup->Init(data, GachaType::Salesman_Item, self.Get());
-      });
+      Managers::UI().ShowPopupThen<Popup_Salesman_Buy_Item>("Salesman_Buy_Item",
+                                                            [self, data = *_itemData](Popup_Salesman_Buy_Item& popup) {
+                                                              popup.Init(data, GachaType::Salesman_Item, self.Get());
+                                                            });
       break;
   }
 }
@@ -221,15 +210,13 @@ void Box_Salesman::PerformItem() {
 void Box_Salesman::OnShowItemInfo() {
   if (_itemData) {
     const std::string index = engine::text::FormatInt(_itemData->Index);
-    Managers::UI().ShowPopup("InvenInfo", [index] {
-      if (auto* popup = OpenPopup<Popup_InvenInfo>("Popup_InvenInfo")) popup->Init("Item", index);
-    });
+    Managers::UI().ShowPopupThen<Popup_InvenInfo>("InvenInfo",
+                                                  [index](Popup_InvenInfo& popup) { popup.Init("Item", index); });
   } else if (_furnitureData || _customizeData) {
     const std::string type = _furnitureData ? "Button_Furniture" : "Button_Custom";
     const std::string code = _furnitureData ? _furnitureData->CodeName : _customizeData->CodeName;
-    Managers::UI().ShowPopup("ItemInfo", [type, code] {
-      if (auto* popup = OpenPopup<Popup_ItemInfo>("Popup_ItemInfo")) popup->Init(type, code);
-    });
+    Managers::UI().ShowPopupThen<Popup_ItemInfo>("ItemInfo",
+                                                 [type, code](Popup_ItemInfo& popup) { popup.Init(type, code); });
   }
 }
 

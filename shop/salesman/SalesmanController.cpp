@@ -211,11 +211,7 @@ engine::Routine SalesmanController::ExitUntilRoutine() {
 
 void SalesmanController::ShowPopup() {
   const std::string saleType = _data.SaleType;
-  Managers::UI().ShowPopup("Salesman", [saleType] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Salesman"))
-      if (auto* popup = go->GetComponent<Popup_Salesman>()) popup->Init(saleType);
-  });
+  Managers::UI().ShowPopupThen<Popup_Salesman>("Salesman", [saleType](Popup_Salesman& popup) { popup.Init(saleType); });
 }
 
 void SalesmanController::AddToEncyc() {

@@ -13,18 +13,6 @@
 #include "shop/sets/Popup_Shop_FurniturePackageSetLearnMore.h"
 #include "shop/sets/Popup_Shop_FurnitureSetLearnMore.h"
 
-namespace {
-
-template <class T>
-T* OpenPopup(std::string_view name) {
-  UIManager& ui = Managers::UI();
-  if (!ui.IsPopupVisible(name)) return nullptr;
-  engine::GameObject* popup = ui.Popups().Instance("Popup_" + std::string(name));
-  return popup ? popup->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void Popup_Shop_FurnitureAbility::OnEnable() {
   SystemPopup::OnEnable();
   engine::ui::Text* lines[3] = {_ability1TMP, _ability2TMP, _ability3TMP};
@@ -35,11 +23,13 @@ void Popup_Shop_FurnitureAbility::OnEnable() {
   Managers::Font().InitFontsInPopup(transform(), "Container");
 
   _model = {};
-  if (auto* set = OpenPopup<Popup_Shop_FurnitureSetLearnMore>("Shop_FurnitureSetLearnMore"))
+  UIManager& ui = Managers::UI();
+  if (auto* set = ui.VisiblePopup<Popup_Shop_FurnitureSetLearnMore>("Shop_FurnitureSetLearnMore"))
     _model = set->GetShopData();
-  else if (auto* package = OpenPopup<Popup_Shop_FurniturePackageSetLearnMore>("Shop_FurniturePackageSetLearnMore"))
+  else if (auto* package =
+               ui.VisiblePopup<Popup_Shop_FurniturePackageSetLearnMore>("Shop_FurniturePackageSetLearnMore"))
     _model = package->GetShopData();
-  else if (auto* special = OpenPopup<Popup_Shop_SpecialPackage>("Shop_SpecialPackage"))
+  else if (auto* special = ui.VisiblePopup<Popup_Shop_SpecialPackage>("Shop_SpecialPackage"))
     _model = special->_modelFurnitureSlot;
 
   _validEffectTextList.clear();

@@ -153,7 +153,7 @@ void Popup_CookwareSkinGacha::GainBonusValue(int val) {
   data.Client_PlayerList.front()->CookwareGachaCount += val;
   // Uploaded at once: the bonus's claim is believed only one draw ahead of the server's count.
   data.Save(StorableDataType::Player, true);
-  if (engine::GameObject* shop = Managers::UI().Popups().Instance("Popup_Shop"))
+  if (engine::GameObject* shop = Managers::UI().PopupInstance<engine::GameObject>("Popup_Shop"))
     for (CookwareSkinGachaBonusBar* bar : shop->GetComponentsInChildren<CookwareSkinGachaBonusBar>(true))
       bar->UpdateProgressBar();
 }

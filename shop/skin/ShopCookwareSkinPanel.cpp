@@ -89,8 +89,7 @@ void ShopCookwareSkinPanel::GoToCookwareSkinPopup() {
   ui.HidePopupEventQueue.push_back([] {
     if (GameMentor* mentor = Managers::Game().Mentor.Get()) mentor->StartMentoring("CookwareSkinChangePopup");
   });
-  if (engine::GameObject* shop = ui.Popups().Instance("Popup_Shop"))
-    if (auto* popup = shop->GetComponent<Popup_Shop>()) popup->Hide();
+  if (auto* popup = ui.PopupInstance<Popup_Shop>("Popup_Shop")) popup->Hide();
 }
 
 void ShopCookwareSkinPanel::Register() {

@@ -2,6 +2,7 @@
 // popups.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,48 @@ TEST_F(PopupTest, ShowHidesTheControlsAndCallsBackTwoFramesLater) {
   EXPECT_EQ(ui().Popups().StateOf(x->gameObject()), PopupFacility::State::Showing);
   RunFrames(PopupFacility::kShowFrames - 2);
   EXPECT_EQ(ui().Popups().StateOf(x->gameObject()), PopupFacility::State::Shown);
+}
+
+// A component no stand-in carries.
+class NotOnStandIns : public engine::Component {};
+
+// ShowPopupThen's callback runs only when the popup can still take it. The registry case ends the
+// registry, so it comes last.
+TEST_F(PopupTest, ShowPopupThenCallsBackOnlyWhileThePopupCanTakeIt) {
+  struct Case {
+    const char* what;
+    const char* popup;
+    bool wrongComponent;
+    std::function<void()> meanwhile;
+    bool called;
+    int logLines;
+  };
+  const Case cases[] = {
+      {"open", "X", false, [] {}, true, 0},
+      {"hidden before the callback", "Y", false, [this] { ui().HidePopup("Y"); }, true, 0},
+      {"wrong component", "W", true, [] {}, false, 1},
+      {"registry gone", "V", false, [this] { engine::DestroyImmediate(registry().gameObject()); }, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StandInPopup::Register(c.popup);
+    engine::Debug::ClearLines();
+    int calls = 0;
+    if (c.wrongComponent) {
+      ui().ShowPopupThen<NotOnStandIns>(c.popup, [&calls](NotOnStandIns&) { ++calls; });
+    } else {
+      ui().ShowPopupThen<StandInPopup>(c.popup, [&calls, name = std::string(c.popup)](StandInPopup& popup) {
+        ++calls;
+        EXPECT_EQ(&popup, StandInPopup::Find(name));
+      });
+    }
+    c.meanwhile();
+    RunFrames(UIManager::kShowCallbackFrames);
+    EXPECT_EQ(calls, c.called ? 1 : 0);
+    EXPECT_EQ(LogCount(" for its callback."), c.logLines);
+    RunFrames(PopupFacility::kHideFrames);
+  }
+  EXPECT_EQ(Managers::Instance(), nullptr);
 }
 
 TEST_F(PopupTest, AMissingOrVisibleNameIsNotFound) {

@@ -125,7 +125,5 @@ void Box_CustomizeSlot::PurchaseComplete() {
   if (!_clientData) return;
   _clientData->Lock = false;
   Managers::Data().Save(StorableDataType::CustomizeSlot, false);
-  if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_Customize"))
-    if (Managers::UI().IsPopupVisible("Customize"))
-      if (auto* p = popup->GetComponent<Popup_Customize>()) p->InitCustomizeSlot();
+  if (auto* p = Managers::UI().VisiblePopup<Popup_Customize>("Customize")) p->InitCustomizeSlot();
 }

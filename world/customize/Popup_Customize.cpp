@@ -336,7 +336,7 @@ void Popup_Customize::MoveShop() {
       TransitionType::Ink,
       [] {
         if (!Managers::Instance()) return;
-        Managers::UI().ShowPopup("Shop", [] {
+        Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject&) {
           Managers::UI().SendToOpenPopup("Shop", "SelectCategory", std::string("Customize"));
         });
       },

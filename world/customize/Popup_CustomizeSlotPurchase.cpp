@@ -54,9 +54,7 @@ void Popup_CustomizeSlotPurchase::PurchaseComplete() {
   if (_clientData) _clientData->Lock = false;
   Managers::Data().Save(StorableDataType::CustomizeSlot, false);
   UIManager& ui = Managers::UI();
-  if (ui.IsPopupVisible("Customize"))
-    if (engine::GameObject* popup = ui.Popups().Instance("Popup_Customize"))
-      if (auto* p = popup->GetComponent<Popup_Customize>()) p->InitCustomizeSlot();
+  if (auto* p = ui.VisiblePopup<Popup_Customize>("Customize")) p->InitCustomizeSlot();
   Hide();
 }
 

@@ -74,9 +74,8 @@ void DialogController::SetResidentRewardOnClose() {
   engine::Handle<ResidentController> character(gameObject()->GetComponent<ResidentController>());
   Managers::Dialog().eHided = [character] {
     if (ResidentController* talker = character.Get()) talker->Finished();
-    Managers::UI().ShowPopup("ResidentReward", [character] {
-      SendPopupInit(Managers::UI().Popups().Instance("Popup_ResidentReward"), character.Get());
-    });
+    Managers::UI().ShowPopupThen<engine::GameObject>(
+        "ResidentReward", [character](engine::GameObject& popup) { SendPopupInit(&popup, character.Get()); });
   };
 }
 

@@ -33,8 +33,7 @@ void Popup_ProfileImage::OnEnable() {
   _curBox = {};
   _curFrameBox = {};
   _popupProfile = {};
-  if (engine::GameObject* profile = Managers::UI().Popups().Instance("Popup_Profile"))
-    if (auto* popup = profile->GetComponent<Popup_Profile>()) _popupProfile = popup->_profilePanel;
+  if (auto* popup = Managers::UI().PopupInstance<Popup_Profile>("Popup_Profile")) _popupProfile = popup->_profilePanel;
   SelectCategory(0);
   CheckNoticeProfileImage();
   Managers::Font().InitFontsInPopup(transform(), "Container");

@@ -41,9 +41,7 @@ constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void ProfileItemBox::Init(const std::shared_ptr<Json_Client_ProfileImage>& row) {
-  if (!_profilePopup)
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_ProfileImage"))
-      _profilePopup = popup->GetComponent<Popup_ProfileImage>();
+  if (!_profilePopup) _profilePopup = Managers::UI().PopupInstance<Popup_ProfileImage>("Popup_ProfileImage");
   _clientData = row;
   _modelData = row ? DataFinder::General().FindModelProfileImageBy(row->Index) : Json_Model_ProfileImage{};
   SetWhiteColor();

@@ -43,7 +43,7 @@ void UI_Shop::OpenShop() {
   Managers::UI().PlayTransition(
       TransitionType::Ink,
       [] {
-        Managers::UI().ShowPopup("Shop", [] {
+        Managers::UI().ShowPopupThen<engine::GameObject>("Shop", [](engine::GameObject&) {
           GameMentor* mentor = Managers::Game().Mentor.Get();
           if (!mentor || mentor->GameMentorShopType.empty()) return;
           Managers::UI().SendToOpenPopup("Shop", "SelectCategory", mentor->GameMentorShopType);

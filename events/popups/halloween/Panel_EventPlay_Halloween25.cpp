@@ -11,8 +11,7 @@
 #include "server/AdvertisingManager.h"
 
 Popup_EventPlay_Halloween25* Panel_EventPlay_Halloween25::Popup() const {
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventPlay_Halloween25");
-  return go ? go->GetComponent<Popup_EventPlay_Halloween25>() : nullptr;
+  return Managers::UI().PopupInstance<Popup_EventPlay_Halloween25>("Popup_EventPlay_Halloween25");
 }
 
 void Panel_EventPlay_Halloween25::MakeAmounts(engine::GameObject* parent, float y) {

@@ -95,8 +95,8 @@ void Panel_Play_Halloween25::CheckOpen() {
       0.5f,
       [list] {
         if (!Managers::Instance()) return;
-        if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventPlay_Halloween25"))
-          if (auto* popup = go->GetComponent<Popup_EventPlay_Halloween25>()) popup->OnReward(list);
+        if (auto* popup = Managers::UI().PopupInstance<Popup_EventPlay_Halloween25>("Popup_EventPlay_Halloween25"))
+          popup->OnReward(list);
       },
       true);
 }

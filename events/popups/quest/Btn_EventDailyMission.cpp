@@ -69,7 +69,6 @@ void Btn_EventDailyMission::Deselected() {
 }
 
 void Btn_EventDailyMission::OnSelect() {
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_EventMission_Halloween25");
-  if (!go || !Managers::UI().IsPopupVisible("EventMission_Halloween25")) return;
-  if (auto* popup = go->GetComponent<Popup_EventMission_Halloween25>()) popup->SelectDay(_dailyNum);
+  if (auto* popup = Managers::UI().VisiblePopup<Popup_EventMission_Halloween25>("EventMission_Halloween25"))
+    popup->SelectDay(_dailyNum);
 }

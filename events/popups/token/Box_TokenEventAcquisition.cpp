@@ -124,11 +124,11 @@ void Box_TokenEventAcquisition::OnSelected() {
     return;
   }
   bool closed = false;
-  if (engine::GameObject* go = ui.Popups().Instance("Popup_TokenEvent"))
-    if (auto* popup = go->GetComponent<Popup_TokenEvent>(); popup && !popup->IsHiding() && ui.IsPopupVisible("TokenEvent")) {
-      popup->Hide();
-      closed = true;
-    }
+  if (auto* popup = ui.PopupInstance<Popup_TokenEvent>("Popup_TokenEvent");
+      popup && !popup->IsHiding() && ui.IsPopupVisible("TokenEvent")) {
+    popup->Hide();
+    closed = true;
+  }
   const bool onlyAfterClose = type == "Clear_DailyMission" || type == "Visit_FriendHouse" ||
                               type == "Break_Furniture" || type == "Delivery" || type == "Merge_Mission_Clear";
   if (!onlyAfterClose || closed) StartMentoring(type);

@@ -221,13 +221,11 @@ void Box_TokenEventShop::OnTryPurchase() {
     }
     engine::Handle<engine::GameObject> owner(gameObject());
     const std::string code = _eventCode;
-    ui.ShowPopup(Popup_TokenEventShopConfirm::kName, [owner, code, isSlider] {
-      if (!Managers::Instance() || !owner) return;
-      auto* box = owner->GetComponent<Box_TokenEventShop>();
-      engine::GameObject* go = Managers::UI().Popups().Instance("Popup_TokenEventShopConfirm");
-      if (!box || !go) return;
-      if (auto* confirm = go->GetComponent<Popup_TokenEventShopConfirm>()) confirm->Init(code, box, box->_product, isSlider);
-    });
+    auto init = [owner, code, isSlider](Popup_TokenEventShopConfirm& confirm) {
+      if (!owner) return;
+      if (auto* box = owner->GetComponent<Box_TokenEventShop>()) confirm.Init(code, box, box->_product, isSlider);
+    };
+    ui.ShowPopupThen<Popup_TokenEventShopConfirm>(Popup_TokenEventShopConfirm::kName, init);
   } else if (ui.IsPopupVisible("TokenEvent")) {
     ui.SendToOpenPopup("TokenEvent", "SelectCategory", std::string("Acquisition"));
   }

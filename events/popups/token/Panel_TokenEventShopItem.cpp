@@ -133,6 +133,6 @@ void Panel_TokenEventShopItem::OnPurchase() {
     if (!_slider) box->Purchase(1);
     else if (Balance() >= _sliderPrice) box->Purchase(_sliderValue);
   }
-  if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_TokenEventShopConfirm"))
-    if (auto* confirm = go->GetComponent<Popup_TokenEventShopConfirm>()) confirm->Hide();
+  if (auto* confirm = Managers::UI().PopupInstance<Popup_TokenEventShopConfirm>("Popup_TokenEventShopConfirm"))
+    confirm->Hide();
 }

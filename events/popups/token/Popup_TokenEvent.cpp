@@ -336,11 +336,8 @@ void Popup_TokenEvent::OnShowBonusList() {
   const auto color = _eventColorDic.find(_eventCode);
   std::optional<std::array<int, 4>> outline;
   if (color != _eventColorDic.end()) outline = color->second;
-  Managers::UI().ShowPopup(Popup_TokenEventBonusList::kName, [data, outline] {
-    if (!Managers::Instance()) return;
-    if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_TokenEventBonusList"))
-      if (auto* list = go->GetComponent<Popup_TokenEventBonusList>()) list->Init(data, outline);
-  });
+  Managers::UI().ShowPopupThen<Popup_TokenEventBonusList>(
+      Popup_TokenEventBonusList::kName, [data, outline](Popup_TokenEventBonusList& list) { list.Init(data, outline); });
 }
 
 void Popup_TokenEvent::OnHide() {

@@ -15,10 +15,7 @@
 
 namespace {
 
-Popup_ResidentHouse* HousePopup() {
-  engine::GameObject* go = Managers::UI().Popups().Instance("Popup_ResidentHouse");
-  return go ? go->GetComponent<Popup_ResidentHouse>() : nullptr;
-}
+Popup_ResidentHouse* HousePopup() { return Managers::UI().PopupInstance<Popup_ResidentHouse>("Popup_ResidentHouse"); }
 
 }  // namespace
 

@@ -234,15 +234,13 @@ void Popup_ResidentHouse::PlaceAll() {
     return;
   }
   std::vector<engine::Handle<Box_ResidentHouse>> boxes(selected.begin(), selected.end());
-  Managers::UI().ShowPopup("ResidentFurniturePlaceConfirm", [boxes] {
-    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_ResidentFurniturePlaceConfirm");
-    auto* confirm = go ? go->GetComponent<Popup_ResidentFurniturePlaceConfirm>() : nullptr;
-    if (!confirm) return;
-    std::vector<Box_ResidentHouse*> live;
-    for (const auto& handle : boxes)
-      if (Box_ResidentHouse* box = handle.Get()) live.push_back(box);
-    confirm->Init(live);
-  });
+  Managers::UI().ShowPopupThen<Popup_ResidentFurniturePlaceConfirm>(
+      "ResidentFurniturePlaceConfirm", [boxes](Popup_ResidentFurniturePlaceConfirm& confirm) {
+        std::vector<Box_ResidentHouse*> live;
+        for (const auto& handle : boxes)
+          if (Box_ResidentHouse* box = handle.Get()) live.push_back(box);
+        confirm.Init(live);
+      });
 }
 
 void Popup_ResidentHouse::OnGainReward() {

@@ -115,11 +115,10 @@ void ResidentHouseFurniture::Selected() {
     return;
   }
   engine::Handle<Box_ResidentHouse> box = _myBox;
-  Managers::UI().ShowPopup("ResidentFurniturePlaceConfirm", [box] {
-    engine::GameObject* go = Managers::UI().Popups().Instance("Popup_ResidentFurniturePlaceConfirm");
-    if (auto* confirm = go ? go->GetComponent<Popup_ResidentFurniturePlaceConfirm>() : nullptr)
-      if (Box_ResidentHouse* b = box.Get()) confirm->Init(b);
-  });
+  Managers::UI().ShowPopupThen<Popup_ResidentFurniturePlaceConfirm>(
+      "ResidentFurniturePlaceConfirm", [box](Popup_ResidentFurniturePlaceConfirm& confirm) {
+        if (Box_ResidentHouse* b = box.Get()) confirm.Init(b);
+      });
 }
 
 void ResidentHouseFurniture::LandingEffect() {

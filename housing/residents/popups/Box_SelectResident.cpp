@@ -158,13 +158,11 @@ void Box_SelectResident::TrySlotPurchasePopup() {
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, _price, true)) return;
   engine::Handle<Box_SelectResident> self(this);
-  Managers::UI().ShowPopup("ResidentSlotPurchaseConfirm", [self] {
+  Managers::UI().ShowPopupThen<engine::GameObject>("ResidentSlotPurchaseConfirm", [self](engine::GameObject& popup) {
     Box_SelectResident* me = self.Get();
     if (!me) return;
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_ResidentSlotPurchaseConfirm")) {
-      if (auto* confirm = popup->GetComponent<Popup_ResidentSlotPurchaseConfirm>()) confirm->Init(me);
-      else SendPopupInit(popup, me);
-    }
+    if (auto* confirm = popup.GetComponent<Popup_ResidentSlotPurchaseConfirm>()) confirm->Init(me);
+    else SendPopupInit(&popup, me);
   });
 }
 
@@ -183,13 +181,11 @@ void Box_SelectResident::OnSetOpend() {
 void Box_SelectResident::ShowADPopup() {
   PlayButtonSound();
   engine::Handle<Box_SelectResident> self(this);
-  Managers::UI().ShowPopup("ResidentWaitingAD", [self] {
+  Managers::UI().ShowPopupThen<engine::GameObject>("ResidentWaitingAD", [self](engine::GameObject& popup) {
     Box_SelectResident* me = self.Get();
     if (!me) return;
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_ResidentWaitingAD")) {
-      if (auto* ad = popup->GetComponent<Popup_ResidentWaitingAD>()) ad->Init(me);
-      else SendPopupInit(popup, me);
-    }
+    if (auto* ad = popup.GetComponent<Popup_ResidentWaitingAD>()) ad->Init(me);
+    else SendPopupInit(&popup, me);
   });
 }
 

@@ -13,10 +13,8 @@ void Popup_NotEnoughResidentArea::MoveToHousingPopup() {
   if (_isHide) return;
   UIManager& ui = Managers::UI();
   ui.HideAllPopup();
-  ui.ShowPopup("MainHousing", [] {
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_MainHousing"))
-      if (auto* housing = popup->GetComponent<Popup_Housing>()) housing->SelectCategory(std::string("ResidentHousing"), false);
-  });
+  ui.ShowPopupThen<Popup_Housing>(
+      "MainHousing", [](Popup_Housing& housing) { housing.SelectCategory(std::string("ResidentHousing"), false); });
 }
 
 void Popup_NotEnoughResidentArea::Register() {

@@ -82,8 +82,9 @@ void Popup_ResidentAreaPurchaseConfirm::Purchase() {
 void Popup_ResidentAreaPurchaseConfirm::PurchaseComplete() {
   if (Json_Client_Player* player = Managers::Data().PlayerData()) player->ResidentAreaPurchaseCount += 1;
   Managers::Data().Save(StorableDataType::Player, false);
-  if (engine::GameObject* tab = Managers::UI().Popups().Instance("Popup_ResidentHousing"))
-    if (auto* popup = tab->GetComponent<Popup_ResidentHousing>(); popup && popup->_boxView) popup->_boxView->UpdateBox();
+  if (auto* popup = Managers::UI().PopupInstance<Popup_ResidentHousing>("Popup_ResidentHousing");
+      popup && popup->_boxView)
+    popup->_boxView->UpdateBox();
   Hide();
 }
 

@@ -76,10 +76,8 @@ void ResidentDecisionView::OnConfirm() {
     return;
   }
   ui.HideAllPopup();
-  ui.ShowPopup("SelectResidentArea", [model] {
-    if (engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_SelectResidentArea"))
-      if (auto* select = popup->GetComponent<Popup_SelectResidentArea>()) select->ModelResident = model;
-  });
+  ui.ShowPopupThen<Popup_SelectResidentArea>(
+      "SelectResidentArea", [model](Popup_SelectResidentArea& select) { select.ModelResident = model; });
 }
 
 void ResidentDecisionView::OnCancle() {

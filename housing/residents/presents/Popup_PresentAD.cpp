@@ -23,9 +23,7 @@ void Popup_PresentAD::ShowAD() {
 }
 
 void Popup_PresentAD::CompleteAD() {
-  if (engine::GameObject* go = Managers::UI().Popups().Instance("Popup_Present"))
-    if (Popup_Present* present = go->GetComponent<Popup_Present>(); present && Managers::UI().IsPopupVisible("Present"))
-      present->CompleteAD();
+  if (Popup_Present* present = Managers::UI().VisiblePopup<Popup_Present>("Present")) present->CompleteAD();
   Hide();
 }
 

@@ -37,8 +37,8 @@ void UI_CookwareController::SetEvents(Cookware* cookware) {
       if (Cookware* c = station.Get()) panel->SelectedUpgradeCookware(c);
   };
   _eSkin = [station] {
-    Managers::UI().ShowPopup("CookwareSkin", [station] {
-      if (Cookware* c = station.Get()) SendPopupInit(Managers::UI().Popups().Instance("Popup_CookwareSkin"), c);
+    Managers::UI().ShowPopupThen<engine::GameObject>("CookwareSkin", [station](engine::GameObject& popup) {
+      if (Cookware* c = station.Get()) SendPopupInit(&popup, c);
     });
   };
 }

@@ -279,9 +279,9 @@ void UI_CookwareUpgradePanel::OfferCatDayPackage() {
   const auto buff = DataFinder::Shop().FindClientShopPackageBy(kCatDayBuffPackage);
   if (buff && buff->State == 1) return;
   engine::PlayerPrefs::SetInt(kCatDayPreference, 1);
-  Managers::UI().ShowPopup("IAPOpen", [] {
+  Managers::UI().ShowPopupThen<engine::GameObject>("IAPOpen", [](engine::GameObject& popup) {
     engine::Debug::Log("[IAP Open] OpanPackage_CatDay");
-    SendPopupInit(Managers::UI().Popups().Instance("Popup_IAPOpen"), kCatDayPackage, std::function<void()>());
+    SendPopupInit(&popup, kCatDayPackage, std::function<void()>());
   });
 }
 

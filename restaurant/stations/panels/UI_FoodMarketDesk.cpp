@@ -12,18 +12,6 @@
 #include "restaurant/management/Popup_Management_FoodMarket.h"
 #include "restaurant/management/Popup_Management_Infodesk.h"
 
-namespace {
-
-template <class P>
-void OpenOnTab(std::string_view popup, std::string_view instance, std::string category) {
-  Managers::UI().ShowPopup(popup, [instance, category] {
-    engine::GameObject* go = Managers::UI().Popups().Instance(instance);
-    if (P* p = go ? go->GetComponent<P>() : nullptr) p->SelectCategory(category);
-  });
-}
-
-}  // namespace
-
 void UI_FoodMarketDesk::Start() {
   Managers::Cookware().FoodMarketDesk = this;
   Managers::Observer().eGainRecipe.Add(this, &UI_FoodMarketDesk::CheckNotice);
@@ -43,10 +31,13 @@ void UI_FoodMarketDesk::OnSelected(std::string popupName) {
 }
 
 void UI_FoodMarketDesk::ShowPopup(std::string popupName) {
+  UIManager& ui = Managers::UI();
   if (popupName == "FoodMarket")
-    OpenOnTab<Popup_Management_FoodMarket>("Management_FoodMarket", "Popup_Management_FoodMarket", "Cookware");
+    ui.ShowPopupThen<Popup_Management_FoodMarket>(
+        "Management_FoodMarket", [](Popup_Management_FoodMarket& market) { market.SelectCategory("Cookware"); });
   else if (popupName == "Infodesk")
-    OpenOnTab<Popup_Management_Infodesk>("Management_Infodesk", "Popup_Management_Infodesk", "Catnip");
+    ui.ShowPopupThen<Popup_Management_Infodesk>("Management_Infodesk",
+                                                [](Popup_Management_Infodesk& desk) { desk.SelectCategory("Catnip"); });
 }
 
 void UI_FoodMarketDesk::CheckNotice() {
