@@ -233,11 +233,13 @@ void Box_TokenEventShop::OnTryPurchase() {
 
 void Box_TokenEventShop::OnShowItemInfo() {
   if (!_product) return;
-  const std::string& type = _product->Products_Type;
   const std::string& id = _product->Products_Index;
-  if (type == "Currency") Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id);
-  else if (type == "Furniture") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id);
-  else if (type == "Customize") Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
+  switch (rewards::KindOf(_product->Products_Type)) {
+    case RewardKind::Currency: Managers::UI().ShowPopupWith("InvenInfo", std::string("Item"), id); break;
+    case RewardKind::Furniture: Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Furniture"), id); break;
+    case RewardKind::Customize: Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id); break;
+    default: break;
+  }
 }
 
 void Box_TokenEventShop::Purchase(int count) {
