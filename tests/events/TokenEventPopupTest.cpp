@@ -263,4 +263,28 @@ TEST_F(TokenEventPopupTest, DiamondsWaitForTheServerWithTheDumpOfTheirCase) {
   EXPECT_EQ(popup->_bonusTMP->text(), "80/200");
 }
 
+TEST_F(TokenEventPopupTest, AProductsInformationOpensTheScreenOfItsKind) {
+  struct Case {
+    const char* event;
+    const char* type;
+    const char* index;
+    const char* screen;
+  };
+  for (const Case& c : {Case{"Event_Hopi", "Currency", "100", "InvenInfo"},
+                        Case{"Event_Hopi", "Furniture", "Sunflower_01", "ItemInfo"},
+                        Case{"Event_Circus", "Customize", "Hat_0004", "ItemInfo"}}) {
+    SCOPED_TRACE(c.index);
+    Popup_TokenEvent* popup = Open(c.event);
+    ASSERT_NE(popup, nullptr);
+    RunFor(0.5);
+    Box_TokenEventShop* box = ShopBox(*popup, c.type, c.index);
+    ASSERT_NE(box, nullptr);
+    box->OnShowItemInfo();
+    RunFrames(4);
+    EXPECT_TRUE(Managers::UI().IsPopupVisible(c.screen));
+    Managers::UI().HidePopup(c.screen);
+    RunFrames(30);
+  }
+}
+
 }  // namespace
