@@ -106,12 +106,13 @@ std::optional<int64_t> LastKnownVersion(std::string_view key) {
 
 // The version of a new save of key: unix seconds of the device clock for the compressed kinds and
 // of the game clock for the others (the previous version while the game clock has no time). A
-// kind's version never goes down: a clock that went back gives the last version + 1.
+// kind's version only goes up: a save in the second of the last one, or after a clock that went
+// back, gives the last version + 1, so two copies sent in one second never share a version.
 int64_t NextVersion(const std::string& key, bool compressed) {
   const std::optional<int64_t> last = LastKnownVersion(key);
   int64_t version = compressed ? DeviceUnixSeconds() : ServerTime::Now().ToUnixSeconds();
   if (!compressed && version < 0) version = last ? *last : DeviceUnixSeconds();
-  if (last && version < *last) version = *last + 1;
+  else if (last && version <= *last) version = *last + 1;
   // A save in the same second as a copy the server already took must still read as newer.
   if (auto held = CalendarVersion(ServerManager::KnownServerVersion(key)); held && version <= *held) version = *held + 1;
   SaveState().lastVersion[key] = version;

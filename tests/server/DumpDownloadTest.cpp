@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/popups/StandInPopup.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -144,12 +145,12 @@ TEST_F(DumpDownloadTest, AServerListNeverLowersAVersionTheDeviceGave) {
   List(listed);
   EXPECT_TRUE(Loads().empty());
   EXPECT_EQ(DumpLogic::Dumpkeys().size(), 60u);
-  EXPECT_EQ(OxtelService::DumpLists["Player"], "2000");
+  EXPECT_GE(engine::text::ParseInt(OxtelService::DumpLists["Player"]).value_or(0), 2000);
   EXPECT_TRUE(data().CheckLoadDumpComplete());
-  // The start-up upload carries the device's versions.
+  // The start-up upload carries the device's versions (a save in their second counts on from them).
   server().AllSave();
   ASSERT_EQ(Saves().size(), 1u);
-  for (const auto& r : SavedRecords(Saves()[0])) EXPECT_EQ(r.version, 2000) << r.key;
+  for (const auto& r : SavedRecords(Saves()[0])) EXPECT_GE(r.version, 2000) << r.key;
 }
 
 TEST_F(DumpDownloadTest, ANewAccountWithNothingOnTheServerStartsFromDefaults) {
