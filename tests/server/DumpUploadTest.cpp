@@ -71,6 +71,29 @@ TEST_F(DumpUploadTest, AllSaveStoresEveryKindAndEachComesBackByteForByte) {
   }
 }
 
+TEST_F(DumpUploadTest, TwoSavesOfAKindInOneSecondRiseInVersionAndTheServerKeepsTheLater) {
+  server().AllSave();
+  ASSERT_TRUE(Settle());
+  recorder->requests.clear();
+  Later(10);
+  // Both sent in one frame, so both are in flight at once.
+  data().PlayerData()->Level = 22;
+  server().OnDumpSaveToLocalAndServer(StorableDataType::Player, true);
+  data().PlayerData()->Level = 23;
+  server().OnDumpSaveToLocalAndServer(StorableDataType::Player, true);
+  ASSERT_TRUE(Settle());
+  std::vector<int64_t> versions;
+  for (const auto& save : recorder->To("data/dump/save"))
+    for (const auto& r : SavedRecords(save))
+      if (r.key == "Player") versions.push_back(r.version);
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_GT(versions[1], versions[0]);
+  const auto dumps = localServer->store().LoadDumps(account, {"Player"});
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].version, versions[1]);
+  EXPECT_NE(dumps[0].data.find(R"("Level":23)"), std::string::npos);
+}
+
 TEST_F(DumpUploadTest, ANewDeviceStartsFromTheServersCopies) {
   server().AllSave();
   ASSERT_TRUE(Settle());
