@@ -1,6 +1,6 @@
 #pragma once
-// The player level from which each lesson of the first levels is due (its steps' Condition). The
-// screens a lesson opens have hosts and buttons of their own whose opening levels agree with these.
+// The player level at which each early lesson starts (the level its steps' Condition reads). The
+// hosts and buttons of the screens a lesson opens open at these levels too.
 #include <cstdint>
 
 namespace lesson_levels {

@@ -801,8 +801,8 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterOrInsideAPurchaseOrClaimLosesNot
   std::string cut;
   for (const int line : lines) cut += " " + std::to_string(line);
   RecordProperty("cut_after_lines", cut);
-  // Each line's cut inside its step, drawn before the runs go side by side; one line is cut twice
-  // in a row: inside its step, then in the boot or the first seconds of the start after it.
+  // Draws where each line's cut falls inside its step before the runs start in parallel, and the
+  // line cut twice in a row: inside its step, then twiceAt seconds into the start after it.
   std::map<int, std::string> into;
   for (const int line : lines) into[line] = ScriptInto(script, line, random);
   const int twiceLine = lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(random)];

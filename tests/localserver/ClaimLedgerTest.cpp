@@ -443,10 +443,9 @@ TEST_F(ClaimLedgerTest, ACarriedCountIsBelievedOneStepAheadOfTheStoredOne) {
   }
 }
 
-// A claim sent in the frame the player earned its step carries the record that shows it, which the
-// town's save has not uploaded yet: the call's newer copy is believed one step of play ahead of the
-// stored one (of the defaults, when the account has stored none), no further, for every kind of
-// proof.
+// Claims that carry a newer copy of the record their proof reads than the server stores: each kind
+// of proof pays when the carried copy is one step of play past the stored one (or past the
+// defaults, when the account has stored none) and refuses it when it is further.
 TEST_F(ClaimLedgerTest, AClaimIsPaidFromTheProgressItCarriesOneStepAheadOfTheStoredRecords) {
   auto days = [](std::set<int> taken) { return IndexedRows(7, R"("State":0)", taken, R"("State":2)"); };
   auto skins = [](int owned) { return IndexedRows(owned, R"("State":1)"); };

@@ -417,7 +417,7 @@ TEST_F(EventBoardBeforeTheSeasonPassTest, TheCafeAsksForTheEventBoardsLessonAndT
   const int64_t now = ServerTime::Now().ToUnixSeconds();
   AnnounceXmas(now - 100, now + 100000);
   StartUpCheck();
-  // The cafe lesson has just ended: its step is the controller's last.
+  // Ends the cafe lesson's step, so it is the controller's last.
   tutorial().EndTutorial();
   tutorial().Controller->StartTutorial(23);
   tutorial().EndTutorial();
