@@ -56,7 +56,8 @@ class Box_Shop_Moneys : public engine::Component {
   int32_t Index() const { return _index; }
   // Adverts watched today for the box's currency; other currencies read as the largest int.
   int32_t AdCount() const;
-  void SetAdCount(int32_t count);
+  // One more advert of that currency watched today, saved.
+  static void CountAdvert(MoneyType currency);
 
  private:
   void LoadRow();
