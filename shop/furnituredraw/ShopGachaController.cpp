@@ -199,6 +199,7 @@ void ShopGachaController::PayAdvertDraw(const owed_grants::Grant& grant, engine:
   const auto slot = DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(static_cast<int32_t>(*index));
   if (!slot || slot->AD_Count <= 0) return;
   slot->AD_Count -= 1;
+  slot->Free = 1;  // as the set popup marks a free draw used
   data.Save(StorableDataType::ShopFurnitureSlot, false);
   GameManager& game = Managers::Game();
   game.GainGachaExp(static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));

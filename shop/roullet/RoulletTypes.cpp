@@ -7,6 +7,5 @@
 void RegisterRoulletTypes() {
   ShopRoulletPanel::Register();
   Popup_CapsuleGacha::Register();
-  owed_grants::RegisterPayer(ShopRoulletPanel::kSpinKind, &ShopRoulletPanel::PaySpin);
   owed_grants::RegisterPayer(ShopRoulletPanel::kPrizeKind, &ShopRoulletPanel::PayPrize);
 }

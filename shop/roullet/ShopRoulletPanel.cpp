@@ -157,11 +157,13 @@ void ShopRoulletPanel::HideUI() {
 
 void ShopRoulletPanel::ShowAD() {
   engine::Handle<ShopRoulletPanel> self(this);
-  // The spin is owed from the advert's reward on; once drawn, its prize is owed until confirmed.
+  // The prize is drawn as the advert starts; at the advert's reward the spin counts and the prize
+  // is owed, saved together, until the confirmation makes it.
+  const Prize prize = Draw();
   Managers::Ads().ShowAds(
-      {{kSpinGrant, kSpinKind, "", engine::BigNumber(1), "Roullet"}},
-      [self] {
-        if (ShopRoulletPanel* panel = self.Get()) panel->CompleteAD();
+      {PrizeGrant(prize), &ShopRoulletPanel::Spin},
+      [self, prize] {
+        if (ShopRoulletPanel* panel = self.Get()) panel->CompleteAD(prize);
       },
       "Roullet", engine::BigNumber(1), this);
 }
@@ -173,13 +175,8 @@ owed_grants::Grant ShopRoulletPanel::PrizeGrant(const Prize& prize) {
 void ShopRoulletPanel::Spin() {
   if (ServerManager* server = Managers::Server()) server->OnLog("shop_roullet", "roullet", "1", false);
   Managers::Shop().SetRoulletTime();
+  Managers::Data().Save(StorableDataType::SavedTime, false);
   Managers::Mission().ReceiveReport("Gacha_Roullet", 1);
-}
-
-void ShopRoulletPanel::PaySpin(const owed_grants::Grant&, engine::GameObject*, bool) {
-  // The spin with no machine on screen: drawn and its prize made at once.
-  Spin();
-  PayPrize(PrizeGrant(Draw()), nullptr, false);
 }
 
 void ShopRoulletPanel::PayPrize(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
@@ -199,17 +196,12 @@ void ShopRoulletPanel::PayPrize(const owed_grants::Grant& grant, engine::GameObj
   Managers::Data().Save(StorableDataType::Player, false);
 }
 
-void ShopRoulletPanel::CompleteAD() {
+void ShopRoulletPanel::CompleteAD(const Prize& prize) {
   _spinning = true;
   Show(_roulletBtn, false);
   HideUI();
   Move_Machine();
-  DrawItems();
-  Spin();
-  // The spin is made: its drawn prize is owed in its place until it is confirmed.
-  owed_grants::Settle(kSpinGrant);
-  Prize prize{_rewardNum, _rewardType, _rewardName, _rewardValue};
-  owed_grants::Owe(PrizeGrant(prize));
+  ShowPrize(prize);
 }
 
 std::string ShopRoulletPanel::GetGiftName() {
@@ -246,8 +238,9 @@ ShopRoulletPanel::Prize ShopRoulletPanel::Draw() {
   return prize;
 }
 
-void ShopRoulletPanel::DrawItems() {
-  const Prize prize = Draw();
+void ShopRoulletPanel::DrawItems() { ShowPrize(Draw()); }
+
+void ShopRoulletPanel::ShowPrize(const Prize& prize) {
   _rewardNum = prize.num;
   _rewardType = prize.type;
   _rewardName = prize.name;

@@ -316,16 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return Grant{Popup_Gacha::kBonusGrant, Popup_Gacha::kBonusKind, "", 1, "Gacha"}; },
                   [] { before = TotalFurniture(); },
                   [] { EXPECT_EQ(TotalFurniture(), before + 1); }},
-        GrantCase{"RoulletSpin",
-                  [] { return Grant{ShopRoulletPanel::kSpinGrant, ShopRoulletPanel::kSpinKind, "", 1, "Roullet"}; },
-                  [] {
-                    Player().ShopRoulletCount = 8;
-                    Player().ShopRoulletEnable = true;
-                  },
-                  [] {
-                    EXPECT_EQ(Player().ShopRoulletCount, 7);
-                    EXPECT_FALSE(Player().ShopRoulletEnable);
-                  }},
         GrantCase{"RoulletPrize",
                   [] { return ShopRoulletPanel::PrizeGrant({2, RewardType::Currency, "FurnitureCoin", 37}); },
                   [] {
