@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
@@ -351,7 +352,7 @@ void AdsSDKObject::HandleRewardGranted(Callback rewardCallback, const std::strin
   SendAdDebugMessage("reward entered", rewardCurrency);
   // Owed in the reward's frame, with the counts below: the completion pays it.
   if (current) reward.Owe();
-  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner);
+  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner, current && !reward.grant.kind.empty() ? reward.grant.key : std::string());
   try {
     if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("fb_ad", true, false);
     if (ServerManager* server = Managers::Server())
@@ -363,15 +364,17 @@ void AdsSDKObject::HandleRewardGranted(Callback rewardCallback, const std::strin
 }
 
 void AdsSDKObject::InvokeRewardCallback(Callback callback, const engine::Handle<const engine::Object>& owner,
-                                        bool hasOwner) {
+                                        bool hasOwner, const std::string& owedKey) {
   if (!callback) return;
   engine::Handle<AdsSDKObject> self(this);
   try {
     DeferredCallHelper::DelayCallBack(
         kRewardCallbackDelay,
-        [self, owner, hasOwner, callback = std::move(callback)] {
-          // A reward that outlived its scene (the advert component or its caller gone) does nothing.
+        [self, owner, hasOwner, owedKey, callback = std::move(callback)] {
+          // A reward that outlived its scene (the advert component or its caller gone) does nothing;
+          // nor does one whose owed grant a town's start has made meanwhile.
           if (!self || (hasOwner && !owner)) return;
+          if (!owedKey.empty() && !owed_grants::IsOwed(owedKey)) return;
           try {
             callback();
             self->SendAdDebugMessage("reward cb ok");

@@ -66,8 +66,9 @@ class AdsSDKObject : public engine::Component {
                            const engine::BigNumber& rewardRevenue,
                            const engine::Handle<const engine::Object>& owner = {}, bool hasOwner = false,
                            const AdvertGrant& reward = {});
+  // owedKey: the owed grant the completion makes (empty: none).
   void InvokeRewardCallback(Callback callback, const engine::Handle<const engine::Object>& owner = {},
-                            bool hasOwner = false);
+                            bool hasOwner = false, const std::string& owedKey = {});
   void BeginRewardedAdShow();
   void EndRewardedAdShow(bool clearCallback);
   void ResetRewardContext(bool clearCallback);

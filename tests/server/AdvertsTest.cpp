@@ -253,6 +253,7 @@ struct OwedCase {
   bool fallback;
   bool removeAdvert;
   bool ownerGone;
+  bool startInBetween;  // a town's start before the completion makes the grant
 };
 void PrintTo(const OwedCase& c, std::ostream* out) { *out << c.name; }
 
@@ -283,10 +284,11 @@ TEST_P(OwedAdvertTest, TheGrantIsOwedFromTheRewardAndMadeOnce) {
     const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
     EXPECT_NE(saved.find("Test_AD/Money/2/60/ADReward_Test"), std::string::npos) << saved;
     if (c.ownerGone) engine::Destroy(owner);
+    if (c.startInBetween) owed_grants::PayOwed();
     RunFor(1);
   }
   EXPECT_EQ(spent, 1);
-  EXPECT_EQ(granted, c.ownerGone ? 0 : 1);
+  EXPECT_EQ(granted, c.ownerGone || c.startInBetween ? 0 : 1) << "the completion finds its grant made";
   EXPECT_EQ(game.FishCoin(), before + (c.ownerGone ? 0 : 60));
   owed_grants::PayOwed();  // the next start
   EXPECT_EQ(game.FishCoin(), before + 60) << "made once";
@@ -295,10 +297,11 @@ TEST_P(OwedAdvertTest, TheGrantIsOwedFromTheRewardAndMadeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, OwedAdvertTest,
-                         ::testing::Values(OwedCase{"Primary", false, false, false},
-                                           OwedCase{"Fallback", true, false, false},
-                                           OwedCase{"RemoveAdvert", false, true, false},
-                                           OwedCase{"OwnerGoneBeforeTheCompletion", false, false, true}),
+                         ::testing::Values(OwedCase{"Primary", false, false, false, false},
+                                           OwedCase{"Fallback", true, false, false, false},
+                                           OwedCase{"RemoveAdvert", false, true, false, false},
+                                           OwedCase{"OwnerGoneBeforeTheCompletion", false, false, true, false},
+                                           OwedCase{"StartBeforeTheCompletion", false, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdvertsTest, FallbackAdvertShowsWhenThePrimaryHasNone) {
