@@ -138,7 +138,8 @@ void TutorialController::MarkReplaying(const std::set<std::size_t>& replayed, co
   const auto& ranges = ResetRanges();
   const GeneralDataHandler& general = DataFinder::General();
   const auto inAny = [&](const std::set<std::size_t>& of, int index) {
-    return std::any_of(of.begin(), of.end(), [&](std::size_t r) { return index >= ranges[r].first && index < ranges[r].second; });
+    return std::any_of(of.begin(), of.end(),
+                       [&](std::size_t r) { return index >= ranges[r].first && index < ranges[r].second; });
   };
   for (const auto& handle : _tutorialBaseList) {
     TutorialBase* step = handle.Get();

@@ -352,7 +352,8 @@ void AdsSDKObject::HandleRewardGranted(Callback rewardCallback, const std::strin
   SendAdDebugMessage("reward entered", rewardCurrency);
   // Owed in the reward's frame, with the counts below: the completion pays it.
   if (current) reward.Owe();
-  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner, current && !reward.grant.kind.empty() ? reward.grant.key : std::string());
+  const std::string owedKey = current && !reward.grant.kind.empty() ? reward.grant.key : std::string();
+  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner, owedKey);
   try {
     if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("fb_ad", true, false);
     if (ServerManager* server = Managers::Server())

@@ -19,11 +19,12 @@
 class AdsSDKObject;
 
 // What a rewarded advert grants. At the reward, spend (when set) runs and then the grant is owed,
-// in that frame: spend is the right the advert uses up where the grant's claim must carry it (a
-// day's advert count or flag). The completion makes the grant (owed_grants::Pay with its key, or
-// its own grant followed by owed_grants::Settle in the same frame); a grant whose completion never
-// runs is made by the town's next start. An empty kind owes nothing (an advert whose reward lasts
-// only as long as its screen).
+// in that frame: spend is what the advert uses up with the grant where a later payment could not
+// (a day's advert count or flag a diamond claim must carry, a count the grant's payer does not
+// make). The completion makes the grant (owed_grants::Pay with its key, or its own grant followed
+// by owed_grants::Settle in the same frame); a grant whose completion never runs is made by the
+// town's next start. An empty kind owes nothing (an advert whose reward lasts only as long as its
+// screen).
 struct AdvertGrant {
   AdvertGrant() = default;
   AdvertGrant(owed_grants::Grant owed, std::function<void()> right = {})  // NOLINT(google-explicit-constructor)

@@ -100,7 +100,8 @@ bool Make(const Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
     return true;
   }
   if (grant.kind == kFurniture) {
-    Managers::Game().UpdateFurnitureQty(grant.id, static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)),
+    Managers::Game().UpdateFurnitureQty(grant.id,
+                                        static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)),
                                         grant.cause, true, true);
     return true;
   }
@@ -140,7 +141,8 @@ void Owe(Grant grant) {
 
 Grant MoneyGrant(std::string_view key, MoneyType type, const engine::BigNumber& amount, std::string_view cause) {
   if (type == MoneyType::Diamond) return Grant{std::string(key), kDiamond, "0", amount, std::string(cause)};
-  return Grant{std::string(key), kMoney, engine::text::FormatInt(static_cast<int64_t>(type)), amount, std::string(cause)};
+  return Grant{std::string(key), kMoney, engine::text::FormatInt(static_cast<int64_t>(type)), amount,
+               std::string(cause)};
 }
 
 Grant DiamondGrant(std::string_view key, std::string_view reason, int32_t subId, const engine::BigNumber& amount,

@@ -37,7 +37,8 @@ void Popup_MergeMissionAds::ViewAD() {
   engine::Handle<Popup_MergeMissionAds> self(this);
   // The skip is owed from the advert's reward on: the card by its reroll timer.
   Managers::Ads().ShowAds(
-      {{kAdvertGrant, kAdvertKind, card->TimerName(), engine::BigNumber(MergeMission::kRerollTime), "MergeMissionSkip"}},
+      {{kAdvertGrant, kAdvertKind, card->TimerName(), engine::BigNumber(MergeMission::kRerollTime),
+        "MergeMissionSkip"}},
       [self] {
         if (Popup_MergeMissionAds* popup = self.Get()) popup->CompleteAD();
       },

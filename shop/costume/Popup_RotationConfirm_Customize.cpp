@@ -105,8 +105,7 @@ void Popup_RotationConfirm_Customize::Confirm() {
 void Popup_RotationConfirm_Customize::PayAdvert(const owed_grants::Grant&, engine::GameObject*, bool) {
   if (ShopCostumePanel* panel = ShopCostumePanel::Current(); panel && panel->_customizeRotationController)
     panel->_customizeRotationController->ChangeRotation();
-  else
-    ShopCostumePanel::RotateSlots();
+  else ShopCostumePanel::RotateSlots();
 }
 
 void Popup_RotationConfirm_Customize::Rotation() {

@@ -309,8 +309,7 @@ void Box_TokenEventPackageAD::ShowAds() {
   engine::Handle<Box_TokenEventPackageAD> self(this);
   const double value = engine::text::ParseDouble(_settingRewardValue).value_or(0);
   Managers::Ads().ShowAds(
-      {{kAdvertGrant, kAdvertKind, _eventCode, engine::BigNumber(value),
-        "ADReward_" + _eventCode}},
+      {{kAdvertGrant, kAdvertKind, _eventCode, engine::BigNumber(value), "ADReward_" + _eventCode}},
       [self] {
         if (Box_TokenEventPackageAD* b = self.Get()) b->CompleteAD();
       },

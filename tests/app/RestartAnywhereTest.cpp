@@ -997,7 +997,8 @@ TEST_P(DelayRestartTest, AKillInsideAGrantsDelayEndsAsTheStepPlayedOut) {
       // Uninterrupted: the steps up to the delay's line played out, a while longer, a later start.
       Folder on(std::string(p.script) + "-delay-on-" + std::to_string(i));
       const TownRun played = Play(on.path, "cut", arguments, ScriptUpTo(script, d.line) + next);
-      if (played.code != 0) return fail("the uninterrupted run exited with " + std::to_string(played.code) + "\n" + played.text);
+      if (played.code != 0)
+        return fail("the uninterrupted run exited with " + std::to_string(played.code) + "\n" + played.text);
       const TownRun playedAgain = Play(on.path, "again", later, next);
       if (playedAgain.code != 0) return fail("its later start exited with " + std::to_string(playedAgain.code));
       const State want = ReadState(on.path, PurchaseKind, 0);
@@ -1007,7 +1008,8 @@ TEST_P(DelayRestartTest, AKillInsideAGrantsDelayEndsAsTheStepPlayedOut) {
       if (first.code != 3) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
       const TownRun again = Play(folder.path, "again", later, next);
       if (again.code != 0) return fail("the restart exited with " + std::to_string(again.code) + "\n" + again.text);
-      if (const std::string diff = Differences(OffersAsNone(want), OffersAsNone(ReadState(folder.path, PurchaseKind, 1)));
+      if (const std::string diff =
+              Differences(OffersAsNone(want), OffersAsNone(ReadState(folder.path, PurchaseKind, 1)));
           !diff.empty())
         fail("the state differs:\n" + diff + again.text);
     });
@@ -1037,7 +1039,8 @@ TEST(LessonReplayRestartTest, TheOpeningLessonKilledAfterItsDrawAndAgainAfterThe
   const TownRun probed = Play(probe.path, "probe", "--follow-guides", "wait 10\n");
   const std::vector<Stamped> reset = Find(probed.text, "tutorial: StartTutorial 03 reset");
   ASSERT_FALSE(reset.empty()) << probed.text;
-  const TownRun again = Play(cut.path, "again", "--follow-guides --crash-at " + Seconds(reset.front().at + 0.03), script);
+  const TownRun again =
+      Play(cut.path, "again", "--follow-guides --crash-at " + Seconds(reset.front().at + 0.03), script);
   ASSERT_EQ(again.code, 3) << again.text;
   const TownRun last = Play(cut.path, "last", "--follow-guides", script);
   ASSERT_EQ(last.code, 0) << last.text;

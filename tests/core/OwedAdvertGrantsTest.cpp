@@ -96,9 +96,9 @@ int before = 0;
 
 struct GrantCase {
   const char* name;
-  std::function<Grant()> grant;       // read after the set-up
-  std::function<void()> setUp;        // the records as the cut left them
-  std::function<void()> expectMade;   // what the start's payment made
+  std::function<Grant()> grant;      // read after the set-up
+  std::function<void()> setUp;       // the records as the cut left them
+  std::function<void()> expectMade;  // what the start's payment made
 };
 void PrintTo(const GrantCase& c, std::ostream* out) { *out << c.name; }
 
@@ -131,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
     Adverts, OwedAdvertGrantsTest,
     ::testing::Values(
         GrantCase{"CampfireSkip",
-                  [] { return Grant{Popup_CampfireSkipTime::kAdvertGrant, Popup_CampfireSkipTime::kAdvertKind, "", 1800, "CampfireSkip"}; },
+                  [] {
+                    return Grant{Popup_CampfireSkipTime::kAdvertGrant, Popup_CampfireSkipTime::kAdvertKind, "", 1800,
+                                 "CampfireSkip"};
+                  },
                   [] {
                     Player().CampfireADCount = 10;
                     Timer("Campfire").SavedTime = 3600;
@@ -143,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                               std::string::npos);
                   }},
         GrantCase{"WoodsmanSkip",
-                  [] { return Grant{PlacementAreaUpdater::kAdvertGrant, PlacementAreaUpdater::kAdvertKind, "", 1800, "ExpandPlacementArea"}; },
+                  [] {
+                    return Grant{PlacementAreaUpdater::kAdvertGrant, PlacementAreaUpdater::kAdvertKind, "", 1800,
+                                 "ExpandPlacementArea"};
+                  },
                   [] {
                     Player().ExpandADCount = 3;
                     Timer(PlacementAreaUpdater::kTimerName).SavedTime = 100;
@@ -153,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(Timer(PlacementAreaUpdater::kTimerName).SavedTime, 1900);
                   }},
         GrantCase{"DeliverySkip",
-                  [] { return Grant{Popup_DeliveryTime::kAdvertGrant, Popup_DeliveryTime::kAdvertKind, "DeliveryController_1", 3600, "DeliverySkip"}; },
+                  [] {
+                    return Grant{Popup_DeliveryTime::kAdvertGrant, Popup_DeliveryTime::kAdvertKind,
+                                 "DeliveryController_1", 3600, "DeliverySkip"};
+                  },
                   [] {
                     Player().DeliveryADCount = 5;
                     Timer("DeliveryController_1").SavedTime = 60;
@@ -163,11 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(Timer("DeliveryController_1").SavedTime, 3660);
                   }},
         GrantCase{"RemodelingSkip",
-                  [] { return Grant{Popup_RemodelingSkipTime::kAdvertGrant, Popup_RemodelingSkipTime::kAdvertKind, "", 1800, "Remodeling_SkipTimer"}; },
+                  [] {
+                    return Grant{Popup_RemodelingSkipTime::kAdvertGrant, Popup_RemodelingSkipTime::kAdvertKind, "",
+                                 1800, "Remodeling_SkipTimer"};
+                  },
                   [] { Timer("RemodelingCoolTime").SavedTime = 0; },
                   [] { EXPECT_EQ(Timer("RemodelingCoolTime").SavedTime, 1800); }},
         GrantCase{"MergeOrderSkip",
-                  [] { return Grant{Popup_MergeMissionAds::kAdvertGrant, Popup_MergeMissionAds::kAdvertKind, "MergeMission_1", 900, "MergeMissionSkip"}; },
+                  [] {
+                    return Grant{Popup_MergeMissionAds::kAdvertGrant, Popup_MergeMissionAds::kAdvertKind,
+                                 "MergeMission_1", 900, "MergeMissionSkip"};
+                  },
                   [] {
                     Player().MergeMissionADCount = 5;
                     Timer("MergeMission_1").SavedTime = 10;
@@ -177,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(Timer("MergeMission_1").SavedTime, 910);
                   }},
         GrantCase{"ResidentWait",
-                  [] { return Grant{Popup_ResidentWaitingAD::kAdvertGrant, Popup_ResidentWaitingAD::kAdvertKind, "7", 1800, "ResientWaitTime"}; },
+                  [] {
+                    return Grant{Popup_ResidentWaitingAD::kAdvertGrant, Popup_ResidentWaitingAD::kAdvertKind, "7", 1800,
+                                 "ResientWaitTime"};
+                  },
                   [] {
                     auto slot = std::make_shared<Json_Client_ResidentSlot>();
                     slot->Index = 7;
@@ -186,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [] { EXPECT_EQ(Managers::Data().Client_ResidentSlotList.back()->SavedTime, 3200); }},
         GrantCase{"ResidentConstruction",
-                  [] { return Grant{Popup_SkipConstructionTime::kAdvertGrant, Popup_SkipConstructionTime::kAdvertKind, "Resident_Test", 0, "ResidentAreaSkip"}; },
+                  [] {
+                    return Grant{Popup_SkipConstructionTime::kAdvertGrant, Popup_SkipConstructionTime::kAdvertKind,
+                                 "Resident_Test", 0, "ResidentAreaSkip"};
+                  },
                   [] {
                     auto plot = std::make_shared<Json_Client_PlacementFurniture>();
                     plot->Name = "ResidentArea";
@@ -195,18 +216,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Managers::Data().Client_PlacementFurnitureList.push_back(plot);
                   },
                   [] { EXPECT_EQ(Managers::Data().Client_PlacementFurnitureList.back()->SavedTime, 0); }},
-        GrantCase{"PresentRefill",
-                  [] { return Grant{Popup_PresentAD::kAdvertGrant, Popup_PresentAD::kAdvertKind, FirstResident(), 3, "Present"}; },
-                  [] {
-                    Resident().Give = 0;
-                    Resident().PresentReset = false;
-                  },
-                  [] {
-                    EXPECT_EQ(Resident().Give, 3);
-                    EXPECT_TRUE(Resident().PresentReset);
-                  }},
+        GrantCase{
+            "PresentRefill",
+            [] {
+              return Grant{Popup_PresentAD::kAdvertGrant, Popup_PresentAD::kAdvertKind, FirstResident(), 3, "Present"};
+            },
+            [] {
+              Resident().Give = 0;
+              Resident().PresentReset = false;
+            },
+            [] {
+              EXPECT_EQ(Resident().Give, 3);
+              EXPECT_TRUE(Resident().PresentReset);
+            }},
         GrantCase{"OfflineTriple",
-                  [] { return Grant{Popup_OfflineReward::kAdvertGrant, Popup_OfflineReward::kAdvertKind, "1709290800", 900, "ADReward_Offline"}; },
+                  [] {
+                    return Grant{Popup_OfflineReward::kAdvertGrant, Popup_OfflineReward::kAdvertKind, "1709290800", 900,
+                                 "ADReward_Offline"};
+                  },
                   [] { Timer("OfflineTime").EndTime = "01/01/2024 00:00:00"; },
                   [] {
                     EXPECT_TRUE(Managers::Game().Coin() >= engine::BigNumber(900));
@@ -214,18 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
                               engine::text::FormatDateTime(engine::DateTime::FromUnixSeconds(1709290800)))
                         << "the next return counts from the advert";
                   }},
-        GrantCase{"MergeEnergy",
-                  [] { return Grant{Popup_MergeEnergy::kAdvertGrant, Popup_MergeEnergy::kAdvertKind, "", 30, "MergeEnergy"}; },
-                  [] {
-                    Player().DessertCage_ChargeEnergeCount = 5;
-                    Player().MergeEnergy = 10;
-                  },
-                  [] {
-                    EXPECT_EQ(Player().DessertCage_ChargeEnergeCount, 4);
-                    EXPECT_EQ(Player().MergeEnergy, 40);
-                  }},
+        GrantCase{
+            "MergeEnergy",
+            [] {
+              return Grant{Popup_MergeEnergy::kAdvertGrant, Popup_MergeEnergy::kAdvertKind, "", 30, "MergeEnergy"};
+            },
+            [] {
+              Player().DessertCage_ChargeEnergeCount = 5;
+              Player().MergeEnergy = 10;
+            },
+            [] {
+              EXPECT_EQ(Player().DessertCage_ChargeEnergeCount, 4);
+              EXPECT_EQ(Player().MergeEnergy, 40);
+            }},
         GrantCase{"TokenAcquisition",
-                  [] { return Grant{Box_TokenEventAcquisition::kAdvertGrant, Box_TokenEventAcquisition::kAdvertKind, kTokenCode, 1000, "ADReward_" + kTokenCode}; },
+                  [] {
+                    return Grant{Box_TokenEventAcquisition::kAdvertGrant, Box_TokenEventAcquisition::kAdvertKind,
+                                 kTokenCode, 1000, "ADReward_" + kTokenCode};
+                  },
                   [] {
                     ListTokenEvent();
                     Player().EventRelease_ADCount = 2;
@@ -236,7 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(TokenRow()->EventToken, 1005);
                   }},
         GrantCase{"TokenPackage",
-                  [] { return Grant{Box_TokenEventPackageAD::kAdvertGrant, Box_TokenEventPackageAD::kAdvertKind, kTokenCode, 500, "ADReward_" + kTokenCode}; },
+                  [] {
+                    return Grant{Box_TokenEventPackageAD::kAdvertGrant, Box_TokenEventPackageAD::kAdvertKind,
+                                 kTokenCode, 500, "ADReward_" + kTokenCode};
+                  },
                   [] {
                     ListTokenEvent();
                     TokenRow()->ADCount = 3;
@@ -247,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(TokenRow()->EventToken, 500);
                   }},
         GrantCase{"DoorGamePlay",
-                  [] { return Grant{Popup_EventPlay_Halloween25::kPlayGrant, Popup_EventPlay_Halloween25::kPlayKind, "", 1, "TrickOrTreat25_PlayMore"}; },
+                  [] {
+                    return Grant{Popup_EventPlay_Halloween25::kPlayGrant, Popup_EventPlay_Halloween25::kPlayKind, "", 1,
+                                 "TrickOrTreat25_PlayMore"};
+                  },
                   [] {
                     Player().EventPlay_TrickorTreat25 = 0;
                     Player().EventPlay_TrickorTreat25_AD = 1;
@@ -272,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCase{"CostumeDraw",
                   [] {
                     const int category = DataFinder::Customize().GetAvailableCostumes().front()->Category;
-                    return Grant{Popup_Customize::kAdvertGrant, Popup_Customize::kAdvertKind, engine::text::FormatInt(category), 1,
-                                 Popup_Customize::kAdvertCause};
+                    return Grant{Popup_Customize::kAdvertGrant, Popup_Customize::kAdvertKind,
+                                 engine::text::FormatInt(category), 1, Popup_Customize::kAdvertCause};
                   },
                   [] {
                     Player().Level = 10;  // costumes within reach
@@ -281,7 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [] { EXPECT_EQ(OwnedCostumes(), before + 1); }},
         GrantCase{"CostumeRotation",
-                  [] { return Grant{Popup_RotationConfirm_Customize::kAdvertGrant, Popup_RotationConfirm_Customize::kAdvertKind, "", 1, "Rotation_Customize"}; },
+                  [] {
+                    return Grant{Popup_RotationConfirm_Customize::kAdvertGrant,
+                                 Popup_RotationConfirm_Customize::kAdvertKind, "", 1, "Rotation_Customize"};
+                  },
                   [] {
                     auto& slots = Managers::Data().Client_ShopCustomizeSlotList;
                     for (const auto& slot : slots) slot->CodeName.clear();
@@ -297,27 +339,32 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                     const Json_Model_ShopFurnitureSlot* slot = AdvertSlot();
                     return Grant{ShopGachaController::kAdvertGrant, ShopGachaController::kAdvertKind,
-                                 engine::text::FormatInt(slot->Index) + ":" + PieceOf(slot->Set_Kind), engine::BigNumber(slot->Price),
-                                 "Gacha_Furniture"};
+                                 engine::text::FormatInt(slot->Index) + ":" + PieceOf(slot->Set_Kind),
+                                 engine::BigNumber(slot->Price), "Gacha_Furniture"};
                   },
                   [] {
                     DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(AdvertSlot()->Index)->AD_Count = 5;
                     Player().Count_FurnitureDraw = 0;
                   },
                   [] {
-                    EXPECT_EQ(DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(AdvertSlot()->Index)->AD_Count, 4);
+                    EXPECT_EQ(DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(AdvertSlot()->Index)->AD_Count,
+                              4);
                     EXPECT_EQ(Player().Count_FurnitureDraw, 1);
-                    const auto piece = DataFinder::Furniture().FindClientFurnitureBy(PieceOf(AdvertSlot()->Set_Kind), false);
+                    const auto piece =
+                        DataFinder::Furniture().FindClientFurnitureBy(PieceOf(AdvertSlot()->Set_Kind), false);
                     ASSERT_NE(piece, nullptr);
                     EXPECT_GE(piece->HeldQty, 1);
                     EXPECT_EQ(Timer(AdvertSlot()->CodeName).SavedTime, 1) << "the free draw's wait starts";
                   }},
         GrantCase{"GachaBonus",
-                  [] { return Grant{Popup_Gacha::kBonusGrant, Popup_Gacha::kBonusKind, "", 1, "Gacha"}; },
-                  [] { before = TotalFurniture(); },
-                  [] { EXPECT_EQ(TotalFurniture(), before + 1); }},
+                  [] {
+                    return Grant{Popup_Gacha::kBonusGrant, Popup_Gacha::kBonusKind, "", 1, "Gacha"};
+                  },
+                  [] { before = TotalFurniture(); }, [] { EXPECT_EQ(TotalFurniture(), before + 1); }},
         GrantCase{"RoulletPrize",
-                  [] { return ShopRoulletPanel::PrizeGrant({2, RewardType::Currency, "FurnitureCoin", 37}); },
+                  [] {
+                    return ShopRoulletPanel::PrizeGrant({2, RewardType::Currency, "FurnitureCoin", 37});
+                  },
                   [] {
                     Player().ShopRoulletCount = 8;
                     before = static_cast<int>(Managers::Game().FishCoin());
@@ -327,26 +374,32 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(Player().ShopRoulletCount, 7);
                   }},
         GrantCase{"CatJelly",
-                  [] { return owed_grants::MoneyGrant(Box_EventPackageAD::kCatJellyGrant, MoneyType::CatJelly, 1000, "ADReward_EventRelease"); },
-                  [] {},
-                  [] { EXPECT_EQ(Managers::Game().CatJelly(), 1000); }},
+                  [] {
+                    return owed_grants::MoneyGrant(Box_EventPackageAD::kCatJellyGrant, MoneyType::CatJelly, 1000,
+                                                   "ADReward_EventRelease");
+                  },
+                  [] {}, [] { EXPECT_EQ(Managers::Game().CatJelly(), 1000); }},
         GrantCase{"Costume",
-                  [] { return owed_grants::CostumeGrant("LevelUpBonusAD", DataFinder::Customize().GetAvailableCostumes().front()->CodeName, "ADReward_LevelUp"); },
+                  [] {
+                    return owed_grants::CostumeGrant("LevelUpBonusAD",
+                                                     DataFinder::Customize().GetAvailableCostumes().front()->CodeName,
+                                                     "ADReward_LevelUp");
+                  },
                   [] {
                     Player().Level = 10;
                     before = OwnedCostumes();
                   },
                   [] { EXPECT_EQ(OwnedCostumes(), before + 1); }},
         GrantCase{"Furniture",
-                  [] { return owed_grants::FurnitureGrant("SalesmanAD", PieceOf(AdvertSlot()->Set_Kind), 1, "Purchase_Salesman"); },
-                  [] { before = TotalFurniture(); },
-                  [] { EXPECT_EQ(TotalFurniture(), before + 1); }},
+                  [] {
+                    return owed_grants::FurnitureGrant("SalesmanAD", PieceOf(AdvertSlot()->Set_Kind), 1,
+                                                       "Purchase_Salesman");
+                  },
+                  [] { before = TotalFurniture(); }, [] { EXPECT_EQ(TotalFurniture(), before + 1); }},
         GrantCase{"DiamondsWithTheirOwnCause",
                   [] { return owed_grants::DiamondGrant("MailAD_Diamond", "Mail_AD_Diamond", 0, 50, "ADReward_Mail"); },
                   [] { Player().DailyMailAd = false; },  // spent at the advert's reward
-                  [] {
-                    EXPECT_EQ(serverBalance(), 550);
-                  }}),
+                  [] { EXPECT_EQ(serverBalance(), 550); }}),
     [](const ::testing::TestParamInfo<GrantCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -423,7 +423,8 @@ TEST_F(CampfireTest, AnAdvertTakesHalfAnHourOffAndTenADay) {
   skip->ShowAD();
   RunFrames(1);
   // The day's count and the keeper's timer, stamped, are saved in the completion's frame together.
-  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(R"("CampfireADCount":9)"), std::string::npos);
+  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(R"("CampfireADCount":9)"),
+            std::string::npos);
   EXPECT_NEAR(SavedSeconds("Campfire"), 2200, 2);
   RunFrames(4);
   EXPECT_EQ(player().CampfireADCount, 9);

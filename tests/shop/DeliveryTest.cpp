@@ -223,7 +223,8 @@ TEST_F(DeliveryTest, AConfirmedDeliveryIsSavedInItsFrameAndTheFlightOnlyShowsIt)
   GiveOrderFurniture(order);
   const auto lines = ReadLines(order.Furniture, order.Qty);
   int reports = 0;
-  Managers::Mission().eMissionProgressReported.Add(this, [&](const std::string& key, int32_t) { reports += key == "Delivery" ? 1 : 0; });
+  Managers::Mission().eMissionProgressReported.Add(
+      this, [&](const std::string& key, int32_t) { reports += key == "Delivery" ? 1 : 0; });
   gift->_panel->Init(gift, gift->DeliveryData());
   gift->_panel->Delivery();
   ShowFrames();

@@ -141,8 +141,8 @@ void Box_TokenEventAcquisition::PayAdvert(const owed_grants::Grant& grant, engin
     player->EventRelease_ADCount -= 1;
     data.Save(StorableDataType::Player, false);
   }
-  Managers::TokenEvent().GainToken(grant.id, engine::text::ParseDouble(grant.amount.ToString()).value_or(0), grant.cause,
-                                   true);
+  Managers::TokenEvent().GainToken(grant.id, engine::text::ParseDouble(grant.amount.ToString()).value_or(0),
+                                   grant.cause, true);
 }
 
 void Box_TokenEventAcquisition::AdvertComplete() {
