@@ -110,6 +110,12 @@ constexpr std::array kSteps = {
                     "the process ends at once, as a kill would, with exit code 3: nothing is saved beyond what is on "
                     "disk, not even the writes the frame holds; only the run's clock is stored, so the next run on "
                     "the folder goes on from there"},
+    ScriptStepEntry{"crash-in-commit", Kind::CrashInCommit, "N",
+                    "the next commit that replaces files (the next step's press or typed text, or else a frame's) "
+                    "ends the process as crash does: at N = 0 once its files are written aside, at N from 1 just "
+                    "before its N-th file is renamed into place, one past its files once all are, before its "
+                    "journal is removed; the report names the commit's files, and the run goes on when N lies "
+                    "beyond them"},
 };
 
 // The words of text in lines of at most width characters, each but the first led by indent spaces.
@@ -172,7 +178,7 @@ std::string PlayHelp() {
   out += "\nPlays the game headless and prints what happened. Exit code 0: the town was reached and the server\n"
          "accepted the quit upload; 1: it was not, or nothing could start; 2: the arguments or the script cannot\n"
          "be read, a step could not run, an expectation did not hold, or a check of the run found a fault; 3: a\n"
-         "script's crash step ended the process.\n\nOptions:\n";
+         "script's crash or crash-in-commit step ended the process.\n\nOptions:\n";
   out += TextTable(OptionTable(), [](const PlayOptionEntry& e) { return Spelled(e.option, e.argument); });
   out += "\nScript steps, one a line (# starts a comment; the whole script is checked before the boot):\n";
   out += TextTable(StepTable(), [](const ScriptStepEntry& e) { return Spelled(e.keyword, e.arguments); });

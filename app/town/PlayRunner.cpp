@@ -267,19 +267,22 @@ void PlayRunner::Step() {
   report_->Poll();
   if (options_.crashAt >= 0 && engine::Time::unscaledTimeAsDouble() >= options_.crashAt) Crash();
   town_->Poll();
-  AnswerPopups(*report_);
-  if (follower_) {
-    const std::string done = follower_->Frame(host_->frameDelta());
-    if (!done.empty()) report_->Note(done);
-    for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
-  }
-  if (freePlayer_)
-    if (const std::string done = freePlayer_->Frame(host_->frameDelta()); !done.empty()) report_->Note(done);
+  // What the runner's player does after the frame is one input: its writes commit as one.
+  host_->HandleInput([&] {
+    AnswerPopups(*report_);
+    if (follower_) {
+      const std::string done = follower_->Frame(host_->frameDelta());
+      if (!done.empty()) report_->Note(done);
+      for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
+    }
+    if (freePlayer_)
+      if (const std::string done = freePlayer_->Frame(host_->frameDelta()); !done.empty()) report_->Note(done);
+  });
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }
 
 bool PlayRunner::BootToTitle() {
-  host_->LoadScene("Title");
+  host_->HandleInput([&] { host_->LoadScene("Title"); });
   for (double t = 0; t < options_.bootLimit && !quitEarly_; t += host_->frameDelta()) {
     Step();
     if (TitleController::IsReadyToStart()) return true;
@@ -292,7 +295,7 @@ bool PlayRunner::EnterTown() {
   report_->Note("\"Touchtostart\" is showing");
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const bool firstStart = player && player->IsFirstStart;
-  TitleController::PressStart();
+  host_->HandleInput([] { TitleController::PressStart(); });
   report_->Note("pressed start");
   if (firstStart && !MakeFirstCustomization()) return false;
   for (double t = 0; t < 30 && !quitEarly_; t += host_->frameDelta()) {
@@ -306,7 +309,7 @@ bool PlayRunner::EnterTown() {
 bool PlayRunner::PressWhenReady(const std::string& path, double seconds) {
   engine::ui::PressResult result;
   for (double t = 0; t < seconds && !quitEarly_; t += host_->frameDelta()) {
-    result = engine::ui::Press(path);
+    result = host_->HandleInput([&] { return engine::ui::Press(path); });
     if (result) return true;
     Step();
   }
@@ -322,8 +325,10 @@ bool PlayRunner::MakeFirstCustomization() {
     engine::GameObject* go = engine::ui::FindUIObject(popup + field);
     auto* input = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
     if (!input) return false;
-    input->SetText(name);
-    input->DeactivateInputField();
+    host_->HandleInput([&] {
+      input->SetText(name);
+      input->DeactivateInputField();
+    });
     return true;
   };
   // The first shown cell of a list.
@@ -402,6 +407,8 @@ bool PlayRunner::RunScript() {
   };
   host.quit = [this] { scriptQuit_ = true; };
   host.crash = [this] { Crash(); };
+  host.input = [this](const std::function<void()>& handle) { host_->HandleInput(handle); };
+  host.crashInCommit = [this](int point) { CrashInCommit(point); };
   host.frameDelta = host_->frameDelta();
   std::unique_ptr<ScreenCheck> screens;
   if (options_.screenCheck) {
@@ -434,6 +441,27 @@ void PlayRunner::Crash() {
   std::fflush(stdout);
   std::fflush(stderr);
   ::_exit(kCrashExitCode);
+}
+
+void PlayRunner::CrashInCommit(int point) {
+  engine::FileSystem& files = host_->engine().files;
+  files.SetCommitProbe([this, point, &files](int at, const std::vector<std::string>& paths) {
+    auto names = [&] {
+      std::string out;
+      for (const std::string& p : paths) out += (out.empty() ? "" : ", ") + std::filesystem::path(p).filename().string();
+      return out;
+    };
+    const int last = static_cast<int>(paths.size()) + 1;
+    if (at == point) {
+      report_->Note(fmt::format("crash in a commit of {} file(s) ({}) at its point {} of 0 to {}", paths.size(), names(),
+                                point, last));
+      Crash();
+    }
+    if (at < last) return;
+    report_->Note(fmt::format("crash-in-commit {}: the commit of {} file(s) ({}) ends at point {}; the run goes on",
+                              point, paths.size(), names(), last));
+    files.SetCommitProbe(nullptr);
+  });
 }
 
 bool PlayRunner::QuitAndUpload() {

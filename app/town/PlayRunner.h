@@ -98,6 +98,9 @@ class PlayRunner {
   // Ends the process at once, as a kill would: no quit road, no save, no held file write; only the
   // run's clock is stored. Does not return.
   [[noreturn]] void Crash();
+  // Crashes at the given point of the next commit that replaces files (the script's
+  // crash-in-commit step).
+  void CrashInCommit(int point);
   // Quits as the application would and waits for the quit upload; whether the server accepted it.
   bool QuitAndUpload();
 
