@@ -38,7 +38,7 @@ struct AuditStore {
   std::vector<AuditLine> lines;
 };
 
-constexpr std::array<std::pair<StorableDataType, std::string_view>, 12> kShortKeys = {{
+constexpr std::array<std::pair<StorableDataType, std::string_view>, 12> _shortKeyByType = {{
     {StorableDataType::ShopFurnitureSlot, "S_FurnitureSlot"},
     {StorableDataType::PlacementFurniture, "PlaceFurniture"},
     {StorableDataType::ShopCustomizeSlot, "S_CustomizeSlot"},
@@ -335,13 +335,13 @@ bool ServerManager::IsCompressedSave(StorableDataType type) {
 // ---- keys
 
 std::string ServerManager::GetKeyString(StorableDataType dataType) {
-  for (const auto& [type, key] : kShortKeys)
+  for (const auto& [type, key] : _shortKeyByType)
     if (type == dataType) return std::string(key);
   return std::string(StorableDataTypeName(dataType));
 }
 
 std::string ServerManager::GetKeyString(std::string_view key) {
-  for (const auto& [type, shortKey] : kShortKeys)
+  for (const auto& [type, shortKey] : _shortKeyByType)
     if (shortKey == key) return std::string(StorableDataTypeName(type));
   return std::string(key);
 }

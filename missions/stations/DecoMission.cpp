@@ -143,12 +143,12 @@ void DecoMission::CompleteMission() {
 
 void DecoMission::StartWaitTime() {
   StopWaitTime();
-  _waitingTimeRoutine = StartRoutine(WaitingTime());
+  WaitingTimeRoutine = StartRoutine(WaitingTime());
 }
 
 void DecoMission::StopWaitTime() {
-  if (_waitingTimeRoutine.IsRunning()) StopRoutine(_waitingTimeRoutine);
-  _waitingTimeRoutine = {};
+  if (WaitingTimeRoutine.IsRunning()) StopRoutine(WaitingTimeRoutine);
+  WaitingTimeRoutine = {};
 }
 
 engine::Routine DecoMission::WaitingTime() {

@@ -65,7 +65,7 @@ class PurchaserController : public CharacterController,
   // ---- the station's side
   bool CanPurchasable() const override;
   void WaitingForFood(Cookware* cookware, engine::Vector2 destPos) override;
-  void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+  void JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                        const std::vector<engine::Vector2>& positions) override;
   // State Eating, facing right, a "Wait_n" loop, then the meal: the ring fills over the eating
   // time; then the chewing (2 s of the food icon fading, an admiration, 1.3 s) and EndEating.
