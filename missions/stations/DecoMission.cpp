@@ -157,7 +157,7 @@ engine::Routine DecoMission::WaitingTime() {
       CurProgressCount = CurSuccessCount;
       co_return;
     }
-    co_await engine::WaitSeconds(1.0f);
+    co_await _waitSeconds;
     Managers::Mission().ReceiveReport("Wait_Time", 1, false);
   }
 }

@@ -76,4 +76,6 @@ class DecoMission : public Mission {
   bool _isAllDecoUnlocked = false;
   std::vector<std::vector<engine::Handle<CookwareDeco>>> _decoList;
   engine::RoutineHandle WaitingTimeRoutine;
+  // The one-second wait every tick of the waiting routine shares.
+  const engine::WaitSeconds _waitSeconds{1.0f};
 };
