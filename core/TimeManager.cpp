@@ -260,9 +260,11 @@ void TimeManager::RunWeeklyReset() {
   Managers::Data().Save(StorableDataType::Player, false);
   Managers::Mission().ResetWeeklyMission();
   Init_WeeklyTime();
-  Managers::Data().UpdateWeekly_Data();
+  Check_UpdateWeekly();
   ObserverManager::Raise(Managers::Observer().eUpdateWeekly);
 }
+
+void TimeManager::Check_UpdateWeekly() { Managers::Data().UpdateWeekly_Data(); }
 
 void TimeManager::Background_UpdateDailyTime() {
   Json_Client_Player* p = PlayerRow();

@@ -194,7 +194,7 @@ TEST_F(IAPTest, AStorePurchaseThatDoesNotCompleteGrantsNothingAndDropsItsComplet
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Row(1007)->Buy, 1);
   EXPECT_FALSE(iap()._callback);
-  EXPECT_FALSE(iap().IsPurchasing());
+  EXPECT_FALSE(iap().isPurchasing());
   Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Failed, "declined");
   iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
   RunFrames(1);
@@ -217,7 +217,7 @@ TEST_F(IAPTest, AStorePurchaseThatDoesNotCompleteGrantsNothingAndDropsItsComplet
   RunFrames(1);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Row(1007)->Buy, 1);
-  EXPECT_FALSE(iap().IsPurchasing());
+  EXPECT_FALSE(iap().isPurchasing());
   ASSERT_EQ(Store::Unfinished().size(), 1u);
   EXPECT_EQ(Store::Unfinished()[0].productId, "morvantle.pack.officer");
 }

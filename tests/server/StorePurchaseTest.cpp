@@ -95,11 +95,11 @@ TEST_F(StorePurchaseTest, ACompletedPurchaseIsGrantedOnceTheServerHasCheckedIt) 
   RunFrames(1);  // the store answers
   EXPECT_EQ(completions, 0) << "nothing before the server's check";
   EXPECT_EQ(BuyLeft(), 1);
-  EXPECT_TRUE(Managers::IAP().IsPurchasing()) << "a second buy waits for the check";
+  EXPECT_TRUE(Managers::IAP().isPurchasing()) << "a second buy waits for the check";
   ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 10));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(completions, 1);
-  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+  EXPECT_FALSE(Managers::IAP().isPurchasing());
   EXPECT_EQ(BuyLeft(), 0);
   EXPECT_EQ(ServerBuyLeft(), 0) << "the server keeps the records with the purchase";
   EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "the package's diamonds, paid by the server";
@@ -227,7 +227,7 @@ TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStor
   EXPECT_EQ(ServerBuyLeft(), -99) << "nothing stored";
   EXPECT_EQ(ServerBalance(), kStartBalance);
   EXPECT_EQ(Store::Unfinished().size(), 1u);
-  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+  EXPECT_FALSE(Managers::IAP().isPurchasing());
 }
 
 TEST_F(StorePurchaseTest, AnEventPackageIsPaidItsDiamondsByTheServersCheckOrLeftUnbought) {
