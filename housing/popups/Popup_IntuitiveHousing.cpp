@@ -159,6 +159,7 @@ void IntuitiveFurnitureScrollIndex::ScrollCellIndex(int idx) {
   IntuitiveFurnitureBoxView* view = _boxView.Get();
   Box_IntuitiveHousing* box = _intuitiveBox.Get();
   if (!view || !box || idx < 0 || idx >= static_cast<int>(view->BoxList.size())) return;
+  box->gameObject()->SetName("Box_IntuitiveHousing_" + std::to_string(idx));
   box->Init(view->BoxList[static_cast<size_t>(idx)]->CodeName);
   box->CheckOwned();
 }

@@ -81,8 +81,9 @@ class Box_IntuitiveHousing : public engine::Component {
 
 class IntuitiveFurnitureBoxView;
 
-// Sits on a quick popup cell: the list fills the cell with a row through it ("ScrollCellIndex"). The
-// list is the one the cell sits under.
+// Sits on a quick popup cell: the list fills the cell with a row through it ("ScrollCellIndex") and
+// names the cell after the row ("Box_IntuitiveHousing_0", ...). The list is the one the cell sits
+// under.
 class IntuitiveFurnitureScrollIndex : public engine::Component {
  public:
   template <class V>

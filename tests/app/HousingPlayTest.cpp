@@ -1,7 +1,8 @@
 // The housing scripts played by the town runner on the sample account "housing": furniture placed
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
 // same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
-// a resident's house entered from her plot.
+// a resident's house entered from her plot; the housing tools (the quick popup, layout pages, floor
+// painting, delete mode) and the applicant slots' advert and purchase.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,6 +52,23 @@ TEST(HousingPlayTest, AFurniturePlacedMovedAndFlippedInHousingModeIsThereInTheNe
   const app_test::ScriptRun second = app_test::PlayIn(dataDir, "--script content/scripts/housing_again.txt");
   EXPECT_TRUE(second.exitedWithZero) << second.text;
   fs::remove_all(dataDir);
+}
+
+TEST(HousingPlayTest, TheHousingToolsEachOpenTheirScreenAndHousingModeOpensAgainWithItsButtons) {
+  const app_test::ScriptRun run = app_test::PlayScript("decorator", "content/scripts/housing_tools.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  // Each screen in the order the script reaches it.
+  std::size_t at = 0;
+  for (const char* popup : {"Popup_ResidentWaitingAD", "Popup_ResidentSlotPurchaseConfirm", "Popup_IntuitiveHousing",
+                            "Popup_MainHousing", "Popup_HousingPage", "Popup_HousingPageConfirm", "Popup_FlatPaint",
+                            "Popup_CancleConfirm", "Popup_DeleteMode", "Popup_DeleteFurnitureConfirm"}) {
+    at = text.find(std::string("popup     ") + popup, at);
+    ASSERT_NE(at, std::string::npos) << popup << " after the screens before it\n" << text;
+  }
+  EXPECT_NE(text.find("POST cash/use?type=ResidentSlotPurchase&sub_id=2 -> 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("POST cash/use?type=Buy_HousingPage&sub_id=3 -> 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("diamonds 1500 -> 500"), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, ABoughtResidentPlotIsPlacedForAnAcceptedApplicantAndHerHouseIsBuilt) {
