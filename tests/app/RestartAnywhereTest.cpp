@@ -907,7 +907,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_specialpackage", "--account shop"},
                                          PlayThrough{"salesman", "--account salesman"},
                                          PlayThrough{"levelup", "--account levelup"},
-                                         PlayThrough{"station_opening", "--account sample --clock 13:00"}),
+                                         PlayThrough{"station_opening", "--account sample --clock 13:00"},
+                                         PlayThrough{"housing_tools", "--account decorator"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace
