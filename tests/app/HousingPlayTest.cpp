@@ -77,8 +77,13 @@ TEST(HousingPlayTest, ABoughtResidentPlotIsPlacedForAnAcceptedApplicantAndHerHou
   const std::string& text = run.text;
   const auto notice = text.find("popup     Popup_NotEnoughResidentArea");
   ASSERT_NE(notice, std::string::npos) << text;
-  EXPECT_NE(text.find("popup     Popup_SelectResidentArea", notice), std::string::npos) << text;
+  const auto site = text.find("popup     Popup_SelectResidentArea", notice);
+  EXPECT_NE(site, std::string::npos) << text;
   EXPECT_EQ(text.find("There is no room left"), std::string::npos) << text;
+  // Her site's countdown is skipped by an advert.
+  const auto skip = text.find("popup     Popup_SkipConstructionTime", site);
+  ASSERT_NE(skip, std::string::npos) << text;
+  EXPECT_NE(text.find("(RewardAD ResidentAreaSkip)", skip), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, TheCampfireTakesAnyListedFurniture) {
