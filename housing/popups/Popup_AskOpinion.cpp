@@ -77,7 +77,8 @@ void Popup_AskOpinion::Register() {
     popup->_askTMP = AddLabel(layout.container, "Txt_Ask", {0, 80}, {760, 240});
     auto* button = AddButton(layout.container, "Btn_Confirm", {0, -220}, "",
                              OnPopup(layout.root.get(), &Popup_AskOpinion::Confirm));
-    popup->_buttonTMP = AddLabel(button->gameObject(), "Txt_Button", {0, 0}, {300, 80});
+    // The button's own label, which each set-up fills.
+    popup->_buttonTMP = button->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
     return std::move(layout.root);
   });
 }
