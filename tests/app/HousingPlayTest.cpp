@@ -2,7 +2,7 @@
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
 // same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
 // a resident's house entered from her plot; the housing tools (the quick popup, layout pages, floor
-// painting, delete mode) and the applicant slots' advert and purchase.
+// painting, delete mode) and the applicant slots' advert and purchase; a resident's care screens.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -99,6 +99,19 @@ TEST(HousingPlayTest, AResidentsHouseIsEnteredFromHerPlotAndItsFinishedMissionPa
   EXPECT_NE(run.text.find("scenes: Title Main ResidentHouse"), std::string::npos) << run.text;
   EXPECT_NE(run.text.find("customize_earn BigHat_0001, cause Reward_ResidentHouseMission"), std::string::npos)
       << run.text;
+}
+
+TEST(HousingPlayTest, AResidentsGiftAdvertHerLeavingQuestionAndHerHousesEmptyPlaceAllOpenTheirScreens) {
+  const app_test::ScriptRun run = app_test::PlayScript("decorator", "content/scripts/resident_care.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  std::size_t at = 0;
+  for (const char* popup : {"Popup_Present", "Popup_PresentAD", "Popup_ResidentExpelConfirm", "Popup_ResidentHouse",
+                            "Popup_AskOpinion", "Popup_Shop", "Popup_TotalAbility"}) {
+    at = text.find(std::string("popup     ") + popup, at);
+    ASSERT_NE(at, std::string::npos) << popup << " after the screens before it\n" << text;
+  }
+  EXPECT_NE(text.find("(RewardAD Present)"), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, AResidentTappedInTheTownTakesAPresentFromHerGreeting) {
