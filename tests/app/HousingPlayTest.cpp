@@ -2,7 +2,8 @@
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
 // same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
 // a resident's house entered from her plot; the housing tools (the quick popup, layout pages, floor
-// painting, delete mode) and the applicant slots' advert and purchase; a resident's care screens.
+// painting, delete mode) and the applicant slots' advert and purchase; a resident's care screens;
+// the broken house's notice and a floor of the player's house bought.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -69,6 +70,19 @@ TEST(HousingPlayTest, TheHousingToolsEachOpenTheirScreenAndHousingModeOpensAgain
   EXPECT_NE(text.find("POST cash/use?type=ResidentSlotPurchase&sub_id=2 -> 200"), std::string::npos) << text;
   EXPECT_NE(text.find("POST cash/use?type=Buy_HousingPage&sub_id=3 -> 200"), std::string::npos) << text;
   EXPECT_NE(text.find("diamonds 1500 -> 500"), std::string::npos) << text;
+}
+
+TEST(HousingPlayTest, TheBrokenHousesNoticeLeadsToTheHouseTabAndTheHousesSecondFloorIsBought) {
+  const app_test::ScriptRun run = app_test::PlayScript("homeowner", "content/scripts/house_floors.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  const auto notice = text.find("popup     Popup_LockPlayerHouse");
+  ASSERT_NE(notice, std::string::npos) << text;
+  const auto floor = text.find("popup     Popup_PlayerHouseExpansion", notice);
+  ASSERT_NE(floor, std::string::npos) << text;
+  EXPECT_NE(text.find("POST cash/use?type=PlayerHousingExpansion&sub_id=2 -> 200", floor), std::string::npos) << text;
+  EXPECT_NE(text.find("scenes: Title Main PlayerHouse"), std::string::npos) << text;
+  EXPECT_NE(text.find("diamonds 1000 -> 800"), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, ABoughtResidentPlotIsPlacedForAnAcceptedApplicantAndHerHouseIsBuilt) {
