@@ -90,6 +90,7 @@ void HousingTutorialHandler::StartTutorial_00() {
         if (FurnitureBoxView* view = handler->_popup->_furnitureBoxView)
           if (Box_Furniture* cell = view->CellOfRow(0)) first = cell->gameObject();
         handler->Guide(first, 110, static_cast<int>(TouchGuideDir::Right));
+        Managers::Tutorial().ShowGuideTextWithTarget(first, 110, kFirstCellTextX, kFirstCellTextY);
       },
       true);
 }
@@ -101,8 +102,10 @@ void HousingTutorialHandler::StartHideGuide() {
   tutorial.DeleteKey(TutorialKey::PlaceFurniture);
   tutorial.HideTouchGuide(true);
   tutorial.HideGuideText();
+  tutorial.HideDragGuide();
   if (_hideBtn) _hideBtn->SetActive(true);
   Guide(_hideBtn, 111, static_cast<int>(TouchGuideDir::Top));
+  tutorial.ShowGuideTextWithTarget(_closeGuidePoint, 111, 0, 0);
 }
 
 void HousingTutorialHandler::StartTutorial_Expand_00() {

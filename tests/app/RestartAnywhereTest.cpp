@@ -907,7 +907,9 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_specialpackage", "--account shop"},
                                          PlayThrough{"salesman", "--account salesman"},
                                          PlayThrough{"levelup", "--account levelup"},
-                                         PlayThrough{"station_opening", "--account sample --clock 13:00"}),
+                                         PlayThrough{"station_opening", "--account sample --clock 13:00"},
+                                         PlayThrough{"housing_tools", "--account decorator"},
+                                         PlayThrough{"house_floors", "--account homeowner"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 // --- a kill inside a commit -------------------------------------------------------------------

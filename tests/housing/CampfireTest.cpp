@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
@@ -380,6 +381,24 @@ TEST_F(CampfireTest, WithoutIncomeACoinDrawAddsNoEntry) {
   EXPECT_LT(list.size(), 60u);
   for (const RewardData& reward : list) EXPECT_NE(reward.rewardId, "100");
   EXPECT_EQ(keeper->State(), CampfireState::Empty);
+}
+
+TEST_F(CampfireTest, TheKeepersTimerTakesTheLanguagesFontInEveryState) {
+  ASSERT_NE(keeper->_TimerTMP.Get(), nullptr);
+  struct Case {
+    const char* language;
+    CampfireState state;
+  };
+  for (const Case c : {Case{"japanese", CampfireState::Empty}, Case{"korean", CampfireState::Fire},
+                       Case{"thai", CampfireState::Finish}}) {
+    Managers::Font().ChangeLanguage(c.language);
+    Json_Client_Campfire* record = data().CampfireData();
+    record->State = static_cast<int32_t>(c.state);
+    record->Count = c.state == CampfireState::Empty ? 0 : 2;
+    keeper->CheckState();
+    EXPECT_EQ(keeper->_TimerTMP->font(), Managers::Font().FontAsset()->path) << c.language;
+  }
+  Managers::Font().ChangeLanguage("english");
 }
 
 TEST_F(CampfireTest, TheKeeperTapOpensThePopupOfItsState) {
