@@ -188,8 +188,8 @@ class ReadWriteJsonData {
       if (!dump.data.empty() && dump.data != "[]") {
         TakeLocalDump(dump);
         record_io::ChangeLoadComplete(_dumpKey);
-      } else if (_dumpKey == "MergeItemLog" || _dumpKey == "TutorialLog") {
-        // Kinds whose rows are made in play: an empty record is a player who has none yet.
+      } else if (_dumpKey == "MergeItemLog") {
+        // The default rows stand.
         record_io::ChangeLoadComplete(_dumpKey);
       } else {
         EmptyLocalData();
