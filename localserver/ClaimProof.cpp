@@ -13,6 +13,7 @@
 #include "engine/io/Compression.h"
 #include "engine/io/FileSystem.h"
 #include "engine/text/Split.h"
+#include "engine/time/DateTime.h"
 
 namespace localserver {
 namespace bj = boost::json;
@@ -115,7 +116,11 @@ std::optional<Copy> ReadCopy(const DumpRecord& record) {
 // from which a new account's first claims are judged. None when the stored copy cannot be read.
 std::optional<Copy> StoredCopy(const ClaimProof::Claim& claim, const std::string& key) {
   const std::optional<DumpRecord> record = claim.stored ? claim.stored(key) : std::nullopt;
-  return record ? ReadCopy(*record) : std::optional<Copy>(Copy{});
+  if (!record) return Copy{};
+  std::optional<Copy> copy = ReadCopy(*record);
+  // A version beyond the calendar (stored before versions were checked) is none.
+  if (copy && copy->version > engine::DateTime::kMaxUnixSeconds) copy->version = 0;
+  return copy;
 }
 
 // A row at its defaults: every member absent (no count, no flag, nothing taken).

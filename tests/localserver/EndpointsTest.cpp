@@ -161,6 +161,22 @@ TEST_F(EndpointsTest, DumpsRoundTripWithTheirVersionsAndTheNewestStays) {
   EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":1709294500}})");
 }
 
+// A database written before versions were checked may hold one beyond the calendar: it outranks
+// nothing, so the device's next copy of the kind is stored.
+TEST_F(EndpointsTest, AStoredVersionBeyondTheCalendarGivesWayToTheNextSave) {
+  const auto account = server->AccountOf(cookie);
+  ASSERT_TRUE(account);
+  ASSERT_TRUE(server->store().SaveDumps(*account, {{"Player", 9223372036854775807, "forged"}}, 1));
+  HttpResponse r = PostJson("data/dump/save", R"([{"version":1709294400,"data":"mine","key":"Player"}])");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})),
+            R"({"dump":[{"key":"Player","version":1709294400,"data":"mine"}]})");
+  // From then on the usual order holds.
+  PostJson("data/dump/save", R"([{"version":1709294300,"data":"older","key":"Player"}])");
+  EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})),
+            R"({"dump":[{"key":"Player","version":1709294400,"data":"mine"}]})");
+}
+
 TEST_F(EndpointsTest, AccountsSeeOnlyTheirOwnDumps) {
   PostJson("data/dump/save", R"([{"version":1,"data":"mine","key":"Player"}])");
   const std::string other = server->CreateSession("Other");
