@@ -397,10 +397,13 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"before","record":"P","field":"F","value":2,"day":0}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"rows","record":"P","reaches":1}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"by":"step","proof":{"kind":"count","record":"P","field":"F","reaches":1}}}}})",
-                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step"}}}})"})
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step"}}}})",
+                          // A carried count of one target that says nothing of how far one act takes it.
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":3,"carried":true}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":3,"carried":true,"within":{"record":"Q"}}}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
   EXPECT_TRUE(DiamondPrices::Parse(
-      R"({"earn":{"B":{"amount":1,"claim":{"proof":[{"kind":"count","record":"P","field":"F","reaches":"sub_id","carried":true},)"
+      R"({"earn":{"B":{"amount":1,"claim":{"proof":[{"kind":"count","record":"P","field":"F","reaches":"sub_id","carried":true,"most":1},)"
       R"({"kind":"is","record":"Q","row":{"Index":[1,2]},"field":"G","value":true}]}}}})"));
   EXPECT_TRUE(DiamondPrices::Parse(R"({"earn":{"Cheat_B":{"amount":1,"claim":{"unlimited":true}}}})"));
   auto counted =
