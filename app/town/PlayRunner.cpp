@@ -205,11 +205,9 @@ struct StoreFileProduct {
   }
 };
 struct StoreFile {
-  std::string legacy_receipt_key;
   std::vector<StoreFileProduct> products;
   template <class V>
   void Visit(V& v) {
-    v("legacy_receipt_key", legacy_receipt_key);
     v("products", products);
   }
 };
@@ -223,11 +221,9 @@ void PlayRunner::LoadStoreProducts() {
   std::vector<engine::platform::StoreProduct> products;
   for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
   engine::platform::Store::SetProducts(std::move(products));
-  // The store signs with its own key, which the game's content does not hold; the shared key of
-  // its earlier receipts only lets it sign the purchases kept from then again.
+  // The store signs with its own key, which the game's content does not hold.
   engine::platform::Store::SetSigningKey(
       engine::FileSystem().ReadAllText(engine::platform::Store::DefaultSigningKeyFile()).value_or(std::string()));
-  engine::platform::Store::SetLegacyReceiptKey(file.legacy_receipt_key);
   // The phone's store keeps its unfinished purchases on the device, apart from the game's data.
   engine::platform::Store::SetStateFile((std::filesystem::path(dataDir_) / "Store" / "Purchases.json").string());
 }
