@@ -39,7 +39,8 @@ void Group(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewa
 }
 
 // The gifts: one "RandomGift" cell for a resident's mail that holds any, else as a group.
-void Gifts(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view npcName) {
+void CheckMultipleReward_Gift(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards,
+                              std::string_view npcName) {
   if (npcName.find("Resident") == std::string_view::npos) return Group(out, rewards, 200, 399, "Gift");
   for (const RewardData& r : rewards)
     if (InRange(r, 200, 399)) {
@@ -93,7 +94,7 @@ std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::str
   }
   Group(out, rewards, 500, 599, "IAP");
   Group(out, rewards, INT32_MIN, 199, "Currency");
-  Gifts(out, rewards, npcName);
+  CheckMultipleReward_Gift(out, rewards, npcName);
   Group(out, rewards, 400, 499, "Recipe");
   First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
   First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");
@@ -107,7 +108,7 @@ std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::str
 std::vector<MailRewardCell> Detail(const std::vector<RewardData>& rewards, std::string_view npcName) {
   std::vector<MailRewardCell> out;
   Group(out, rewards, INT32_MIN, 199, "Currency");
-  Gifts(out, rewards, npcName);
+  CheckMultipleReward_Gift(out, rewards, npcName);
   Group(out, rewards, 400, INT32_MAX, "Recipe");
   First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
   First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");

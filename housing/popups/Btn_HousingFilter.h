@@ -91,7 +91,7 @@ class Btn_HousingFilter : public engine::Component {
 
   std::vector<Box_Housing_Filter*> _boxes;
   engine::ui::Text* _textTMP = nullptr;
-  engine::GameObject* _dropDown = nullptr;
+  engine::GameObject* _filterDropDown = nullptr;
   std::string _text;
   std::string _prevText;
   bool _isDropDown = false;

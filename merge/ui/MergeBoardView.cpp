@@ -78,8 +78,8 @@ void MergeBoardView::Build() {
     panel->SetActive(false);
     _locks.push_back(lock);
   }
-  _frame = AddImage(root, "Frame", {0, 0}, {kCell, kCell}, "Merge_SelectFrame")->gameObject();
-  _frame->SetActive(false);
+  _aim = AddImage(root, "Frame", {0, 0}, {kCell, kCell}, "Merge_SelectFrame")->gameObject();
+  _aim->SetActive(false);
   _mergeAnimation = AddImage(root, "MergeAnimation", {0, 0}, {130, 130}, "");
   _mergeAnimation->gameObject()->SetActive(false);
 }
@@ -128,7 +128,7 @@ void MergeBoardView::RefreshSlot(int32_t index) {
   if (engine::GameObject* lock = objects.lock.Get()) lock->SetActive(slot->IsLocked());
 }
 
-int32_t MergeBoardView::SlotAtScreen(engine::Vector2 screen) const {
+int32_t MergeBoardView::FindMergeSlotOnDrop(engine::Vector2 screen) const {
   for (int32_t i = 0; i < static_cast<int32_t>(_slots.size()); ++i) {
     engine::GameObject* slot = _slots[static_cast<size_t>(i)].slot.Get();
     if (slot && slot->activeInHierarchy() && engine::ui::ScreenRectOf(*slot).Contains(screen)) return i;
@@ -173,8 +173,8 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
   if (engine::ui::Image* image = _slots[static_cast<size_t>(from)].item.Get())
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
   if (!item) return;
-  const int32_t to = SlotAtScreen(screen);
-  UI_MergeInventory* inventory = _inventory.Get();
+  const int32_t to = FindMergeSlotOnDrop(screen);
+  UI_MergeInventory* inventory = _mergeInventoryUI.Get();
   // The lessons leave the inventory shut, as its button is.
   const bool overInventory = to < 0 && !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
                              engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
@@ -202,24 +202,24 @@ void MergeBoardView::OnItemBound(MergeSlot& slot, MergeItem& item, bool moveAnim
 }
 
 void MergeBoardView::OnSlotSelected(MergeSlot& slot) {
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) {
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) {
     panel->SetInfo(slot);
     panel->Enable();
   }
-  if (engine::GameObject* frame = _frame.Get()) {
+  if (engine::GameObject* frame = _aim.Get()) {
     frame->SetActive(true);
     if (auto* rt = Rect(frame)) rt->anchoredPosition = Rect(_slots[static_cast<size_t>(slot.Index())].slot.Get())->anchoredPosition;
   }
 }
 
 void MergeBoardView::OnSlotDeselected() {
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) panel->Disable();
-  if (engine::GameObject* frame = _frame.Get()) frame->SetActive(false);
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) panel->Disable();
+  if (engine::GameObject* frame = _aim.Get()) frame->SetActive(false);
 }
 
 void MergeBoardView::OnUseItem(MergeItem& item) {
   (void)item;
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) panel->OnUse();
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) panel->OnUse();
 }
 
 void MergeBoardView::OnMergeAnimationStarted(const MergeAnimationState& anim) {
@@ -255,10 +255,10 @@ void MergeBoardView::OnMagnetStopped(MergeItem& item) {
 }
 
 void MergeBoardView::OnInventoryChanged() {
-  if (UI_MergeInventory* inventory = _inventory.Get()) inventory->UpdateInventory();
+  if (UI_MergeInventory* inventory = _mergeInventoryUI.Get()) inventory->UpdateInventory();
 }
 
 void MergeBoardView::OnBoardReady() {
   Refresh();
-  if (MergeMissionView* missions = _missionView.Get()) missions->Init();
+  if (MergeMissionView* missions = _mergeMissionView.Get()) missions->Init();
 }

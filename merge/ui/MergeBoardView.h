@@ -48,11 +48,11 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
     engine::Handle<engine::ui::Text> label;
   };
 
-  engine::Handle<MergeItemInfoPanel> _infoPanel;
-  engine::Handle<MergeMissionView> _missionView;
+  engine::Handle<MergeItemInfoPanel> _mergeItemInfoPanel;
+  engine::Handle<MergeMissionView> _mergeMissionView;
   // The inventory button: a drop on it stores the dragged item.
-  engine::Handle<UI_MergeInventory> _inventory;
-  engine::Handle<engine::GameObject> _frame;
+  engine::Handle<UI_MergeInventory> _mergeInventoryUI;
+  engine::Handle<engine::GameObject> _aim;
   engine::Handle<engine::ui::Image> _mergeAnimation;
 
   // Makes the slots, locks, frame and merge picture under this object.
@@ -66,7 +66,7 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   void MergeLockSetSprite(const std::string& sprite);
   const std::vector<SlotObjects>& SlotViews() const { return _slots; }
   // The slot whose rectangle holds the screen point, or -1.
-  int32_t SlotAtScreen(engine::Vector2 screen) const;
+  int32_t FindMergeSlotOnDrop(engine::Vector2 screen) const;
   // The screen centre of a slot.
   engine::Vector2 SlotCentre(int32_t index) const;
   // Redraws every slot from the model.

@@ -74,9 +74,9 @@ void MergeMission::OnDestroy() {
   if (_spawnTween) _spawnTween->Kill();
 }
 
-void MergeMission::Init(MergeMissionView* view, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
+void MergeMission::Init(MergeMissionView* mergeMissionView, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
                         MergeBoardType boardType) {
-  _mergeMissionView = view;
+  _mergeMissionView = mergeMissionView;
   _data = std::move(data);
   _eventCode = std::move(eventCode);
   _boardType = boardType;

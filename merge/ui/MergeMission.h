@@ -56,7 +56,7 @@ class MergeMission : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void Init(MergeMissionView* view, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
+  void Init(MergeMissionView* mergeMissionView, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
             MergeBoardType boardType);
   void SetMission();
   void LoadMission(const Json_Client_MergeMission& data);

@@ -312,7 +312,7 @@ void Popup_DessertCafe::BuildScreen() {
   missions->_mergeBoard = board;
   missions->_mergeMissionContent = AddPanel(column, "Content", {0, 0}, {300, 800});
   _missionView = missions;
-  board->_missionView = missions;
+  board->_mergeMissionView = missions;
 
   // The item panel.
   _infoPanel = AddImage(screen, "InfoPanel", {0, -520}, {1000, 200}, "Merge_InfoPanel");
@@ -333,7 +333,7 @@ void Popup_DessertCafe::BuildScreen() {
   help->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(info, &MergeItemInfoPanel::OnShowMergeStagesPopup));
   info->_helpIconBtn = help;
   _itemInfoPanel = info;
-  board->_infoPanel = info;
+  board->_mergeItemInfoPanel = info;
 
   // The bottom row: shop, energy, possible merges.
   _shopPanel = AddImage(screen, "Btn_Shop", {-350, -780}, {200, 200}, "", true);
@@ -360,7 +360,7 @@ void Popup_DessertCafe::BuildScreen() {
   inventory->_fill = AddImage(inventoryObject, "Fill", {0, -70}, {140, 20}, "Merge_InventoryFill");
   inventoryObject->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(inventory, &UI_MergeInventory::OnShowPopup));
   _uiInventory = inventory;
-  board->_inventory = inventory;
+  board->_mergeInventoryUI = inventory;
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});

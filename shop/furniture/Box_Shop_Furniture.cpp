@@ -36,14 +36,14 @@ bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Jso
   if (face.name) face.name->SetText(TranslateHandler::ReadText(row.CodeName));
   if (face.icon) face.icon->SetSprite(resources.GetSprite(AtlasType::Icon, row.CodeName));
   if (face.owned) face.owned->SetActive(record && record->Owned);
-  if (face.categoryIcon)
-    face.categoryIcon->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
-  if (face.animIcon) {
+  if (face._icon_category)
+    face._icon_category->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
+  if (face._icon_anim) {
     const Popup_Shop* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
     const bool animated = row.Animated == 1 || row.Animated == 2;
-    face.animIcon->SetActive(animated);
+    face._icon_anim->SetActive(animated);
     if (animated && shop)
-      if (auto* image = face.animIcon->GetComponent<engine::ui::Image>()) image->sprite = shop->AnimateIcons[row.Animated - 1];
+      if (auto* image = face._icon_anim->GetComponent<engine::ui::Image>()) image->sprite = shop->AnimateIcons[row.Animated - 1];
   }
   const bool atMax = (record ? record->TotalQty : 0) >= row.MaxQty;
   if (face.sold) face.sold->SetActive(atMax);
@@ -60,7 +60,7 @@ void TintPrice(engine::ui::Text* label, const Json_Model_Furniture& row) {
 void Box_Shop_Furniture::Init(const Json_Model_Furniture& row) {
   _serverFurniture = row;
   _clientFurniture = DataFinder::Furniture().FindClientFurnitureBy(row.CodeName, false);
-  _furnitureName = TranslateHandler::ReadText(row.CodeName);
+  _FurnitureName = TranslateHandler::ReadText(row.CodeName);
   for (engine::GameObject* b : {_btn_Buy_Gold, _btn_Buy_Token, _btn_Buy_Crystal})
     if (b) b->SetActive(false);
   engine::ui::Text* label = nullptr;
@@ -105,10 +105,10 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture::Build() {
   auto* box = r->AddComponent<Box_Shop_Furniture>();
   box->_face.icon = AddPanel(r, "Img_Icon", {0, 35}, {100, 100})->AddComponent<engine::ui::Image>();
   box->_face.name = AddLabel(r, "Txt_Name", {0, -30}, {140, 30});
-  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
+  box->_face._icon_category = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
   engine::GameObject* anim = AddPanel(r, "Img_Animated", {50, 75}, {36, 36});
   anim->AddComponent<engine::ui::Image>();
-  box->_face.animIcon = anim;
+  box->_face._icon_anim = anim;
   box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 55}, {120, 30}, "Owned")->gameObject();
   box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -72}, {140, 40}, "Item_Max")->gameObject();
   engine::Handle<engine::GameObject> handle(r);

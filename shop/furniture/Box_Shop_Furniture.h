@@ -19,8 +19,8 @@ namespace furniture_offer {
 struct PieceFace {
   engine::ui::Image* icon = nullptr;
   engine::ui::Text* name = nullptr;
-  engine::ui::Image* categoryIcon = nullptr;
-  engine::GameObject* animIcon = nullptr;
+  engine::ui::Image* _icon_category = nullptr;
+  engine::GameObject* _icon_anim = nullptr;
   engine::GameObject* owned = nullptr;
   engine::GameObject* sold = nullptr;
 };
@@ -47,7 +47,7 @@ class Box_Shop_Furniture : public engine::Component {
   void Init(const Json_Model_Furniture& row);
   void Buy_Furniture();
   void PurchaseAble();
-  const std::string& FurnitureName() const { return _furnitureName; }
+  const std::string& FurnitureName() const { return _FurnitureName; }
   const Json_Model_Furniture& Row() const { return _serverFurniture; }
 
   static std::unique_ptr<engine::GameObject> Build();
@@ -55,5 +55,5 @@ class Box_Shop_Furniture : public engine::Component {
  private:
   Json_Model_Furniture _serverFurniture;
   std::shared_ptr<Json_Client_Furniture> _clientFurniture;
-  std::string _furnitureName;
+  std::string _FurnitureName;
 };

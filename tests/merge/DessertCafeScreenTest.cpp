@@ -114,7 +114,7 @@ TEST_F(DessertCafeTest, AFingerDragsAnItemOntoItsTwinToMergeAndOutsideTheBoardBa
   EXPECT_EQ(Managers::Data().Client_MergeBoard[28]->OwnedItem, "Brown_02") << "the merge is saved";
 
   const engine::Vector2 outside = view.SlotCentre(0) + engine::Vector2{0, 400};
-  ASSERT_EQ(view.SlotAtScreen(outside), -1);
+  ASSERT_EQ(view.FindMergeSlotOnDrop(outside), -1);
   view.BeginDrag(20, view.SlotCentre(20));
   view.EndDrag(outside);
   RunFor(0.5);
