@@ -136,6 +136,13 @@ int32_t MergeBoardView::FindMergeSlotOnDrop(engine::Vector2 screen) const {
   return -1;
 }
 
+bool MergeBoardView::FindMergeInventory(engine::Vector2 screen) const {
+  UI_MergeInventory* inventory = _mergeInventoryUI.Get();
+  // The lessons leave the inventory shut, as its button is.
+  return !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
+         engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
+}
+
 engine::Vector2 MergeBoardView::SlotCentre(int32_t index) const {
   engine::GameObject* slot = _slots.at(static_cast<size_t>(index)).slot.Get();
   return slot ? engine::ui::ScreenRectOf(*slot).center() : engine::Vector2{};
@@ -174,10 +181,7 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
   if (!item) return;
   const int32_t to = FindMergeSlotOnDrop(screen);
-  UI_MergeInventory* inventory = _mergeInventoryUI.Get();
-  // The lessons leave the inventory shut, as its button is.
-  const bool overInventory = to < 0 && !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
-                             engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
+  const bool overInventory = to < 0 && FindMergeInventory(screen);
   item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, overInventory);
   Refresh();
 }

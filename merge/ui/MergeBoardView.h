@@ -67,6 +67,8 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   const std::vector<SlotObjects>& SlotViews() const { return _slots; }
   // The slot whose rectangle holds the screen point, or -1.
   int32_t FindMergeSlotOnDrop(engine::Vector2 screen) const;
+  // Whether a drop at the screen point lands on the inventory button (shut during lessons).
+  bool FindMergeInventory(engine::Vector2 screen) const;
   // The screen centre of a slot.
   engine::Vector2 SlotCentre(int32_t index) const;
   // Redraws every slot from the model.

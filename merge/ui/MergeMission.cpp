@@ -190,9 +190,14 @@ void MergeMission::LoadMission(const Json_Client_MergeMission& data) {
     const auto type = Murkhollow::Utils::EnumUtility::FindMember<MergeItemType>(*name);
     if (type && *type != MergeItemType::None) AddMergeMissionItem(*type);
   }
-  if (data.CharacterName.empty()) SetRandomMissionGiver();
-  else ShowGiver();
+  SetSavedMissionGiver();
   SetReward();
+}
+
+void MergeMission::SetSavedMissionGiver() {
+  if (!_data) return;
+  if (_data->CharacterName.empty()) SetRandomMissionGiver();
+  else ShowGiver();
 }
 
 void MergeMission::SetTutorial() {

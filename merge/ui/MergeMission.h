@@ -89,6 +89,8 @@ class MergeMission : public engine::Component {
   void AddRandomItem(MergeItemCategory excluded);
   void AddMergeMissionItem(MergeItemType type);
   void SetRandomMissionGiver();
+  // The giver kept in the order's row, or a fresh one when it keeps none.
+  void SetSavedMissionGiver();
   void ShowGiver();
   void SetReward();
   void SetPanelColor();

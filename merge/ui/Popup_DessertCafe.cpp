@@ -129,14 +129,18 @@ void Popup_DessertCafe::ChangePanel(std::string code) {
 }
 
 void Popup_DessertCafe::ChangeCurrenciesUI(const std::string& code) {
-  engine::GameObject* beans = _uiCoffeeBeans.Get();
-  UI_EventCurrency* tokens = _uiEventCurrency.Get();
+  const auto display = [this](const char* key) -> engine::GameObject* {
+    const auto it = _uiCurrencies.find(key);
+    return it == _uiCurrencies.end() ? nullptr : it->second.Get();
+  };
+  engine::GameObject* beans = display("Normal");
+  engine::GameObject* tokens = display("Event");
   if (beans) beans->SetActive(false);
-  if (tokens) tokens->gameObject()->SetActive(false);
+  if (tokens) tokens->SetActive(false);
   if (code != "Normal") {
     if (tokens) {
-      tokens->SettingEvent(GameEventType::MergeEvent, code);
-      tokens->gameObject()->SetActive(true);
+      if (auto* currency = tokens->GetComponent<UI_EventCurrency>()) currency->SettingEvent(GameEventType::MergeEvent, code);
+      tokens->SetActive(true);
     }
   } else if (beans) {
     beans->SetActive(true);
@@ -285,14 +289,14 @@ void Popup_DessertCafe::BuildScreen() {
   auto* beanCounter = beans->AddComponent<UI_CoffeeBeans>();
   beanCounter->_icon = AddImage(beans, "Icon", {-90, 0}, {70, 70}, "Icon_CoffeeBeans")->gameObject();
   beanCounter->_heldTMP = AddLabel(beans, "Txt_Amount", {30, 0}, {160, 70});
-  _uiCoffeeBeans = beans;
+  _uiCurrencies["Normal"] = beans;
   engine::GameObject* tokens = AddPanel(screen, "UI_EventCurrency", {200, 860}, {240, 90});
   auto* tokenCounter = tokens->AddComponent<UI_EventCurrency>();
   engine::ui::Image* tokenIcon = AddImage(tokens, "Icon", {-90, 0}, {70, 70}, "Icon_EventCurrency_Xmas25");
   tokenCounter->_icon = tokenIcon->gameObject();
   tokenCounter->_iconImage = tokenIcon;
   tokenCounter->_heldTMP = AddLabel(tokens, "Txt_Amount", {30, 0}, {160, 70});
-  _uiEventCurrency = tokenCounter;
+  _uiCurrencies["Event"] = tokens;
   tokens->SetActive(false);
   AddButton(screen, "Btn_Close", {440, 860}, "Close", Call(this, &Popup_DessertCafe::OnHide));
 

@@ -37,7 +37,8 @@ void Popup_Shop_Buy_Customize::OnEnable() {
 void Popup_Shop_Buy_Customize::Init() {
   _isPurchasing = false;
   _modelData.reset();
-  ShopCostumePanel* panel = ShopCostumePanel::Current();
+  if (!_shopCostumePanel) _shopCostumePanel = ShopCostumePanel::Current();
+  ShopCostumePanel* panel = _shopCostumePanel.Get();
   Box_Shop_Customize* box = panel ? panel->curBox_Customize() : nullptr;
   if (!box || !box->Data) return;
   _modelData = *box->Data;
@@ -81,11 +82,11 @@ void Popup_Shop_Buy_Customize::Purchase_Process() {
   const bool sent = game.UseDiamond(
       reason, row.Index, _price, "Purchase_Customize",
       ServerManager::CreateDump("Customize", Compression::CCompress(RecordRowsToJson(copy))),
-      [self, type, code = row.CodeName] {
+      [self, type, code = row.CodeName, costumePanel = _shopCostumePanel] {
         if (Popup_Shop_Buy_Customize* popup = self.Get()) popup->_isPurchasing = false;
         // The costume is granted in the frame the server's acceptance arrives; the reveal shows it.
         Popup_Gacha::Reveal(type, code);
-        if (ShopCostumePanel* panel = ShopCostumePanel::Current())
+        if (ShopCostumePanel* panel = costumePanel.Get())
           if (Box_Shop_Customize* box = panel->curBox_Customize()) box->CheckOwned();
       },
       [self] {

@@ -15,6 +15,7 @@ namespace engine::ui {
 class Image;
 class Text;
 }  // namespace engine::ui
+class ShopCostumePanel;
 
 class Popup_Shop_Buy_Customize : public SystemPopup {
  public:
@@ -40,4 +41,6 @@ class Popup_Shop_Buy_Customize : public SystemPopup {
   GachaType _type = GachaType::Shop_Customize;
   int32_t _price = 0;
   bool _isPurchasing = false;
+  // The costume tab whose chosen box the popup sells, found again once the shop's tab is remade.
+  engine::Handle<ShopCostumePanel> _shopCostumePanel;
 };

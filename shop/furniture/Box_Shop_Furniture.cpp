@@ -26,12 +26,7 @@
 
 namespace furniture_offer {
 
-namespace {
-constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kShort{0.9f, 0.2f, 0.2f, 1};
-}  // namespace
-
-bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Json_Client_Furniture* record) {
+bool ShowPiece(PieceFace& face, const Json_Model_Furniture& row, const Json_Client_Furniture* record) {
   ResourceManager& resources = Managers::Resource();
   if (face.name) face.name->SetText(TranslateHandler::ReadText(row.CodeName));
   if (face.icon) face.icon->SetSprite(resources.GetSprite(AtlasType::Icon, row.CodeName));
@@ -39,7 +34,8 @@ bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Jso
   if (face._icon_category)
     face._icon_category->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
   if (face._icon_anim) {
-    const Popup_Shop* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+    if (!face._popupShop) face._popupShop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+    const Popup_Shop* shop = face._popupShop.Get();
     const bool animated = row.Animated == 1 || row.Animated == 2;
     face._icon_anim->SetActive(animated);
     if (animated && shop)
@@ -50,9 +46,10 @@ bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Jso
   return atMax;
 }
 
-void TintPrice(engine::ui::Text* label, const Json_Model_Furniture& row) {
+void TintPrice(const PieceFace& face, engine::ui::Text* label, const Json_Model_Furniture& row) {
   if (!label) return;
-  label->color = Managers::Game().CheckMoney(static_cast<MoneyType>(row.Money), row.Price, false) ? kAffordable : kShort;
+  const bool affordable = Managers::Game().CheckMoney(static_cast<MoneyType>(row.Money), row.Price, false);
+  label->color = face._price_color[affordable ? 0 : 1];
 }
 
 }  // namespace furniture_offer
@@ -77,7 +74,7 @@ void Box_Shop_Furniture::Init(const Json_Model_Furniture& row) {
   }
   if (label) {
     label->SetText(TranslateHandler::GetPriceText(static_cast<MoneyType>(row.Money), row.Price));
-    furniture_offer::TintPrice(label, row);
+    furniture_offer::TintPrice(_face, label, row);
   }
   if (button) button->SetActive(true);
   if (furniture_offer::ShowPiece(_face, row, _clientFurniture.get()) && button) button->SetActive(false);

@@ -39,7 +39,7 @@ void Box_Shop_Furniture_Special::Init(const Json_Model_Furniture& row) {
   if (button) button->SetActive(true);
   if (label) {
     label->SetText(engine::text::FormatInt(row.Price));
-    furniture_offer::TintPrice(label, row);
+    furniture_offer::TintPrice(_face, label, row);
   }
   if (furniture_offer::ShowPiece(_face, row, record.get()) && button) button->SetActive(false);
   Managers::Font().SetupFont({_face.name, _price_gold, _price_token, _price_crystal});

@@ -23,8 +23,8 @@ TEST_F(DessertCafeTest, OpeningOnTheNormalBoardShowsTheBeansAndLoadsTheBoardTwoF
   Managers::UI().ShowPopup("DessertCafe", [] { Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", std::string("Normal")); });
   ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->_mergeBoard && Cafe()->_mergeBoard->Board()->RewardIconKey() == "<sprite=12>"; }, 5));
   EXPECT_EQ(ItemAt(10), MergeItemType::Brown_03);
-  EXPECT_TRUE(Cafe()->_uiCoffeeBeans->activeSelf());
-  EXPECT_FALSE(Cafe()->_uiEventCurrency->gameObject()->activeSelf());
+  EXPECT_TRUE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
+  EXPECT_FALSE(Cafe()->_uiCurrencies["Event"]->activeSelf());
   EXPECT_FALSE(Cafe()->_uiChangeBoard->activeSelf()) << "no event announced";
   TimeKeeper* town = engine::GameObject::FindGlobal("UI_DessertCafeEnergy")->GetComponent<TimeKeeper>();
   EXPECT_FALSE(town->HasBind()) << "only the screen's counter counts while it is open";
@@ -55,15 +55,15 @@ TEST_F(DessertCafeTest, TheEventBoardShowsItsTokensAndTheButtonLeadsBackToTheNor
   Managers::MergeEvent().FindMergeEvent("Event_Xmas25")->MergeEventTokenValue = 170;
   Open("Event_Xmas25");
   EXPECT_EQ(Board().BoardType(), MergeBoardType::Event);
-  UI_EventCurrency* tokens = Cafe()->_uiEventCurrency.Get();
+  UI_EventCurrency* tokens = Cafe()->_uiCurrencies["Event"]->GetComponent<UI_EventCurrency>();
   ASSERT_TRUE(tokens->gameObject()->activeSelf());
-  EXPECT_FALSE(Cafe()->_uiCoffeeBeans->activeSelf());
+  EXPECT_FALSE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
   EXPECT_EQ(tokens->_iconImage->sprite, "Icon_EventCurrency_Xmas25");
   EXPECT_EQ(tokens->_heldTMP->text(), "170");
   // On the event board the button goes back to the normal board whatever code it carries.
   Cafe()->OnChange("Event_Xmas25");
   ASSERT_TRUE(RunUntil([] { return Board().BoardType() == MergeBoardType::Normal; }, 5));
-  EXPECT_TRUE(Cafe()->_uiCoffeeBeans->activeSelf());
+  EXPECT_TRUE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
   Cafe()->OnChange("Event_Xmas25");
   ASSERT_TRUE(RunUntil([] { return Board().BoardType() == MergeBoardType::Event; }, 5));
 }

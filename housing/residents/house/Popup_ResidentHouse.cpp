@@ -107,11 +107,14 @@ void Popup_ResidentHouse::Init() {
   ProcessUpdates();
   UpdateRewardIcon();
   UpdateRewardUI();
-  if (ResidentHouseFurniture::InVisitedHouse()) {
-    if (_rewardBtn) _rewardBtn->SetActive(false);
-    if (_placeAllBtn) _placeAllBtn->gameObject()->SetActive(false);
-  }
+  CheckOtherPlayer();
   Managers::Font().SetupFont(gameObject()->GetComponentsInChildren<engine::ui::Text>(true));
+}
+
+void Popup_ResidentHouse::CheckOtherPlayer() {
+  if (!ResidentHouseFurniture::InVisitedHouse()) return;
+  if (_rewardBtn) _rewardBtn->SetActive(false);
+  if (_placeAllBtn) _placeAllBtn->gameObject()->SetActive(false);
 }
 
 int Popup_ResidentHouse::PlacedCount() const {
@@ -295,7 +298,7 @@ void Popup_ResidentHouse::OnHide() {
   if (UI_ResidentHousePopupONOFF* toggle = _toggle.Get()) toggle->HidePopup();
 }
 
-void Popup_ResidentHouse::OnShowFinished() {
+void Popup_ResidentHouse::ShowFinished() {
   _isHide = false;
   UpdateBox();
   CheckTutorial();
