@@ -16,7 +16,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "housing/HousingManager.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
@@ -102,12 +101,20 @@ void Box_Housing_Filter::CheckCondition() {
   }
 }
 
+void Box_Housing_Filter::FindPopups() {
+  if (_popupsFound) return;
+  _popupsFound = true;
+  _popupHousing = gameObject()->GetComponentInParent<Popup_Housing>();
+  _popupCampfire = gameObject()->GetComponentInParent<Popup_Campfire>();
+}
+
 void Box_Housing_Filter::Select_Filter() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  if (auto* popup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) {
+  FindPopups();
+  if (Popup_Housing* popup = _popupHousing.Get()) {
     popup->SetFilter(_id);
-  } else if (Managers::UI().IsPopupVisible("Campfire")) {
-    if (auto* campfire = Managers::UI().PopupInstance<Popup_Campfire>("Popup_Campfire")) campfire->SetFilter(_id);
+  } else if (Popup_Campfire* campfire = _popupCampfire.Get()) {
+    campfire->SetFilter(_id);
   }
   if (!_housingFilter) return;
   if (_housingFilter->SelectedBox) _housingFilter->SelectedBox->Deselected();
