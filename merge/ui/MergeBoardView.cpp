@@ -14,6 +14,7 @@
 #include "merge/board/MergeItemType.h"
 #include "merge/board/MergeLockedGroup.h"
 #include "merge/board/MergeSlot.h"
+#include "merge/ui/MergeAnimation.h"
 #include "merge/ui/MergeItemInfoPanel.h"
 #include "merge/ui/MergeItemWrappingPaper.h"
 #include "merge/ui/MergeMissionView.h"
@@ -80,8 +81,7 @@ void MergeBoardView::Build() {
   }
   _aim = AddImage(root, "Frame", {0, 0}, {kCell, kCell}, "Merge_SelectFrame")->gameObject();
   _aim->SetActive(false);
-  _mergeAnimation = AddImage(root, "MergeAnimation", {0, 0}, {130, 130}, "");
-  _mergeAnimation->gameObject()->SetActive(false);
+  _mergeAnimationParent = popup_layout::AddPanel(root, "MergeAnimations", {0, 0}, {kCell * kColumns, kCell * kRows});
 }
 
 void MergeBoardView::Update() {
@@ -226,16 +226,31 @@ void MergeBoardView::OnUseItem(MergeItem& item) {
   if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) panel->OnUse();
 }
 
-void MergeBoardView::OnMergeAnimationStarted(const MergeAnimationState& anim) {
-  engine::ui::Image* image = _mergeAnimation.Get();
-  if (!image || !anim.slot) return;
-  image->sprite = std::string(MergeItemTypeName(anim.type));
-  image->gameObject()->SetActive(true);
-  if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = Rect(_slots[static_cast<size_t>(anim.slot->Index())].slot.Get())->anchoredPosition;
+MergeAnimation* MergeBoardView::GetMergeAnimation() {
+  for (const engine::Handle<MergeAnimation>& handle : _mergeAnimationList)
+    if (MergeAnimation* animation = handle.Get(); animation && !animation->IsActivated) return animation;
+  engine::GameObject* parent = _mergeAnimationParent.Get();
+  if (!parent) return nullptr;
+  MergeAnimation* animation = MergeAnimation::Make(parent);
+  _mergeAnimationList.emplace_back(animation);
+  return animation;
 }
 
-void MergeBoardView::OnMergeAnimationEnded(const MergeAnimationState&) {
-  if (engine::ui::Image* image = _mergeAnimation.Get()) image->gameObject()->SetActive(false);
+void MergeBoardView::OnMergeAnimationStarted(const MergeAnimationState& anim) {
+  if (!anim.slot) return;
+  MergeAnimation* animation = GetMergeAnimation();
+  if (!animation) return;
+  if (auto* rt = Rect(animation->gameObject()))
+    rt->anchoredPosition = Rect(_slots[static_cast<size_t>(anim.slot->Index())].slot.Get())->anchoredPosition;
+  animation->State = &anim;
+  animation->SetImage(anim.type);
+  animation->Play();
+}
+
+void MergeBoardView::OnMergeAnimationEnded(const MergeAnimationState& anim) {
+  for (const engine::Handle<MergeAnimation>& handle : _mergeAnimationList)
+    if (MergeAnimation* animation = handle.Get(); animation && animation->IsActivated && animation->State == &anim)
+      animation->Disable();
   Refresh();
 }
 

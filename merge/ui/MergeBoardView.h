@@ -22,6 +22,7 @@ namespace engine::ui {
 class Image;
 class Text;
 }
+class MergeAnimation;
 class MergeItemInfoPanel;
 class MergeMissionView;
 class UI_MergeInventory;
@@ -53,7 +54,8 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   // The inventory button: a drop on it stores the dragged item.
   engine::Handle<UI_MergeInventory> _mergeInventoryUI;
   engine::Handle<engine::GameObject> _aim;
-  engine::Handle<engine::ui::Image> _mergeAnimation;
+  // The parent of the merge pictures, which the board makes as merges need them.
+  engine::Handle<engine::GameObject> _mergeAnimationParent;
 
   // Makes the slots, locks, frame and merge picture under this object.
   void Build();
@@ -73,6 +75,9 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   engine::Vector2 SlotCentre(int32_t index) const;
   // Redraws every slot from the model.
   void Refresh();
+  // The first merge picture not in use, or a new one under the parent.
+  MergeAnimation* GetMergeAnimation();
+  const std::vector<engine::Handle<MergeAnimation>>& MergeAnimations() const { return _mergeAnimationList; }
 
   // Pointer events of the slots (screen points).
   void TapSlot(int32_t index, engine::Vector2 screen);
@@ -101,6 +106,7 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   std::unique_ptr<MergeBoard> _board;
   std::vector<SlotObjects> _slots;
   std::vector<LockObjects> _locks;
+  std::vector<engine::Handle<MergeAnimation>> _mergeAnimationList;
   int32_t _dragFrom = -1;
   engine::Vector2 _dragStart{};
   MergeItem* _draggedItem = nullptr;

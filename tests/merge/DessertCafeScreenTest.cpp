@@ -6,6 +6,8 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "merge/ui/MergeAnimation.h"
 #include "merge/ui/UI_EventCurrency.h"
 #include "missions/TutorialManager.h"
 #include "missions/guides/GuideHand.h"
@@ -120,6 +122,53 @@ TEST_F(DessertCafeTest, AFingerDragsAnItemOntoItsTwinToMergeAndOutsideTheBoardBa
   RunFor(0.5);
   EXPECT_EQ(ItemAt(20), MergeItemType::Green_02) << "a drop outside every slot sends it back";
   EXPECT_TRUE(view.SlotViews()[20].item->gameObject()->activeSelf());
+}
+
+TEST_F(DessertCafeTest, AMergeSlidesItsTwoHalvesTogetherOverTheSlotAndTwoMergesTakeTwoPictures) {
+  SetBoard({{27, "Brown_01"}, {28, "Brown_01"}, {5, "Green_02"}, {6, "Green_02"}, {10, "Red_01"}, {11, "Red_01"}});
+  Open();
+  MergeBoardView& view = *Cafe()->_mergeBoard.Get();
+  const auto merge = [&view](int32_t from, int32_t to) {
+    view.BeginDrag(from, view.SlotCentre(from));
+    view.EndDrag(view.SlotCentre(to));
+  };
+  const auto anchored = [](const engine::Handle<engine::ui::Image>& image) {
+    return image->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+  };
+  merge(27, 28);
+  ASSERT_EQ(view.MergeAnimations().size(), 1u);
+  MergeAnimation* first = view.MergeAnimations()[0].Get();
+  ASSERT_TRUE(first->IsActivated);
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition,
+            view.SlotViews()[28].slot->GetComponent<engine::ui::RectTransform>()->anchoredPosition);
+  // Both halves show the two items that meet; the new item pops in when they have met.
+  EXPECT_EQ(first->_leftImage->sprite, "Brown_01");
+  EXPECT_EQ(first->_rightImage->sprite, "Brown_01");
+  EXPECT_EQ(anchored(first->_leftImage).x, -MergeAnimation::kHalfOffset);
+  EXPECT_EQ(anchored(first->_rightImage).x, MergeAnimation::kHalfOffset);
+  // A second merge while the first still plays takes a picture of its own.
+  RunFor(0.1);
+  merge(5, 6);
+  ASSERT_EQ(view.MergeAnimations().size(), 2u);
+  MergeAnimation* second = view.MergeAnimations()[1].Get();
+  EXPECT_EQ(second->_leftImage->sprite, "Green_02");
+  RunFor(0.15);
+  EXPECT_LT(anchored(first->_leftImage).x, 0.0f);
+  EXPECT_GT(anchored(first->_rightImage).x, 0.0f);
+  RunFor(0.1);
+  EXPECT_FALSE(first->IsActivated) << "the merge has ended";
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_TRUE(second->IsActivated);
+  RunFor(0.2);
+  EXPECT_FALSE(second->IsActivated);
+  EXPECT_EQ(ItemAt(28), MergeItemType::Brown_02);
+  EXPECT_EQ(ItemAt(6), MergeItemType::Green_03);
+  // A later merge reuses the first picture.
+  merge(10, 11);
+  EXPECT_EQ(view.MergeAnimations().size(), 2u);
+  EXPECT_TRUE(first->IsActivated);
+  EXPECT_EQ(first->_leftImage->sprite, "Red_01");
 }
 
 TEST_F(DessertCafeTest, EveryOpeningBuildsTheScreenAfresh) {
