@@ -4,6 +4,7 @@
 // records as they will be, and closes; once the server has accepted, the reveal "Gacha" grants
 // the costume and the box shows it sold. One tap, one charge: from the tap until the server's
 // answer no further tap sends anything.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ class Popup_Shop_Buy_Customize : public SystemPopup {
   Popup_Shop_Buy_Customize() : SystemPopup("Shop_Buy_Customize") {}
 
   engine::ui::Image* _customizeIcon = nullptr;
+  // The costume's category mark, one sprite per category below 7; hidden for the others.
+  engine::ui::Image* _categoryIcon = nullptr;
+  std::array<std::string, 7> _categorySprites{};
   engine::GameObject* _ownedIcon = nullptr;
   engine::ui::Text* _nameTMP = nullptr;
   engine::ui::Text* _heldQtyTMP = nullptr;
