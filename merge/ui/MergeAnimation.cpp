@@ -1,6 +1,7 @@
 #include "merge/ui/MergeAnimation.h"
 
 #include <string>
+#include <utility>
 
 #include "core/EffectManager.h"
 #include "core/Managers.h"
@@ -28,11 +29,14 @@ void MergeAnimation::Play() {
   if (_mergeSeq) _mergeSeq->Kill();
   _mergeSeq = engine::tween::MakeSequence();
   bool first = true;
-  for (const auto& [image, from] : {std::pair{_leftImage.Get(), -kHalfOffset}, std::pair{_rightImage.Get(), kHalfOffset}}) {
+  const std::pair<engine::ui::Image*, float> halves[] = {{_leftImage.Get(), -kHalfOffset},
+                                                         {_rightImage.Get(), kHalfOffset}};
+  for (const auto& [image, from] : halves) {
     engine::ui::RectTransform* rt = Rect(image);
     if (!rt) continue;
     rt->anchoredPosition = {from, 0};
-    engine::tween::TweenPtr slide = engine::tween::AnchorPosX(*rt, 0, MergeBoard::kMergeAnimationSeconds)->SetEase(engine::tween::Ease::InBack);
+    engine::tween::TweenPtr slide = engine::tween::AnchorPosX(*rt, 0, MergeBoard::kMergeAnimationSeconds);
+    slide->SetEase(engine::tween::Ease::InBack);
     if (first) _mergeSeq->Append(slide);
     else _mergeSeq->Join(slide);
     first = false;
