@@ -34,6 +34,8 @@ class SalesmanController : public CharacterController,
   static constexpr engine::Vector2 kEnterPos{-22, 18};
   static constexpr engine::Vector2 kStandPos{-23, 17};
   static constexpr int32_t kRedSeconds = 60;
+  // The countdown's colour in the last minute.
+  static constexpr engine::Color _softRedColor{1, 0.5f, 0.5f, 1};
 
   engine::Handle<engine::GameObject> _speech;
   engine::Handle<engine::ui::Text> _timerTMP;

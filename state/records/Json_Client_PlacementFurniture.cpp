@@ -9,13 +9,13 @@ std::string Json_Client_PlacementFurniture::CellKey(int x, int y) {
 }
 
 std::vector<FitCell> Json_Client_PlacementFurniture::GetFits(bool flip) {
-  if (!_fitSizeLoaded || _fitSizeName != Name) {
-    _fitSizeName = Name;
-    _fitSizeData = Managers::Resource().GetFitSizeData(Name);
+  if (!_fitSizeLoaded || _curName != Name) {
+    _curName = Name;
+    _data = Managers::Resource().GetFitSizeData(Name);
     _fitSizeLoaded = true;
   }
-  if (!_fitSizeData) return {};
-  return flip ? _fitSizeData->FlipFitSize() : _fitSizeData->FitSize();
+  if (!_data) return {};
+  return flip ? _data->FlipFitSize() : _data->FitSize();
 }
 
 PlacementFurnitureLoader::List PlacementFurnitureLoader::SetPlaceFurnitureData(std::string_view data, bool* damaged) {

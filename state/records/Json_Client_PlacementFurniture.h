@@ -46,8 +46,8 @@ struct Json_Client_PlacementFurniture {
 
  private:
   // Not saved.
-  std::shared_ptr<const FitSizeData> _fitSizeData;
-  std::string _fitSizeName;
+  std::shared_ptr<const FitSizeData> _data;
+  std::string _curName;
   bool _fitSizeLoaded = false;
 };
 

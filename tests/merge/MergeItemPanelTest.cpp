@@ -40,7 +40,7 @@ TEST_F(DessertCafeTest, ThePanelOffersWhatTheItemAllows) {
     EXPECT_EQ(Shown(info._sellBtn), c.sell) << c.item;
     EXPECT_EQ(Shown(info._discardBtn), c.discard) << c.item;
     EXPECT_EQ(Shown(info._useBtn), c.use) << c.item;
-    EXPECT_TRUE(Cafe()->_mergeBoard->_frame->activeSelf());
+    EXPECT_TRUE(Cafe()->_mergeBoard->_aim->activeSelf());
   }
 }
 

@@ -19,7 +19,7 @@
 bool Btn_FloorArea::IsPoolable() const { return gameObject() && !gameObject()->activeSelf(); }
 
 void Btn_FloorArea::Init(FloorArea* area) {
-  _area = area;
+  _myArea = area;
   if (area) {
     transform().SetPosition(area->transform().position());
     // Its rectangle where the land shows on the screen now, so that the buttons of several lands
@@ -30,7 +30,8 @@ void Btn_FloorArea::Init(FloorArea* area) {
       rect->anchoredPosition = guide_layout::LocalPointOf(area->gameObject(), layer->GetComponent<engine::ui::RectTransform>());
   }
   _priceText = engine::text::FormatInt(Managers::Grid().AreaPrice());
-  if (auto* label = gameObject()->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(_priceText);
+  if (!_priceTMP) _priceTMP = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+  if (engine::ui::Text* label = _priceTMP.Get()) label->SetText(_priceText);
 }
 
 void Btn_FloorArea::Enable() { gameObject()->SetActive(true); }
@@ -56,7 +57,7 @@ void Btn_FloorArea::ShowPopup() {
   }
   GridManager& grid = Managers::Grid();
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, engine::BigNumber(grid.AreaPrice()), true)) return;
-  grid.SelectedArea = _area.Get();
+  grid.SelectedArea = _myArea.Get();
   if (auto* housing = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) housing->HousingPanelDown();
   Managers::UI().ShowPopup("PlacementAreaConfirm");
 }

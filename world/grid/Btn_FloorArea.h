@@ -8,6 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine::ui {
+class Text;
+}
 class FloorArea;
 
 class Btn_FloorArea : public engine::Component, public IPoolable {
@@ -26,11 +29,13 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
   void ShowPopup();
   void Awake() override;
 
-  FloorArea* Area() const { return _area.Get(); }
+  FloorArea* Area() const { return _myArea.Get(); }
   // The price text shown.
   const std::string& PriceText() const { return _priceText; }
 
  private:
-  engine::Handle<FloorArea> _area;
+  engine::Handle<FloorArea> _myArea;
+  // The price label, found under the button on first use.
+  engine::Handle<engine::ui::Text> _priceTMP;
   std::string _priceText;
 };
