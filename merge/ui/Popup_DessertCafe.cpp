@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/TimeKeeper.h"
+#include "core/hud/AttractedEffect.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
@@ -13,6 +14,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -367,6 +369,23 @@ void Popup_DessertCafe::BuildScreen() {
   board->_mergeInventoryUI = inventory;
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
+
+  // The flying icons of the screen's gains: beans to their counter, energy to the oven.
+  const auto emitter = [](AttractedEffect* effect, engine::GameObject* target, const char* sprite) {
+    effect->_target = target;
+    effect->_punchTarget = target;
+    auto* particles = AddPanel(effect->gameObject(), "Effect", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
+    particles->startLifetime = 0.6f;
+    particles->maxParticles = 10;
+    particles->burst = 1;
+    particles->sprite = sprite;
+    effect->_attractedEffect = particles;
+    return effect;
+  };
+  emitter(AddPanel(screen, "CoffeeBeansAttractedEffect", {0, 0}, {100, 100})->AddComponent<CoffeeBeansAttractedEffect>(),
+          beanCounter->_icon.Get(), "Icon_CoffeeBeans");
+  energy->_effect = emitter(AddPanel(screen, "EnergyAttractedEffect", {0, 0}, {100, 100})->AddComponent<EnergyAttractedEffect>(),
+                            _ovenIcon->gameObject(), "Energy_01");
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});
 
   auto* lessons = screen->AddComponent<DessertCafeTutorialHandler>();
