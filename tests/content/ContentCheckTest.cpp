@@ -179,6 +179,13 @@ struct KnownFinding {
 const std::vector<KnownFinding> kKnownFindings = {
     {content_check::kTouch, "Canvas - HUD Panels/UI_GoldAD",
      "slid out to the left of the screen until its wait ends, as at every start; goldad.txt presses it slid in"},
+    // Mended on another branch (the shop's set row gets its scroll view's content): take these off once merged.
+    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_FurnitureSet/Content/Set_Lake/EnterBtn",
+     "the set row does not scroll"},
+    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_FurnitureSet/Content/Set_Picnic/EnterBtn",
+     "the set row does not scroll"},
+    {content_check::kTouch, "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_FurnitureSet/Content/Set_Sunflower/EnterBtn",
+     "the set row does not scroll"},
 };
 
 // ---- the fixture
