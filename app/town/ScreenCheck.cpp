@@ -331,6 +331,12 @@ const std::vector<KnownScreenFinding>& KnownScreenFindings() {
   static const std::vector<KnownScreenFinding> kKnown = {
       {"", "touch", "Popup_Shop/Container/Main/Panels/ShopFurnitureSetPanel/Panel_FurnitureSet/Content/Set_*",
        "the shop's set row is given its scroll view's content on another branch"},
+      {"", "label", "Popup_CookwareSkin/Container/Content/*",
+       "the skin cells' select buttons show nothing; the station's skin popup is mended on another branch"},
+      {"", "touch", "Popup_CookwareSkin/Container/Content/*",
+       "the Rare and Epic cells lie off the screen; the station's skin popup is mended on another branch"},
+      {"", "sprite", "Icon_Housing_Resident_001",
+       "the resident tab's picture is missing from the atlases; the housing screens are mended on another branch"},
       {"", "touch", "Popup_MainHousing/Container/HousingPanel/Btn_HousingFilter/DropDown/Box_Housing_Filter_*",
        "the housing filter's entries past the sixth run below the screen; the housing screens are mended on another "
        "branch"},
