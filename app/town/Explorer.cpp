@@ -769,7 +769,7 @@ const std::vector<LeftOutControl>& SessionEndingControls() {
       {"Popup_OptionLanguage/Container/", "a language change restarts the game in the new language"},
       {"Popup_DeleteAccount/Container/Btn_Confirm", "deletes the account (delete_account.txt plays it)"},
       {"Popup_ApplicationQuit/Container/Btn_Quit", "quits the game"},
-      {"Popup_PlayX4/Container/Btn_Setup", "the developer's fast start: it grants everything and loads the town again"},
+      {"Popup_PlayX4/Container/Btn_Setup", "the fair demo's start: it makes the player an advanced demo player and loads the town again"},
   };
   return kLeftOut;
 }

@@ -27,7 +27,7 @@ constexpr std::array kOptions = {
                     "(play-clock.json); by default $XDG_DATA_HOME/cat-town, else ~/.local/share/cat-town"},
     PlayOptionEntry{"--seconds", "N",
                     "simulated seconds in the town, from 0 to a day (more exits 2 with the usage), 60 unless given; "
-                    "with a script the town stays only as long as the script, plus N when given"},
+                    "with a script or the explorer the town stays only as long as they play, plus N when given"},
     PlayOptionEntry{"--settings", "F",
                     "settings over content/settings.json; a given \"development\" holds, and the runner plays on the "
                     "development settings only when none is given: with content/settings_live.json the local server "

@@ -110,7 +110,9 @@ int PlayRunner::Run() {
   // A boot the server's answer stopped plays the script on the popup it stopped at.
   if ((inTown || !bootStoppedAt_.empty()) && script_) scriptRan = RunScript();
   if (inTown && scriptRan && options_.explorePresses > 0) scriptRan = RunExplorer();
-  if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  if (inTown && scriptRan && !scriptQuit_ &&
+      ((options_.scriptFile.empty() && options_.explorePresses == 0) || options_.secondsGiven))
+    StayInTown();
   // A guide that pointed at nothing a touch can use fails the run, as a step that cannot run does.
   const bool guidesSound = !follower_ || follower_->Findings().empty();
   if (!guidesSound) {

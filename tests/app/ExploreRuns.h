@@ -2,6 +2,7 @@
 // The explorer's runs in the suite (ExplorerPlayTest plays each) and popups each must reach; the
 // popup coverage test counts them as reached from a player's road (PopupCoverageTest). The runs
 // play on the play-throughs' fixed clock and repeat alike: a popup a run no longer reaches fails it.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct ExploreRun {
   const char* arguments;  // for the runner, beside --local, --screen-check and the clock
   std::vector<std::string> popups;
 };
+
+// The run's name and arguments in test names and messages.
+inline void PrintTo(const ExploreRun& run, std::ostream* out) { *out << run.name << " (" << run.arguments << ")"; }
 
 inline const std::vector<ExploreRun>& ExploreRuns() {
   static const std::vector<ExploreRun> kRuns = {
