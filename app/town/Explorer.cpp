@@ -15,7 +15,6 @@
 #include "app/town/RunReport.h"
 #include "app/town/ScreenCheck.h"
 #include "app/town/WorldTap.h"
-#include "server/BootSettings.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/SceneType.h"
@@ -23,12 +22,12 @@
 #include "core/popups/PopupFacility.h"
 #include "core/transitions/TransitionBase.h"
 #include "core/transitions/TransitionController.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/camera/Camera.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +38,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TouchReach.h"
 #include "engine/ui/UITree.h"
+#include "server/BootSettings.h"
 #include "server/LoadingController.h"
 #include "state/GameManager.h"
 #include "world/touch/ITouchable.h"
@@ -53,6 +53,9 @@ using Reach = engine::ui::ViewReach::Kind;
 // A popup's way out, the buttons that answer a popup whose close button and back key do not close
 // it, the words of a scene's controls that lead out of it, and the answers of the question they ask.
 constexpr const char* kCloseName = "Btn_Close";
+constexpr const char* kAnswers[] = {"Btn_Confirm", "Btn_Ok", "Btn_Touch", "Btn_Cancel", "Btn_Exit", "Btn_Back", "Btn_No", "Btn_Later"};
+constexpr const char* kSceneExits[] = {"Exit", "Return", "Home", "UI_PlayerHouseButton"};
+constexpr const char* kLeaveAnswers[] = {"Btn_Exit", "Btn_Move", "Btn_Confirm", "Btn_Ok", "Btn_Yes"};
 // The device's back key, pressed on a screen with no popup (the town asks whether to quit).
 constexpr const char* kBackKey = "the back key";
 // A tap on a world object (a host, a station, a resident, a balloon): "tap " and its path.
@@ -61,9 +64,6 @@ constexpr std::string_view kTapPrefix = "tap ";
 // (a share of the screen's smaller side).
 constexpr int kPanDrags = 5;
 constexpr float kPanReach = 0.4f;
-constexpr const char* kAnswers[] = {"Btn_Confirm", "Btn_Ok", "Btn_Touch", "Btn_Cancel", "Btn_Exit", "Btn_Back", "Btn_No", "Btn_Later"};
-constexpr const char* kSceneExits[] = {"Exit", "Return", "Home", "UI_PlayerHouseButton"};
-constexpr const char* kLeaveAnswers[] = {"Btn_Exit", "Btn_Move", "Btn_Confirm", "Btn_Ok", "Btn_Yes"};
 
 // A press settles for at least a second (a popup opens a moment after its button's punch), and
 // longer while a popup shows or hides, a scene loads or touches are blocked.
@@ -301,7 +301,7 @@ class Exploration {
   struct Screen {
     std::string name;
     std::vector<RoadStep> road;  // the presses from the town that open it
-    std::string by;                 // the press that first opened it
+    std::string by;              // the press that first opened it
     std::set<std::string> pressed;
     // The last presses that kept the screen and changed what it offers (a tab, a sub-tab, a filter):
     // a screen opened from it, and it again, are reached through them.
