@@ -107,8 +107,12 @@ int PlayRunner::Run() {
   if (inTown && options_.followGuides) follower_ = std::make_unique<GuideFollower>();
   if (inTown && options_.freePlayer) freePlayer_ = std::make_unique<FreePlayer>();
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
-  if (inTown && script_) scriptRan = RunScript();
-  if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  // A boot the server's answer stopped plays the script on the popup it stopped at.
+  if ((inTown || !bootStoppedAt_.empty()) && script_) scriptRan = RunScript();
+  if (inTown && scriptRan && options_.explorePresses > 0) scriptRan = RunExplorer();
+  if (inTown && scriptRan && !scriptQuit_ &&
+      ((options_.scriptFile.empty() && options_.explorePresses == 0) || options_.secondsGiven))
+    StayInTown();
   // A guide that pointed at nothing a touch can use fails the run, as a step that cannot run does.
   const bool guidesSound = !follower_ || follower_->Findings().empty();
   if (!guidesSound) {
@@ -142,6 +146,7 @@ bool PlayRunner::StartServer() {
     // developer grants are honoured, unless they are live.
     so.development = BootSettings::Get().development;
     so.clock = clock_.Reader();
+    so.gate = options_.gate;
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
@@ -205,11 +210,9 @@ struct StoreFileProduct {
   }
 };
 struct StoreFile {
-  std::string legacy_receipt_key;
   std::vector<StoreFileProduct> products;
   template <class V>
   void Visit(V& v) {
-    v("legacy_receipt_key", legacy_receipt_key);
     v("products", products);
   }
 };
@@ -223,11 +226,9 @@ void PlayRunner::LoadStoreProducts() {
   std::vector<engine::platform::StoreProduct> products;
   for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
   engine::platform::Store::SetProducts(std::move(products));
-  // The store signs with its own key, which the game's content does not hold; the shared key of
-  // its earlier receipts only lets it sign the purchases kept from then again.
+  // The store signs with its own key, which the game's content does not hold.
   engine::platform::Store::SetSigningKey(
       engine::FileSystem().ReadAllText(engine::platform::Store::DefaultSigningKeyFile()).value_or(std::string()));
-  engine::platform::Store::SetLegacyReceiptKey(file.legacy_receipt_key);
   // The phone's store keeps its unfinished purchases on the device, apart from the game's data.
   engine::platform::Store::SetStateFile((std::filesystem::path(dataDir_) / "Store" / "Purchases.json").string());
 }
@@ -267,22 +268,34 @@ void PlayRunner::Step() {
   report_->Poll();
   if (options_.crashAt >= 0 && engine::Time::unscaledTimeAsDouble() >= options_.crashAt) Crash();
   town_->Poll();
-  AnswerPopups(*report_);
-  if (follower_) {
-    const std::string done = follower_->Frame(host_->frameDelta());
-    if (!done.empty()) report_->Note(done);
-    for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
-  }
-  if (freePlayer_)
-    if (const std::string done = freePlayer_->Frame(host_->frameDelta()); !done.empty()) report_->Note(done);
+  // What the runner's player does after the frame is one input: its writes commit as one.
+  host_->HandleInput([&] {
+    AnswerPopups(*report_);
+    if (follower_) {
+      const std::string done = follower_->Frame(host_->frameDelta());
+      if (!done.empty()) report_->Note(done);
+      for (const std::string& finding : follower_->TakeNewFindings()) report_->Note(finding);
+    }
+    if (freePlayer_)
+      if (const std::string done = freePlayer_->Frame(host_->frameDelta()); !done.empty()) report_->Note(done);
+  });
   if (engine::Application::QuitRequested()) quitEarly_ = true;
 }
 
 bool PlayRunner::BootToTitle() {
-  host_->LoadScene("Title");
+  host_->HandleInput([&] { host_->LoadScene("Title"); });
   for (double t = 0; t < options_.bootLimit && !quitEarly_; t += host_->frameDelta()) {
     Step();
     if (TitleController::IsReadyToStart()) return true;
+    // The popups of a server's answer that ends the boot: a player reads them and goes no further.
+    for (const char* stop : {"UserBan", "RequireUpdate", "CheckServer", "CheckError"})
+      if (Managers::Instance() && Managers::UI().IsPopupVisible(stop)) {
+        bootStoppedAt_ = std::string("Popup_") + stop;
+        report_->Note("the boot stopped at " + bootStoppedAt_);
+        // Its show takes a few frames before it takes presses.
+        PlayFrames(PopupFacility::kShowFrames + 2);
+        return false;
+      }
   }
   if (!quitEarly_) report_->Note("the title never became ready");
   return false;
@@ -292,7 +305,7 @@ bool PlayRunner::EnterTown() {
   report_->Note("\"Touchtostart\" is showing");
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const bool firstStart = player && player->IsFirstStart;
-  TitleController::PressStart();
+  host_->HandleInput([] { TitleController::PressStart(); });
   report_->Note("pressed start");
   if (firstStart && !MakeFirstCustomization()) return false;
   for (double t = 0; t < 30 && !quitEarly_; t += host_->frameDelta()) {
@@ -306,7 +319,7 @@ bool PlayRunner::EnterTown() {
 bool PlayRunner::PressWhenReady(const std::string& path, double seconds) {
   engine::ui::PressResult result;
   for (double t = 0; t < seconds && !quitEarly_; t += host_->frameDelta()) {
-    result = engine::ui::Press(path);
+    result = host_->HandleInput([&] { return engine::ui::Press(path); });
     if (result) return true;
     Step();
   }
@@ -322,8 +335,10 @@ bool PlayRunner::MakeFirstCustomization() {
     engine::GameObject* go = engine::ui::FindUIObject(popup + field);
     auto* input = go ? go->GetComponent<engine::ui::InputField>() : nullptr;
     if (!input) return false;
-    input->SetText(name);
-    input->DeactivateInputField();
+    host_->HandleInput([&] {
+      input->SetText(name);
+      input->DeactivateInputField();
+    });
     return true;
   };
   // The first shown cell of a list.
@@ -402,6 +417,8 @@ bool PlayRunner::RunScript() {
   };
   host.quit = [this] { scriptQuit_ = true; };
   host.crash = [this] { Crash(); };
+  host.input = [this](const std::function<void()>& handle) { host_->HandleInput(handle); };
+  host.crashInCommit = [this](int point) { CrashInCommit(point); };
   host.frameDelta = host_->frameDelta();
   std::unique_ptr<ScreenCheck> screens;
   if (options_.screenCheck) {
@@ -434,6 +451,27 @@ void PlayRunner::Crash() {
   std::fflush(stdout);
   std::fflush(stderr);
   ::_exit(kCrashExitCode);
+}
+
+void PlayRunner::CrashInCommit(int point) {
+  engine::FileSystem& files = host_->engine().files;
+  files.SetCommitProbe([this, point, &files](int at, const std::vector<std::string>& paths) {
+    auto names = [&] {
+      std::string out;
+      for (const std::string& p : paths) out += (out.empty() ? "" : ", ") + std::filesystem::path(p).filename().string();
+      return out;
+    };
+    const int last = static_cast<int>(paths.size()) + 1;
+    if (at == point) {
+      report_->Note(fmt::format("crash in a commit of {} file(s) ({}) at its point {} of 0 to {}", paths.size(), names(),
+                                point, last));
+      Crash();
+    }
+    if (at < last) return;
+    report_->Note(fmt::format("crash-in-commit {}: the commit of {} file(s) ({}) ends at point {}; the run goes on",
+                              point, paths.size(), names(), last));
+    files.SetCommitProbe(nullptr);
+  });
 }
 
 bool PlayRunner::QuitAndUpload() {

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchReach.h"
 #include "engine/ui/UITree.h"
 
 namespace town {
@@ -233,6 +234,14 @@ bool ParseScriptLine(std::string_view raw, int lineNumber, ScriptStep& step, boo
       if (rest.empty()) return fail("expect-not takes a control's path");
       step.path = std::string(rest);
       break;
+    case Kind::CrashInCommit: {
+      double point = -1;
+      if (!ReadNumber(NextWord(rest), point) || !rest.empty() || point < 0 || point > kMaxCommitPoint ||
+          point != std::floor(point))
+        return fail(fmt::format("crash-in-commit takes one whole number, from 0 to {}", kMaxCommitPoint));
+      step.point = static_cast<int>(point);
+      break;
+    }
     case Kind::Store:
       step.name = std::string(NextWord(rest));
       if ((step.name != "complete" && step.name != "failed" && step.name != "cancelled") || !rest.empty())
@@ -335,6 +344,13 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
     error = fmt::format("script line {}: {}", step.line, why);
     return false;
   };
+  // An input between frames: what its handling writes commits as one.
+  auto input = [&](const std::function<void()>& handle) {
+    if (host.input)
+      host.input(handle);
+    else
+      handle();
+  };
   for (const ScriptStep& step : steps_) {
     host.note(fmt::format("script line {}: {}", step.line, step.text));
     switch (step.kind) {
@@ -342,7 +358,8 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         host.play(step.seconds);
         break;
       case ScriptStep::Kind::Press: {
-        const engine::ui::PressResult pressed = engine::ui::Press(step.path);
+        engine::ui::PressResult pressed;
+        input([&] { pressed = engine::ui::Press(step.path); });
         if (!pressed) return failAt(step, fmt::format("\"{}\" cannot be pressed: {}", step.path, pressed.Describe()));
         // The click's effects show in the next frame.
         host.frames(1);
@@ -350,7 +367,18 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
       }
       case ScriptStep::Kind::Tap: {
         if (!engine::Camera::main()) return failAt(step, "no main camera to tap through");
-        engine::TouchInjector::Tap(screenOf(step.x, step.y));
+        const engine::Vector2 screen = screenOf(step.x, step.y);
+        if (!engine::ui::OnScreen(screen)) {
+          // What the camera shows, so that the script can pan to the point.
+          engine::Camera* camera = engine::Camera::main();
+          const engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+          const engine::Vector3 high = camera->ScreenToWorldPoint(
+              {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
+          return failAt(step, fmt::format("({}, {}) cannot be tapped: it is off the screen, which shows x {} to {}, y {} to {}",
+                                          step.x, step.y, std::lround(low.x), std::lround(high.x), std::lround(low.y),
+                                          std::lround(high.y)));
+        }
+        engine::TouchInjector::Tap(screen);
         // Down and up take a frame each; the tap's effects show in the frame after.
         host.frames(3);
         break;
@@ -395,11 +423,14 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         drag(step, centre, screenOf(step.x, step.y));
         break;
       }
-      case ScriptStep::Kind::Open:
-        if (!host.open || !host.open(step.name)) return failAt(step, fmt::format("no popup \"{}\" can open", step.name));
+      case ScriptStep::Kind::Open: {
+        bool opened = false;
+        if (host.open) input([&] { opened = host.open(step.name); });
+        if (!opened) return failAt(step, fmt::format("no popup \"{}\" can open", step.name));
         // The popup's show takes a few frames.
         host.frames(kOpenFrames);
         break;
+      }
       case ScriptStep::Kind::Type:
       case ScriptStep::Kind::Copy: {
         std::string text = step.name;
@@ -413,7 +444,7 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         engine::ui::InputField* field = to ? to->GetComponent<engine::ui::InputField>() : nullptr;
         if (!field || !to->activeInHierarchy())
           return failAt(step, fmt::format("no shown input field at \"{}\"", step.path));
-        field->SetText(text);
+        input([&] { field->SetText(text); });
         host.frames(1);
         break;
       }
@@ -434,6 +465,10 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
         if (!host.crash) return failAt(step, "the runner cannot crash");
         host.crash();
         return failAt(step, "the process did not end");
+      case ScriptStep::Kind::CrashInCommit:
+        if (!host.crashInCommit) return failAt(step, "the runner cannot crash inside a commit");
+        host.crashInCommit(step.point);
+        break;
       case ScriptStep::Kind::Resume:
         if (host.resume) host.resume();
         host.frames(1);

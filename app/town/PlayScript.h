@@ -15,7 +15,7 @@
 namespace town {
 
 struct ScriptStep {
-  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot, Store, Quit, Crash };
+  enum class Kind { Wait, Press, Tap, TapObject, Drag, DragUI, Dump, Open, Type, Copy, Resume, Away, Expect, ExpectPopup, ExpectNot, Store, Quit, Crash, CrashInCommit };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line in the file
   std::string text;      // the line as written, trimmed
@@ -26,11 +26,14 @@ struct ScriptStep {
   bool hasText = false;  // Expect: a text was given
   float x = 0, y = 0;    // Tap; Drag: the start; DragUI: the end
   float x2 = 0, y2 = 0;  // Drag: the end
+  int point = 0;         // CrashInCommit: where in the commit the process ends
 };
 
 // The longest line a script may hold, and the longest wait or drag (a simulated day).
 inline constexpr std::size_t kMaxScriptLine = 4096;
 inline constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+// The last point a crash-in-commit step may name.
+inline constexpr int kMaxCommitPoint = 1000;
 // A drag's time when none is given.
 inline constexpr double kDefaultDragSeconds = 0.5;
 
@@ -52,6 +55,11 @@ struct ScriptHost {
   std::function<void(const ScriptStep&)> afterStep;  // runs after each step that ran (the screen check)
   std::function<void()> quit;                    // the script asks for the quit road (Run then ends)
   std::function<void()> crash;                   // ends the process at once; does not return
+  // Handles an input given between frames (a press, a typed text, a popup opened by name) so
+  // that what it writes commits as one; unset, the input runs as it is.
+  std::function<void(const std::function<void()>&)> input;
+  // Ends the process at the given point of the next commit that replaces files.
+  std::function<void(int point)> crashInCommit;
 };
 
 class PlayScript {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/host/Engine.h"
 
@@ -34,6 +35,14 @@ class Host {
   void RunFor(double seconds);
   // Steps until the predicate holds (checked after each frame) or the simulated limit passes.
   bool RunUntil(const std::function<bool()>& predicate, double limitSeconds);
+
+  // An outside input handled between frames (a press, a text typed, a scene asked for): what its
+  // handling writes commits as one, as a frame's writes do.
+  template <class F>
+  decltype(auto) HandleInput(F&& handle) {
+    FileSystem::Batch writes(engine_.files);
+    return std::forward<F>(handle)();
+  }
 
   bool LoadScene(const std::string& name) { return engine_.scenes.LoadScene(name); }
   // The application goes to the background and comes back (each its own batch of file writes).

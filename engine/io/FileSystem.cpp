@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ namespace {
 
 // Texts above this size are not kept to compare the next write with.
 constexpr std::size_t kMaxKeptText = 256 * 1024;
+// A file's text waits under its name and this ending until it is renamed into place.
+constexpr const char* kAsideSuffix = ".tmp";
+constexpr const char* kJournalName = "commit-journal.json";
 
 int64_t ModifiedNs(const struct stat& st) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
@@ -40,12 +44,45 @@ bool InDirectory(const std::string& path, const std::string& directory) {
   return fs::path(path).parent_path().lexically_normal() == fs::path(directory).lexically_normal();
 }
 
+// The renames of one commit, in order. Paths inside the data folder are kept relative to it, so a
+// folder moved whole (a phone's application folder changes with an update) is finished in its
+// new place.
+struct JournalRename {
+  std::string aside;
+  std::string file;
+  template <class V>
+  void Visit(V& v) {
+    v("aside", aside);
+    v("file", file);
+  }
+};
+struct Journal {
+  std::vector<JournalRename> renames;
+  template <class V>
+  void Visit(V& v) {
+    v("renames", renames);
+  }
+};
+
+std::string InJournal(const std::string& path, const std::string& root) {
+  if (!root.empty() && Within(path, root))
+    return fs::path(path).lexically_normal().lexically_relative(fs::path(root).lexically_normal()).generic_string();
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+std::string FromJournal(const std::string& path, const std::string& root) {
+  return fs::path(path).is_absolute() ? path : (fs::path(root) / path).string();
+}
+
 }  // namespace
 
 void FileSystem::SetPersistentDataPath(std::string path) {
   root_ = std::move(path);
   std::error_code ec;
   fs::create_directories(root_, ec);
+  FinishJournal();
 }
 
 bool FileSystem::Exists(const std::string& path) const {
@@ -90,18 +127,19 @@ bool FileSystem::WriteAllText(const std::string& path, std::string_view text) {
   return true;
 }
 
-bool FileSystem::Replace(const std::string& path, std::string_view text) {
-  if (auto it = written_.find(path); it != written_.end() && it->second.text == text) {
-    struct stat st {};
-    const Written& w = it->second;
-    if (::stat(path.c_str(), &st) == 0 && st.st_ino == w.inode && st.st_size == w.size && ModifiedNs(st) == w.changedNs)
-      return true;
-  }
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+bool FileSystem::Holds(const std::string& path, std::string_view text) const {
+  const auto it = written_.find(path);
+  if (it == written_.end() || it->second.text != text || !it->second.stamp.known) return false;
+  struct stat st {};
+  const Stamp& w = it->second.stamp;
+  return ::stat(path.c_str(), &st) == 0 && st.st_ino == w.inode && st.st_size == w.size && ModifiedNs(st) == w.changedNs;
+}
+
+bool FileSystem::WriteAside(const std::string& temp, std::string_view text, Stamp& stamp) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   auto fail = [&] {
-    ::unlink(tmp.c_str());
+    ::unlink(temp.c_str());
     return false;
   };
   for (std::size_t done = 0; done < text.size();) {
@@ -114,42 +152,136 @@ bool FileSystem::Replace(const std::string& path, std::string_view text) {
     done += static_cast<std::size_t>(n);
   }
   struct stat st {};
-  const bool stated = ::fstat(fd, &st) == 0;
+  stamp = Stamp{};
+  if (::fstat(fd, &st) == 0)
+    stamp = Stamp{static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size), ModifiedNs(st), true};
   if (::close(fd) != 0) return fail();
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail();
-  ++replacementCount_;
-  if (stated && text.size() <= kMaxKeptText)
-    written_[path] = Written{std::string(text), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-                             ModifiedNs(st)};
+  return true;
+}
+
+void FileSystem::Remember(const std::string& path, std::string_view text, const Stamp& stamp) {
+  // A rename keeps the file's inode, size and modification time.
+  if (stamp.known && text.size() <= kMaxKeptText)
+    written_[path] = Written{std::string(text), stamp};
   else
     written_.erase(path);
+}
+
+bool FileSystem::Replace(const std::string& path, std::string_view text) {
+  if (Holds(path, text)) return true;
+  const std::string temp = path + kAsideSuffix;
+  Stamp stamp;
+  if (!WriteAside(temp, text, stamp)) return false;
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  ++replacementCount_;
+  Remember(path, text, stamp);
   return true;
 }
 
 void FileSystem::EndBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-  std::size_t next = 0;
-  while (next < held_.size()) {
-    const std::string& path = held_[next].path;
-    if (Replace(path, held_[next].text)) {
-      ++next;
-      continue;
-    }
-    if (failedOnce_ != path) {
-      // The failed write and the ones after it wait for the next batch's end.
-      Debug::LogWarning("[Files] Could not write " + path + "; it and the " + std::to_string(held_.size() - next - 1) +
-                        " writes after it wait for the next frame");
-      failedOnce_ = path;
-      held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(next));
+  Commit();
+}
+
+std::string FileSystem::JournalPath() const { return root_.empty() ? std::string() : root_ + "/" + kJournalName; }
+
+bool FileSystem::WriteJournal(const std::vector<Aside>& files) const {
+  Journal journal;
+  for (const Aside& a : files) journal.renames.push_back({InJournal(a.temp, root_), InJournal(a.path, root_)});
+  const std::string path = JournalPath();
+  const std::string temp = path + kAsideSuffix;
+  Stamp stamp;
+  if (!WriteAside(temp, json::ToJson(journal), stamp)) return false;
+  if (::rename(temp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+void FileSystem::Commit() {
+  std::vector<Held> held = std::move(held_);
+  held_.clear();
+  const std::set<std::string> failedBefore = std::move(failedOnce_);
+  failedOnce_.clear();
+  // A write that cannot be made waits for the next batch's end, once; failing again it is given
+  // up, as a write made at once would have been.
+  auto cannotWrite = [&](const std::string& path, std::string text) {
+    if (failedBefore.count(path)) {
+      Debug::LogError("[Files] Could not write " + path + "; given up");
       return;
     }
-    // Failing again it is given up, as a write made at once would have been; the others go on.
-    Debug::LogError("[Files] Could not write " + path + "; given up");
-    failedOnce_.clear();
-    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(next));
+    Debug::LogWarning("[Files] Could not write " + path + "; it waits for the next frame");
+    failedOnce_.insert(path);
+    held_.push_back({path, std::move(text)});
+  };
+
+  std::vector<Aside> asides;
+  for (Held& h : held) {
+    if (Holds(h.path, h.text)) continue;
+    Aside aside{h.path, h.path + kAsideSuffix, std::move(h.text), {}};
+    if (WriteAside(aside.temp, aside.text, aside.stamp))
+      asides.push_back(std::move(aside));
+    else
+      cannotWrite(aside.path, std::move(aside.text));
   }
-  failedOnce_.clear();
-  held_.clear();
+  if (asides.empty()) return;
+
+  std::vector<std::string> paths;
+  for (const Aside& a : asides) paths.push_back(a.path);
+  auto probe = [&, seam = commitProbe_](int point) {
+    if (seam) seam(point, paths);
+  };
+  probe(0);
+  // One file needs no journal: its rename is whole by itself.
+  bool journaled = false;
+  if (asides.size() > 1 && !root_.empty()) {
+    journaled = WriteJournal(asides);
+    if (!journaled)
+      Debug::LogWarning("[Files] Could not write the commit journal " + JournalPath() + "; the " +
+                        std::to_string(asides.size()) + " files are renamed into place one by one");
+  }
+  for (std::size_t i = 0; i < asides.size(); ++i) {
+    probe(static_cast<int>(i) + 1);
+    Aside& a = asides[i];
+    if (::rename(a.temp.c_str(), a.path.c_str()) != 0) {
+      ::unlink(a.temp.c_str());
+      cannotWrite(a.path, std::move(a.text));
+      continue;
+    }
+    ++replacementCount_;
+    Remember(a.path, a.text, a.stamp);
+  }
+  probe(static_cast<int>(asides.size()) + 1);
+  if (journaled) ::unlink(JournalPath().c_str());
+}
+
+void FileSystem::FinishJournal() {
+  const std::string path = JournalPath();
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return;
+  const std::optional<std::string> text = ReadAllText(path);
+  Journal journal;
+  if (!text || !json::FromJson(*text, journal)) {
+    Debug::LogError("[Files] The commit journal " + path + " cannot be read; it is removed");
+    ::unlink(path.c_str());
+    return;
+  }
+  int renamed = 0;
+  for (const JournalRename& r : journal.renames) {
+    const std::string aside = FromJournal(r.aside, root_);
+    const std::string file = FromJournal(r.file, root_);
+    // Gone: renamed into place before the process ended.
+    if (!fs::is_regular_file(aside, ec)) continue;
+    if (::rename(aside.c_str(), file.c_str()) == 0)
+      ++renamed;
+    else
+      Debug::LogError("[Files] Could not finish the commit's write of " + file);
+  }
+  ::unlink(path.c_str());
+  Debug::Log("[Files] Finished the commit an ended run left: " + std::to_string(renamed) + " of its " +
+             std::to_string(journal.renames.size()) + " files renamed into place now");
 }
 
 const FileSystem::Held* FileSystem::FindHeld(const std::string& path) const {

@@ -3,14 +3,19 @@
 // renamed into place, so a failed or interrupted write leaves the old file whole. A write of the
 // bytes a file already holds (as this object last wrote it, untouched since) replaces nothing.
 //
-// Writes inside a batch (the host opens one for each frame and for each pause, resume and quit)
-// are held and made when the batch ends: each file once, with the last text written to it, in the
-// order of those last writes, so that the files at a batch's end are the files that writing each
-// text at once would have left. Reads, listings and deletes inside the batch see the held
-// writes. A held write that fails at the end (the folder gone, the disk full) stops the ones
-// after it, which keep waiting for the next batch's end: a later file never lands on disk
-// without the earlier ones it was written after.
+// Writes inside a batch (the host opens one for each frame, for each outside input handled
+// between frames, and for each pause, resume and quit) are held and made when the batch ends,
+// each file once with the last text written to it. Reads, listings and deletes inside the batch
+// see the held writes. The end commits them as one: every file is written aside, then a journal
+// naming the renames is put in the data folder, then the files are renamed into place and the
+// journal removed. A process ended anywhere in that leaves the files all as they were (no
+// journal yet) or a journal that the next SetPersistentDataPath finishes before anything is read.
+// A commit of one file, or without a data folder, needs no journal. Nothing is flushed to the
+// disk: the commit holds against the process ending, not against the device losing power.
+// A held write that cannot be made aside (the folder gone, the disk full) waits for the next
+// batch's end and is given up when it fails there too; the others commit without it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -22,6 +27,7 @@ namespace engine {
 
 class FileSystem {
  public:
+  // Also finishes a commit that an ended process left in the folder (its journal).
   void SetPersistentDataPath(std::string path);
   const std::string& PersistentDataPath() const { return root_; }
 
@@ -51,6 +57,14 @@ class FileSystem {
     FileSystem& files_;
   };
 
+  // Test seam: called at each point of a batch's commit that replaces files: point 0 once they
+  // are written aside, point n (1 to their number) just before the n-th is renamed into place,
+  // their number + 1 once all are, before the journal is removed. files: the paths in order.
+  using CommitProbe = std::function<void(int point, const std::vector<std::string>& files)>;
+  void SetCommitProbe(CommitProbe probe) { commitProbe_ = std::move(probe); }
+  // The journal of an unfinished commit in the data folder.
+  std::string JournalPath() const;
+
   // Test hook: the next write to this path fails (once per call).
   void FailNextWrite(const std::string& path);
   void FailAllWrites(bool fail) { failAll_ = fail; }
@@ -63,15 +77,37 @@ class FileSystem {
     std::string path;
     std::string text;
   };
-  // What this object last put in a file, and the file as it stood right after.
-  struct Written {
-    std::string text;
+  // A file as it stood on disk.
+  struct Stamp {
     uint64_t inode = 0;
     int64_t size = 0;
     int64_t changedNs = 0;
+    bool known = false;
+  };
+  // What this object last put in a file, and the file as it stood right after.
+  struct Written {
+    std::string text;
+    Stamp stamp;
+  };
+  // A held write made aside, waiting to be renamed into place.
+  struct Aside {
+    std::string path;
+    std::string temp;
+    std::string text;
+    Stamp stamp;
   };
   // Writes text to path through a temporary file unless it holds those bytes already.
   bool Replace(const std::string& path, std::string_view text);
+  // Whether path holds text as this object last wrote it, untouched since.
+  bool Holds(const std::string& path, std::string_view text) const;
+  // Writes text to a new file temp; false (and no file) when it cannot.
+  static bool WriteAside(const std::string& temp, std::string_view text, Stamp& stamp);
+  void Remember(const std::string& path, std::string_view text, const Stamp& stamp);
+  // The held writes as one commit; one that cannot be written aside stays held or is given up.
+  void Commit();
+  bool WriteJournal(const std::vector<Aside>& files) const;
+  // Renames what an ended process's journal names into place and removes the journal.
+  void FinishJournal();
   const Held* FindHeld(const std::string& path) const;
   void DropHeld(const std::string& path);
   void DropHeldUnder(const std::string& directory);
@@ -83,7 +119,8 @@ class FileSystem {
   int replacementCount_ = 0;
   int batchDepth_ = 0;
   std::vector<Held> held_;  // in the order of their last write
-  std::string failedOnce_;  // the held write that failed at the last batch's end
+  std::set<std::string> failedOnce_;  // the held writes that failed at the last batch's end
+  CommitProbe commitProbe_;
   std::map<std::string, Written> written_;
 };
 

@@ -32,11 +32,19 @@ int32_t Json_Client_Player::*AdField(MoneyType type) {
 
 }  // namespace
 
-int32_t Box_Shop_Moneys::AdCount() const {
+int32_t Box_Shop_Moneys::_adCount() const {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const auto field = AdField(Currency);
   if (!player || !field) return std::numeric_limits<int32_t>::max();
   return player->*field;
+}
+
+void Box_Shop_Moneys::_adCount(int32_t count) {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  const auto field = AdField(Currency);
+  if (!player || !field) return;
+  player->*field = count;
+  Managers::Data().Save(StorableDataType::Player, false);
 }
 
 void Box_Shop_Moneys::CountAdvert(MoneyType currency) {
@@ -101,7 +109,7 @@ void Box_Shop_Moneys::SetAD() {
 }
 
 void Box_Shop_Moneys::CheckSoldOut() {
-  const int32_t count = AdCount();
+  const int32_t count = _adCount();
   _isSoldOut = count >= kAdMax;
   if (_btnAd) _btnAd->SetActive(!_isSoldOut);
   if (_soldObj) _soldObj->SetActive(_isSoldOut);

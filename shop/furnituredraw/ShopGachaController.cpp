@@ -270,7 +270,7 @@ void ShopGachaController::OnDrawFurniture() {
   if (IsDraw) return;
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
-  Pay(1);
+  DrawFurniture();
 }
 
 void ShopGachaController::OnDrawFurnitureTenTimes() {
@@ -287,7 +287,7 @@ void ShopGachaController::OnDrawFurnitureTenTimes() {
       return;
     }
   }
-  Pay(kTenDrawCount);
+  DrawFurnitureTenTimes();
 }
 
 void ShopGachaController::Register() {

@@ -101,6 +101,13 @@ TEST(PlayScriptLineTest, ReadsStepsAndRefusesWhatIsNoStep) {
       {"  crash  ", true, true, ScriptStep::Kind::Crash},
       {"quit now", false, false, ScriptStep::Kind::Wait},
       {"crash 3", false, false, ScriptStep::Kind::Wait},
+      {"crash-in-commit 0", true, true, ScriptStep::Kind::CrashInCommit},
+      {"crash-in-commit 1000", true, true, ScriptStep::Kind::CrashInCommit},
+      {"crash-in-commit", false, false, ScriptStep::Kind::Wait},
+      {"crash-in-commit -1", false, false, ScriptStep::Kind::Wait},
+      {"crash-in-commit 1.5", false, false, ScriptStep::Kind::Wait},
+      {"crash-in-commit 1001", false, false, ScriptStep::Kind::Wait},
+      {"crash-in-commit 2 3", false, false, ScriptStep::Kind::Wait},
   };
   for (const Case& c : cases) {
     ScriptStep step;
@@ -271,6 +278,25 @@ TEST_F(PlayScriptTest, QuitAndCrashEndTheScriptThroughTheRunner) {
     EXPECT_FALSE(script.Run(host, error));
     EXPECT_NE(error.find(w[1]), std::string::npos) << error;
   }
+}
+
+TEST_F(PlayScriptTest, PressesTextsAndPopupsOpenedByNameAreEachHandledAsOneInput) {
+  host.input = [this](const std::function<void()>& handle) {
+    log.push_back("input");
+    handle();
+    log.push_back("handled");
+  };
+  host.crashInCommit = [this](int point) { log.push_back("crash in commit at " + std::to_string(point)); };
+  PlayScript script;
+  std::string error;
+  ASSERT_TRUE(script.LoadText("wait 1\ncrash-in-commit 2\npress Canvas/Btn_Go\nopen Known\nwait 1\n", error)) << error;
+  EXPECT_TRUE(script.Run(host, error)) << error;
+  EXPECT_EQ(log, (std::vector<std::string>{"play 1", "crash in commit at 2", "input", "clicked", "handled", "input",
+                                           "open Known", "handled", "play 1"}));
+  host.crashInCommit = nullptr;
+  ASSERT_TRUE(script.LoadText("crash-in-commit 1\n", error)) << error;
+  EXPECT_FALSE(script.Run(host, error));
+  EXPECT_NE(error.find("script line 1: the runner cannot crash inside a commit"), std::string::npos) << error;
 }
 
 TEST_F(PlayScriptTest, TheWholeScriptIsCheckedBeforeAnyStepRuns) {

@@ -909,9 +909,112 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"shop_specialsale", "--account currency"},
                                          PlayThrough{"shop_specialpackage", "--account shop"},
                                          PlayThrough{"salesman", "--account salesman"},
+                                         PlayThrough{"salesman_rugs", "--account salesman_rugs"},
+                                         PlayThrough{"customize_slot", "--account shop"},
+                                         PlayThrough{"balloon", "--account sample"},
                                          PlayThrough{"levelup", "--account levelup"},
-                                         PlayThrough{"station_opening", "--account sample --clock 13:00"}),
+                                         PlayThrough{"station_opening", "--account sample --clock 13:00"},
+                                         PlayThrough{"housing_tools", "--account decorator"},
+                                         PlayThrough{"house_floors", "--account homeowner"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
+
+// --- a kill inside a commit -------------------------------------------------------------------
+
+// A press whose handling saves several records, killed inside the commit of those saves (the
+// script's crash-in-commit step): with its files written aside and no journal yet, before its
+// first rename, before a seeded one between, before its last, and once all are renamed with the
+// journal still there. The start after it holds the records all as before the press (the first
+// point) or all as after it (the others), on the device and, after the start's upload, on the
+// local server.
+struct CommitCut {
+  const char* script;   // under content/scripts
+  const char* account;
+  const char* press;    // the press step: the script's first line that holds this
+};
+
+void PrintTo(const CommitCut& c, std::ostream* out) { *out << c.script << " at " << c.press; }
+
+// The records a press of these cases saves, and the stations' levels.
+bool CommitKind(const std::string& kind) { return PurchaseKind(kind) || kind == "Cookware"; }
+
+// The number of files of the commit a crash-in-commit step past its end reported (-1: none).
+int CommitFiles(const std::string& text) {
+  const std::string marker = "the commit of ";
+  for (const std::string& line : Lines(text))
+    if (const auto at = line.find("crash-in-commit 999: " + marker); at != std::string::npos)
+      return std::atoi(line.c_str() + at + 21 + marker.size());
+  return -1;
+}
+
+class CommitKillTest : public testing::TestWithParam<CommitCut> {};
+
+TEST_P(CommitKillTest, APressKilledInsideTheCommitOfItsSavesRestartsWithThemAllAsBeforeOrAllAsAfter) {
+  const CommitCut& c = GetParam();
+  const std::string script = ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + c.script + ".txt");
+  const std::vector<std::string> lines = Lines(script);
+  const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.rfind("press ", 0) == 0 && l.find(c.press) != std::string::npos;
+  });
+  ASSERT_NE(found, lines.end()) << c.script << " presses " << c.press;
+  const int line = static_cast<int>(found - lines.begin()) + 1;
+  const std::string before = ScriptUpTo(script, line - 1);
+  const std::string press = *found + "\n";
+  const std::string arguments = std::string("--account ") + c.account + " " + kClock;
+  const std::string later = LaterStart(arguments);
+
+  // A run cut by its script and the start after it: the end state, or why there is none.
+  auto cutAndRestart = [&](const std::string& tag, const std::string& cutScript, State& state, std::string* text) {
+    Folder folder(std::string(c.script) + "-commit-" + tag);
+    const TownRun first = Play(folder.path, "cut", arguments, cutScript);
+    if (text) *text = first.text;
+    if (first.code != 3) return "the cut run exited with " + std::to_string(first.code) + "\n" + first.text;
+    const TownRun again = Play(folder.path, "again", later, "wait 10\n");
+    if (again.code != 0) return "its restart exited with " + std::to_string(again.code) + "\n" + again.text;
+    state = ReadState(folder.path, CommitKind, 1);
+    return std::string();
+  };
+  // All as before: a crash just before the press. All as after: a crash once it has been handled,
+  // whose commit names its files (a crash-in-commit point past them lets it through).
+  State old, now;
+  std::string reference;
+  ASSERT_EQ(cutAndRestart("before", before + "crash\n", old, nullptr), "");
+  ASSERT_EQ(cutAndRestart("after", before + "crash-in-commit 999\n" + press + "crash\n", now, &reference), "");
+  const int files = CommitFiles(reference);
+  ASSERT_GE(files, 3) << "the press commits several files\n" << reference;
+  ASSERT_NE(Differences(old, now), "") << "the press changes the records";
+
+  std::mt19937 random = SeededBy(std::string(c.script) + " commit");
+  const int between = std::uniform_int_distribution<int>(2, files - 1)(random);
+  const std::vector<int> points = {0, 1, between, files, files + 1};
+  RecordProperty("commit_points", std::to_string(files) + " files; points 0, 1, " + std::to_string(between) + ", " +
+                                      std::to_string(files) + ", " + std::to_string(files + 1));
+  std::mutex failuresLock;
+  std::vector<std::string> failures;
+  std::vector<std::function<void()>> jobs;
+  for (const int point : points)
+    jobs.push_back([&, point] {
+      auto fail = [&](const std::string& why) {
+        std::lock_guard lock(failuresLock);
+        failures.push_back("killed at point " + std::to_string(point) + " of 0 to " + std::to_string(files + 1) + ": " + why);
+      };
+      State got;
+      std::string text;
+      const std::string cut = before + "crash-in-commit " + std::to_string(point) + "\n" + press + "wait 1\n";
+      if (const std::string why = cutAndRestart(std::to_string(point), cut, got, &text); !why.empty()) return fail(why);
+      if (text.find("crash in a commit of " + std::to_string(files) + " file(s)") == std::string::npos)
+        return fail("the run did not end in the press's commit\n" + text);
+      if (const std::string diff = Differences(point == 0 ? old : now, got); !diff.empty())
+        fail(std::string("the records are not all ") + (point == 0 ? "as before" : "as after") + " the press:\n" + diff);
+    });
+  RunSideBySide(std::move(jobs));
+  for (const std::string& f : failures) ADD_FAILURE() << c.script << ", " << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, CommitKillTest,
+                         testing::Values(CommitCut{"stations", "sample", "UI_CookwareUpgradePanel/Panel/Btn_Upgrade"},
+                                         CommitCut{"shop_furniture_pieces", "draws", "Btn_PurchaseHousing"},
+                                         CommitCut{"shop_furnituredraw", "draws", "Btn_TenDraw"}),
+                         [](const testing::TestParamInfo<CommitCut>& info) { return std::string(info.param.script); });
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 // Files of the data folder and the preferences kept there.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -160,7 +165,7 @@ TEST_F(Files, AWriteOfTheBytesTheFileHoldsReplacesNothing) {
   EXPECT_EQ(files().ReadAllText(path), "other") << "a deleted file is written again";
 }
 
-TEST_F(Files, AHeldWriteThatFailsAtTheEndHoldsBackTheOnesAfterItForOneMoreBatch) {
+TEST_F(Files, AHeldWriteThatCannotBeMadeAsideWaitsOneMoreBatchAndTheOthersCommitWithoutIt) {
   const std::string folder = InData("folder");
   ASSERT_TRUE(files().CreateDirectory(folder));
   const std::string first = InData("first.json"), failing = folder + "/failing.json", later = InData("later.json");
@@ -170,31 +175,136 @@ TEST_F(Files, AHeldWriteThatFailsAtTheEndHoldsBackTheOnesAfterItForOneMoreBatch)
   ASSERT_TRUE(files().WriteAllText(later, "3"));
   fs::remove_all(folder);  // gone under the batch
   files().EndBatch();
-  EXPECT_TRUE(fs::exists(first));
-  EXPECT_FALSE(fs::exists(later)) << "written after the failed one, it waits";
-  EXPECT_EQ(files().ReadAllText(later), "3");
-  EXPECT_TRUE(LogContains("[Files] Could not write " + failing));
+  EXPECT_EQ(files().ReadAllText(first), "1");
+  EXPECT_EQ(files().ReadAllText(later), "3") << "written after the failed one, it commits with the first";
+  EXPECT_TRUE(files().Exists(failing)) << "held for the next batch";
+  EXPECT_TRUE(LogContains("[Files] Could not write " + failing + "; it waits for the next frame"));
+  EXPECT_FALSE(fs::exists(files().JournalPath()));
 
-  // The folder back, the next batch's end makes both.
+  // The folder back, the next batch's end makes it.
   ASSERT_TRUE(files().CreateDirectory(folder));
   files().BeginBatch();
   files().EndBatch();
-  EXPECT_TRUE(fs::exists(failing));
-  EXPECT_TRUE(fs::exists(later));
+  std::ifstream in(failing);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2");
 
-  // A write that fails at two ends in a row is given up; the ones after it are made.
-  const std::string after = InData("after.json");
+  // A write that fails at two ends in a row is given up; the others of both batches are made.
+  const std::string after = InData("after.json"), next = InData("next.json");
   files().BeginBatch();
   ASSERT_TRUE(files().WriteAllText(failing, "4"));
   ASSERT_TRUE(files().WriteAllText(after, "5"));
   fs::remove_all(folder);
   files().EndBatch();
-  EXPECT_FALSE(fs::exists(after));
+  EXPECT_EQ(files().ReadAllText(after), "5");
   files().BeginBatch();
+  ASSERT_TRUE(files().WriteAllText(next, "6"));
   files().EndBatch();
   EXPECT_TRUE(LogContains("[Files] Could not write " + failing + "; given up"));
-  EXPECT_EQ(files().ReadAllText(after), "5");
+  EXPECT_EQ(files().ReadAllText(next), "6");
   EXPECT_FALSE(files().Exists(failing));
+}
+
+// A batch's writes as a forked child makes them, the process killed at the given point of their
+// commit (never, for a point past the last): the child's wait status.
+int CommitKilledAt(engine::FileSystem& files, int point, const std::vector<std::pair<std::string, std::string>>& writes) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    files.SetCommitProbe([point](int at, const std::vector<std::string>&) {
+      if (at == point) ::kill(::getpid(), SIGKILL);
+    });
+    {
+      engine::FileSystem::Batch batch(files);
+      for (const auto& [path, text] : writes) files.WriteAllText(path, text);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+TEST_F(Files, ACommitKilledAnywhereLeavesItsFilesAllAsTheyWereOrAllNewAtTheNextStart) {
+  ASSERT_TRUE(files().CreateDirectory(InData("JsonData/Dump")));
+  const std::vector<std::string> paths = {InData("JsonData/Dump/Json_Dump_Cookware.json"),
+                                          InData("JsonData/Dump/Json_Dump_PlayerInventory.json"),
+                                          InData("JsonData/Dump/Json_DumpList.json")};
+  auto texts = [&](const std::string& age) {
+    std::vector<std::string> out;
+    for (const std::string& p : paths) out.push_back(age + " " + fs::path(p).filename().string());
+    return out;
+  };
+  // Point 0: written aside, no journal yet; 1 to 3: before each rename; 4: all renamed, the
+  // journal still there; 5: never reached.
+  for (int point = 0; point <= 5; ++point) {
+    SCOPED_TRACE("killed at point " + std::to_string(point));
+    for (std::size_t i = 0; i < paths.size(); ++i) ASSERT_TRUE(files().WriteAllText(paths[i], texts("old")[i]));
+    std::vector<std::pair<std::string, std::string>> writes;
+    for (std::size_t i = 0; i < paths.size(); ++i) writes.push_back({paths[i], texts("new")[i]});
+    writes.insert(writes.begin(), {paths[1], "an earlier text of the frame"});
+    const int status = CommitKilledAt(files(), point, writes);
+    if (point <= 4) {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(fs::exists(files().JournalPath()), point >= 1 && point <= 4);
+    StopHost();
+    StartHost();
+    const std::vector<std::string> want = texts(point == 0 ? "old" : "new");
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(files().ReadAllText(paths[i]), want[i]);
+      if (point >= 1) {
+        EXPECT_FALSE(fs::exists(paths[i] + ".tmp"));
+      }
+    }
+    EXPECT_FALSE(fs::exists(files().JournalPath()));
+    EXPECT_EQ(LogContains("[Files] Finished the commit an ended run left"), point >= 1 && point <= 4);
+  }
+}
+
+TEST_F(Files, AJournalLeftInAFolderMovedWholeIsFinishedInItsNewPlaceAndAnUnreadableOneIsDropped) {
+  testing_support::TempDir top;
+  const fs::path was = fs::path(top.path()) / "was", now = fs::path(top.path()) / "now";
+  engine::FileSystem before;
+  before.SetPersistentDataPath(was.string());
+  ASSERT_TRUE(before.WriteAllText((was / "a.json").string(), "old a"));
+  ASSERT_TRUE(before.WriteAllText((was / "b.json").string(), "old b"));
+  const int status = CommitKilledAt(before, 2, {{(was / "a.json").string(), "new a"}, {(was / "b.json").string(), "new b"}});
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  fs::rename(was, now);
+  engine::FileSystem after;
+  after.SetPersistentDataPath(now.string());
+  EXPECT_EQ(after.ReadAllText((now / "a.json").string()), "new a");
+  EXPECT_EQ(after.ReadAllText((now / "b.json").string()), "new b");
+  EXPECT_FALSE(fs::exists(after.JournalPath()));
+
+  // A journal that is no journal is removed and names nothing; the files stay as they are.
+  { std::ofstream(after.JournalPath()) << "{not json"; }
+  { std::ofstream((now / "a.json.tmp").string()) << "stray"; }
+  engine::FileSystem again;
+  again.SetPersistentDataPath(now.string());
+  EXPECT_EQ(again.ReadAllText((now / "a.json").string()), "new a");
+  EXPECT_FALSE(fs::exists(again.JournalPath()));
+  EXPECT_TRUE(LogContains("[Files] The commit journal " + again.JournalPath() + " cannot be read; it is removed"));
+}
+
+TEST_F(Files, AnInputBetweenFramesCommitsWhatItWritesAsOne) {
+  const std::string a = InData("a.json"), b = InData("b.json");
+  std::vector<std::vector<std::string>> commits;
+  files().SetCommitProbe([&](int point, const std::vector<std::string>& paths) {
+    if (point == 0) commits.push_back(paths);
+  });
+  const bool handled = host().HandleInput([&] {
+    files().WriteAllText(a, "a");
+    files().WriteAllText(b, "b");
+    EXPECT_FALSE(fs::exists(a)) << "held until the input is handled";
+    return true;
+  });
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(commits, (std::vector<std::vector<std::string>>{{a, b}}));
+  EXPECT_EQ(files().ReadAllText(b), "b");
+  files().SetCommitProbe(nullptr);
 }
 
 TEST_F(Files, AFrameWritesEachFileOnceWithItsLastText) {

@@ -16,10 +16,12 @@
 void Popup_PresentAD::OnEnable() {
   SystemPopup::OnEnable();
   _isHide = false;
+  _popup = Managers::UI().VisiblePopup<Popup_Present>("Present");
 }
 
 void Popup_PresentAD::ShowAD() {
-  Popup_Present* present = Managers::UI().VisiblePopup<Popup_Present>("Present");
+  if (!_popup) _popup = Managers::UI().VisiblePopup<Popup_Present>("Present");
+  Popup_Present* present = _popup.Get();
   if (!present || present->_model_resident.CodeName.empty()) return;
   engine::Handle<Popup_PresentAD> self(this);
   // The refill is owed from the advert's reward on: the resident by her code name.
@@ -42,7 +44,8 @@ void Popup_PresentAD::PayAdvert(const owed_grants::Grant& grant, engine::GameObj
 
 void Popup_PresentAD::CompleteAD() {
   // The open present popup refills its resident in this frame; without it her record is refilled.
-  if (Popup_Present* present = Managers::UI().VisiblePopup<Popup_Present>("Present")) {
+  if (!_popup) _popup = Managers::UI().VisiblePopup<Popup_Present>("Present");
+  if (Popup_Present* present = _popup.Get()) {
     present->CompleteAD();
     owed_grants::Settle(kAdvertGrant);
   } else {

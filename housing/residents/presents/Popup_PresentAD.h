@@ -5,6 +5,8 @@
 #include "core/popups/PopupLayout.h"
 #include "core/rewards/OwedGrants.h"
 
+class Popup_Present;
+
 class Popup_PresentAD : public SystemPopup {
  public:
   static constexpr const char* kCurrency = "Present";
@@ -15,6 +17,9 @@ class Popup_PresentAD : public SystemPopup {
   static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   Popup_PresentAD() : SystemPopup("PresentAD") {}
+
+  // The present popup the advert refills, the open one when this opens.
+  engine::Handle<Popup_Present> _popup;
 
   void OnEnable() override;
   // The advert button.
