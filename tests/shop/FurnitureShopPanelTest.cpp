@@ -18,6 +18,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/LibraryDataHandler.h"
 #include "data/model/Json_Model_Furniture.h"
+#include "engine/input/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
@@ -585,7 +586,13 @@ TEST_F(FurnitureShopPanelTest, EverySubTabAndEveryOfferTakesAPressAtItsCentre) {
   Own("House_Chess");
   SetAllNotices(1);  // every opening shown before: no reveal blocks the touches
   ShopFurnitureSetPanel* panel = MakePanel();
-  // On a screen canvas, as in the shop popup.
+  // On a screen canvas, as in the shop popup; outside the popup's frame the rows run wider than a
+  // phone's screen, so a wide screen keeps every offer on it (a press off the screen is refused).
+  struct WideScreen {
+    int width = engine::Screen::width(), height = engine::Screen::height();
+    WideScreen() { engine::Screen::SetSize(2400, height); }
+    ~WideScreen() { engine::Screen::SetSize(width, height); }
+  } wide;
   engine::GameObject* host = panel->gameObject()->parent();
   host->AddComponent<engine::ui::Canvas>();
   host->AddComponent<engine::ui::GraphicRaycaster>();

@@ -17,9 +17,10 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
  public:
   bool IsPoolable() const override;
 
-  // Placed at the land's position (its rectangle where the land shows through the main camera),
-  // showing GridManager::AreaPrice as "{0}".
+  // Placed at the land's position (its rectangle where the land shows through the main camera,
+  // kept there as the camera moves), showing GridManager::AreaPrice as "{0}".
   void Init(FloorArea* area);
+  void LateUpdate() override;
   void Enable();
   void Disable();
   // The tap; a second finger cancels it.
@@ -34,6 +35,8 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
   const std::string& PriceText() const { return _priceText; }
 
  private:
+  // Its rectangle where the land shows on the screen now.
+  void Place();
   engine::Handle<FloorArea> _myArea;
   // The price label, found under the button on first use.
   engine::Handle<engine::ui::Text> _priceTMP;
