@@ -452,7 +452,7 @@ void IAPManager::Apply_IAPProduct() {
       case 1006: Apply_AutoBalloon = true; break;
       case 1007: Apply_NPC_Police = true; break;
       case 1008: Apply_NPC_TipCollector = true; break;
-      case 1009: furnitureBreak = true; break;
+      case 1009: Apply_FurnitureBreak = true; break;
       case 1010: Apply_RemodelChurDouble = true; break;
       case 1011: Apply_RemodelFeverDouble = true; break;
       default: break;
@@ -465,7 +465,7 @@ void IAPManager::Apply_IAPProduct() {
 
 void IAPManager::ApplyInit() {
   Apply_RemoveAD = Apply_CatDay_Buff = Apply_AutoBalloon = Apply_NPC_Police = Apply_NPC_TipCollector =
-      furnitureBreak = Apply_RemodelChurDouble = Apply_RemodelFeverDouble = false;
+      Apply_FurnitureBreak = Apply_RemodelChurDouble = Apply_RemodelFeverDouble = false;
   _removeAD = false;
 }
 

@@ -33,7 +33,7 @@ class IAPManager {
   bool Apply_AutoBalloon = false;         // 1006
   bool Apply_NPC_Police = false;          // 1007
   bool Apply_NPC_TipCollector = false;    // 1008
-  bool furnitureBreak = false;      // 1009
+  bool Apply_FurnitureBreak = false;      // 1009
   bool Apply_RemodelChurDouble = false;   // 1010
   bool Apply_RemodelFeverDouble = false;  // 1011
 

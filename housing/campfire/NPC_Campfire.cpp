@@ -35,7 +35,7 @@ void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* g = object.Get()) g->SetActive(shown);
 }
 
-bool HasPackage() { return Managers::IAP().furnitureBreak; }
+bool HasPackage() { return Managers::IAP().Apply_FurnitureBreak; }
 
 }  // namespace
 

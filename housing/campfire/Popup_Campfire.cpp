@@ -53,7 +53,7 @@ void Popup_Campfire::OnEnable() {
   for (const auto& [name, tab] : _categoryDict) tab->Deseleted();
   _seletedCategory = nullptr;
   SelectCategory("All");
-  const bool package = Managers::IAP().furnitureBreak;
+  const bool package = Managers::IAP().Apply_FurnitureBreak;
   SetSize(_selectedBoxPanel, package ? engine::Vector2{384, 890} : engine::Vector2{220, 890});
   SetSize(_selectedBoxView, package ? engine::Vector2{324, 818} : engine::Vector2{188, 818});
   if (_iapObject) _iapObject->SetActive(package);

@@ -69,7 +69,7 @@ class CampfireTest : public HousingTest {
     ASSERT_EQ(keeper->State(), CampfireState::Empty);
   }
   void TearDown() override {
-    Managers::IAP().furnitureBreak = false;
+    Managers::IAP().Apply_FurnitureBreak = false;
     Managers::IAP().Apply_RemoveAD = false;
     Managers::Cookware().EnabledCookwareList.clear();
     HousingTest::TearDown();
@@ -125,7 +125,7 @@ TEST_F(CampfireTest, ThreeFurnitureBurnHalfAsLongWithThePackageAndThePreviewsAgr
   };
   for (const Case& c : {Case{false, 5, 5400}, Case{true, 10, 2700}}) {
     SCOPED_TRACE(c.package);
-    Managers::IAP().furnitureBreak = c.package;
+    Managers::IAP().Apply_FurnitureBreak = c.package;
     data().CampfireData()->State = 0;
     keeper->CheckState();
     lamp->HeldQty = 10;
@@ -495,7 +495,7 @@ TEST_F(CampfireTest, BuyingTheCampfirePackageInTheTownSwitchesTheKeeperToItsAnim
   EXPECT_FALSE(keeper->_campfireSpine->gameObject()->activeSelf());
   EXPECT_TRUE(keeper->_campfireRunning->activeSelf());
   Managers::IAP().CompletePurchase("morvantle.pack.bonfire");
-  EXPECT_TRUE(Managers::IAP().furnitureBreak);
+  EXPECT_TRUE(Managers::IAP().Apply_FurnitureBreak);
   EXPECT_TRUE(keeper->_campfireSpine->gameObject()->activeSelf());
   EXPECT_FALSE(keeper->_campfireRunning->activeSelf());
   EXPECT_EQ(keeper->State(), CampfireState::Fire);

@@ -136,7 +136,7 @@ TEST_F(IAPTest, BenefitsFollowTheRowsOfTheSameNumber) {
   EXPECT_TRUE(iap().Apply_NPC_Police);
   EXPECT_TRUE(iap().Apply_RemodelFeverDouble);
   EXPECT_FALSE(iap().Apply_RemoveAD || iap().Apply_AutoBalloon || iap().Apply_NPC_TipCollector ||
-               iap().furnitureBreak || iap().Apply_RemodelChurDouble);
+               iap().Apply_FurnitureBreak || iap().Apply_RemodelChurDouble);
   iap().ApplyInit();
   EXPECT_FALSE(iap().Apply_CatDay_Buff || iap().Apply_NPC_Police || iap().Apply_RemodelFeverDouble);
 }
