@@ -184,10 +184,11 @@ void HousingTutorialHandler::StartTutorial_PurchaseResident_01() {
 engine::Routine HousingTutorialHandler::GuideFirstPlotCell() {
   engine::Handle<HousingTutorialHandler> self(this);
   const double until = engine::Time::timeAsDouble() + kPlotListWaitSeconds;
-  co_await engine::WaitUntil{[self, until] {
+  const engine::WaitUntil listFilled{[self, until] {
     HousingTutorialHandler* h = self.Get();
     return !h || h->FirstResidentPlotCell() || engine::Time::timeAsDouble() >= until;
   }};
+  co_await listFilled;
   HousingTutorialHandler* handler = self.Get();
   if (!handler || !Managers::Instance()) co_return;
   engine::GameObject* cell = handler->FirstResidentPlotCell();
