@@ -700,14 +700,13 @@ struct PlayThrough {
 
 void PrintTo(const PlayThrough& c, std::ostream* out) { *out << c.script << " (" << c.arguments << ")"; }
 
-// Report lines that show a step bought or claimed something: the currencies, items, furniture and
-// event tokens it earned or paid (the device's logs of them, but for the guests' payments and tips),
-// the server's grants and checks.
+// Report lines that show a step bought or claimed something: the currencies and items it earned or
+// paid and the furniture and event tokens it earned (the device's logs of them, but for the guests'
+// payments and tips), the server's grants and checks.
 bool BuysOrClaims(const std::string& segment) {
   for (const std::string& line : Lines(segment)) {
     if ((line.find("(item_earn ") != std::string::npos || line.find("(item_use ") != std::string::npos ||
-         line.find("(furniture_earn ") != std::string::npos || line.find("(furniture_use ") != std::string::npos ||
-         line.find("(eventtoken_earn ") != std::string::npos) &&
+         line.find("(furniture_earn ") != std::string::npos || line.find("(eventtoken_earn ") != std::string::npos) &&
         line.find("cause SellFood)") == std::string::npos && line.find("cause CookwareTip)") == std::string::npos)
       return true;
     for (const char* marker : {"POST cash/", "POST mail/reward", "POST shop/purchase", "POST event/apply"})
