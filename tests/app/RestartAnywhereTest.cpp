@@ -468,7 +468,7 @@ bool LessonKind(const std::string& kind) {
                                               "Resident",        "ResidentSlot", "RHFurniture",    "RHMission",
                                               "Cookware",        "MergeBoard",   "MergeMission",   "MergeItemLog",
                                               "EventMergeData",  "Remodeling",   "Tutorial",       "TutorialLog",
-                                              "Player"};
+                                              "Player",          "Campfire"};
   return kinds.count(kind) > 0;
 }
 
@@ -684,7 +684,7 @@ TEST(FirstBootRestartTest, ANewDevicesFirstStartCutInItsBootEndsAsTheUncutOne) {
 
 // The records a purchase or a claim changes: the wallet and items, furniture, the shop's slots,
 // packages and sales, the passes' rewards, the deliveries, the cafe's storage, the salesman, the
-// costumes and pictures, attendance, the token events and the event quests. (Mission and
+// costumes and pictures, attendance, the token events, the event quests and the campfire. (Mission and
 // achievement counts move with the town at work.)
 bool PurchaseKind(const std::string& kind) {
   static const std::set<std::string> kinds = {
@@ -692,7 +692,7 @@ bool PurchaseKind(const std::string& kind) {
       "ShopSpecialSale", "Passreward",    "Level_Pass",    "Cookware_Pass",  "Delivery",        "MergeInventory",
       "Attendance",      "EventAttend",   "SalesmanSlot",  "CustomizeSlot",  "Customize",       "Cookware_Skin",
       "ProfileImage",    "EventPackage",  "ResidentSlot",  "PlacementArea",  "TokenEvent",      "ED_Mission",
-      "Player"};
+      "Player",          "Campfire"};
   return kinds.count(kind) > 0;
 }
 
@@ -704,11 +704,12 @@ struct PlayThrough {
 void PrintTo(const PlayThrough& c, std::ostream* out) { *out << c.script << " (" << c.arguments << ")"; }
 
 // Report lines that show a step bought or claimed something: the currencies and items it earned or
-// paid (the device's logs of them, but for the guests' payments and tips), the server's grants and
-// checks.
+// paid and the furniture and event tokens it earned (the device's logs of them, but for the guests'
+// payments and tips), the server's grants and checks.
 bool BuysOrClaims(const std::string& segment) {
   for (const std::string& line : Lines(segment)) {
-    if ((line.find("(item_earn ") != std::string::npos || line.find("(item_use ") != std::string::npos) &&
+    if ((line.find("(item_earn ") != std::string::npos || line.find("(item_use ") != std::string::npos ||
+         line.find("(furniture_earn ") != std::string::npos || line.find("(eventtoken_earn ") != std::string::npos) &&
         line.find("cause SellFood)") == std::string::npos && line.find("cause CookwareTip)") == std::string::npos)
       return true;
     for (const char* marker : {"POST cash/", "POST mail/reward", "POST shop/purchase", "POST event/apply"})
@@ -915,7 +916,11 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                                          PlayThrough{"levelup", "--account levelup"},
                                          PlayThrough{"station_opening", "--account sample --clock 13:00"},
                                          PlayThrough{"housing_tools", "--account decorator"},
-                                         PlayThrough{"house_floors", "--account homeowner"}),
+                                         PlayThrough{"house_floors", "--account homeowner"},
+                                         PlayThrough{"travel", "--account visitor"},
+                                         PlayThrough{"visits", "--account visitor"},
+                                         PlayThrough{"visit_lesson", "--account visitlesson"},
+                                         PlayThrough{"campfire", "--account housing"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 // --- a kill inside a commit -------------------------------------------------------------------
