@@ -101,7 +101,7 @@ class GameObject final : public Object {
   // Components.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(AddComponent(Component::Make<T>(std::forward<Args>(args)...)));
   }
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
