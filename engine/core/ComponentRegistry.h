@@ -62,7 +62,7 @@ class ComponentRegistry {
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
                  [method, name](Component& c, const std::any& arg) -> Call {
-                   auto* t = dynamic_cast<T*>(&c);
+                   auto* t = ComponentCast<T>(&c);
                    if (!t) return Call::NotItsType;
                    if (arg.has_value() && arg.type() != typeid(std::tuple<>)) {
                      ReportMismatch(name, c, nullptr, arg);
@@ -78,7 +78,7 @@ class ComponentRegistry {
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
                  [method, name](Component& c, const std::any& arg) -> Call {
-                   auto* t = dynamic_cast<T*>(&c);
+                   auto* t = ComponentCast<T>(&c);
                    if (!t) return Call::NotItsType;
                    if (const Arg* a = std::any_cast<Arg>(&arg)) {
                      (t->*method)(*a);
