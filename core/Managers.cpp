@@ -282,10 +282,10 @@ void Managers::GameInit() {
   DeferredCallHelper::StartRoutine(InitDelay());
 }
 
-engine::Routine Managers::SafeInit(const char* name, std::function<void()> action) {
+engine::Routine Managers::SafeInit(const char* name, std::function<void()> initAction) {
   g_lastInitSteps.push_back(name);
   try {
-    action();
+    initAction();
   } catch (...) {
     // A failing initialisation is dropped without a log; the next one still runs.
   }

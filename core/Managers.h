@@ -157,7 +157,7 @@ class Managers : public engine::Component {
 
   // One step of the staged initialisation: run the action, drop any exception without a log,
   // then wait 0.05 s.
-  static engine::Routine SafeInit(const char* name, std::function<void()> action);
+  static engine::Routine SafeInit(const char* name, std::function<void()> initAction);
 
  private:
   engine::Routine InitDelay();

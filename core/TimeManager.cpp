@@ -53,6 +53,10 @@ CatchUp weeklyCatchUp;
 constexpr int kMaxDailyCatchUp = 7;
 constexpr int kMaxWeeklyCatchUp = 4;
 
+// A next reset more than one period ahead is none that a reset made (a damaged record): it is
+// built again as a missing one is.
+bool TooFarAhead(DateTime moment, double periodDays) { return (moment - ServerTime::Now()).TotalDays() > periodDays; }
+
 DateTime WithinCatchUp(DateTime moment, double periodDays, int maxResets) {
   const double behind = std::floor((ServerTime::Now() - moment).TotalDays() / periodDays);
   if (behind <= maxResets) return moment;
@@ -126,7 +130,7 @@ void TimeManager::Init_DailyTime() {
   };
   if (player->NextDailyDate.empty()) {
     build(true);
-  } else if (auto parsed = engine::text::ParseDateTime(player->NextDailyDate)) {
+  } else if (auto parsed = engine::text::ParseDateTime(player->NextDailyDate); parsed && !TooFarAhead(*parsed, 1)) {
     _nextDailyDate = WithinCatchUp(*parsed, 1, kMaxDailyCatchUp);
   } else {
     build(false);
@@ -141,6 +145,7 @@ void TimeManager::Init_WeeklyTime() {
   if (!player) return;
   std::optional<DateTime> parsed;
   if (!player->NextWeeklyDate.empty()) parsed = engine::text::ParseDateTime(player->NextWeeklyDate);
+  if (parsed && TooFarAhead(*parsed, 7)) parsed.reset();
   if (!parsed) {
     // This week's Monday from the device's own date (a Sunday looks ahead to the next day).
     const DateTime today = engine::Engine::Get().clock.Now().Date();
@@ -260,9 +265,11 @@ void TimeManager::RunWeeklyReset() {
   Managers::Data().Save(StorableDataType::Player, false);
   Managers::Mission().ResetWeeklyMission();
   Init_WeeklyTime();
-  Managers::Data().UpdateWeekly_Data();
+  Check_UpdateWeekly();
   ObserverManager::Raise(Managers::Observer().eUpdateWeekly);
 }
+
+void TimeManager::Check_UpdateWeekly() { Managers::Data().UpdateWeekly_Data(); }
 
 void TimeManager::Background_UpdateDailyTime() {
   Json_Client_Player* p = PlayerRow();

@@ -33,6 +33,8 @@ class TimeManager {
   void SaveTime_EventNotice();
   void ChangeFirstAccessDate();
   void Check_UpdateDay();
+  // The weekly data reset.
+  void Check_UpdateWeekly();
   void Clear() { ePeriodicUpdate.Clear(); }
 
   engine::DateTime NextDailyDate() const { return _nextDailyDate; }

@@ -21,7 +21,7 @@
 namespace {
 
 // Kinds whose completion flag is not named after the kind.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLoadCompleteFieldSuffixOverrides = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> LoadCompleteFieldSuffixOverrides = {{
     {"WearingCostume", "CustomizeData"},
     {"Information_Upgrade", "InformationUpgrade"},
     {"Guest_Celeb", "GuestCeleb"},
@@ -31,7 +31,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kLoadComp
 }};
 
 std::string_view LoadCompleteSuffix(std::string_view kindName) {
-  for (const auto& [kind, suffix] : kLoadCompleteFieldSuffixOverrides)
+  for (const auto& [kind, suffix] : LoadCompleteFieldSuffixOverrides)
     if (kind == kindName) return suffix;
   return kindName;
 }

@@ -113,6 +113,7 @@ std::unique_ptr<engine::GameObject> MakeCheatPopup() {
   grid.Add("AllCollectFriend", Call(root, &P::_OnAllCollectFriend));
   grid.Add("GetAllCeleb", Call(root, &P::GetAllCeleb));
   grid.Add("GetAllSpecialMerchant", Call(root, &P::GetAllSpecialMerchant));
+  grid.Add("ShowAndHideObstacle", Call(root, &P::ShowAndHideObstacle));
   grid.Add("GuideAllClear", Call(root, &P::GuideAllClear));
   grid.Add("GuideInit", Call(root, &P::GuideInit));
   grid.Add("GuideSkip", Call(root, &P::_GuideSkip));

@@ -11,11 +11,13 @@
 #include "devtools/DevServer.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Application.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/math/BigNumber.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/EventDailyMissionManager.h"
 #include "events/TokenEventManager.h"
+#include "housing/furniture/FurnitureObstacle.h"
 #include "engine/text/Format.h"
 #include "server/InAppLogic.h"
 #include "server/OxtelReward.h"
@@ -288,6 +290,13 @@ void Popup_Cheat::GetAllCeleb() {
 void Popup_Cheat::GetAllSpecialMerchant() {
   if (!devtools::IsDevServer()) return;
   Managers::Salesman().CheatSalseman();
+}
+
+void Popup_Cheat::ShowAndHideObstacle() {
+  if (!devtools::IsDevServer()) return;
+  GameManager& game = Managers::Game();
+  game.ShowObstacle = !game.ShowObstacle;
+  for (FurnitureObstacle* obstacle : engine::FindAllInLoadedScenes<FurnitureObstacle>()) obstacle->UpdateTransparency();
 }
 
 void Popup_Cheat::GuideAllClear() {

@@ -51,6 +51,8 @@ class Popup_Cheat : public SystemPopup {
   void ChangeBusTime();
   void GetAllCeleb();
   void GetAllSpecialMerchant();
+  // Obstacle markers under the furniture shown or hidden.
+  void ShowAndHideObstacle();
   void GuideAllClear();
   void GuideInit();
   void _GuideSkip();

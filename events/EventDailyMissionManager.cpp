@@ -198,9 +198,14 @@ bool EventDailyMissionManager::GetCompleteableDaily(std::string_view eventCode, 
   return false;
 }
 
+const std::array<EventDailyMissionManager::ProgressOverride, 1> EventDailyMissionManager::_progressOverrides = {{
+    {kClearMission, &EventDailyMissionManager::GetClearMissionProgress},
+}};
+
 double EventDailyMissionManager::GetQuestProgress(std::string_view eventCode, int dailyNum,
                                                   const EventDailyMission_Quest& q) const {
-  if (q.Quest_Name == kClearMission) return GetClearMissionProgress(eventCode, dailyNum, q);
+  for (const ProgressOverride& o : _progressOverrides)
+    if (q.Quest_Name == o.questName) return (this->*o.progress)(eventCode, dailyNum, q);
   return q.Quest_Count;
 }
 

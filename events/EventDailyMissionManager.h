@@ -9,6 +9,7 @@
 // A listed event without a player row gets one; a day whose state text is shorter than its quests
 // reads the missing entries as 0 and unclaimed, and every day is written back whole. Questions about
 // an event that is not listed answer 0 or false.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -78,6 +79,15 @@ class EventDailyMissionManager {
   bool GetCompleteableDaily(std::string_view eventCode, int dailyNum) const;
   double GetQuestProgress(std::string_view eventCode, int dailyNum, const EventDailyMission_Quest& q) const;
   double GetClearMissionProgress(std::string_view eventCode, int dailyNum, const EventDailyMission_Quest& q) const;
+
+  // Quest names whose progress is worked out rather than counted, with the function that does it.
+  using ProgressFunction = double (EventDailyMissionManager::*)(std::string_view, int,
+                                                                const EventDailyMission_Quest&) const;
+  struct ProgressOverride {
+    std::string_view questName;
+    ProgressFunction progress;
+  };
+  static const std::array<ProgressOverride, 1> _progressOverrides;
 
   const EventDailyMissionData* FindEvent(std::string_view eventCode) const;
   const std::vector<EventDailyMissionData>& EventDailyMissionList() const { return _eventDailyMissionList; }

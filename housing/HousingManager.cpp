@@ -27,6 +27,7 @@
 #include "housing/furniture/Furniture.h"
 #include "housing/furniture/Seat.h"
 #include "housing/furniture/SeatGroup.h"
+#include "missions/LevelUpMissionManager.h"
 #include "missions/MissionManager.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Furniture.h"
@@ -321,7 +322,8 @@ void HousingManager::RemovePlacementFurniture(const Json_Client_PlacementFurnitu
   if (it != list.end()) list.erase(it);
   DataManager& store = Managers::Data();
   store.Save(StorableDataType::PlacementFurniture, false);
-  Managers::Mission().ReceiveReportAccumulation("Deploy_Furniture", static_cast<int32_t>(list.size()), true);
+  // Straight to the level-up missions: the other receivers keep the highest count reached.
+  Managers::LevelUpMission().UpdateAccumulationMissionCount("Deploy_Furniture", static_cast<int32_t>(list.size()), true);
   store.Check_DecoPoint();
   Managers::Observer().eFurniturePlacementUpdated.Invoke();
 }

@@ -6,14 +6,17 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "housing/HousingManager.h"
 
-void NavigationController::Awake() { Managers::Housing().NavController = this; }
+void NavigationController::Awake() {
+  Managers::Housing().NavController = this;
+  _surface2D = gameObject()->GetComponent<engine::NavigationSurface>();
+}
 
 void NavigationController::OnDestroy() {
   if (Managers::Housing().NavController.Get() == this) Managers::Housing().NavController.Reset();
 }
 
 void NavigationController::Rebuild() {
-  if (auto* surface = gameObject()->GetComponent<engine::NavigationSurface>()) surface->BuildNavMesh();
+  if (engine::NavigationSurface* surface = _surface2D.Get()) surface->BuildNavMesh();
   ++_builds;
 }
 

@@ -3,6 +3,11 @@
 // Build rebuilds the navigation surface on the same object ten frames later; DelayBuild 0.55 s
 // later with every touch blocked meanwhile (the scene starts). BuildCount counts the rebuilds done.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class NavigationSurface;
+}
 
 class NavigationController : public engine::Component {
  public:
@@ -17,5 +22,7 @@ class NavigationController : public engine::Component {
 
  private:
   void Rebuild();
+  // The navigation surface on the same object, taken when created.
+  engine::Handle<engine::NavigationSurface> _surface2D;
   int _builds = 0;
 };

@@ -20,6 +20,7 @@
 #include "localserver/ClaimProof.h"
 #include "localserver/DiamondPrices.h"
 #include "localserver/LocalServer.h"
+#include "localserver/RecordBounds.h"
 #include "localserver/Store.h"
 #include "localserver/Tables.h"
 
@@ -182,6 +183,10 @@ std::optional<std::vector<DumpRecord>> ReadRecords(const bj::value& list, std::s
       return std::nullopt;
     }
     records.push_back(DumpRecord{std::move(k), ver, std::string(data->as_string())});
+    if (!WithinPlayBounds(records.back())) {
+      message = "INVALID_RECORD";
+      return std::nullopt;
+    }
   }
   return records;
 }

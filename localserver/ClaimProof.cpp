@@ -13,6 +13,7 @@
 #include "engine/io/Compression.h"
 #include "engine/io/FileSystem.h"
 #include "engine/text/Split.h"
+#include "engine/time/DateTime.h"
 
 namespace localserver {
 namespace bj = boost::json;
@@ -115,7 +116,11 @@ std::optional<Copy> ReadCopy(const DumpRecord& record) {
 // from which a new account's first claims are judged. None when the stored copy cannot be read.
 std::optional<Copy> StoredCopy(const ClaimProof::Claim& claim, const std::string& key) {
   const std::optional<DumpRecord> record = claim.stored ? claim.stored(key) : std::nullopt;
-  return record ? ReadCopy(*record) : std::optional<Copy>(Copy{});
+  if (!record) return Copy{};
+  std::optional<Copy> copy = ReadCopy(*record);
+  // A version beyond the calendar (stored before versions were checked) is none.
+  if (copy && copy->version > engine::DateTime::kMaxUnixSeconds) copy->version = 0;
+  return copy;
 }
 
 // A row at its defaults: every member absent (no count, no flag, nothing taken).
@@ -365,28 +370,52 @@ bool NoStoredCopy(std::string& why, const std::string& record) {
   return false;
 }
 
+// A value another record holds, that a carried count may not pass: the field of the first row of
+// the account's stored copy ("from" when it stores none), or of the call's newer copy when that is
+// one above it.
+struct Within {
+  std::string record, field;
+  double from = 0;
+
+  std::optional<double> Value(const Claim& c) const {
+    const std::optional<Copy> stored = StoredCopy(c, record);
+    if (!stored) return std::nullopt;
+    const std::optional<double> held =
+        stored->rows.empty() ? std::optional<double>(from) : NumberOf(Member(stored->rows.front(), field));
+    if (!held) return std::nullopt;
+    const std::optional<Copy> newer = NewerCarriedCopy(c, record, *stored);
+    if (newer && !newer->rows.empty())
+      if (auto ahead = NumberOf(Member(newer->rows.front(), field)); ahead && *ahead == *held + 1) return ahead;
+    return held;
+  }
+};
+
 struct CountCheck final : Check {
   std::string record, field;
   Select row;
   Target reaches;
   bool carried = false;
-  double spent = 0;           // what the claim takes off the call's copy of the field
-  std::optional<double> most; // how far above the stored field the call's copy is believed
+  double spent = 0;            // what the claim takes off the call's copy of the field
+  std::optional<double> most;  // how far above the stored field the call's copy is believed
+  std::optional<Within> within;  // what the call's copy is believed up to
+  double from = 0;             // the field of a row not stored yet
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
     const std::optional<Copy> newer = carried ? NewerCarriedCopy(c, record, *stored) : std::nullopt;
+    const std::optional<double> cap = newer && within ? within->Value(c) : std::nullopt;
     for (const RowPair& p : Pairs(*stored, newer)) {
       const bj::object& r = p.Shown();
       if (!row.Matches(r, c.subId)) continue;
       const std::optional<double> target = reaches.Resolve(c.subId, &r);
       if (!target) continue;
-      double value = NumberOf(Member(*p.held, field)).value_or(0);
+      double value = p.held == &DefaultRow() ? from : NumberOf(Member(*p.held, field)).value_or(0);
       if (p.mine)
         if (auto ahead = NumberOf(Member(*p.mine, field))) {
           const double before = *ahead + spent;
-          if (PassesAtMostOne(reaches.All(c.subId, &r), value, before) && (!most || before - value <= *most))
+          if (PassesAtMostOne(reaches.All(c.subId, &r), value, before) && (!most || before - value <= *most) &&
+              (!within || (cap && before <= *cap)))
             value = std::max(value, before);
         }
       if (value >= *target) return true;
@@ -816,6 +845,25 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
         if (!n->is_number() || NumberOf(n).value_or(-1) < 0) return r.Fail(std::string("the proof's \"") + name + "\" is no amount"), nullptr;
         (std::string_view(name) == "spent" ? check->spent : check->most.emplace()) = *NumberOf(n);
       }
+    if (const bj::value* from = o.if_contains("from")) {
+      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+      check->from = NumberOf(from).value_or(0);
+    }
+    if (const bj::value* within = o.if_contains("within")) {
+      if (!within->is_object()) return r.Fail("the proof's \"within\" is not an object"), nullptr;
+      Within& w = check->within.emplace();
+      w.record = r.Text(within->as_object(), "record");
+      w.field = r.Text(within->as_object(), "field");
+      if (const bj::value* from = within->as_object().if_contains("from")) {
+        if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+        w.from = NumberOf(from).value_or(0);
+      }
+    }
+    // A carried count is believed only as far as one act of play takes it: with a single target,
+    // passing at most one target bounds nothing, so the rule must say how far.
+    const bool oneTarget = !check->reaches.table || (!check->reaches.item && !check->reaches.itemSubId);
+    if (check->carried && oneTarget && !check->most && !check->within)
+      return r.Fail("the proof's carried count of one target has neither \"most\" nor \"within\""), nullptr;
     return check;
   }
   if (kind == "is") {

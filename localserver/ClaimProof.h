@@ -16,12 +16,15 @@
 //                                 (of the row with the record row's "Index" for "same"); with
 //                                 "item" its n-th "/"-joined item (from 1), plus k
 // Kinds:
-//   "count"   {"record", "row", "field", "reaches": T, "carried": true, "spent": s, "most": m}: the
-//             row's field (a number or a number's text) is at least T. With "carried", or the field
-//             of the call's copy of the record, when it is newer and its field passes at most one of
-//             the targets T takes (all items of a table field, else T itself) beyond the stored one
-//             (and lies at most m above it). With "spent", the call's copy shows the field after the
-//             claim took s off it: it is judged at its field + s.
+//   "count"   {"record", "row", "field", "reaches": T, "carried": true, "spent": s, "most": m,
+//             "within": {"record", "field", "from": n}, "from": f}: the row's field (a number or a
+//             number's text; f for a row not stored yet, else 0) is at least T. With "carried", or the field of the call's copy of the record,
+//             when it is newer and its field passes at most one of the targets T takes (all items of
+//             a table field, else T itself) beyond the stored one, lies at most m above it and does
+//             not pass the "within" record's field (of its first stored row, n when none is stored;
+//             of the call's newer copy when one above). A carried count of one target needs "most"
+//             or "within". With "spent", the call's copy shows the field after the claim took s off
+//             it: it is judged at its field + s.
 //   "is"      {"record", "row", "field", "value": v, "carried": true}: the stored row's field equals
 //             v (flags also as the texts "true"/"false", texts in any letter case); with "carried",
 //             or the call's newer copy's, when that copy turns the field to v in one row at most.

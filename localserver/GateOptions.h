@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace localserver {
@@ -27,7 +28,9 @@ struct GateOptions {
   std::string limitVersion = "1.0.0";
   std::string recommendedVersion = "1.0.0";
   std::string updateUrl = "https://store.cattown.invalid/app/cattown";
-  std::string couponVersion = "1.0.0";
+  // The options offer the web shop and the coupon to an app below this version: above the app's own
+  // (1.0.0), so a player finds them; "1.0.0" hides them.
+  std::string couponVersion = "1.0.1";
   std::string stopTitle = "Maintenance";
   std::string stopMessage = "The town is being tidied up. \r Please come back soon.";
   std::string stopLink = "https://cattown.invalid/notice";
@@ -37,6 +40,36 @@ struct GateOptions {
   std::string banEndAt = "-1";
   std::vector<EndpointFault> faults;
 };
+
+// Reads a failing endpoint as the command lines give it, "PATH=STATUS[:TIMES]" (STATUS 100 to 599,
+// TIMES 1 to 1000000); false when it is malformed.
+inline bool ReadEndpointFault(std::string_view text, EndpointFault& out) {
+  auto number = [](std::string_view digits, int min, int max, int& value) {
+    if (digits.empty() || digits.size() > 7 || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value >= min && value <= max;
+  };
+  const std::size_t eq = text.find('=');
+  if (eq == std::string_view::npos || eq == 0) return false;
+  std::string_view rest = text.substr(eq + 1);
+  int times = -1;
+  if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
+    if (!number(rest.substr(colon + 1), 1, 1000000, times)) return false;
+    rest = rest.substr(0, colon);
+  }
+  int status = 0;
+  if (!number(rest, 100, 599, status)) return false;
+  out = EndpointFault{std::string(text.substr(0, eq)), status, times};
+  return true;
+}
+
+// Reads a ban as the command lines give it, "TYPE[:END_AT]", into the options.
+inline void ReadBan(std::string_view text, GateOptions& options) {
+  const std::size_t colon = text.find(':');
+  options.banType = std::string(text.substr(0, colon));
+  if (colon != std::string_view::npos) options.banEndAt = std::string(text.substr(colon + 1));
+}
 
 // The options shared with the server's request threads.
 class GateState {

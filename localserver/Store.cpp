@@ -5,6 +5,8 @@
 #include <random>
 #include <set>
 
+#include "engine/time/DateTime.h"
+
 namespace localserver {
 
 // One prepared statement; values are always bound, never spliced into the text.
@@ -241,14 +243,22 @@ std::vector<DumpRecord> Store::LoadDumps(int64_t accountId, const std::vector<st
 }
 
 // A record older than the stored one of its key (an upload sent before a purchase but handled
-// after it) leaves the stored one; an equal version still replaces it.
+// after it) leaves the stored one; an equal version still replaces it. A stored version beyond the
+// calendar (kept from before versions were checked) is none: any record replaces it.
 bool Store::WriteDumps(int64_t accountId, const std::vector<DumpRecord>& records, int64_t now) {
   for (const auto& r : records) {
     auto s = Prepare(
         "INSERT INTO dumps (account_id, key, version, data, updated_at) VALUES (?1, ?2, ?3, ?4, ?5)"
         " ON CONFLICT (account_id, key) DO UPDATE SET version = excluded.version, data = excluded.data,"
-        " updated_at = excluded.updated_at WHERE excluded.version >= dumps.version");
-    if (!s.Bind(1, accountId).Bind(2, r.key).Bind(3, r.version).Bind(4, r.data).Bind(5, now).Run()) return false;
+        " updated_at = excluded.updated_at WHERE excluded.version >= dumps.version OR dumps.version > ?6");
+    if (!s.Bind(1, accountId)
+             .Bind(2, r.key)
+             .Bind(3, r.version)
+             .Bind(4, r.data)
+             .Bind(5, now)
+             .Bind(6, engine::DateTime::kMaxUnixSeconds)
+             .Run())
+      return false;
   }
   return true;
 }

@@ -121,7 +121,7 @@ void OfflineRewardManager::CalcularateOfflineReward() {
 
 void OfflineRewardManager::Init() {
   engine::Debug::Log("[Offline] OfflineReward Start");
-  if (Managers::IAP().IsPurchasing()) return;
+  if (Managers::IAP().isPurchasing()) return;
   if (Managers::Tutorial().IsTutorial) {
     engine::Debug::Log("[Offline] OfflineReward Tutorial Return");
     return;

@@ -7,6 +7,9 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
+#include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
+#include "engine/core/GameObject.h"
 #include "core/UpdateManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
@@ -49,6 +52,10 @@ void TutorialController::Start() {
 void TutorialController::OnDestroy() { Managers::Updater().RemoveCustomUpdate(this); }
 
 void TutorialController::CustomUpdate() {
+  if (_startWaiting && !Managers::UI().AnyPopupVisible()) {
+    _startWaiting = false;
+    Managers::Tutorial().NextTutorial(true);
+  }
   if (TutorialBase* step = _curTutorialBase.Get()) step->Execute();
   if (TutorialBase* step = _curTutorialBase.Get()) step->FixedExecute();
 }
@@ -95,8 +102,24 @@ void TutorialController::CheckTutorialClear() {
     }
   }
   MarkReplaying(replayed);
-  if (start) Managers::Tutorial().NextTutorial(true);
+  if (start) StartWhenUncovered();
   SaveRecords();
+}
+
+void TutorialController::StartWhenUncovered() {
+  // The other scenes show their own screen as a popup (the resident's house): there the lesson
+  // starts at once.
+  if (Managers::Scene().CurrentSceneType != SceneType::Main || !Managers::UI().AnyPopupVisible()) {
+    Managers::Tutorial().NextTutorial(true);
+    return;
+  }
+  // A popup the start opened (a level-up bonus left open, a gacha level-up) covers the town: the
+  // lesson starts once every popup is closed, unless another road moves the tutorial on first.
+  std::string open;
+  for (engine::GameObject* popup : Managers::UI().Popups().VisiblePopups())
+    open += (open.empty() ? "" : ", ") + popup->name();
+  Managers::Tutorial().WriteTrace("the lesson waits for the open popups: " + open);
+  _startWaiting = true;
 }
 
 bool TutorialController::IsReplaying(const TutorialBase& step) const {
@@ -166,6 +189,7 @@ void TutorialController::ResetTutorial(int startId, int endId) {
 }
 
 void TutorialController::NextTutorial(bool isReset) {
+  _startWaiting = false;
   TutorialManager& tutorial = Managers::Tutorial();
   if (!tutorial.TutorialQueue.empty()) {
     std::function<void()> action = std::move(tutorial.TutorialQueue.front());

@@ -2,7 +2,8 @@
 // The scene side of the tutorial: registers as TutorialManager::Controller, holds the steps (the
 // TutorialBase components of its own object, in component order), runs the start-up check on
 // the scene's second start-up queue, chooses and starts steps, runs the current step's
-// per-frame hooks, and owns the full-screen touch blocker and the skip button.
+// per-frame hooks, and owns the full-screen touch blocker and the skip button. A lesson the check
+// starts in the town while a popup of the start is open waits until every popup is closed.
 //
 // The start-up check replays a range of lines when one of its lines is not clear, except that a
 // range whose saved lines (rows that came from the player's save, not fresh defaults) are all
@@ -64,6 +65,8 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   bool IsTouchBlock() const { return _isTouchBlock; }
   // The start-up check has run in this scene.
   bool StartUpChecked() const { return _startUpChecked; }
+  // The start-up check's lesson waits for the popups open at the start to close.
+  bool StartWaiting() const { return _startWaiting; }
   void SetIsTouchBlock(bool value);
 
   TutorialBase* CurrentTutorial() const { return _curTutorialBase.Get(); }
@@ -73,6 +76,8 @@ class TutorialController : public engine::Component, public ICustomUpdate {
 
  private:
   void SaveRecords();
+  // The start-up check's NextTutorial(true): at once, or once no popup is open.
+  void StartWhenUncovered();
   // Marks clear the lines of the steps done for good and keeps them so through the resets.
   void KeepDoneStepsClear();
   // Opens the last line of each step left undone (TutorialBase::IsLeftUndone).
@@ -86,6 +91,7 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   std::set<int> _keptClear;
   bool _isTouchBlock = false;
   bool _startUpChecked = false;
+  bool _startWaiting = false;
   engine::Handle<TutorialBase> _curTutorialBase;
   std::vector<engine::Handle<TutorialBase>> _tutorialBaseList;
 };

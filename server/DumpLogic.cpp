@@ -599,13 +599,15 @@ void DumpLogic::DumpLoad(const HttpParams& param) {
                                 return;
                               }
                               const bool whole = SuccessDumpLoad(res);
-                              // Kinds a whole reply did not carry have no server copy; kinds a
-                              // broken reply did not carry could not be read: they go on with
-                              // the local copy.
+                              // Kinds a whole reply did not carry have no server copy: one the
+                              // server's list did not name either (an empty local record asks for
+                              // a copy the server never had) goes on with the local copy. Kinds a
+                              // broken reply did not carry could not be read: the local copy too.
                               for (const auto& key : keys) {
                                 if (!State().pending.count(key)) continue;
-                                if (whole) State().pending.erase(key);
-                                else TakeLocalCopy(key, true);
+                                if (!whole) TakeLocalCopy(key, true);
+                                else if (!record_io::ServerListsCopy(key)) TakeLocalCopy(key, false);
+                                else State().pending.erase(key);
                               }
                             });
 }

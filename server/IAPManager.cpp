@@ -174,7 +174,7 @@ std::string IAPManager::GetPackageLabel(const std::string& productId) {
 }
 
 bool IAPManager::ObtainPackage(const std::string& productId, std::function<void()> callback) {
-  if (IsPurchasing()) {
+  if (isPurchasing()) {
     engine::Debug::LogWarning("[IAP] Purchase already waiting : " + purchasingProduct_);
     return false;
   }

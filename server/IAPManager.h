@@ -47,7 +47,7 @@ class IAPManager {
   // Starts the store purchase of productId with callback as the completion. Refused (false) while
   // another purchase waits for the store's answer or the server's check.
   bool ObtainPackage(const std::string& productId, std::function<void()> callback);
-  bool IsPurchasing() const { return !purchasingProduct_.empty(); }
+  bool isPurchasing() const { return !purchasingProduct_.empty(); }
   // The store's price of productId as shown on a buy button ("USD 4.99"); empty when the store
   // does not list it.
   static std::string GetPackageLabel(const std::string& productId);

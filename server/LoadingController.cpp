@@ -11,7 +11,7 @@
 
 void LoadingController::Awake() {
   engine::DontDestroyOnLoad(gameObject());
-  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& s) { OnEngineSceneLoaded(s); });
+  engine::Engine::Get().scenes.sceneLoaded.Add(this, [this](engine::Scene& s) { LoadingCompleted(s); });
 }
 
 void LoadingController::OnDestroy() {
@@ -28,12 +28,12 @@ bool LoadingController::IsInScene(SceneType type) {
 
 void LoadingController::LoadScene(SceneType type) {
   Managers::Data().IsDataLoading = true;
-  type_ = type;
+  _loadSceneType = type;
   Managers::Clear();
-  StartRoutine(LoadRoutine(type));
+  StartRoutine(LoadProcess(type));
 }
 
-engine::Routine LoadingController::LoadRoutine(SceneType type) {
+engine::Routine LoadingController::LoadProcess(SceneType type) {
   auto op = engine::Engine::Get().scenes.LoadSceneAsync(SceneName(type));
   op->SetAllowSceneActivation(false);
   while (!op->isDone()) {
@@ -48,14 +48,14 @@ engine::Routine LoadingController::LoadRoutine(SceneType type) {
   }
 }
 
-void LoadingController::OnEngineSceneLoaded(engine::Scene& scene) {
-  if (scene.name() != SceneName(type_)) return;
+void LoadingController::LoadingCompleted(engine::Scene& scene) {
+  if (scene.name() != SceneName(_loadSceneType)) return;
   engine::Application::UnloadUnusedAssets();
-  StartRoutine(SettleRoutine());
+  StartRoutine(DelayLoaded());
 }
 
-engine::Routine LoadingController::SettleRoutine() {
-  co_await engine::WaitSeconds{kSettleTime};
+engine::Routine LoadingController::DelayLoaded() {
+  co_await engine::WaitSeconds{_loadingDelay};
   auto& sm = Managers::Scene();
   if (sm.OnSceneLoaded) {
     auto action = std::move(sm.OnSceneLoaded);

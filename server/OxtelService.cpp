@@ -358,8 +358,8 @@ void OxtelService::ShowErrorPopup(int status) {
   if (GameState == "Quit") return;
   // Before the registry exists there is no screen to show it on.
   if (!Managers::Instance()) return;
-  // A popup already up keeps its first status and its closing rule.
-  if (Managers::UI().IsPopupVisible("CheckError")) return;
+  // A popup already up is not shown again, but the later status takes it over (its text, its
+  // time scale and its closing rule).
   Managers::UI().ShowPopupWith("CheckError", static_cast<int>(status));
 }
 

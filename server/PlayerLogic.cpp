@@ -201,27 +201,28 @@ int PlayerLogic::LastCashRefusal() { return Calls().lastRefusal; }
 
 bool PlayerLogic::EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
                                  std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
-                                 std::function<void()> notDone) {
+                                 std::function<void()> notDone, bool claimedIsPaid) {
   return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget,
-                  std::move(notDone));
+                  std::move(notDone), claimedIsPaid);
 }
 
 bool PlayerLogic::EarnPlayerCash(const std::string& type, const std::vector<int32_t>& sub_id, double value, Dump dump,
                                  std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
                                  std::function<void()> notDone) {
   return SendCash(EarnPath(type, sub_id), true, value, dump, std::move(callback), isEffect, effectTarget,
-                  std::move(notDone));
+                  std::move(notDone), false);
 }
 
 bool PlayerLogic::UsePlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
                                 std::function<void()> callback, std::function<void()> notDone) {
-  return SendCash(UsePath(type, sub_id), false, value, dump, std::move(callback), false, nullptr, std::move(notDone));
+  return SendCash(UsePath(type, sub_id), false, value, dump, std::move(callback), false, nullptr, std::move(notDone),
+                  false);
 }
 
 
 bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, const Dump& dump,
                            std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
-                           std::function<void()> notDone) {
+                           std::function<void()> notDone, bool claimedIsPaid) {
   if (IsCashCallWaiting(path)) {
     engine::Debug::LogWarning("[Cash] Still waiting for the same call: " + path);
     return false;
@@ -245,6 +246,14 @@ bool PlayerLogic::SendCash(const std::string& path, bool earn, double value, con
     // The game has quit: the carried kinds stayed out of its uploads, and the next start takes
     // the server's copies.
     if (!Managers::Instance()) return;
+    if (!res.Success && claimedIsPaid && earn && res.StatusCode == 409 &&
+        res.ServerErrorMessage == "SERVER_ALREADY_CLAIMED") {
+      // Paid before (a second press, a reply lost to a cut): the player holds it.
+      Log::Info("Already claimed");
+      if (callback) callback();
+      GetPlayerInfo();
+      return;
+    }
     if (!res.Success) {
       Calls().lastRefusal = res.StatusCode;
       Fail(res);

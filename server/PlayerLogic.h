@@ -89,10 +89,12 @@ class PlayerLogic {
   // and a new download of the kinds the dump carried, which stay held (no save, no upload) until
   // the server's copies are taken in. notDone runs once after a refusal or an ending without a
   // reply. False: the same call is still waiting (logged, nothing sent, neither callback runs).
+  // With claimedIsPaid a refusal as paid before (409 "ALREADY_CLAIMED") is taken as paid: the
+  // completion and the new "player/info" follow, with no error popup and no flying diamonds.
   [[nodiscard]] static bool EarnPlayerCash(const std::string& type, int32_t sub_id, double value, Dump dump,
                                            std::function<void()> callback, bool isEffect = false,
                                            engine::GameObject* effectTarget = nullptr,
-                                           std::function<void()> notDone = {});
+                                           std::function<void()> notDone = {}, bool claimedIsPaid = false);
   [[nodiscard]] static bool EarnPlayerCash(const std::string& type, const std::vector<int32_t>& sub_id, double value,
                                            Dump dump, std::function<void()> callback, bool isEffect = false,
                                            engine::GameObject* effectTarget = nullptr,
@@ -123,5 +125,5 @@ class PlayerLogic {
  private:
   static bool SendCash(const std::string& path, bool earn, double value, const Dump& dump,
                        std::function<void()> callback, bool isEffect, engine::GameObject* effectTarget,
-                       std::function<void()> notDone);
+                       std::function<void()> notDone, bool claimedIsPaid);
 };

@@ -5,6 +5,8 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -38,7 +40,7 @@ struct AuditStore {
   std::vector<AuditLine> lines;
 };
 
-constexpr std::array<std::pair<StorableDataType, std::string_view>, 12> kShortKeys = {{
+constexpr std::array<std::pair<StorableDataType, std::string_view>, 12> _shortKeyByType = {{
     {StorableDataType::ShopFurnitureSlot, "S_FurnitureSlot"},
     {StorableDataType::PlacementFurniture, "PlaceFurniture"},
     {StorableDataType::ShopCustomizeSlot, "S_CustomizeSlot"},
@@ -302,9 +304,18 @@ constexpr std::array<ListReplacer, kStorableDataTypeCount> kListReplacers = {
     &ReplaceList<&ClientRecords::Client_EventMergeDataList>,
 };
 
-// The text transformation of a handed-back record before it is read.
-std::string PreProcess(const std::string& key, std::string rawData) {
-  if (key != "Furniture" && key != "Customize") return rawData;
+// Server key back to the kind's name, for the short keys; built once from _shortKeyByType.
+const std::map<std::string_view, std::string_view>& _shortKeyToLogicalKey() {
+  static const std::map<std::string_view, std::string_view> kMap = [] {
+    std::map<std::string_view, std::string_view> m;
+    for (const auto& [type, key] : _shortKeyByType) m.emplace(key, StorableDataTypeName(type));
+    return m;
+  }();
+  return kMap;
+}
+
+// Furniture and costume data handed back by a reply is compressed unless it is plain rows.
+std::string DecompressUnlessRows(std::string rawData) {
   if (rawData.find("CodeName") != std::string::npos) return rawData;
   try {
     return Compression::DeCompression(rawData);
@@ -313,16 +324,43 @@ std::string PreProcess(const std::string& key, std::string rawData) {
   }
 }
 
-// The action after a handed-back record has been applied.
+// The text transformation of a handed-back record before it is read, by server key.
+struct DumpPreProcessor {
+  std::string_view key;
+  std::string (*process)(std::string rawData);
+};
+constexpr std::array<DumpPreProcessor, 2> _dumpPreProcessors = {{
+    {"Furniture", &DecompressUnlessRows},
+    {"Customize", &DecompressUnlessRows},
+}};
+
+// The action after a handed-back record has been applied, by server key.
+struct DumpPostAction {
+  std::string_view key;
+  void (*action)();
+};
+constexpr std::array<DumpPostAction, 4> _dumpPostActions = {{
+    {"Collect_Friend",
+     [] {
+       if (auto* view = engine::FindInLoadedScenes<FriendIllustView>(false)) view->SetIllust();
+     }},
+    {"DailyMission", [] { Managers::Mission().Load(); }},
+    {"ResidentSlot",
+     [] {
+       if (auto* view = engine::FindInLoadedScenes<ResidentApplicantsView>(false)) view->UpdateState();
+     }},
+    {"Delivery", [] { Managers::Data().UpdateDeliverySlotData(); }},
+}};
+
+std::string PreProcess(const std::string& key, std::string rawData) {
+  for (const DumpPreProcessor& p : _dumpPreProcessors)
+    if (p.key == key) return p.process(std::move(rawData));
+  return rawData;
+}
+
 void PostAction(const std::string& key) {
-  if (key == "DailyMission") Managers::Mission().Load();
-  else if (key == "Collect_Friend") {
-    if (auto* view = engine::FindInLoadedScenes<FriendIllustView>(false)) view->SetIllust();
-  }
-  else if (key == "Delivery") Managers::Data().UpdateDeliverySlotData();
-  else if (key == "ResidentSlot") {
-    if (auto* view = engine::FindInLoadedScenes<ResidentApplicantsView>(false)) view->UpdateState();
-  }
+  for (const DumpPostAction& p : _dumpPostActions)
+    if (p.key == key) p.action();
 }
 
 }  // namespace
@@ -335,14 +373,14 @@ bool ServerManager::IsCompressedSave(StorableDataType type) {
 // ---- keys
 
 std::string ServerManager::GetKeyString(StorableDataType dataType) {
-  for (const auto& [type, key] : kShortKeys)
+  for (const auto& [type, key] : _shortKeyByType)
     if (type == dataType) return std::string(key);
   return std::string(StorableDataTypeName(dataType));
 }
 
 std::string ServerManager::GetKeyString(std::string_view key) {
-  for (const auto& [type, shortKey] : kShortKeys)
-    if (shortKey == key) return std::string(StorableDataTypeName(type));
+  const auto& logical = _shortKeyToLogicalKey();
+  if (auto it = logical.find(key); it != logical.end()) return std::string(it->second);
   return std::string(key);
 }
 

@@ -3,6 +3,7 @@
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
+#include "core/hud/panels/UI_UrgentMessage.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
@@ -61,11 +62,17 @@ void UrgentManager::Check_Urgnet() {
 }
 
 void UrgentManager::ShowUrgent(const std::string& message) {
-  if (engine::GameObject* banner = Banner()) banner->SendMessage("ShowUrgent", message);
+  if (engine::GameObject* banner = Banner()) {
+    _messageUI = banner->GetComponent<UI_UrgentMessage>();
+    banner->SendMessage("ShowUrgent", message);
+  }
 }
 
 void UrgentManager::HideUrgent() {
-  if (engine::GameObject* banner = Banner()) banner->SendMessage("HideUrgent");
+  if (engine::GameObject* banner = Banner()) {
+    _messageUI = banner->GetComponent<UI_UrgentMessage>();
+    banner->SendMessage("HideUrgent");
+  }
 }
 
 void UrgentManager::SendUrgent() {

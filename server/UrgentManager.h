@@ -4,12 +4,16 @@
 // compared with the game clock after adding the gate's time offset in hours.
 //
 // The banner is the scene object "UI_UrgentMessage"; it takes the operations "ShowUrgent" (the
-// message) and "HideUrgent". Without one in the scene nothing is shown.
+// message) and "HideUrgent". Without one in the scene nothing is shown. Each show or hide that
+// finds the banner remembers it as _messageUI.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/time/DateTime.h"
+
+class UI_UrgentMessage;
 
 class UrgentManager {
  public:
@@ -31,6 +35,8 @@ class UrgentManager {
   const std::optional<std::string>& Message() const { return _message; }
   float InvokeTime() const { return _invokeTime; }
   float HideTime() const { return _hideTime; }
+  // The banner last found in the open scene (none once it is gone).
+  UI_UrgentMessage* MessageUI() const { return _messageUI.Get(); }
 
  private:
   std::optional<std::string> _message;
@@ -39,4 +45,5 @@ class UrgentManager {
   int64_t _expireAt = 0;
   float _invokeTime = 0;
   float _hideTime = 0;
+  engine::Handle<UI_UrgentMessage> _messageUI;
 };

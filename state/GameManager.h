@@ -124,10 +124,13 @@ class GameManager {
   // reply came (after the error popup; without a reply the server's outcome is fetched, see
   // PlayerLogic). While the same call (reason and sub id) is still waiting for its reply, a repeat
   // is refused and logged before anything is written, no callback runs and false is returned:
-  // the caller treats it as not done.
+  // the caller treats it as not done. With claimedIsPaid (a reward the player holds once), the
+  // server's answer that it paid the claim before (409 "ALREADY_CLAIMED") is taken as paid: the
+  // callback runs, with no error popup and no flying diamonds.
   [[nodiscard]] bool EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
                                  Dump dump, std::function<void()> callback, bool isEffect = false,
-                                 engine::GameObject* effectTarget = nullptr, std::function<void()> notDone = {});
+                                 engine::GameObject* effectTarget = nullptr, std::function<void()> notDone = {},
+                                 bool claimedIsPaid = false);
   [[nodiscard]] bool UseDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
                                 Dump dump, std::function<void()> callback, std::function<void()> notDone = {});
   // Event currency by reward key: count times the Currency of the first EventRelease_Content row

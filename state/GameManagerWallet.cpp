@@ -207,7 +207,7 @@ void GameManager::UseMoney(MoneyType type, const BigNumber& value, const std::st
 
 bool GameManager::EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
                               Dump dump, std::function<void()> callback, bool isEffect,
-                              engine::GameObject* effectTarget, std::function<void()> notDone) {
+                              engine::GameObject* effectTarget, std::function<void()> notDone, bool claimedIsPaid) {
   if (PlayerLogic::IsCashCallWaiting(PlayerLogic::EarnPath(type, sub_id))) {
     engine::Debug::LogWarning("[Cash] Still waiting for the same earn: " + PlayerLogic::EarnPath(type, sub_id));
     return false;
@@ -216,7 +216,7 @@ bool GameManager::EarnDiamond(const std::string& type, int32_t sub_id, double va
   engine::Debug::Log(fmt::format("!!! Player Earn Cash : {0}, {1}, {2}, {3}, {4}", type, sub_id,
                                  engine::text::FormatGeneral(value), DumpFirstData(dump), cause));
   if (!PlayerLogic::EarnPlayerCash(type, sub_id, value, std::move(dump), std::move(callback), isEffect, effectTarget,
-                                   std::move(notDone)))
+                                   std::move(notDone), claimedIsPaid))
     return false;
   ObserverManager::Raise(Managers::Observer().eGainMoney);
   return true;

@@ -81,6 +81,14 @@ std::optional<std::string> MemberText(const engine::json::In& member);
 std::optional<int32_t> MemberInt(const engine::json::In& member);
 std::optional<bool> MemberBool(const engine::json::In& member);
 std::optional<double> MemberDouble(const engine::json::In& member);
+// The member read with read (one of the four above), or fallback when it is missing, null or does
+// not read; one that is there and not null but does not read is damage and sets damaged.
+template <class T, class Read>
+T MemberOr(const engine::json::In& member, Read read, T fallback, bool& damaged) {
+  if (auto value = read(member)) return *value;
+  if (!member.Missing() && !member.IsNull()) damaged = true;
+  return fallback;
+}
 
 }  // namespace record_io
 
@@ -188,8 +196,8 @@ class ReadWriteJsonData {
       if (!dump.data.empty() && dump.data != "[]") {
         TakeLocalDump(dump);
         record_io::ChangeLoadComplete(_dumpKey);
-      } else if (_dumpKey == "MergeItemLog" || _dumpKey == "TutorialLog") {
-        // Kinds whose rows are made in play: an empty record is a player who has none yet.
+      } else if (_dumpKey == "MergeItemLog") {
+        // The default rows stand.
         record_io::ChangeLoadComplete(_dumpKey);
       } else {
         EmptyLocalData();

@@ -33,7 +33,7 @@ CharacterController* CharacterManager::FindNearestCharacter(CharacterController*
   return nullptr;
 }
 
-bool CharacterManager::CanSpawnEnemy() const {
+bool CharacterManager::CheckCanSpawnEnemy() const {
   const ::EnemyTimer* timer = EnemyTimer.Get();
   return !CurrentEnemy && timer && timer->RemainingTime() <= 0;
 }

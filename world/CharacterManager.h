@@ -62,7 +62,8 @@ class CharacterManager {
   const std::vector<std::shared_ptr<ConversationRoom>>& ConversationRooms() const { return _conversationRoomList; }
 
   // No trouble-maker present and the cool-down over (a scene without the timer has none).
-  bool CanSpawnEnemy() const;
+  bool CheckCanSpawnEnemy() const;
+  bool CanSpawnEnemy() const { return CheckCanSpawnEnemy(); }
   // A trouble-maker of a kind drawn uniformly: a free pooled one of that kind, or a new one from
   // its template; initialised. Null when its template is missing.
   EnemyController* GetVisitableEnemy();

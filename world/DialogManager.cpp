@@ -216,7 +216,7 @@ engine::Routine DialogManager::TypingRoutine(std::string text) {
       if (engine::ui::Text* label = panel->Speakers[static_cast<std::size_t>(_speakerIndex)].DialogueTMP.Get())
         label->SetText(label->text() + word + " ");
     if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Text);
-    co_await engine::WaitSeconds{kTypingSeconds};
+    co_await engine::WaitSeconds{_typingSpeed};
   }
   EndTyping();
 }

@@ -25,7 +25,7 @@ class DialogManager {
  public:
   using Action = std::function<void()>;
 
-  static constexpr float kTypingSeconds = 0.08f;
+  static constexpr float _typingSpeed = 0.08f;
   static constexpr float kButtonEnableSeconds = 0.2f;
   static constexpr const char* kCanvasName = "Canvas - Dialog Panel";
   static constexpr const char* kNoLinesWarning = "대사가 없습니다.";

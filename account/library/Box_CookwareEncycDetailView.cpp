@@ -33,8 +33,18 @@ void Box_CookwareEncycDetailView::Init(const Json_Model_Cookware_Skin& row) {
 }
 
 void Box_CookwareEncycDetailView::UpdateGUI() {
-  encyc_layout::SetIcon(_cookwareIcon, _model.CodeName);
+  SetCookwareIcon();
+  SetPanelColor();
+  SetOwnedIcon();
+}
+
+void Box_CookwareEncycDetailView::SetCookwareIcon() { encyc_layout::SetIcon(_cookwareIcon, _model.CodeName); }
+
+void Box_CookwareEncycDetailView::SetPanelColor() {
   _panelImage->color = Murkhollow::Utils::ColorUtility::GetColor(ItemGradeName(_model.Grade), false);
+}
+
+void Box_CookwareEncycDetailView::SetOwnedIcon() {
   const engine::Color tint = encyc_layout::OwnedTint(_client && _client->State != 0);
   _cookwareIcon->color = tint;
   _checkIcon->color = tint;

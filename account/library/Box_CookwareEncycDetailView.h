@@ -26,6 +26,11 @@ class Box_CookwareEncycDetailView : public EncycDetailBox {
 
   void Init(const Json_Model_Cookware_Skin& row);
   void UpdateGUI();
+  void SetCookwareIcon();
+  // The frame takes the grade's colour.
+  void SetPanelColor();
+  // The icon and the check mark are tinted by ownership.
+  void SetOwnedIcon();
   void OnSeleted();
   void Seleted();
 

@@ -65,14 +65,28 @@ std::pair<int, int> Box_CostumeEncyc::OwnedOfGroup(int32_t groupCategory) {
 }
 
 void Box_CostumeEncyc::UpdateGUI() {
+  SetName();
+  SetCostumeIcon();
+  SetProgress();
+  SetFont();
+}
+
+void Box_CostumeEncyc::SetName() {
   _nameTMP->SetText(TranslateHandler::ReadText(fmt::format("Library_{0:03}", _data.Category + 6)));
+}
+
+void Box_CostumeEncyc::SetCostumeIcon() {
   const std::vector<std::string> parts = engine::text::Split(_data.CodeName, '_');
   encyc_layout::SetIcon(_costumeIcon, (parts.empty() ? std::string() : parts.front()) + "_0001");
+}
+
+void Box_CostumeEncyc::SetProgress() {
   const auto [owned, total] = OwnedOfGroup(_categoryNum);
   _fillTMP->SetText(fmt::format("{0}/{1}", owned, total));
   _fiil->fillAmount = Murkhollow::Mathz::Math::Percent(static_cast<float>(owned), static_cast<float>(total));
-  Managers::Font().SetupFont(std::vector<engine::ui::Text*>{_nameTMP, _fillTMP});
 }
+
+void Box_CostumeEncyc::SetFont() { Managers::Font().SetupFont(std::vector<engine::ui::Text*>{_nameTMP, _fillTMP}); }
 
 void Box_CostumeEncyc::OnSeleted() {
   if (CostumeEncycPanel* panel = _panel.Get()) panel->SeletedBox(this);

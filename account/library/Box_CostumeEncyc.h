@@ -30,6 +30,11 @@ class Box_CostumeEncyc : public engine::Component {
 
   void Init(int32_t categoryNum);
   void UpdateGUI();
+  void SetName();
+  // The group's icon: its first row's kind with "_0001".
+  void SetCostumeIcon();
+  void SetProgress();
+  void SetFont();
   void OnSeleted();
 
   // Whether a costume row of category belongs to the group of groupCategory (4 takes 6, 5 takes 7).

@@ -15,7 +15,13 @@ Box_CostumeEncycDetailView* Box_CostumeEncycDetailView::Make(engine::GameObject*
 }
 
 void Box_CostumeEncycDetailView::UpdateGUI() {
-  encyc_layout::SetIcon(_costumeIcon, _data.CodeName);
+  SetCostumeIcon();
+  SetOwnedIcon();
+}
+
+void Box_CostumeEncycDetailView::SetCostumeIcon() { encyc_layout::SetIcon(_costumeIcon, _data.CodeName); }
+
+void Box_CostumeEncycDetailView::SetOwnedIcon() {
   const engine::Color tint = encyc_layout::OwnedTint(Box_CostumeEncyc::IsOwned(_data.CodeName));
   _costumeIcon->color = tint;
   _checkIcon->color = tint;

@@ -14,4 +14,7 @@ class Box_CostumeEncycDetailView : public EncycDetailBox {
   const Json_Model_Customize& Data() const { return _data; }
   void Init(const Json_Model_Customize& row) { _data = row; }
   void UpdateGUI();
+  void SetCostumeIcon();
+  // The icon and the check mark are tinted by ownership.
+  void SetOwnedIcon();
 };

@@ -35,11 +35,19 @@ void Box_FriendEncyc::Init(const std::string& kind, int index) {
 }
 
 void Box_FriendEncyc::UpdateGUI() {
-  _nameTMP->SetText(TranslateHandler::ReadText(fmt::format("Library_{0:03}", _libraryNameNum + 23)));
-  encyc_layout::SetIcon(_kindIcon, _kind);
+  SetName();
+  SetFriendIcon();
   SetProgress();
-  Managers::Font().SetupFont(std::vector<engine::ui::Text*>{_nameTMP, _fillTMP});
+  SetFont();
 }
+
+void Box_FriendEncyc::SetName() {
+  _nameTMP->SetText(TranslateHandler::ReadText(fmt::format("Library_{0:03}", _libraryNameNum + 23)));
+}
+
+void Box_FriendEncyc::SetFriendIcon() { encyc_layout::SetIcon(_kindIcon, _kind); }
+
+void Box_FriendEncyc::SetFont() { Managers::Font().SetupFont(std::vector<engine::ui::Text*>{_nameTMP, _fillTMP}); }
 
 void Box_FriendEncyc::SetProgress() {
   const LibraryDataHandler& library = DataFinder::Library();

@@ -28,7 +28,11 @@ class Box_FriendEncyc : public engine::Component {
 
   void Init(const std::string& kind, int index);
   void UpdateGUI();
+  void SetName();
+  // The kind's icon.
+  void SetFriendIcon();
   void SetProgress();
+  void SetFont();
   void OnSelected();
 
  private:

@@ -38,8 +38,24 @@ void Group(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewa
   for (const RewardData* r : found) out.push_back({*r, {}, false});
 }
 
+// The package group (500 to 599), the currency group (below 200) and the recipe group (400 up to
+// high).
+void CheckMultipleReward_IAP(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards) {
+  Group(out, rewards, 500, 599, "IAP");
+}
+
+void CheckMultipleReward_Currency(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards) {
+  Group(out, rewards, INT32_MIN, 199, "Currency");
+}
+
+void CheckMultipleReward_Recipe(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards,
+                                int32_t high) {
+  Group(out, rewards, 400, high, "Recipe");
+}
+
 // The gifts: one "RandomGift" cell for a resident's mail that holds any, else as a group.
-void Gifts(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards, std::string_view npcName) {
+void CheckMultipleReward_Gift(std::vector<MailRewardCell>& out, const std::vector<RewardData>& rewards,
+                              std::string_view npcName) {
   if (npcName.find("Resident") == std::string_view::npos) return Group(out, rewards, 200, 399, "Gift");
   for (const RewardData& r : rewards)
     if (InRange(r, 200, 399)) {
@@ -91,10 +107,10 @@ std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::str
     out.push_back({{}, "Gift", true});
     return out;
   }
-  Group(out, rewards, 500, 599, "IAP");
-  Group(out, rewards, INT32_MIN, 199, "Currency");
-  Gifts(out, rewards, npcName);
-  Group(out, rewards, 400, 499, "Recipe");
+  CheckMultipleReward_IAP(out, rewards);
+  CheckMultipleReward_Currency(out, rewards);
+  CheckMultipleReward_Gift(out, rewards, npcName);
+  CheckMultipleReward_Recipe(out, rewards, 499);
   First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
   First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");
   First(out, rewards, RewardKind::Customize, RewardKind::SetCustomize, "Customize");
@@ -106,9 +122,9 @@ std::vector<MailRewardCell> Row(const std::vector<RewardData>& rewards, std::str
 
 std::vector<MailRewardCell> Detail(const std::vector<RewardData>& rewards, std::string_view npcName) {
   std::vector<MailRewardCell> out;
-  Group(out, rewards, INT32_MIN, 199, "Currency");
-  Gifts(out, rewards, npcName);
-  Group(out, rewards, 400, INT32_MAX, "Recipe");
+  CheckMultipleReward_Currency(out, rewards);
+  CheckMultipleReward_Gift(out, rewards, npcName);
+  CheckMultipleReward_Recipe(out, rewards, INT32_MAX);
   First(out, rewards, RewardKind::Dia, RewardKind::Other, "");
   First(out, rewards, RewardKind::Furniture, RewardKind::SetFurniture, "Furniture");
   First(out, rewards, RewardKind::Customize, RewardKind::Other, "Customize");

@@ -16,7 +16,9 @@ bool Earn(const std::string& type, double amount, const std::string& cause, Flag
   RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
   if (!copy.empty() && copy.front()) (*copy.front()).*flag = true;
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
-  return Managers::Game().EarnDiamond(type, 0, amount, cause, std::move(dump), std::move(accepted), true);
+  // Held once ever: a claim the server paid before (a second press, a reply a cut lost) is paid.
+  return Managers::Game().EarnDiamond(type, 0, amount, cause, std::move(dump), std::move(accepted), true, nullptr, {},
+                                      true);
 }
 
 void Mark(Flag flag) {

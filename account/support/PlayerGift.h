@@ -1,7 +1,8 @@
 #pragma once
 // A one-time diamond gift marked by a flag of the player row: the server is asked with a copy of
 // the player record in which the flag is already set; only once it accepted is the live row marked
-// and saved locally. A gift still waiting for its reply is refused by the wallet.
+// and saved locally. A gift still waiting for its reply is refused by the wallet; one the server
+// answers it paid before (409 "ALREADY_CLAIMED") is taken as accepted, with no error popup.
 #include <functional>
 #include <string>
 

@@ -1,11 +1,14 @@
 // The local game server as a program: serves on 127.0.0.1 until interrupted.
 //   localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]
 //               [--country CC] [--client-key KEY]... [--maintenance] [--master]
-//               [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]] [--fail PATH=STATUS[:TIMES]]...
+//               [--limit-version V] [--recom-version V] [--coupon-version V] [--ban TYPE[:END_AT]]
+//               [--fail PATH=STATUS[:TIMES]]...
 //               [--development] [--session-lifetime SECONDS] [--no-events]
 // Port 0 (the default) takes any free port; the ports in use are printed on start. The service
 // gate answers under "ox/" on the same port. --ban "0" refuses every sign-in; --fail makes an
-// endpoint (such as "auth/login" or "ox/gate/info") answer STATUS, TIMES times or always.
+// endpoint (such as "auth/login" or "ox/gate/info") answer STATUS, TIMES times or always;
+// --coupon-version sets the version below which the options offer the web shop and the coupon
+// (1.0.1 by default, above the app's 1.0.0).
 // --development serves as a development server (the developer tools' cash reasons are honoured);
 // --session-lifetime sets how long a sign-in lasts (a day by default); --no-events announces no event.
 #include <csignal>
@@ -32,7 +35,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: localserver [--port N] [--ntp-port N] [--db FILE] [--content DIR] [--offset HOURS]\n"
                "                   [--country CC] [--client-key KEY]... [--maintenance] [--master]\n"
-               "                   [--limit-version V] [--recom-version V] [--ban TYPE[:END_AT]]\n"
+               "                   [--limit-version V] [--recom-version V] [--coupon-version V] [--ban TYPE[:END_AT]]\n"
                "                   [--fail PATH=STATUS[:TIMES]]... [--development] [--session-lifetime SECONDS] [--no-events]\n");
   return 2;
 }
@@ -81,25 +84,12 @@ int main(int argc, char** argv) {
     else if (arg == "--client-key") options.gate.clientKeys.emplace_back(value);
     else if (arg == "--limit-version") options.gate.limitVersion = value;
     else if (arg == "--recom-version") options.gate.recommendedVersion = value;
-    else if (arg == "--ban") {
-      const std::string ban = value;
-      const std::size_t colon = ban.find(':');
-      options.gate.banType = ban.substr(0, colon);
-      if (colon != std::string::npos) options.gate.banEndAt = ban.substr(colon + 1);
-    } else if (arg == "--fail") {
-      // PATH=STATUS[:TIMES]
-      const std::string fail = value;
-      const std::size_t eq = fail.find('=');
-      if (eq == std::string::npos || eq == 0) return Usage();
-      std::string rest = fail.substr(eq + 1);
-      int64_t status = 0, times = -1;
-      const std::size_t colon = rest.find(':');
-      if (colon != std::string::npos) {
-        if (!ReadInt(rest.substr(colon + 1).c_str(), 1, 1000000, times)) return Usage();
-        rest = rest.substr(0, colon);
-      }
-      if (!ReadInt(rest.c_str(), 100, 599, status)) return Usage();
-      options.gate.faults.push_back({fail.substr(0, eq), static_cast<int>(status), static_cast<int>(times)});
+    else if (arg == "--coupon-version") options.gate.couponVersion = value;
+    else if (arg == "--ban") localserver::ReadBan(value, options.gate);
+    else if (arg == "--fail") {
+      localserver::EndpointFault fault;
+      if (!localserver::ReadEndpointFault(value, fault)) return Usage();
+      options.gate.faults.push_back(std::move(fault));
     } else return Usage();
   }
 

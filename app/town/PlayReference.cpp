@@ -27,12 +27,15 @@ constexpr std::array kOptions = {
                     "(play-clock.json); by default $XDG_DATA_HOME/cat-town, else ~/.local/share/cat-town"},
     PlayOptionEntry{"--seconds", "N",
                     "simulated seconds in the town, from 0 to a day (more exits 2 with the usage), 60 unless given; "
-                    "with a script the town stays only as long as the script, plus N when given"},
+                    "with a script or the explorer the town stays only as long as they play, plus N when given"},
     PlayOptionEntry{"--settings", "F",
                     "settings over content/settings.json; a given \"development\" holds, and the runner plays on the "
                     "development settings only when none is given: with content/settings_live.json the local server "
                     "serves as a live server and the developer tools are out of reach"},
-    PlayOptionEntry{"--script", "FILE", "plays the file's steps (the next table) once the town has started"},
+    PlayOptionEntry{"--script", "FILE",
+                    "plays the file's steps (the next table) once the town has started, or on the popup of the "
+                    "server's answer that stopped the boot (a ban, a required update, maintenance, an error: the "
+                    "run then exits 1, the town not reached)"},
     PlayOptionEntry{"--clock", "HH:MM",
                     "with --local: the run's one clock, which the device, the game and the local server read and the "
                     "frames, waits and away steps move, starts today at HH:MM UTC; without it a run on a data folder "
@@ -67,13 +70,43 @@ constexpr std::array kOptions = {
     PlayOptionEntry{"--crash-at", "S",
                     "ends the run as a script's crash step does once S simulated seconds of the run have passed, "
                     "boot included (exit code 3)"},
+    PlayOptionEntry{"--explore", "N",
+                    "explores the town's screens breadth-first with at most N presses (1 to 100000; not with a "
+                    "script or the guide follower): presses every shown control a touch reaches, one at a time (a "
+                    "list cell once a finger has dragged its list until it is in, of same-named copies the first "
+                    "three), closes what each press opened as a player would (its close button, else the back key, "
+                    "else the button that answers it) and explores each screen it opened in its turn, reached again "
+                    "by its presses from the town; it pays with what the account holds, completes store purchases, "
+                    "leaves out the controls that end the session (named in its report) and runs the screen check "
+                    "after every press; its report names each screen reached and by which press, each fault (a "
+                    "screen it cannot leave, a refused press, a list it cannot scroll, a screen-check finding: exit "
+                    "code 2) and each registered popup never reached"},
+    PlayOptionEntry{"--maintenance", "",
+                    "with --local: the gate answers that the game server is under maintenance; the boot stops at "
+                    "its notice (Popup_CheckServer)"},
+    PlayOptionEntry{"--limit-version", "V",
+                    "with --local: the lowest app version the gate lets play; above the app's 1.0.0 the boot stops "
+                    "at the required update (Popup_RequireUpdate)"},
+    PlayOptionEntry{"--coupon-version", "V",
+                    "with --local: the options offer the web shop and the coupon to an app below V (1.0.1 unless "
+                    "given, above the app's 1.0.0; 1.0.0 hides them)"},
+    PlayOptionEntry{"--ban", "TYPE[:END_AT]",
+                    "with --local: every sign-in answers a ban of TYPE until END_AT, unix seconds (-1, without end, "
+                    "unless given); \"0\" refuses the sign-in and the boot stops at the ban (Popup_UserBan)"},
+    PlayOptionEntry{"--fail", "PATH=STATUS[:TIMES]",
+                    "with --local: requests to PATH (such as mail/list or data/dump/save) answer STATUS, TIMES "
+                    "times or always, and the game shows its error (Popup_CheckError); may be given again"},
     PlayOptionEntry{"--help", "", "prints this reference and exits"},
 };
 
 constexpr std::array kSteps = {
     ScriptStepEntry{"wait", Kind::Wait, "S", "plays S simulated seconds, from 0 to a day"},
-    ScriptStepEntry{"press", Kind::Press, "PATH", "presses the UI control at PATH; its effects show in the next frame"},
-    ScriptStepEntry{"tap", Kind::Tap, "X Y", "a touch at the world point (X, Y) through the main camera"},
+    ScriptStepEntry{"press", Kind::Press, "PATH",
+                    "presses the UI control at PATH; its effects show in the next frame; refused when its centre is "
+                    "off the screen or outside its list's view"},
+    ScriptStepEntry{"tap", Kind::Tap, "X Y",
+                    "a touch at the world point (X, Y) through the main camera; refused when the point is off the "
+                    "screen"},
     ScriptStepEntry{"tap-object", Kind::TapObject, "PATH",
                     "a touch on the scene object at PATH where it stands: its collider's centre, or its position "
                     "without one; refused when it is off the screen or a UI control lies over it"},
@@ -170,7 +203,8 @@ const ScriptStepEntry* FindScriptStep(std::string_view keyword) {
 std::string PlayUsage() {
   return "usage: town play [--server URL | --local [--account NAME]] [--data-dir D] [--seconds N] [--settings F]\n"
          "                 [--script FILE] [--clock HH:MM [--day N]] [--verbose] [--follow-guides] [--free-player]\n"
-         "                 [--screen-check] [--crash-at S]\n";
+         "                 [--screen-check] [--crash-at S] [--explore N] [--maintenance] [--limit-version V]\n"
+         "                 [--coupon-version V] [--ban TYPE[:END_AT]] [--fail PATH=STATUS[:TIMES]]...\n";
 }
 
 std::string PlayHelp() {

@@ -107,8 +107,12 @@ int PlayRunner::Run() {
   if (inTown && options_.followGuides) follower_ = std::make_unique<GuideFollower>();
   if (inTown && options_.freePlayer) freePlayer_ = std::make_unique<FreePlayer>();
   if (inTown) town_->Start([this](const std::string& line) { report_->Town(line); });
-  if (inTown && script_) scriptRan = RunScript();
-  if (inTown && scriptRan && !scriptQuit_ && (options_.scriptFile.empty() || options_.secondsGiven)) StayInTown();
+  // A boot the server's answer stopped plays the script on the popup it stopped at.
+  if ((inTown || !bootStoppedAt_.empty()) && script_) scriptRan = RunScript();
+  if (inTown && scriptRan && options_.explorePresses > 0) scriptRan = RunExplorer();
+  if (inTown && scriptRan && !scriptQuit_ &&
+      ((options_.scriptFile.empty() && options_.explorePresses == 0) || options_.secondsGiven))
+    StayInTown();
   // A guide that pointed at nothing a touch can use fails the run, as a step that cannot run does.
   const bool guidesSound = !follower_ || follower_->Findings().empty();
   if (!guidesSound) {
@@ -144,6 +148,7 @@ bool PlayRunner::StartServer() {
     // developer grants are honoured, unless they are live.
     so.development = BootSettings::Get().development;
     so.clock = clock_.Reader();
+    so.gate = options_.gate;
     server_ = std::make_unique<localserver::LocalServer>(so);
     std::string error;
     if (!server_->Start(&error)) {
@@ -210,11 +215,9 @@ struct StoreFileProduct {
   }
 };
 struct StoreFile {
-  std::string legacy_receipt_key;
   std::vector<StoreFileProduct> products;
   template <class V>
   void Visit(V& v) {
-    v("legacy_receipt_key", legacy_receipt_key);
     v("products", products);
   }
 };
@@ -228,11 +231,9 @@ void PlayRunner::LoadStoreProducts() {
   std::vector<engine::platform::StoreProduct> products;
   for (const StoreFileProduct& p : file.products) products.push_back({p.id, p.price, p.currency, p.title});
   engine::platform::Store::SetProducts(std::move(products));
-  // The store signs with its own key, which the game's content does not hold; the shared key of
-  // its earlier receipts only lets it sign the purchases kept from then again.
+  // The store signs with its own key, which the game's content does not hold.
   engine::platform::Store::SetSigningKey(
       engine::FileSystem().ReadAllText(engine::platform::Store::DefaultSigningKeyFile()).value_or(std::string()));
-  engine::platform::Store::SetLegacyReceiptKey(file.legacy_receipt_key);
   // The phone's store keeps its unfinished purchases on the device, apart from the game's data.
   engine::platform::Store::SetStateFile((std::filesystem::path(dataDir_) / "Store" / "Purchases.json").string());
 }
@@ -291,6 +292,15 @@ bool PlayRunner::BootToTitle() {
   for (double t = 0; t < options_.bootLimit && !quitEarly_; t += host_->frameDelta()) {
     Step();
     if (TitleController::IsReadyToStart()) return true;
+    // The popups of a server's answer that ends the boot: a player reads them and goes no further.
+    for (const char* stop : {"UserBan", "RequireUpdate", "CheckServer", "CheckError"})
+      if (Managers::Instance() && Managers::UI().IsPopupVisible(stop)) {
+        bootStoppedAt_ = std::string("Popup_") + stop;
+        report_->Note("the boot stopped at " + bootStoppedAt_);
+        // Its show takes a few frames before it takes presses.
+        PlayFrames(PopupFacility::kShowFrames + 2);
+        return false;
+      }
   }
   if (!quitEarly_) report_->Note("the title never became ready");
   return false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/town/RunClock.h"
+#include "localserver/GateOptions.h"
 
 namespace engine {
 class Host;
@@ -39,6 +40,10 @@ struct PlayOptions {
   bool screenCheck = false;  // check the shown screens after every script step (ScreenCheck.h)
   double crashAt = -1;       // when not negative: the run ends as a crash step does once this many
                              // simulated seconds have passed since the boot began (boot included)
+  // With local: what the in-process server's gate and sign-in answer (maintenance, the limit and
+  // coupon versions, a ban, failing endpoints).
+  localserver::GateOptions gate;
+  int explorePresses = 0;    // when above 0: explores the town's screens with at most this many presses (Explorer.h)
 };
 
 class FreePlayer;
@@ -94,6 +99,8 @@ class PlayRunner {
   void StayInTown();
   // Runs the script's steps; false when one could not run.
   bool RunScript();
+  // Explores the screens from the town (Explorer.cpp); false when it found a fault.
+  bool RunExplorer();
   // Plays simulated seconds or frames.
   void Play(double seconds);
   void PlayFrames(int frames);
@@ -122,6 +129,7 @@ class PlayRunner {
   std::unique_ptr<PlayScript> script_;  // read and checked before the boot
   std::unique_ptr<GuideFollower> follower_;  // with followGuides, once in the town
   std::unique_ptr<FreePlayer> freePlayer_;   // with freePlayer, once in the town
+  std::string bootStoppedAt_;  // the popup of a server's answer that stopped the boot, if any
   bool quitEarly_ = false;  // the game asked to quit
   bool scriptQuit_ = false;  // the script's quit step ended it
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchReach.h"
 #include "engine/ui/UITree.h"
 
 namespace town {
@@ -366,7 +367,18 @@ bool PlayScript::Run(const ScriptHost& host, std::string& error) const {
       }
       case ScriptStep::Kind::Tap: {
         if (!engine::Camera::main()) return failAt(step, "no main camera to tap through");
-        engine::TouchInjector::Tap(screenOf(step.x, step.y));
+        const engine::Vector2 screen = screenOf(step.x, step.y);
+        if (!engine::ui::OnScreen(screen)) {
+          // What the camera shows, so that the script can pan to the point.
+          engine::Camera* camera = engine::Camera::main();
+          const engine::Vector3 low = camera->ScreenToWorldPoint({0, 0, 0});
+          const engine::Vector3 high = camera->ScreenToWorldPoint(
+              {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
+          return failAt(step, fmt::format("({}, {}) cannot be tapped: it is off the screen, which shows x {} to {}, y {} to {}",
+                                          step.x, step.y, std::lround(low.x), std::lround(high.x), std::lround(low.y),
+                                          std::lround(high.y)));
+        }
+        engine::TouchInjector::Tap(screen);
         // Down and up take a frame each; the tap's effects show in the frame after.
         host.frames(3);
         break;

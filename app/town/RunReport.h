@@ -37,6 +37,8 @@ class RunReport {
 
   int requests() const { return requests_; }
   int failedRequests() const { return failed_; }
+  // The popups shown so far, in the order they showed (a popup shown again is named again).
+  const std::vector<std::string>& popupsShown() const { return popupsShown_; }
   // Record uploads ("data/dump/save") that the server accepted.
   int acceptedUploads() const { return acceptedUploads_; }
 

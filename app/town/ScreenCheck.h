@@ -67,12 +67,13 @@ std::vector<ScreenFinding> CheckLookups(const std::vector<engine::LogLine>& line
 
 // A finding a script is known to show, with its reason.
 struct KnownScreenFinding {
-  std::string script;  // the script's file name ("cafe.txt")
+  std::string script;  // the script's file name ("cafe.txt"); empty: any run (below)
   std::string kind;
-  std::string path;
+  std::string path;    // with script empty, a path ending in "*" stands for every path it starts
   std::string reason;
 };
-// The known findings of the shipped scripts (ScreenCheck.cpp).
+// The known findings of the shipped scripts (ScreenCheck.cpp). Those with no script are of
+// screens mended on another branch: any run may show them and none must.
 const std::vector<KnownScreenFinding>& KnownScreenFindings();
 
 class ScreenCheck {
@@ -84,20 +85,25 @@ class ScreenCheck {
   void Attach(ScriptHost& host);
   // Checks the screens after the step at line; returns the new findings' report lines.
   std::vector<std::string> AfterStep(int line);
+  // The same after a moment the lines name as they stand ("press 12 of Canvas - Main/UI_Shop").
+  std::vector<std::string> After(const std::string& moment);
   // At the script's end: the report lines of every unknown finding and of every known finding
   // that never showed; empty when the screens were sound.
   std::vector<std::string> Faults() const;
 
  private:
   struct Seen {
-    int line = 0;
+    std::string moment;  // "script line 3"
     std::string what;
   };
   std::string scriptName_;
   int64_t checkedFrame_ = -1;
   std::size_t logRead_ = 0;  // the log lines read so far
   std::map<std::pair<std::string, std::string>, Seen> seen_;  // by kind and path
+  // Whether a finding is one of any run's (a screen mended on another branch).
+  bool KnownInAnyRun(const std::pair<std::string, std::string>& key) const;
   std::set<std::pair<std::string, std::string>> known_;  // this script's, by kind and path
+  std::vector<std::pair<std::string, std::string>> anyRun_;  // by kind and path (or path prefix + "*")
 };
 
 }  // namespace town

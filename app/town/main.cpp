@@ -2,7 +2,6 @@
 //   town play [options]; town play --help prints the options and the script steps
 //   (app/town/PlayReference.cpp holds both tables).
 #include <cmath>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +9,9 @@
 
 #include "app/town/PlayReference.h"
 #include "app/town/PlayRunner.h"
+#include "app/town/Explorer.h"
 #include "app/town/PlayScript.h"
+#include "localserver/GateOptions.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view command = argv[1];
   town::PlayOptions play;
+  bool gateGiven = false;  // an answer of the local server's gate was asked for
   for (int i = 2; i < argc; ++i) {
     std::string_view a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -89,6 +91,36 @@ int main(int argc, char** argv) {
       play.freePlayer = true;
     } else if (a == "--screen-check" && command == "play") {
       play.screenCheck = true;
+    } else if (a == "--maintenance" && command == "play") {
+      play.gate.maintenance = true;
+      gateGiven = true;
+    } else if (a == "--limit-version" && command == "play") {
+      const char* v = next();
+      if (!v || !*v) return Usage();
+      play.gate.limitVersion = v;
+      gateGiven = true;
+    } else if (a == "--coupon-version" && command == "play") {
+      const char* v = next();
+      if (!v || !*v) return Usage();
+      play.gate.couponVersion = v;
+      gateGiven = true;
+    } else if (a == "--ban" && command == "play") {
+      const char* v = next();
+      if (!v || !*v) return Usage();
+      localserver::ReadBan(v, play.gate);
+      gateGiven = true;
+    } else if (a == "--fail" && command == "play") {
+      const char* v = next();
+      localserver::EndpointFault fault;
+      if (!v || !localserver::ReadEndpointFault(v, fault)) return Usage();
+      play.gate.faults.push_back(std::move(fault));
+      gateGiven = true;
+    } else if (a == "--explore" && command == "play") {
+      const char* v = next();
+      char* end = nullptr;
+      const long presses = v ? std::strtol(v, &end, 10) : 0;
+      if (!v || !end || *end || end == v || presses < 1 || presses > town::kMaxExplorePresses) return Usage();
+      play.explorePresses = static_cast<int>(presses);
     } else if (a == "--crash-at" && command == "play") {
       const char* v = next();
       double s = 0;
@@ -99,6 +131,7 @@ int main(int argc, char** argv) {
     }
   }
   if (command != "play" || (play.local && !play.serverUrl.empty()) || (play.accountGiven && !play.local) ||
+      (gateGiven && !play.local) || (play.explorePresses > 0 && (!play.scriptFile.empty() || play.followGuides)) ||
       (play.clockAtMinute >= 0 && !play.local) || (play.clockDay > 0 && play.clockAtMinute < 0))
     return Usage();
   return town::PlayRunner(play).Run();

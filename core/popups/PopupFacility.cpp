@@ -44,6 +44,15 @@ bool PopupFacility::Exists(std::string_view popupName) {
   return engine::Engine::Get().templates.Exists(TemplatePath(popupName));
 }
 
+std::vector<std::string> PopupFacility::RegisteredNames() {
+  const std::string folder = TemplatePath("");
+  std::vector<std::string> names;
+  // Other templates kept in the folder (pooled buttons under "Utility/") are no popups.
+  for (const std::string& path : engine::Engine::Get().templates.FactoryPaths(folder + "Popup_"))
+    names.push_back(path.substr(folder.size()));
+  return names;
+}
+
 engine::GameObject* PopupFacility::PopupCanvas() {
   if (engine::GameObject* c = FindByName(kPopupCanvasName)) return c;
   auto* go = engine::GameObject::Create(std::string(kPopupCanvasName));

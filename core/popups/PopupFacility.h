@@ -44,6 +44,8 @@ class PopupFacility {
   // Registers a factory for "Popup_" + name in the current host (replaces an earlier one).
   static void RegisterFactory(std::string_view popupName, engine::TemplateAsset::Factory factory);
   static bool Exists(std::string_view popupName);
+  // The names ("Popup_X") of the popups a factory is registered for, in registration order.
+  static std::vector<std::string> RegisteredNames();
 
   // The kept instance of the popup (built on first request), or null when no factory or template
   // has that name.

@@ -67,10 +67,14 @@ void UIRedeemer::OnUpdate() {
   const engine::Vector3 clamped = ClampToView(viewport);
   const engine::Vector3 placed = clamped == viewport ? at : camera->ViewportToWorldPoint(clamped);
   arrow->transform().SetPosition(placed);
+  LookAt(at, placed);
+}
+
+void UIRedeemer::LookAt(engine::Vector3 character, engine::Vector3 arrow) {
   if (_speechActivated) return;
   if (engine::GameObject* rot = _arrowRot.Get()) {
     const float degrees =
-        std::atan2(placed.y - at.y, placed.x - at.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
+        std::atan2(arrow.y - character.y, arrow.x - character.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
     rot->transform().SetLocalEulerAngles({0, 0, degrees});
   }
 }

@@ -48,6 +48,8 @@ class UIRedeemer : public engine::Component, public ICustomUpdate {
   void CustomUpdate() override;
 
   virtual void OnUpdate();
+  // Turns _arrowRot from the character toward the arrow, unless the bubble shows.
+  void LookAt(engine::Vector3 character, engine::Vector3 arrow);
   virtual void CheckCondition() = 0;
   virtual void Touched();
   virtual void EnableSpeech();

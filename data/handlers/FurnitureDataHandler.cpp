@@ -33,8 +33,7 @@ std::shared_ptr<Json_Client_Furniture> FurnitureDataHandler::FindClientFurniture
     return found;
   const auto row = FindServerFurnitureBy(name);
   auto record = NewFurnitureRecord(row ? row->Index : -1, std::string(name));
-  // A code name the table lacks would only be junk in the saved list.
-  if (isUpdate && row) list.push_back(record);
+  if (isUpdate) list.push_back(record);
   return record;
 }
 
@@ -51,7 +50,7 @@ std::shared_ptr<Json_Client_Furniture> FurnitureDataHandler::FindClientFurniture
   if (auto found = lookup::FindSharedBy(clientList, &Json_Client_Furniture::Index, idx)) return found;
   const auto row = FindServerFurnitureBy(idx);
   auto record = NewFurnitureRecord(idx, row ? row->CodeName : std::string());
-  if (row) clientList.push_back(record);
+  clientList.push_back(record);
   return record;
 }
 

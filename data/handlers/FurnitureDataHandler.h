@@ -18,15 +18,16 @@
 class FurnitureDataHandler {
  public:
   std::shared_ptr<Json_Client_PlacementFurniture> FindClientPlacementFurnitureBy(std::string_view name) const;
-  // The player's record of that code name; a missing one is made (Index of the furniture row) and
-  // appended when isUpdate is set and the row exists. Never null. Nothing is saved.
+  // The player's record of that code name; a missing one is made (Index of the furniture row, -1
+  // when the table lacks it) and appended when isUpdate is set. Never null. Nothing is saved.
   std::shared_ptr<Json_Client_Furniture> FindClientFurnitureBy(std::string_view name, bool isUpdate) const;
   std::shared_ptr<Json_Model_Furniture> FindServerFurnitureBy(std::string_view name) const;
   std::shared_ptr<Json_Model_Furniture> FindServerFurnitureBy(int32_t idx) const;
 
   // In the list the mail claim passes (never the store's): the record of that Index, or of the
-  // furniture row with that code name; a missing one is made and appended to the passed list when
-  // the furniture table has the row. Never null.
+  // furniture row with that code name; a missing one is made and appended to the passed list (by
+  // Index with no CodeName when the table lacks the row; a code the table lacks gives a record of
+  // Index -1 that is not appended). Never null.
   std::shared_ptr<Json_Client_Furniture> FindClientFurnitureByMail(RecordList<Json_Client_Furniture>& clientList,
                                                                     int32_t idx) const;
   std::shared_ptr<Json_Client_Furniture> FindClientFurnitureByMail(RecordList<Json_Client_Furniture>& clientList,

@@ -208,7 +208,7 @@ std::vector<DialogData> TranslateHandler::FindCharLevelUpBy(std::string_view cha
 
 // ---- Display formats
 
-const std::vector<std::string>& TranslateHandler::ValueUnits() {
+const std::vector<std::string>& TranslateHandler::_valueUnit() {
   static const std::vector<std::string> kUnits = [] {
     std::vector<std::string> u;
     u.reserve(702);
@@ -226,7 +226,7 @@ std::string TranslateHandler::ConvertValue(const engine::BigNumber& value) {
   if (value < 10) return BigNumberFormat::Digits(value, 1);
   if (value < 100) return BigNumberFormat::Digits(value, 2);
   if (value < 1000) return BigNumberFormat::Digits(value, 3);
-  return BigNumberFormat::WithUnits(value, 4, ValueUnits());
+  return BigNumberFormat::WithUnits(value, 4, _valueUnit());
 }
 
 std::string TranslateHandler::GetPriceText(MoneyType type, const engine::BigNumber& price) {

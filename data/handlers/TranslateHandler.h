@@ -59,5 +59,5 @@ class TranslateHandler {
   // The text of an effect code with every "Replace" made the value ("Set_Effect_01", 3 -> "... 3 ...").
   static std::string ConvertEffectText(std::string_view code, double value);
   // The 702 unit names "a" .. "zz".
-  static const std::vector<std::string>& ValueUnits();
+  static const std::vector<std::string>& _valueUnit();
 };

@@ -444,8 +444,8 @@ std::string Compression::CCompress(std::string_view text) {
   return EncodeBase64(gz.data(), gz.size());
 }
 
-std::string Compression::DeCompression(std::string_view compressed) {
-  return DecodeText(Gunzip(DecodeBase64(compressed)));
+std::string Compression::DeCompression(std::string_view compressedStr) {
+  return DecodeText(Gunzip(DecodeBase64(compressedStr)));
 }
 
 engine::Task<std::vector<uint8_t>> Compression::Compress(std::string_view source) {

@@ -33,7 +33,7 @@ class Compression {
   // The reverse of CCompress: Base64 (white space ignored), gunzip to the end, then text: UTF-8
   // unless a byte-order mark selects UTF-16 or UTF-32 (the mark is dropped); malformed
   // sequences become U+FFFD. Throws CompressionError (Format or Data).
-  static std::string DeCompression(std::string_view compressed);
+  static std::string DeCompression(std::string_view compressedStr);
 
   // Brotli at quality 1 of the UTF-8 bytes. The task works on a copy of the text and completes
   // in the next routine phase.

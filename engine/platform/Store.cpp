@@ -26,8 +26,7 @@ struct PendingPurchase {
   PurchaseCallback done;
 };
 
-// One completed purchase as the state file keeps it; the account is empty in the store's earlier
-// form.
+// One completed purchase as the state file keeps it.
 struct KeptPurchase {
   std::string account;
   std::string product;
@@ -59,7 +58,6 @@ struct StoreState {
   std::vector<PurchaseResult> answers;
   std::string signingKey;
   std::string publicKey;
-  std::string legacyKey;
   std::string statePath;
   StateFile kept;
   int hook = 0;
@@ -113,11 +111,10 @@ PurchaseResult Answer(StoreState& s, const PendingPurchase& asked) {
   return r;
 }
 
-// Whether a kept purchase is this store's: signed with its key, or of the earlier form under the
-// shared key.
+// Whether a kept purchase is this store's: made for an account and signed with its key. A receipt
+// that names no account (a key shipped with the game could have made it) proves nothing.
 bool IsOurs(const StoreState& s, const KeptPurchase& k) {
-  if (k.account.empty()) return VerifyLegacyReceipt(s.legacyKey, k.product, k.transaction, k.receipt);
-  return VerifyReceipt(s.publicKey, k.account, k.product, k.transaction, k.receipt);
+  return !k.account.empty() && VerifyReceipt(s.publicKey, k.account, k.product, k.transaction, k.receipt);
 }
 
 PurchaseResult ResultOf(const KeptPurchase& k) {
@@ -181,8 +178,6 @@ void Store::SetSigningKey(std::string privateKeyPem) {
 
 std::string Store::DefaultSigningKeyFile() { return SourceTreeFile("engine/platform/store_signing_key.pem"); }
 
-void Store::SetLegacyReceiptKey(std::string key) { State().legacyKey = std::move(key); }
-
 void Store::SetStateFile(std::string path) {
   StoreState& s = State();
   s.statePath = std::move(path);
@@ -213,19 +208,9 @@ std::vector<PurchaseResult> Store::Unfinished() {
 std::vector<PurchaseResult> Store::Unfinished(const std::string& account) {
   // No account, no purchase of its own.
   if (account.empty()) return {};
-  StoreState& s = State();
-  bool signedAgain = false;
   std::vector<PurchaseResult> out;
-  for (KeptPurchase& k : s.kept.unfinished) {
-    if (k.account.empty()) {
-      // A purchase of the earlier form: this account's now, with a receipt that names it.
-      k.account = account;
-      k.receipt = SignReceipt(s.signingKey, k.account, k.product, k.transaction);
-      signedAgain = true;
-    }
+  for (const KeptPurchase& k : State().kept.unfinished)
     if (k.account == account) out.push_back(ResultOf(k));
-  }
-  if (signedAgain) Write(s);
   return out;
 }
 

@@ -13,9 +13,8 @@
 // process. A purchase is started for an account (the game's player id, as a store's purchase
 // carries the app's account id) and completes with a fresh random transaction id and the store's
 // receipt: the account, product and transaction signed with the store's private key
-// (StoreReceipt.h), which a game server checks with the public key. Purchases kept from the
-// store's earlier form (no account, a receipt under the shared key) are signed again for the first
-// account that lists them: each is honoured once.
+// (StoreReceipt.h), which a game server checks with the public key. A kept purchase that names no
+// account, or whose receipt the store's key does not check, is dropped when the file is read.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,14 +72,11 @@ class Store {
   static void SetSigningKey(std::string privateKeyPem);
   // The stand-in's own key file, beside its code and apart from the game's content.
   static std::string DefaultSigningKeyFile();
-  // The shared key of the store's earlier receipts: a kept purchase signed with it is signed again.
-  static void SetLegacyReceiptKey(std::string key);
   // Keeps the unfinished purchases in this file: read now (a missing or unreadable file starts
-  // empty; a purchase signed by neither key is dropped), written after every change. Empty: in
-  // memory only.
+  // empty; a purchase that names no account or that the store's key does not sign is dropped),
+  // written after every change. Empty: in memory only.
   static void SetStateFile(std::string path);
-  // Completed purchases not yet finished, oldest first: every account's, and one account's (those
-  // of the earlier form, made for no account, become this account's and are signed again).
+  // Completed purchases not yet finished, oldest first: every account's, and one account's.
   static std::vector<PurchaseResult> Unfinished();
   static std::vector<PurchaseResult> Unfinished(const std::string& account);
   // The game has granted the purchase: it is no longer listed. False for an unknown transaction.

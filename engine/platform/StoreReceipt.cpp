@@ -1,9 +1,7 @@
 #include "engine/platform/StoreReceipt.h"
 
 #include <openssl/bio.h>
-#include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 
@@ -110,20 +108,6 @@ std::string PublicKeyOf(std::string_view privateKeyPem) {
   char* data = nullptr;
   const long length = BIO_get_mem_data(bio.get(), &data);
   return length > 0 ? std::string(data, static_cast<std::size_t>(length)) : std::string();
-}
-
-bool VerifyLegacyReceipt(std::string_view key, std::string_view productId, std::string_view transactionId,
-                         std::string_view receipt) {
-  if (key.empty() || receipt.empty()) return false;
-  std::string message;
-  message.append(productId).append("\n").append(transactionId);
-  std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-  unsigned int length = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-            message.size(), mac.data(), &length))
-    return false;
-  const std::string expected = Hex(mac.data(), length);
-  return expected.size() == receipt.size() && CRYPTO_memcmp(expected.data(), receipt.data(), expected.size()) == 0;
 }
 
 std::string NewTransactionId() {

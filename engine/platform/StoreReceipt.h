@@ -7,9 +7,7 @@
 // account, so no other account can present it.
 //   const std::string receipt = SignReceipt(privatePem, "42", "shop.pack.1", "9f3c...");
 //   VerifyReceipt(publicPem, "42", "shop.pack.1", "9f3c...", receipt);  // true
-// Keys are PEM texts ("PRIVATE KEY" / "PUBLIC KEY"). Receipts of the store's earlier form, the
-// HMAC-SHA256 of "<product id>\n<transaction id>" under a shared key, are only checked (to sign
-// a purchase made before again).
+// Keys are PEM texts ("PRIVATE KEY" / "PUBLIC KEY").
 #include <string>
 #include <string_view>
 
@@ -23,9 +21,6 @@ bool VerifyReceipt(std::string_view publicKeyPem, std::string_view account, std:
                    std::string_view transactionId, std::string_view receipt);
 // The public half of a private key, as PEM; empty when the key is no Ed25519 private key.
 std::string PublicKeyOf(std::string_view privateKeyPem);
-// A receipt of the earlier form; compares in constant time; false for an empty key or receipt.
-bool VerifyLegacyReceipt(std::string_view key, std::string_view productId, std::string_view transactionId,
-                         std::string_view receipt);
 // A fresh transaction id: 128 random bits from the system's cryptographic source, as 32
 // lower-case hex digits. Never repeats across devices, restored backups or runs.
 std::string NewTransactionId();

@@ -5,6 +5,7 @@
 //   auto* ads = engine::FindInLoadedScenes<AdsSDKObject>();
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
@@ -21,6 +22,18 @@ T* FindInLoadedScenes(bool includeInactive = true) {
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
+}
+
+// Every component of a type, inactive ones too, in the same order.
+template <class T>
+std::vector<T*> FindAllInLoadedScenes() {
+  std::vector<T*> found;
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    for (const auto& root : s->roots())
+      for (T* t : root->template GetComponentsInChildren<T>(true)) found.push_back(t);
+  }
+  return found;
 }
 
 namespace find_detail {

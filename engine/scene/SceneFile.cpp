@@ -283,6 +283,13 @@ std::shared_ptr<const TemplateAsset> Templates::Load(std::string_view path) {
 
 bool Templates::Exists(std::string_view path) { return Load(path) != nullptr; }
 
+std::vector<std::string> Templates::FactoryPaths(std::string_view prefix) const {
+  std::vector<std::string> paths;
+  for (const auto& [path, factory] : factories_)
+    if (path.starts_with(prefix)) paths.push_back(path);
+  return paths;
+}
+
 void Templates::Clear() {
   cache_.clear();
   factories_.clear();

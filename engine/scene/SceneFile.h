@@ -45,6 +45,8 @@ class Templates {
   // The template at path (factory, or content file "templates/" + path + ".json"), or none.
   std::shared_ptr<const TemplateAsset> Load(std::string_view path);
   bool Exists(std::string_view path);
+  // The paths of the registered factories that start with prefix, in registration order.
+  std::vector<std::string> FactoryPaths(std::string_view prefix = {}) const;
   void Clear();
 
  private:

@@ -38,6 +38,23 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
   onValueChanged.Invoke(normalized_);
 }
 
+void ScrollRect::SyncToContent() {
+  RectTransform* c = content.Get();
+  if (!c) return;
+  const Rect view = ScreenRectOf(*gameObject());
+  const Rect r = c->ScreenRect();
+  const Rect cr = c->CanvasRect();
+  const float unit = r.width > 0 ? cr.width / r.width : 1.0f;
+  const Vector2 range{std::max(0.0f, r.width - view.width) * unit, std::max(0.0f, r.height - view.height) * unit};
+  Vector2 p = normalized_;
+  if (horizontal) p.x = range.x > 0 ? Clamp01(-c->anchoredPosition.x / range.x) : 0;
+  if (vertical) p.y = range.y > 0 ? Clamp01(1.0f - c->anchoredPosition.y / range.y) : 1;
+  const bool changed = p != normalized_;
+  normalized_ = p;
+  ApplyToContent();
+  if (changed) onValueChanged.Invoke(normalized_);
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
 
 void ScrollRect::OnDrag(PointerEventData& data) {

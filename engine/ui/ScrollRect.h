@@ -33,6 +33,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalized_.x, y}); }
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalized_.y}); }
   bool isDragging() const { return dragging_; }
+  // Reads the normalised position back from the content's anchored position, clamped to the range
+  // (after the content was moved directly); raises onValueChanged when it changed.
+  void SyncToContent();
 
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchReach.h"
 
 namespace engine::ui {
 namespace {
@@ -180,6 +181,8 @@ std::string PressResult::Describe() const {
     case Status::NoHandler: return "no click handler: " + detail;
     case Status::NotInteractable: return "not interactable: " + detail;
     case Status::Blocked: return "blocked by " + detail;
+    case Status::OffScreen: return "off the screen: " + detail;
+    case Status::OutsideView: return "outside its list's view (scroll it with drag-ui): " + detail;
   }
   return detail;
 }
@@ -197,6 +200,10 @@ PressResult Press(std::string_view path) {
     if (g == owner) break;
   }
   const Vector2 centre = ScreenRectOf(*target).center();
+  if (!OnScreen(centre))
+    return {S::OffScreen, PathOf(*target) + " at (" + Number(centre.x) + ", " + Number(centre.y) + ")"};
+  if (const ViewReach reach = ViewReachOf(*target); reach.view && reach.kind != ViewReach::Kind::Inside)
+    return {S::OutsideView, PathOf(*reach.view)};
   GameObject* hit = EventSystem::TopmostAt(centre);
   GameObject* hitOwner = nullptr;
   if (hit) FindHandler<IPointerClickHandler>(hit, &hitOwner);

@@ -40,6 +40,8 @@ struct PressResult {
     NoHandler,        // nothing on the object or its parents takes a click
     NotInteractable,  // the control (or a canvas group above it) is not interactable
     Blocked,          // another graphic is on top at the control's centre (detail: its path)
+    OffScreen,        // the control's centre is off the screen, where no finger reaches
+    OutsideView,      // the centre lies outside the control's scroll view (detail: the view's path)
   };
   Status status = Status::NotFound;
   std::string detail;
@@ -48,7 +50,8 @@ struct PressResult {
 };
 
 // Presses the control at path: hit-tests the centre of its rectangle and, when the topmost hit
-// leads to the same click handler, runs down, up and click at once.
+// leads to the same click handler, runs down, up and click at once. A centre off the screen, or
+// outside the scroll view the control lies in, is refused as such.
 PressResult Press(std::string_view path);
 
 struct DumpOptions {

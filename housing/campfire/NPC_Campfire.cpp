@@ -1,6 +1,7 @@
 #include "housing/campfire/NPC_Campfire.h"
 
 #include "core/AudioManager.h"
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
@@ -94,6 +95,7 @@ void NPC_Campfire::ShowLook(const char* animation, engine::GameObject* still) {
 }
 
 void NPC_Campfire::CheckState() {
+  if (engine::ui::Text* text = _TimerTMP.Get()) Managers::Font().SetupFont(*text);
   Json_Client_Campfire* record = Managers::Data().CampfireData();
   _campfireState = static_cast<CampfireState>(record ? record->State : 0);
   // A choice is over once the state is read again: the next one previews from nothing.

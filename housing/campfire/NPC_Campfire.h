@@ -11,6 +11,7 @@
 
 #include "core/rewards/RewardData.h"
 #include "core/ICustomUpdate.h"
+#include "core/ITimeSavable.h"
 #include "core/widgets/ChewyTweener.h"
 #include "engine/core/HandleJson.h"
 #include "engine/tween/Tween.h"
@@ -21,7 +22,7 @@
 
 struct Json_Client_SavedTime;
 
-class NPC_Campfire : public NPC, public ICustomUpdate {
+class NPC_Campfire : public NPC, public ICustomUpdate, public ITimeSavable {
  public:
   static constexpr const char* kSaveTimeName = "Campfire";
   static constexpr int32_t kBurnTime = 1800;         // seconds per furniture
@@ -79,11 +80,11 @@ class NPC_Campfire : public NPC, public ICustomUpdate {
   void GetRewards();
 
   // ---- saved timer
-  void BindTimeSaveHandler();
-  void UnbindTimeSaveHandler();
-  void UpdateTimeData();
+  void BindTimeSaveHandler() override;
+  void UnbindTimeSaveHandler() override;
+  void UpdateTimeData() override;
   void ApplyUnixTime();
-  void ApplyUnixTime(int time);
+  void ApplyUnixTime(int32_t time) override;
 
   // Seconds left, truncated towards zero.
   int32_t CurTime() const { return static_cast<int32_t>(_savedTime); }

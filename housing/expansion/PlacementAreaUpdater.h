@@ -7,6 +7,7 @@
 //   Disabled --Init(true)--> Running --timer done--> Complatable --Completed--> Disabled
 #include <cstdint>
 
+#include "core/ICollectible.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandleJson.h"
@@ -22,7 +23,7 @@ class Text;
 }
 }  // namespace engine
 
-class PlacementAreaUpdater : public engine::Component {
+class PlacementAreaUpdater : public engine::Component, public ICollectible {
  public:
   static constexpr const char* kTimerName = "WoodsmanRunning";
   static constexpr int32_t kSecondsPerExpansion = 600;
@@ -67,7 +68,7 @@ class PlacementAreaUpdater : public engine::Component {
   void SetDisabled();
   void SetRunning();
   void SetComplatable();
-  void AddToEncyc();
+  void AddToEncyc() override;
   engine::Transform* ADBtn() const;
   engine::Transform* ComplatableBtn() const;
 

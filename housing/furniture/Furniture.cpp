@@ -129,13 +129,13 @@ void Furniture::InitObstacleAs(const std::string& kind) {
   obstacle->UpdateTransparency();
 }
 
-int Furniture::GetOriginalSortingOrder(engine::SortingGroup* group) {
-  auto [it, added] = _sortingGroupOriginalOrders.emplace(group, group->sortingOrder);
+int Furniture::GetOriginalSortingOrder(engine::SortingGroup* sortingGroup) {
+  auto [it, added] = _sortingGroupOriginalOrders.emplace(sortingGroup, sortingGroup->sortingOrder);
   return it->second;
 }
 
-int Furniture::GetOriginalSortingOrder(engine::SkeletonRenderer* renderer) {
-  auto [it, added] = _skeletonPartsRendererOriginalOrders.emplace(renderer, renderer->sortingOrder);
+int Furniture::GetOriginalSortingOrder(engine::SkeletonRenderer* skeletonRenderer) {
+  auto [it, added] = _skeletonPartsRendererOriginalOrders.emplace(skeletonRenderer, skeletonRenderer->sortingOrder);
   return it->second;
 }
 

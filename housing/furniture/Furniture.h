@@ -106,8 +106,8 @@ class Furniture : public engine::Component, public ITouchable, public IPoolable 
   engine::GameObject* VisualRoot() const;
   bool IsSpawning() const { return _spawnSeq && _spawnSeq->IsActive() && !_spawnSeq->IsComplete(); }
 
-  int GetOriginalSortingOrder(engine::SortingGroup* group);
-  int GetOriginalSortingOrder(engine::SkeletonRenderer* renderer);
+  int GetOriginalSortingOrder(engine::SortingGroup* sortingGroup);
+  int GetOriginalSortingOrder(engine::SkeletonRenderer* skeletonRenderer);
   void InitFlip();
   void SetArea();
   void ApplyFlipScale();

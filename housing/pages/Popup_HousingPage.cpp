@@ -26,7 +26,7 @@
 #include "housing/pages/HousingPageStore.h"
 #include "housing/pages/Popup_HousingPageConfirm.h"
 #include "housing/residents/ResidentController.h"
-#include "missions/MissionManager.h"
+#include "missions/LevelUpMissionManager.h"
 #include "missions/TutorialManager.h"
 #include "restaurant/BusStation.h"
 #include "restaurant/PurchaserManager.h"
@@ -197,8 +197,9 @@ void Popup_HousingPage::LoadFurnitureList(const Json_Client_HousingPage& data) {
 
 void Popup_HousingPage::UpdateMissionsAndPoints() {
   DataManager& store = Managers::Data();
-  Managers::Mission().ReceiveReportAccumulation("Deploy_Furniture",
-                                                static_cast<int32_t>(store.Client_PlacementFurnitureList.size()), true);
+  // Straight to the level-up missions: the other receivers keep the highest count reached.
+  Managers::LevelUpMission().UpdateAccumulationMissionCount(
+      "Deploy_Furniture", static_cast<int32_t>(store.Client_PlacementFurnitureList.size()), true);
   store.Check_DecoPoint();
 }
 

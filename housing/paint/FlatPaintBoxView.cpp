@@ -1,6 +1,7 @@
 #include "housing/paint/FlatPaintBoxView.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/DeferredCallHelper.h"
 #include "data/model/Json_Model_Furniture.h"
@@ -107,6 +108,6 @@ void FlatPaintBoxView::GotoBox(const std::string& flatName) {
   _gotoRoutine = DeferredCallHelper::StartRoutine(GotoRoutine(engine::Handle<FlatPaintBoxView>(this), flatName));
 }
 
-void FlatPaintBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> target) {
-  if (target) GotoBox(target->CodeName);
+void FlatPaintBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture>) {
+  throw std::logic_error("FlatPaintBoxView.GotoBox(Json_Client_Furniture) is not implemented");
 }

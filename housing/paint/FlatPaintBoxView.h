@@ -33,7 +33,7 @@ class FlatPaintBoxView : public Demo::RecycleView {
   // Waits (one check a frame) until BoxList holds the tile, then jumps to its row (row 0 when the
   // wait is stopped before).
   void GotoBox(const std::string& flatName);
-  // A furniture row goes to its code name's cell; no row does nothing.
+  // The list's form of the adapter's go-to: not for this list; throws std::logic_error.
   void GotoBox(std::shared_ptr<Json_Client_Furniture> target) override;
 
   void JumpTo(int idx);

@@ -16,7 +16,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "housing/HousingManager.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/popups/ListCells.h"
 #include "housing/popups/Popup_Housing.h"
@@ -102,12 +101,20 @@ void Box_Housing_Filter::CheckCondition() {
   }
 }
 
+void Box_Housing_Filter::FindPopups() {
+  if (_popupsFound) return;
+  _popupsFound = true;
+  _popupHousing = gameObject()->GetComponentInParent<Popup_Housing>();
+  _popupCampfire = gameObject()->GetComponentInParent<Popup_Campfire>();
+}
+
 void Box_Housing_Filter::Select_Filter() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
-  if (auto* popup = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) {
+  FindPopups();
+  if (Popup_Housing* popup = _popupHousing.Get()) {
     popup->SetFilter(_id);
-  } else if (Managers::UI().IsPopupVisible("Campfire")) {
-    if (auto* campfire = Managers::UI().PopupInstance<Popup_Campfire>("Popup_Campfire")) campfire->SetFilter(_id);
+  } else if (Popup_Campfire* campfire = _popupCampfire.Get()) {
+    campfire->SetFilter(_id);
   }
   if (!_housingFilter) return;
   if (_housingFilter->SelectedBox) _housingFilter->SelectedBox->Deselected();
@@ -130,12 +137,12 @@ void Btn_HousingFilter::Init() {
     });
   }
   _textTMP = list_cells::AddText(face, "Txt_Filter", {0, 0}, {kEntryWidth - 20, kEntryHeight});
-  _dropDown = list_cells::AddImage(face, "DropDown", {0, -kDropDownHeight / 2 - kEntryHeight / 2},
+  _filterDropDown = list_cells::AddImage(face, "DropDown", {0, -kDropDownHeight / 2 - kEntryHeight / 2},
                                    {kEntryWidth, kDropDownHeight}, "Popup_Frame")
                   ->gameObject();
-  _dropDown->SetActive(_isDropDown);
+  _filterDropDown->SetActive(_isDropDown);
   auto make = [this](const std::string& name) {
-    engine::GameObject* object = list_cells::MakeCell(_dropDown, name, {kEntryWidth, kEntryHeight - 10}, "Btn_Base");
+    engine::GameObject* object = list_cells::MakeCell(_filterDropDown, name, {kEntryWidth, kEntryHeight - 10}, "Btn_Base");
     auto* box = object->AddComponent<Box_Housing_Filter>();
     box->_housingFilter = this;
     box->_nameTMP = list_cells::AddText(object, "Txt_Name", {0, 0}, {kEntryWidth - 20, kEntryHeight - 10});
@@ -153,18 +160,18 @@ void Btn_HousingFilter::Init() {
   _text = all->Text();
   for (const auto& row : Managers::Data().Model_ShopFurnitureSlotList)
     make("Box_Housing_Filter_" + std::to_string(row.Set_Kind))->Init(row, _isCampfire);
-  list_cells::LayOutChildren(_dropDown, 1, kEntryHeight);
+  list_cells::LayOutChildren(_filterDropDown, 1, kEntryHeight);
   ShowText();
 }
 
 void Btn_HousingFilter::OpenDropDownMenu() {
   _isDropDown = true;
-  if (_dropDown) _dropDown->SetActive(true);
+  if (_filterDropDown) _filterDropDown->SetActive(true);
 }
 
 void Btn_HousingFilter::CloseDropDownMenu() {
   _isDropDown = false;
-  if (_dropDown) _dropDown->SetActive(false);
+  if (_filterDropDown) _filterDropDown->SetActive(false);
 }
 
 void Btn_HousingFilter::UpdateText(std::string text) {

@@ -16,6 +16,8 @@ class Text;
 }
 
 class Btn_HousingFilter;
+class Popup_Campfire;
+class Popup_Housing;
 
 class Box_Housing_Filter : public engine::Component {
  public:
@@ -24,6 +26,8 @@ class Box_Housing_Filter : public engine::Component {
 
   // (owned, candidates) of a set kind (-1 all sets) under the counting rule of the scene.
   static std::pair<int, int> Count(int setKind, bool isCampfire);
+
+  void Start() override { FindPopups(); }
 
   void Init(const Json_Model_ShopFurnitureSlot& data, bool isCampfire);
   void Init_All();
@@ -43,6 +47,13 @@ class Box_Housing_Filter : public engine::Component {
 
  private:
   void ShowText();
+  // The popup the entry's button sits in, housing or campfire (the other stays empty); looked up
+  // once, when the entry starts or is chosen first.
+  void FindPopups();
+
+  engine::Handle<Popup_Housing> _popupHousing;
+  engine::Handle<Popup_Campfire> _popupCampfire;
+  bool _popupsFound = false;
 
   Json_Model_ShopFurnitureSlot _model;
   int _id = -1;
@@ -91,7 +102,7 @@ class Btn_HousingFilter : public engine::Component {
 
   std::vector<Box_Housing_Filter*> _boxes;
   engine::ui::Text* _textTMP = nullptr;
-  engine::GameObject* _dropDown = nullptr;
+  engine::GameObject* _filterDropDown = nullptr;
   std::string _text;
   std::string _prevText;
   bool _isDropDown = false;

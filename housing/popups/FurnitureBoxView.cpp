@@ -29,6 +29,7 @@
 #include "housing/popups/ListCells.h"
 #include "core/ResourceManager.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "missions/TutorialKey.h"
@@ -192,6 +193,24 @@ void Box_Furniture::MakeParts() {
   _usingHouse = list_cells::AddImage(cell, "UsingHouse", {0, -65}, {100, 40}, "Mark_UsingHouse")->gameObject();
   _arrow = list_cells::AddImage(cell, "Arrow", {0, 110}, {40, 40}, "Arrow_Down")->gameObject();
   ShowState();
+  _selectedTween = engine::tween::PunchScale(_icon->transform(), {kPunch, kPunch, kPunch}, kPunchSeconds, 3, 1);
+  _selectedTween->SetAutoKill(false)->Pause();
+  auto* iconRect = _icon->gameObject()->GetComponent<engine::ui::RectTransform>();
+  const engine::Vector2 rest = iconRect->anchoredPosition;
+  _jumpSeq = engine::tween::JumpAnchorPos(*iconRect, {rest.x, rest.y + kJumpHeight}, kJumpPower, 1, kJumpSeconds);
+  _jumpSeq->SetLoops(-1, engine::tween::LoopType::Yoyo)
+      ->SetEase(engine::tween::Ease::InBounce)
+      ->SetAutoKill(false)
+      ->Pause();
+}
+
+void Box_Furniture::OnDestroy() {
+  for (const auto& tween : {_selectedTween, _jumpSeq})
+    if (tween) tween->Kill();
+}
+
+void Box_Furniture::Selected() {
+  if (_selectedTween) _selectedTween->Restart();
 }
 
 void Box_Furniture::ShowState() {
@@ -298,7 +317,7 @@ void Box_Furniture::Disable() {
 void Box_Furniture::StartJump() {
   if (Popup_Housing* popup = HousingPopup()) popup->JumpingBox = this;
   Managers::Input().OnIgnoreUITouchAction.Add(this, &Box_Furniture::StopJump);
-  _jumping = true;
+  if (_jumpSeq) _jumpSeq->Restart();
   _arrowShown = true;
   ShowState();
 }
@@ -306,7 +325,7 @@ void Box_Furniture::StartJump() {
 void Box_Furniture::StopJump(TouchEvtType evt) {
   if (evt != TouchEvtType::Down) return;
   Managers::Input().OnIgnoreUITouchAction.Remove(this);
-  _jumping = false;
+  if (_jumpSeq) _jumpSeq->Rewind();
   _arrowShown = false;
   ShowState();
 }

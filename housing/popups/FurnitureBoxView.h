@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 #include "housing/HousingController.h"
 #include "housing/HousingType.h"
@@ -96,12 +97,21 @@ class Box_Furniture : public engine::Component,
  public:
   // Icon tint with nothing held.
   static constexpr float kTranslucentAlpha = 0.5f;
+  // The punch of the icon's scale when a ghost starts from the cell.
+  static constexpr float kPunch = 0.6f;
+  static constexpr float kPunchSeconds = 0.3f;
+  // The bounce: the icon jumps this far up and back, without end.
+  static constexpr float kJumpHeight = 25.0f;
+  static constexpr float kJumpPower = 0.25f;
+  static constexpr float kJumpSeconds = 0.25f;
 
   Box_Furniture();
   template <class V>
   void Visit(V&) {}
+  void OnDestroy() override;
 
-  // Builds the cell's parts (icon, count badge, marks) on its object.
+  // Builds the cell's parts (icon, count badge, marks) on its object, and its punch and bounce,
+  // paused, kept for every fill.
   void MakeParts();
   // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
   // under. Given back to the list's pool ("ScrollCellReturn"), the cell hides.
@@ -121,8 +131,8 @@ class Box_Furniture : public engine::Component,
   void Item_Deselect();
   bool CheckRevertItem(const std::string& name) const { return _furnitureName == name; }
 
-  // IFurnitureBox
-  void Selected() override { _punched = true; }
+  // IFurnitureBox: the icon punches.
+  void Selected() override;
   void Deselected() override { Item_Deselect(); }
   std::shared_ptr<Json_Client_PlacementFurniture> PlacementData() override { return FurnitureData; }
 
@@ -144,8 +154,8 @@ class Box_Furniture : public engine::Component,
   void SetUsingHouse(bool on);
   bool AnimatedMarkShown() const { return _animated; }
   bool ArrowShown() const { return _arrowShown; }
-  bool IsJumping() const { return _jumping; }
-  bool IsPunched() const { return _punched; }
+  bool IsJumping() const { return _jumpSeq && _jumpSeq->IsPlaying(); }
+  bool IsPunched() const { return _selectedTween && _selectedTween->IsPlaying(); }
   HousingBoxEventListener* CurListener() const { return _curListener; }
   const std::shared_ptr<Json_Client_Furniture>& ClientFurniture() const { return _clientFurniture; }
   std::shared_ptr<Json_Model_Furniture> ServerFurniture() const { return _serverFurniture; }
@@ -181,8 +191,8 @@ class Box_Furniture : public engine::Component,
   bool _usingHouseShown = false;
   bool _animated = false;
   bool _arrowShown = false;
-  bool _jumping = false;
-  bool _punched = false;
+  engine::tween::TweenPtr _selectedTween;
+  engine::tween::TweenPtr _jumpSeq;
 };
 
 class FurnitureBoxView : public Demo::RecycleView {

@@ -35,7 +35,9 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<IntuitiveHousingCategory>("IntuitiveHousingCategory");
   ComponentRegistry::Register<IntuitiveFurnitureBoxView>("IntuitiveFurnitureBoxView");
   ComponentRegistry::Register<Box_IntuitiveHousing>("Box_IntuitiveHousing");
-  ComponentRegistry::RegisterOperation<Box_IntuitiveHousing, int>("ScrollCellIndex", &Box_IntuitiveHousing::ScrollCellIndex);
+  ComponentRegistry::Register<IntuitiveFurnitureScrollIndex>("IntuitiveFurnitureScrollIndex");
+  ComponentRegistry::RegisterOperation<IntuitiveFurnitureScrollIndex, int>("ScrollCellIndex",
+                                                                          &IntuitiveFurnitureScrollIndex::ScrollCellIndex);
   IntuitiveFurnitureBoxView::RegisterCellTemplate();
   Popup_IntuitiveHousing::Register();
   Popup_UseFurniture::Register();

@@ -15,6 +15,8 @@
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
 #include "world/camera/CameraController.h"
+#include "world/grid/Btn_FloorArea.h"
+#include "world/grid/FloorArea.h"
 #include "world/grid/GridController.h"
 #include "world/grid/GridManager.h"
 
@@ -31,6 +33,19 @@ engine::GameObject* TutorialGridCell() {
   GridController* grid = Managers::Grid().Controller.Get();
   engine::Transform* cell = grid ? grid->GetTutorialGridTransform() : nullptr;
   return cell ? cell->gameObject() : nullptr;
+}
+
+// Where the land lesson's camera goes: the land whose expansion button shows (the lesson shows the
+// first land's only), so that its button lies where the player taps; the lesson's own point when
+// none shows.
+engine::Vector3 LessonLandFocus() {
+  if (engine::GameObject* layer = engine::GameObject::FindGlobal(GridController::kPlacementAreaLayerName))
+    for (Btn_FloorArea* button : layer->GetComponentsInChildren<Btn_FloorArea>())
+      if (const FloorArea* land = button->Area(); land && button->gameObject()->activeInHierarchy()) {
+        const engine::Vector3 at = land->transform().position();
+        return {at.x, at.y, -10};
+      }
+  return {-24, -12, -10};
 }
 
 // The first cell of the resident-plot list (its own popup, filled a few frames after it opens).
@@ -90,6 +105,7 @@ void HousingTutorialHandler::StartTutorial_00() {
         if (FurnitureBoxView* view = handler->_popup->_furnitureBoxView)
           if (Box_Furniture* cell = view->CellOfRow(0)) first = cell->gameObject();
         handler->Guide(first, 110, static_cast<int>(TouchGuideDir::Right));
+        Managers::Tutorial().ShowGuideTextWithTarget(first, 110, kFirstCellTextX, kFirstCellTextY);
       },
       true);
 }
@@ -101,8 +117,10 @@ void HousingTutorialHandler::StartHideGuide() {
   tutorial.DeleteKey(TutorialKey::PlaceFurniture);
   tutorial.HideTouchGuide(true);
   tutorial.HideGuideText();
+  tutorial.HideDragGuide();
   if (_hideBtn) _hideBtn->SetActive(true);
   Guide(_hideBtn, 111, static_cast<int>(TouchGuideDir::Top));
+  tutorial.ShowGuideTextWithTarget(_closeGuidePoint, 111, 0, 0);
 }
 
 void HousingTutorialHandler::StartTutorial_Expand_00() {
@@ -119,7 +137,7 @@ void HousingTutorialHandler::StartTutorial_Expand_00() {
     handler->Guide(TutorialGridCell(), 201, static_cast<int>(TouchGuideDir::Right));
   };
   if (CameraController* cam = TownCamera())
-    cam->Focus({-24, -12, -10}, 1.0f, 12, arrived, false);
+    cam->Focus(LessonLandFocus(), 1.0f, 12, arrived, false);
   else
     arrived();
 }

@@ -2,7 +2,7 @@
 // The tutorial steps inside the housing popup: placing the first furniture, buying land and
 // buying the first resident plot. When the popup's opening animation ends it starts the step the
 // tutorial's keys ask for, blocks the tabs, hides the button row and points a hand and a guide
-// text at the one control to use.
+// text at the one control to use (the first furniture cell, then the close button).
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
@@ -12,6 +12,9 @@ class Popup_Housing;
 class HousingTutorialHandler : public engine::Component {
  public:
   static constexpr float kFurnitureGuideDelay = 0.55f;
+  // The furniture step's guide text beside the first cell.
+  static constexpr float kFirstCellTextX = 300;
+  static constexpr float kFirstCellTextY = 200;
 
   template <class V>
   void Visit(V&) {}
@@ -31,10 +34,13 @@ class HousingTutorialHandler : public engine::Component {
   engine::GameObject* LastGuideTarget() const { return _lastGuideTarget.Get(); }
 
   engine::GameObject* _hideBtn = nullptr;
+  // Where the close button's guide text points.
+  engine::GameObject* _closeGuidePoint = nullptr;
   engine::GameObject* _furnitureBoxContent = nullptr;
   engine::GameObject* _residentHousingCategory = nullptr;
 
  private:
+  // A hand pointing at target (none for an empty target) for guide row.
   void Guide(engine::GameObject* target, int row, int direction);
   // Waits for the resident-plot list's first cell (at most two seconds), then points at it.
   engine::Routine GuideFirstPlotCell();

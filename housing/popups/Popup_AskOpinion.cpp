@@ -4,13 +4,17 @@
 #include "core/DeferredCallHelper.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "housing/popups/ListCells.h"
 #include "missions/TutorialManager.h"
 
 namespace {
@@ -73,7 +77,8 @@ void Popup_AskOpinion::Register() {
     popup->_askTMP = AddLabel(layout.container, "Txt_Ask", {0, 80}, {760, 240});
     auto* button = AddButton(layout.container, "Btn_Confirm", {0, -220}, "",
                              OnPopup(layout.root.get(), &Popup_AskOpinion::Confirm));
-    popup->_buttonTMP = AddLabel(button->gameObject(), "Txt_Button", {0, 0}, {300, 80});
+    // The button's own label, which each set-up fills.
+    popup->_buttonTMP = button->gameObject()->FindChild("Txt_Label")->GetComponent<engine::ui::Text>();
     return std::move(layout.root);
   });
 }
@@ -82,7 +87,8 @@ void Popup_AskOpinion::Register() {
 
 void Box_UseFurniture::Init(const std::string& name, int qty) {
   _name = name;
-  if (_qtyTMP) _qtyTMP->SetText(std::to_string(qty));
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, name));
+  if (_qtyTMP) _qtyTMP->SetText(engine::text::FormatInt(qty));
 }
 
 void Popup_UseFurniture::Init(int type, std::vector<UseFurnitureData> furnitureList, std::function<void()> callback) {
@@ -91,11 +97,18 @@ void Popup_UseFurniture::Init(int type, std::vector<UseFurnitureData> furnitureL
   _callback = std::move(callback);
   for (Box_UseFurniture* box : _boxes) engine::Destroy(box->gameObject());
   _boxes.clear();
-  for (size_t i = 0; i < _furnitureList.size(); ++i) {
+  // Rows of kColumns, centred on the content: ten choices fill two rows.
+  const size_t count = _furnitureList.size();
+  const size_t rows = (count + kColumns - 1) / kColumns;
+  const float left = -kCellPitch * static_cast<float>(kColumns - 1) / 2;
+  const float top = kCellPitch * static_cast<float>(rows > 0 ? rows - 1 : 0) / 2;
+  for (size_t i = 0; i < count; ++i) {
+    const engine::Vector2 at{left + kCellPitch * static_cast<float>(i % kColumns),
+                             top - kCellPitch * static_cast<float>(i / kColumns)};
     engine::GameObject* cell = popup_layout::AddPanel(_boxContent ? _boxContent : gameObject(),
-                                                     "Box_UseFurniture_" + std::to_string(i),
-                                                     {-300.0f + 150.0f * static_cast<float>(i % 5), 0}, {140, 140});
+                                                     "Box_UseFurniture_" + std::to_string(i), at, {140, 140});
     auto* box = cell->AddComponent<Box_UseFurniture>();
+    box->_icon = list_cells::AddImage(cell, "Icon", {0, 10}, {110, 110});
     box->_qtyTMP = popup_layout::AddLabel(cell, "Txt_Qty", {40, -50}, {80, 40});
     box->Init(_furnitureList[i].name, _furnitureList[i].qty);
     _boxes.push_back(box);

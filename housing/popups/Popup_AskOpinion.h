@@ -1,8 +1,8 @@
 #pragma once
 // The housing notices: a one-button popup ("AskOpinion") set up for no room left, no furniture to
 // place (its button leads to the shop's furniture tab) or a resident still living in a plot.
-// And the last question before furniture is used up ("UseFurniture"): one cell per furniture and
-// quantity; only its confirm button runs the callback.
+// And the last question before furniture is used up ("UseFurniture"): one cell per furniture (its
+// icon and quantity), five to a row; only its confirm button runs the callback.
 #include <functional>
 #include <string>
 #include <tuple>
@@ -12,8 +12,9 @@
 #include "data/model/CompanionRecords.h"
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+}  // namespace engine::ui
 
 class Popup_AskOpinion : public SystemPopup {
  public:
@@ -40,8 +41,10 @@ class Box_UseFurniture : public engine::Component {
  public:
   template <class V>
   void Visit(V&) {}
+  // The icon is the icon-atlas sprite of the name.
   void Init(const std::string& name, int qty);
   const std::string& Name() const { return _name; }
+  engine::ui::Image* _icon = nullptr;
   engine::ui::Text* _qtyTMP = nullptr;
 
  private:
@@ -52,6 +55,9 @@ class Popup_UseFurniture : public SystemPopup {
  public:
   // Delay before the tutorial hand points at the confirm button.
   static constexpr float kTutorialGuideDelay = 0.55f;
+  // The cells' grid: columns a row and the distance between cell centres.
+  static constexpr int kColumns = 5;
+  static constexpr float kCellPitch = 150.0f;
 
   Popup_UseFurniture() : SystemPopup("UseFurniture") {}
 

@@ -155,6 +155,9 @@ void Popup_Housing::OnEnable() {
   JumpingBox = nullptr;
   IsTutorial = false;
   IsCategoryBtnBlock = false;
+  // The last closing hid the button row; outside the lessons (whose steps keep it hidden) it shows
+  // again.
+  if (!Managers::Tutorial().IsTutorial) ShowButtons();
   _seletedCategory = nullptr;
   for (HousingCategory* tab : _categoryList)
     if (tab) {
@@ -559,6 +562,7 @@ void Popup_Housing::Register() {
     popup->_resizeViewBtn->_panel = popup->_housingPanel;
     popup->_tutorialHandler = root->AddComponent<HousingTutorialHandler>();
     popup->_tutorialHandler->_hideBtn = popup->_hideBtn;
+    popup->_tutorialHandler->_closeGuidePoint = AddPanel(layout.container, "CloseGuidePoint", {100, 660}, {10, 10});
     popup->_tutorialHandler->_furnitureBoxContent = list;
     popup->_tutorialHandler->_residentHousingCategory = popup->_categoryList[8]->gameObject();
     AddButton(layout.container, "Btn_HousingPage", {-135, -370}, "HousingPage",

@@ -60,8 +60,8 @@ class HousingCategory : public engine::Component {
   virtual void CheckCondition();
   // The dot shows when any new furniture's static category is the tab's number.
   void TryShowNotice();
-  void Selected() { IsSelected = true; }
-  void Deseleted() { IsSelected = false; }
+  virtual void Selected() { IsSelected = true; }
+  virtual void Deseleted() { IsSelected = false; }
 
   int _categoryNum = -1;
   engine::GameObject* _notice = nullptr;

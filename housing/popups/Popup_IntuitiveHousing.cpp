@@ -1,7 +1,10 @@
 #include "housing/popups/Popup_IntuitiveHousing.h"
 
 
+#include <algorithm>
+
 #include "core/DeferredCallHelper.h"
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
@@ -12,6 +15,7 @@
 #include "core/ResourceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -45,7 +49,27 @@ void IntuitiveHousingCategory::CheckCondition() {
   } else {
     shown = _categoryNum != 0 && _categoryNum != 8;
   }
-  gameObject()->SetActive(shown);
+  if (shown)
+    Enable();
+  else
+    Disable();
+}
+
+void IntuitiveHousingCategory::Enable() {
+  gameObject()->SetActive(true);
+  if (_houseIcon) _houseIcon->gameObject()->SetActive(InTown());
+}
+
+void IntuitiveHousingCategory::Disable() { gameObject()->SetActive(false); }
+
+void IntuitiveHousingCategory::Selected() {
+  HousingCategory::Selected();
+  if (_houseIcon) _houseIcon->sprite = _houseIconOn;
+}
+
+void IntuitiveHousingCategory::Deseleted() {
+  HousingCategory::Deseleted();
+  if (_houseIcon) _houseIcon->sprite = _houseIconOff;
 }
 
 // ---- Cells
@@ -54,8 +78,9 @@ void Box_IntuitiveHousing::MakeParts() {
   engine::GameObject* cell = gameObject();
   const float size = IntuitiveFurnitureBoxView::kCellSize;
   _icon = list_cells::AddImage(cell, "Icon", {0, 10}, {size - 40, size - 40});
-  _quantityTMP = list_cells::AddText(cell, "Txt_Quantity", {55, -65}, {60, 40});
-  _selectedObj = list_cells::AddImage(cell, "Selected", {0, 0}, {size, size}, "Box_Selected")->gameObject();
+  mTxt_Quantity = list_cells::AddText(cell, "Txt_Quantity", {55, -65}, {60, 40});
+  _outline = list_cells::AddImage(cell, "Outline", {0, 0}, {size, size}, "Box_Selected")->gameObject();
+  _shortcuts = list_cells::AddImage(cell, "Shortcuts", {0, 70}, {60, 40}, "Arrow_Shortcut")->gameObject();
   engine::Handle<Box_IntuitiveHousing> self(this);
   cell->AddComponent<engine::ui::Button>()->onClick.Add(this, [self] {
     if (Box_IntuitiveHousing* box = self.Get()) box->Select();
@@ -65,15 +90,26 @@ void Box_IntuitiveHousing::MakeParts() {
 
 void Box_IntuitiveHousing::ShowState() {
   if (_icon) _icon->SetAlpha(_iconAlpha);
-  if (_quantityTMP) _quantityTMP->SetText(engine::text::FormatInt(_quantity));
-  if (_selectedObj) _selectedObj->SetActive(_isSelected);
+  if (mTxt_Quantity) Managers::Font().WriteText(mTxt_Quantity, engine::text::FormatInt(_quantity));
+  for (engine::GameObject* part : {_outline, _shortcuts})
+    if (part) part->SetActive(_isSelected);
 }
 
-void Box_IntuitiveHousing::Init(const std::shared_ptr<Json_Client_Furniture>& clientData) {
-  _clientData = clientData;
-  _furnitureName = clientData->CodeName;
-  _quantity = clientData->HeldQty;
-  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _furnitureName));
+Popup_IntuitiveHousing* Box_IntuitiveHousing::IntuitivePopup() {
+  // The popup the cell sits in.
+  for (engine::GameObject* g = gameObject()->parent(); g && !_intuitiveHousingPopup; g = g->parent())
+    if (auto* popup = g->GetComponent<Popup_IntuitiveHousing>()) _intuitiveHousingPopup = engine::Handle<Popup_IntuitiveHousing>(popup);
+  return _intuitiveHousingPopup.Get();
+}
+
+void Box_IntuitiveHousing::Init(const std::string& furnitureName) {
+  FurnitureName = furnitureName;
+  IsIncludedCategory = true;
+  if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, FurnitureName));
+  FurnitureDataHandler& furniture = DataFinder::Furniture();
+  _clientData = furniture.FindClientFurnitureBy(std::string_view(FurnitureName), false);
+  _modelData = furniture.FindServerFurnitureBy(std::string_view(FurnitureName));
+  _quantity = _clientData ? _clientData->HeldQty : 0;
   ShowState();
 }
 
@@ -94,7 +130,7 @@ void Box_IntuitiveHousing::Select() {
   if (!_isSelected) {
     _isSelected = true;
     ShowState();
-    if (_popup) _popup->SelectBox(this);
+    if (Popup_IntuitiveHousing* popup = IntuitivePopup()) popup->SelectBox(this);
     return;
   }
   MoveToHousingPopup();
@@ -102,25 +138,30 @@ void Box_IntuitiveHousing::Select() {
 
 void Box_IntuitiveHousing::MoveToHousingPopup() {
   if (auto* housing = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup); housing && _clientData) {
-    const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(_furnitureName));
-    const int category = row ? row->Category : -1;
-    if (InTown() && (category == 5 || category == 7))
+    const int category = _modelData ? _modelData->Category : -1;
+    if (InTown() && IntuitiveFurnitureBoxView::IsIndoorFurniture(category))
       housing->SelectCategory("House", false);
     else
       housing->GoToBox(_clientData);
   }
-  if (_popup) _popup->Hide();
+  if (Popup_IntuitiveHousing* popup = IntuitivePopup()) popup->Hide();
 }
 
 // ---- List
 
-void Box_IntuitiveHousing::ScrollCellIndex(int idx) {
-  for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
-    if (auto* view = g->GetComponent<IntuitiveFurnitureBoxView>()) {
-      _popup = view->_popup;
-      view->ScrollCellIndex(this, idx);
-      return;
-    }
+void IntuitiveFurnitureScrollIndex::ScrollCellIndex(int idx) {
+  if (!_boxView)
+    for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
+      if (auto* list = g->GetComponent<IntuitiveFurnitureBoxView>()) {
+        _boxView = engine::Handle<IntuitiveFurnitureBoxView>(list);
+        break;
+      }
+  IntuitiveFurnitureBoxView* view = _boxView.Get();
+  Box_IntuitiveHousing* box = _intuitiveBox.Get();
+  if (!view || !box || idx < 0 || idx >= static_cast<int>(view->BoxList.size())) return;
+  box->gameObject()->SetName("Box_IntuitiveHousing_" + std::to_string(idx));
+  box->Init(view->BoxList[static_cast<size_t>(idx)]->CodeName);
+  box->CheckOwned();
 }
 
 void IntuitiveFurnitureBoxView::RegisterCellTemplate() {
@@ -129,7 +170,9 @@ void IntuitiveFurnitureBoxView::RegisterCellTemplate() {
     root->SetLayer(engine::ui::kUILayer);
     root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
     root->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
-    root->AddComponent<Box_IntuitiveHousing>()->MakeParts();
+    auto* box = root->AddComponent<Box_IntuitiveHousing>();
+    box->MakeParts();
+    root->AddComponent<IntuitiveFurnitureScrollIndex>()->_intuitiveBox = engine::Handle<Box_IntuitiveHousing>(box);
     return root;
   });
 }
@@ -152,18 +195,35 @@ void IntuitiveFurnitureBoxView::SetCategory(int setKind) {
   if (!view->enabled()) view->SetEnabled(true);
 }
 
-void IntuitiveFurnitureBoxView::ScrollCellIndex(Box_IntuitiveHousing* cell, int idx) {
-  if (idx < 0 || idx >= static_cast<int>(BoxList.size())) return;
-  cell->Init(BoxList[static_cast<size_t>(idx)]);
-  cell->CheckOwned();
+void IntuitiveFurnitureBoxView::GotoBox(std::shared_ptr<Json_Client_Furniture> _target) {
+  TargetFurniture = _target;
+  IsMovable = true;
+  _targetID = 0;
+  if (_target) {
+    const auto it = std::find_if(BoxList.begin(), BoxList.end(),
+                                 [&](const auto& row) { return row && row->CodeName == _target->CodeName; });
+    if (it != BoxList.end()) _targetID = static_cast<int>(it - BoxList.begin());
+  }
+  engine::Handle<IntuitiveFurnitureBoxView> self(this);
+  DeferredCallHelper::DelayCallBack(
+      kGotoDelay,
+      [self] {
+        if (IntuitiveFurnitureBoxView* list = self.Get())
+          if (engine::ui::RecycleScrollView* view = list->View()) view->ScrollToCell(list->TargetID());
+      },
+      true);
 }
+
+void IntuitiveFurnitureBoxView::Enable() { gameObject()->SetActive(true); }
+
+void IntuitiveFurnitureBoxView::Disable() { gameObject()->SetActive(false); }
 
 Box_IntuitiveHousing* IntuitiveFurnitureBoxView::CellOf(const std::string& furnitureName) const {
   engine::ui::RecycleScrollView* view = View();
   if (!view) return nullptr;
   for (int idx : view->ShownIndices())
     if (engine::GameObject* cell = view->CellOf(idx))
-      if (auto* box = cell->GetComponent<Box_IntuitiveHousing>(); box && box->FurnitureName() == furnitureName) return box;
+      if (auto* box = cell->GetComponent<Box_IntuitiveHousing>(); box && box->FurnitureName == furnitureName) return box;
   return nullptr;
 }
 
@@ -179,6 +239,7 @@ std::vector<Box_IntuitiveHousing*> IntuitiveFurnitureBoxView::Cells() const {
 
 void Popup_IntuitiveHousing::OnEnable() {
   SystemPopup::OnEnable();
+  engine::Input::SetMultiTouchEnabled(false);
   _isHide = false;
   CurCategoryType = HousingType::None;
   _selectedBox = nullptr;
@@ -190,6 +251,8 @@ void Popup_IntuitiveHousing::OnEnable() {
   _seletedCategory = nullptr;
   SelectCategory("All");
 }
+
+void Popup_IntuitiveHousing::OnDisable() { engine::Input::SetMultiTouchEnabled(true); }
 
 void Popup_IntuitiveHousing::SelectCategory(const std::string& categoryTypeName) {
   HousingType type{};
@@ -206,6 +269,7 @@ void Popup_IntuitiveHousing::SelectCategory(const std::string& categoryTypeName)
   if (_seletedCategory) _seletedCategory->Selected();
   CurCategoryType = type;
   SetFurnitureBox();
+  Managers::Font().InitFontsInPopup(transform(), "Container");
 }
 
 void Popup_IntuitiveHousing::SetFurnitureBox() {
@@ -215,7 +279,7 @@ void Popup_IntuitiveHousing::SetFurnitureBox() {
       [self, tab] {
         Popup_IntuitiveHousing* popup = self.Get();
         if (!popup || popup->CurCategoryType != tab || !popup->_furnitureBoxView) return;
-        popup->_furnitureBoxView->gameObject()->SetActive(true);
+        popup->_furnitureBoxView->Enable();
         popup->_furnitureBoxView->SetCategory(-1);
       },
       2);
@@ -252,6 +316,10 @@ void Popup_IntuitiveHousing::Register() {
       auto* tab = button->gameObject()->AddComponent<IntuitiveHousingCategory>();
       tab->_categoryNum = number;
       tab->_notice = AddPanel(button->gameObject(), "Notice", {48, 30}, {20, 20});
+      if (FurnitureBoxView::IsIndoorFurniture(number)) {
+        tab->_houseIcon = list_cells::AddImage(button->gameObject(), "HouseIcon", {-44, 26}, {24, 24},
+                                               IntuitiveHousingCategory::kHouseIconOff);
+      }
       popup->_categoryList.push_back(tab);
     }
     engine::GameObject* list = AddPanel(layout.container, "FurnitureList", {0, -100}, {1000, 800});

@@ -18,47 +18,82 @@ class Text;
 }  // namespace engine::ui
 
 struct Json_Client_Furniture;
+struct Json_Model_Furniture;
 class Popup_IntuitiveHousing;
 
-// A tab of the quick popup: the housing tab's dot, its own visibility.
+// A tab of the quick popup: the housing tab's dot and its own visibility; the tabs of furniture
+// that goes inside the house carry a house icon, shown in the town only, whose sprite follows the
+// tab's selection.
 class IntuitiveHousingCategory : public HousingCategory {
  public:
+  static constexpr const char* kHouseIconOn = "Tab_HouseIcon_On";
+  static constexpr const char* kHouseIconOff = "Tab_HouseIcon_Off";
+
   void CheckCondition() override;
+  void Enable();
+  void Disable();
+  void Selected() override;
+  void Deseleted() override;
+
+  engine::ui::Image* _houseIcon = nullptr;
+  std::string _houseIconOn = kHouseIconOn;
+  std::string _houseIconOff = kHouseIconOff;
 };
 
 class Box_IntuitiveHousing : public engine::Component {
  public:
   template <class V>
   void Visit(V&) {}
-  // Builds the cell's icon, count and selection mark on its object.
+  // Builds the cell's icon, count, selection frame and shortcut part on its object.
   void MakeParts();
-  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
-  // under, and its popup the cell's.
-  void ScrollCellIndex(int idx);
-  void Init(const std::shared_ptr<Json_Client_Furniture>& clientData);
+  // The icon is the icon-atlas sprite of the name; the rows are the player's and the table's.
+  void Init(const std::string& furnitureName);
   void CheckOwned();
   // A tap: selects, or on the selected cell goes to the housing popup.
   void Select();
   void MoveToHousingPopup();
   void Deselect();
 
-  const std::string& FurnitureName() const { return _furnitureName; }
   bool IsSelected() const { return _isSelected; }
   float IconAlpha() const { return _iconAlpha; }
   int Quantity() const { return _quantity; }
-  Popup_IntuitiveHousing* _popup = nullptr;
+
+  std::string FurnitureName;
+  bool IsIncludedCategory = false;
   engine::ui::Image* _icon = nullptr;
-  engine::ui::Text* _quantityTMP = nullptr;
-  engine::GameObject* _selectedObj = nullptr;
+  // The selection frame, and the part shown while the cell is selected (a second tap goes there).
+  engine::GameObject* _outline = nullptr;
+  engine::GameObject* _shortcuts = nullptr;
+  engine::ui::Text* mTxt_Quantity = nullptr;
 
  private:
   void ShowState();
+  // The quick popup the cell sits in, found on first use.
+  Popup_IntuitiveHousing* IntuitivePopup();
 
+  engine::Handle<Popup_IntuitiveHousing> _intuitiveHousingPopup;
   std::shared_ptr<Json_Client_Furniture> _clientData;
-  std::string _furnitureName;
+  std::shared_ptr<Json_Model_Furniture> _modelData;
   int _quantity = 0;
   float _iconAlpha = 1;
   bool _isSelected = false;
+};
+
+class IntuitiveFurnitureBoxView;
+
+// Sits on a quick popup cell: the list fills the cell with a row through it ("ScrollCellIndex") and
+// names the cell after the row ("Box_IntuitiveHousing_0", ...). The list is the one the cell sits
+// under.
+class IntuitiveFurnitureScrollIndex : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  // The cell's Init with the code name of row idx, then its ownership look (nothing for a row
+  // outside the list).
+  void ScrollCellIndex(int idx);
+
+  engine::Handle<IntuitiveFurnitureBoxView> _boxView;
+  engine::Handle<Box_IntuitiveHousing> _intuitiveBox;
 };
 
 class IntuitiveFurnitureBoxView : public Demo::RecycleView_IntuitiveHousing {
@@ -67,6 +102,8 @@ class IntuitiveFurnitureBoxView : public Demo::RecycleView_IntuitiveHousing {
   static constexpr float kCellExtent = 200.0f;
   static constexpr float kCellSize = 180.0f;
   static constexpr int kColumns = 5;
+  // The wait, touches blocked, before the list jumps to a go-to target.
+  static constexpr float kGotoDelay = 0.1f;
 
   template <class V>
   void Visit(V& v) {
@@ -78,7 +115,13 @@ class IntuitiveFurnitureBoxView : public Demo::RecycleView_IntuitiveHousing {
   // them from the first.
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind);
   void SetCategory(int setKind);
-  void ScrollCellIndex(Box_IntuitiveHousing* cell, int idx);
+  // Keeps the target and its row's index in the list (0 when absent); after a short wait with
+  // touches blocked the view jumps to that row.
+  void GotoBox(std::shared_ptr<Json_Client_Furniture> _target) override;
+  void Enable();
+  void Disable();
+  static bool IsIndoorFurniture(int category) { return category == 5 || category == 7; }
+  static bool IsOutdoorFurniture(int category) { return category == 0; }
   // The shown cell of a furniture, or null.
   Box_IntuitiveHousing* CellOf(const std::string& furnitureName) const;
   // Every cell made for the list, shown or pooled.
@@ -86,7 +129,7 @@ class IntuitiveFurnitureBoxView : public Demo::RecycleView_IntuitiveHousing {
 
   Popup_IntuitiveHousing* _popup = nullptr;
 
-  // The cell template: the frame that takes the tap, the icon, the count and the selection mark.
+  // The cell template: the frame that takes the tap, the icon, the count and the selection parts.
   static void RegisterCellTemplate();
 };
 
@@ -94,7 +137,9 @@ class Popup_IntuitiveHousing : public SystemPopup {
  public:
   Popup_IntuitiveHousing() : SystemPopup("IntuitiveHousing") {}
 
+  // Multi-finger touch is off while the popup is shown.
   void OnEnable() override;
+  void OnDisable() override;
   void SelectCategory(const std::string& categoryTypeName);
   void SetFurnitureBox();
   void SelectBox(Box_IntuitiveHousing* box);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/PoolManager.h"
@@ -130,6 +131,7 @@ void Furniture_ResidentArea::Init(std::shared_ptr<Json_Client_PlacementFurniture
       SetActiveConstructionObject(true);
     }
   }
+  if (engine::ui::Text* text = _timerTMP.Get()) Managers::Font().SetupFont(*text);
 }
 
 void Furniture_ResidentArea::InitObstacle() { InitObstacleAs("L"); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ICollectible.h"
 #include "core/IPoolable.h"
 #include "data/model/Json_Model_Resident.h"
 #include "engine/core/HandleJson.h"
@@ -24,7 +25,11 @@ class UI_GuestLevel;
 class UI_GuestSpeech;
 struct Json_Client_Resident;
 
-class ResidentController : public CharacterController, public IBusPassenger, public ITouchable, public IPoolable {
+class ResidentController : public CharacterController,
+                           public IBusPassenger,
+                           public ITouchable,
+                           public IPoolable,
+                           public ICollectible {
  public:
   static constexpr float kEnterSpeedFactor = 1.5f;
   static constexpr float kTutorialEnterSpeedFactor = 3.0f;
@@ -91,7 +96,7 @@ class ResidentController : public CharacterController, public IBusPassenger, pub
   void Finished();
   void ThankForGift();
   void NatterDone();
-  void AddToEncyc();
+  void AddToEncyc() override;
   void HideSpeech();
 
  private:

@@ -5,7 +5,6 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "merge/board/MergeBoard.h"
-#include "merge/board/MergeBoardListener.h"
 #include "merge/board/MergeItem.h"
 
 MergeHelper::MergeHelper(MergeBoard& board) : _mergeBoard(board) {
@@ -50,17 +49,14 @@ void MergeHelper::ExecuteAction() {
 }
 
 void MergeHelper::PlayMagnetEffect(MergeItem& a, MergeItem& b) {
-  if (MergeBoardListener* l = _mergeBoard.Listener()) {
-    l->OnMagnetStarted(a, b);
-    l->OnMagnetStarted(b, a);
-  }
+  a.PlayMagnetAnimation(b);
+  b.PlayMagnetAnimation(a);
   _mergeItemA = &a;
   _mergeItemB = &b;
 }
 
 void MergeHelper::StopMagnetEffect() {
   for (MergeItem* item : {_mergeItemA, _mergeItemB})
-    if (item)
-      if (MergeBoardListener* l = _mergeBoard.Listener()) l->OnMagnetStopped(*item);
+    if (item) item->StopMagnetAnimation();
   _timer = 0;
 }

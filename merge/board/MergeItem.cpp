@@ -17,6 +17,14 @@ void MergeItem::Init(MergeItemType type) {
   _lastClickPosition = {};
 }
 
+void MergeItem::PlayMagnetAnimation(MergeItem& mergeItem) {
+  if (MergeBoardListener* l = _mergeBoard.Listener()) l->OnMagnetStarted(*this, mergeItem);
+}
+
+void MergeItem::StopMagnetAnimation() {
+  if (MergeBoardListener* l = _mergeBoard.Listener()) l->OnMagnetStopped(*this);
+}
+
 void MergeItem::Show() {
   _shown = true;
   if (MergeBoardListener* l = _mergeBoard.Listener()) l->OnItemShown(*this);

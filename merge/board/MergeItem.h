@@ -33,9 +33,13 @@ class MergeItem {
   int32_t MergeLevel() const;
   bool IsShown() const { return _shown; }
   bool IsPressed() const { return _isPressed; }
-  // The move into a slot: set by a bind with movement; the screen clears it when the move ends.
+  // The move into a slot: started by a bind with movement; the screen clears it when the move ends.
   bool IsMoving() const { return _isMoving; }
   void SetMoving(bool moving) { _isMoving = moving; }
+  void MoveToCenter() { _isMoving = true; }
+  // The hint's pull toward another item of its type, and its end; the screen draws both.
+  void PlayMagnetAnimation(MergeItem& mergeItem);
+  void StopMagnetAnimation();
   bool _isTouchable() const { return !_isMoving; }
 
   // ---- pointer events (times are unscaled seconds, positions screen units)

@@ -47,7 +47,8 @@ void MergeSlot::BindMergeItem(MergeItem& item, bool moveAnimation) {
   _state = MergeSlotState::Owned;
   item.CurrentSlot = this;
   if (!item.IsActivated) item.Enable();
-  item.SetMoving(moveAnimation);
+  if (moveAnimation) item.MoveToCenter();
+  else item.SetMoving(false);
   CheckCondition();
   if (MergeBoardListener* l = _mergeBoard.Listener()) l->OnItemBound(*this, item, moveAnimation);
 }

@@ -14,6 +14,7 @@
 #include "merge/board/MergeItemType.h"
 #include "merge/board/MergeLockedGroup.h"
 #include "merge/board/MergeSlot.h"
+#include "merge/ui/MergeAnimation.h"
 #include "merge/ui/MergeItemInfoPanel.h"
 #include "merge/ui/MergeItemWrappingPaper.h"
 #include "merge/ui/MergeMissionView.h"
@@ -78,10 +79,9 @@ void MergeBoardView::Build() {
     panel->SetActive(false);
     _locks.push_back(lock);
   }
-  _frame = AddImage(root, "Frame", {0, 0}, {kCell, kCell}, "Merge_SelectFrame")->gameObject();
-  _frame->SetActive(false);
-  _mergeAnimation = AddImage(root, "MergeAnimation", {0, 0}, {130, 130}, "");
-  _mergeAnimation->gameObject()->SetActive(false);
+  _aim = AddImage(root, "Frame", {0, 0}, {kCell, kCell}, "Merge_SelectFrame")->gameObject();
+  _aim->SetActive(false);
+  _mergeAnimationParent = popup_layout::AddPanel(root, "MergeAnimations", {0, 0}, {kCell * kColumns, kCell * kRows});
 }
 
 void MergeBoardView::Update() {
@@ -128,12 +128,19 @@ void MergeBoardView::RefreshSlot(int32_t index) {
   if (engine::GameObject* lock = objects.lock.Get()) lock->SetActive(slot->IsLocked());
 }
 
-int32_t MergeBoardView::SlotAtScreen(engine::Vector2 screen) const {
+int32_t MergeBoardView::FindMergeSlotOnDrop(engine::Vector2 screen) const {
   for (int32_t i = 0; i < static_cast<int32_t>(_slots.size()); ++i) {
     engine::GameObject* slot = _slots[static_cast<size_t>(i)].slot.Get();
     if (slot && slot->activeInHierarchy() && engine::ui::ScreenRectOf(*slot).Contains(screen)) return i;
   }
   return -1;
+}
+
+bool MergeBoardView::FindMergeInventory(engine::Vector2 screen) const {
+  UI_MergeInventory* inventory = _mergeInventoryUI.Get();
+  // The lessons leave the inventory shut, as its button is.
+  return !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
+         engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
 }
 
 engine::Vector2 MergeBoardView::SlotCentre(int32_t index) const {
@@ -173,11 +180,8 @@ void MergeBoardView::EndDrag(engine::Vector2 screen) {
   if (engine::ui::Image* image = _slots[static_cast<size_t>(from)].item.Get())
     if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = {};
   if (!item) return;
-  const int32_t to = SlotAtScreen(screen);
-  UI_MergeInventory* inventory = _inventory.Get();
-  // The lessons leave the inventory shut, as its button is.
-  const bool overInventory = to < 0 && !Managers::Tutorial().IsTutorial && inventory && inventory->gameObject()->activeInHierarchy() &&
-                             engine::ui::ScreenRectOf(*inventory->gameObject()).Contains(screen);
+  const int32_t to = FindMergeSlotOnDrop(screen);
+  const bool overInventory = to < 0 && FindMergeInventory(screen);
   item->OnEndDrag(to >= 0 ? _board->SlotAt(to) : nullptr, overInventory);
   Refresh();
 }
@@ -202,36 +206,51 @@ void MergeBoardView::OnItemBound(MergeSlot& slot, MergeItem& item, bool moveAnim
 }
 
 void MergeBoardView::OnSlotSelected(MergeSlot& slot) {
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) {
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) {
     panel->SetInfo(slot);
     panel->Enable();
   }
-  if (engine::GameObject* frame = _frame.Get()) {
+  if (engine::GameObject* frame = _aim.Get()) {
     frame->SetActive(true);
     if (auto* rt = Rect(frame)) rt->anchoredPosition = Rect(_slots[static_cast<size_t>(slot.Index())].slot.Get())->anchoredPosition;
   }
 }
 
 void MergeBoardView::OnSlotDeselected() {
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) panel->Disable();
-  if (engine::GameObject* frame = _frame.Get()) frame->SetActive(false);
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) panel->Disable();
+  if (engine::GameObject* frame = _aim.Get()) frame->SetActive(false);
 }
 
 void MergeBoardView::OnUseItem(MergeItem& item) {
   (void)item;
-  if (MergeItemInfoPanel* panel = _infoPanel.Get()) panel->OnUse();
+  if (MergeItemInfoPanel* panel = _mergeItemInfoPanel.Get()) panel->OnUse();
+}
+
+MergeAnimation* MergeBoardView::GetMergeAnimation() {
+  for (const engine::Handle<MergeAnimation>& handle : _mergeAnimationList)
+    if (MergeAnimation* animation = handle.Get(); animation && !animation->IsActivated) return animation;
+  engine::GameObject* parent = _mergeAnimationParent.Get();
+  if (!parent) return nullptr;
+  MergeAnimation* animation = MergeAnimation::Make(parent);
+  _mergeAnimationList.emplace_back(animation);
+  return animation;
 }
 
 void MergeBoardView::OnMergeAnimationStarted(const MergeAnimationState& anim) {
-  engine::ui::Image* image = _mergeAnimation.Get();
-  if (!image || !anim.slot) return;
-  image->sprite = std::string(MergeItemTypeName(anim.type));
-  image->gameObject()->SetActive(true);
-  if (auto* rt = Rect(image->gameObject())) rt->anchoredPosition = Rect(_slots[static_cast<size_t>(anim.slot->Index())].slot.Get())->anchoredPosition;
+  if (!anim.slot) return;
+  MergeAnimation* animation = GetMergeAnimation();
+  if (!animation) return;
+  if (auto* rt = Rect(animation->gameObject()))
+    rt->anchoredPosition = Rect(_slots[static_cast<size_t>(anim.slot->Index())].slot.Get())->anchoredPosition;
+  animation->State = &anim;
+  animation->SetImage(anim.type);
+  animation->Play();
 }
 
-void MergeBoardView::OnMergeAnimationEnded(const MergeAnimationState&) {
-  if (engine::ui::Image* image = _mergeAnimation.Get()) image->gameObject()->SetActive(false);
+void MergeBoardView::OnMergeAnimationEnded(const MergeAnimationState& anim) {
+  for (const engine::Handle<MergeAnimation>& handle : _mergeAnimationList)
+    if (MergeAnimation* animation = handle.Get(); animation && animation->IsActivated && animation->State == &anim)
+      animation->Disable();
   Refresh();
 }
 
@@ -255,10 +274,10 @@ void MergeBoardView::OnMagnetStopped(MergeItem& item) {
 }
 
 void MergeBoardView::OnInventoryChanged() {
-  if (UI_MergeInventory* inventory = _inventory.Get()) inventory->UpdateInventory();
+  if (UI_MergeInventory* inventory = _mergeInventoryUI.Get()) inventory->UpdateInventory();
 }
 
 void MergeBoardView::OnBoardReady() {
   Refresh();
-  if (MergeMissionView* missions = _missionView.Get()) missions->Init();
+  if (MergeMissionView* missions = _mergeMissionView.Get()) missions->Init();
 }

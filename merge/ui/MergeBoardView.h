@@ -22,6 +22,7 @@ namespace engine::ui {
 class Image;
 class Text;
 }
+class MergeAnimation;
 class MergeItemInfoPanel;
 class MergeMissionView;
 class UI_MergeInventory;
@@ -48,12 +49,13 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
     engine::Handle<engine::ui::Text> label;
   };
 
-  engine::Handle<MergeItemInfoPanel> _infoPanel;
-  engine::Handle<MergeMissionView> _missionView;
+  engine::Handle<MergeItemInfoPanel> _mergeItemInfoPanel;
+  engine::Handle<MergeMissionView> _mergeMissionView;
   // The inventory button: a drop on it stores the dragged item.
-  engine::Handle<UI_MergeInventory> _inventory;
-  engine::Handle<engine::GameObject> _frame;
-  engine::Handle<engine::ui::Image> _mergeAnimation;
+  engine::Handle<UI_MergeInventory> _mergeInventoryUI;
+  engine::Handle<engine::GameObject> _aim;
+  // The parent of the merge pictures, which the board makes as merges need them.
+  engine::Handle<engine::GameObject> _mergeAnimationParent;
 
   // Makes the slots, locks, frame and merge picture under this object.
   void Build();
@@ -66,11 +68,16 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   void MergeLockSetSprite(const std::string& sprite);
   const std::vector<SlotObjects>& SlotViews() const { return _slots; }
   // The slot whose rectangle holds the screen point, or -1.
-  int32_t SlotAtScreen(engine::Vector2 screen) const;
+  int32_t FindMergeSlotOnDrop(engine::Vector2 screen) const;
+  // Whether a drop at the screen point lands on the inventory button (shut during lessons).
+  bool FindMergeInventory(engine::Vector2 screen) const;
   // The screen centre of a slot.
   engine::Vector2 SlotCentre(int32_t index) const;
   // Redraws every slot from the model.
   void Refresh();
+  // The first merge picture not in use, or a new one under the parent.
+  MergeAnimation* GetMergeAnimation();
+  const std::vector<engine::Handle<MergeAnimation>>& MergeAnimations() const { return _mergeAnimationList; }
 
   // Pointer events of the slots (screen points).
   void TapSlot(int32_t index, engine::Vector2 screen);
@@ -99,6 +106,7 @@ class MergeBoardView : public engine::Component, public MergeBoardListener {
   std::unique_ptr<MergeBoard> _board;
   std::vector<SlotObjects> _slots;
   std::vector<LockObjects> _locks;
+  std::vector<engine::Handle<MergeAnimation>> _mergeAnimationList;
   int32_t _dragFrom = -1;
   engine::Vector2 _dragStart{};
   MergeItem* _draggedItem = nullptr;

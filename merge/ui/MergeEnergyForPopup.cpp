@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/TimeKeeper.h"
+#include "core/hud/AttractedEffect.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -160,6 +161,10 @@ void MergeEnergyForPopup::CreateMergeItem() {
   board->Save();
   ObserverManager::Raise(Managers::Observer().eMergeItemChanged);
   DecreaseEnergy();
+}
+
+void MergeEnergyForPopup::ShotAttractedEffect() {
+  if (AttractedEffect* effect = _effect.Get()) effect->Shot(1, nullptr);
 }
 
 void MergeEnergyForPopup::Enable() {

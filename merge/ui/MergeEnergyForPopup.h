@@ -15,6 +15,7 @@ class Image;
 class Text;
 }
 class TimeKeeper;
+class AttractedEffect;
 class MergeBoardView;
 
 class MergeEnergyForPopup : public engine::Component {
@@ -27,6 +28,8 @@ class MergeEnergyForPopup : public engine::Component {
   engine::Handle<engine::ui::Text> _timeTMP;
   engine::Handle<engine::ui::Image> _icon;
   engine::Handle<TimeKeeper> _timeKeeper;
+  // The flying icon toward the button.
+  engine::Handle<AttractedEffect> _effect;
 
   // Every opening of the screen.
   void OnEnable() override { Initialize(); }
@@ -43,7 +46,8 @@ class MergeEnergyForPopup : public engine::Component {
   void CreateMergeItem();
   void Enable();
   void Disable();
-  void ShotAttractedEffect() {}
+  // One icon flies from the touch to the button.
+  void ShotAttractedEffect();
   void OnShowPossibleMergesPopup();
   bool IsDimmed() const { return _dimmed; }
 

@@ -74,9 +74,9 @@ void MergeMission::OnDestroy() {
   if (_spawnTween) _spawnTween->Kill();
 }
 
-void MergeMission::Init(MergeMissionView* view, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
+void MergeMission::Init(MergeMissionView* mergeMissionView, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
                         MergeBoardType boardType) {
-  _mergeMissionView = view;
+  _mergeMissionView = mergeMissionView;
   _data = std::move(data);
   _eventCode = std::move(eventCode);
   _boardType = boardType;
@@ -190,9 +190,14 @@ void MergeMission::LoadMission(const Json_Client_MergeMission& data) {
     const auto type = Murkhollow::Utils::EnumUtility::FindMember<MergeItemType>(*name);
     if (type && *type != MergeItemType::None) AddMergeMissionItem(*type);
   }
-  if (data.CharacterName.empty()) SetRandomMissionGiver();
-  else ShowGiver();
+  SetSavedMissionGiver();
   SetReward();
+}
+
+void MergeMission::SetSavedMissionGiver() {
+  if (!_data) return;
+  if (_data->CharacterName.empty()) SetRandomMissionGiver();
+  else ShowGiver();
 }
 
 void MergeMission::SetTutorial() {

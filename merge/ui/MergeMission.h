@@ -56,7 +56,7 @@ class MergeMission : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void Init(MergeMissionView* view, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
+  void Init(MergeMissionView* mergeMissionView, std::shared_ptr<Json_Client_MergeMission> data, std::string eventCode,
             MergeBoardType boardType);
   void SetMission();
   void LoadMission(const Json_Client_MergeMission& data);
@@ -89,6 +89,8 @@ class MergeMission : public engine::Component {
   void AddRandomItem(MergeItemCategory excluded);
   void AddMergeMissionItem(MergeItemType type);
   void SetRandomMissionGiver();
+  // The giver kept in the order's row, or a fresh one when it keeps none.
+  void SetSavedMissionGiver();
   void ShowGiver();
   void SetReward();
   void SetPanelColor();

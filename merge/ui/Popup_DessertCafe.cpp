@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/TimeKeeper.h"
+#include "core/hud/AttractedEffect.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataFinder.h"
@@ -13,6 +14,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -129,14 +131,18 @@ void Popup_DessertCafe::ChangePanel(std::string code) {
 }
 
 void Popup_DessertCafe::ChangeCurrenciesUI(const std::string& code) {
-  engine::GameObject* beans = _uiCoffeeBeans.Get();
-  UI_EventCurrency* tokens = _uiEventCurrency.Get();
+  const auto display = [this](const char* key) -> engine::GameObject* {
+    const auto it = _uiCurrencies.find(key);
+    return it == _uiCurrencies.end() ? nullptr : it->second.Get();
+  };
+  engine::GameObject* beans = display("Normal");
+  engine::GameObject* tokens = display("Event");
   if (beans) beans->SetActive(false);
-  if (tokens) tokens->gameObject()->SetActive(false);
+  if (tokens) tokens->SetActive(false);
   if (code != "Normal") {
     if (tokens) {
-      tokens->SettingEvent(GameEventType::MergeEvent, code);
-      tokens->gameObject()->SetActive(true);
+      if (auto* currency = tokens->GetComponent<UI_EventCurrency>()) currency->SettingEvent(GameEventType::MergeEvent, code);
+      tokens->SetActive(true);
     }
   } else if (beans) {
     beans->SetActive(true);
@@ -285,14 +291,14 @@ void Popup_DessertCafe::BuildScreen() {
   auto* beanCounter = beans->AddComponent<UI_CoffeeBeans>();
   beanCounter->_icon = AddImage(beans, "Icon", {-90, 0}, {70, 70}, "Icon_CoffeeBeans")->gameObject();
   beanCounter->_heldTMP = AddLabel(beans, "Txt_Amount", {30, 0}, {160, 70});
-  _uiCoffeeBeans = beans;
+  _uiCurrencies["Normal"] = beans;
   engine::GameObject* tokens = AddPanel(screen, "UI_EventCurrency", {200, 860}, {240, 90});
   auto* tokenCounter = tokens->AddComponent<UI_EventCurrency>();
   engine::ui::Image* tokenIcon = AddImage(tokens, "Icon", {-90, 0}, {70, 70}, "Icon_EventCurrency_Xmas25");
   tokenCounter->_icon = tokenIcon->gameObject();
   tokenCounter->_iconImage = tokenIcon;
   tokenCounter->_heldTMP = AddLabel(tokens, "Txt_Amount", {30, 0}, {160, 70});
-  _uiEventCurrency = tokenCounter;
+  _uiCurrencies["Event"] = tokens;
   tokens->SetActive(false);
   AddButton(screen, "Btn_Close", {440, 860}, "Close", Call(this, &Popup_DessertCafe::OnHide));
 
@@ -312,7 +318,7 @@ void Popup_DessertCafe::BuildScreen() {
   missions->_mergeBoard = board;
   missions->_mergeMissionContent = AddPanel(column, "Content", {0, 0}, {300, 800});
   _missionView = missions;
-  board->_missionView = missions;
+  board->_mergeMissionView = missions;
 
   // The item panel.
   _infoPanel = AddImage(screen, "InfoPanel", {0, -520}, {1000, 200}, "Merge_InfoPanel");
@@ -333,7 +339,7 @@ void Popup_DessertCafe::BuildScreen() {
   help->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(info, &MergeItemInfoPanel::OnShowMergeStagesPopup));
   info->_helpIconBtn = help;
   _itemInfoPanel = info;
-  board->_infoPanel = info;
+  board->_mergeItemInfoPanel = info;
 
   // The bottom row: shop, energy, possible merges.
   _shopPanel = AddImage(screen, "Btn_Shop", {-350, -780}, {200, 200}, "", true);
@@ -360,9 +366,26 @@ void Popup_DessertCafe::BuildScreen() {
   inventory->_fill = AddImage(inventoryObject, "Fill", {0, -70}, {140, 20}, "Merge_InventoryFill");
   inventoryObject->AddComponent<engine::ui::Button>()->onClick.Add(this, Call(inventory, &UI_MergeInventory::OnShowPopup));
   _uiInventory = inventory;
-  board->_inventory = inventory;
+  board->_mergeInventoryUI = inventory;
 
   AddButton(screen, "Btn_PossibleMerges", {350, -780}, "PossibleMerges_Title", Call(this, &Popup_DessertCafe::OnShowPossibleMerges));
+
+  // The flying icons of the screen's gains: beans to their counter, energy to the oven.
+  const auto emitter = [](AttractedEffect* effect, engine::GameObject* target, const char* sprite) {
+    effect->_target = target;
+    effect->_punchTarget = target;
+    auto* particles = AddPanel(effect->gameObject(), "Effect", {0, 0}, {10, 10})->AddComponent<engine::ParticleSystem>();
+    particles->startLifetime = 0.6f;
+    particles->maxParticles = 10;
+    particles->burst = 1;
+    particles->sprite = sprite;
+    effect->_attractedEffect = particles;
+    return effect;
+  };
+  emitter(AddPanel(screen, "CoffeeBeansAttractedEffect", {0, 0}, {100, 100})->AddComponent<CoffeeBeansAttractedEffect>(),
+          beanCounter->_icon.Get(), "Icon_CoffeeBeans");
+  energy->_effect = emitter(AddPanel(screen, "EnergyAttractedEffect", {0, 0}, {100, 100})->AddComponent<EnergyAttractedEffect>(),
+                            _ovenIcon->gameObject(), "Energy_01");
   _moneyTextContent = AddPanel(screen, "MoneyTextContent", {0, 0}, {1080, 1920});
 
   auto* lessons = screen->AddComponent<DessertCafeTutorialHandler>();

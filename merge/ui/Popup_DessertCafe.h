@@ -41,8 +41,8 @@ class Popup_DessertCafe : public SystemPopup {
   engine::Handle<MergeBoardView> _mergeBoard;
   engine::Handle<UI_MergeLevel> _uiLevel;
   engine::Handle<engine::ui::Image> _pattern, _infoPanel, _boardIcon, _shopPanel, _shopIcon, _ovenIcon;
-  engine::Handle<engine::GameObject> _uiCoffeeBeans;  // the "Normal" currency display
-  engine::Handle<UI_EventCurrency> _uiEventCurrency;  // the "Event" one
+  // The currency displays: "Normal" the coffee beans, "Event" a UI_EventCurrency.
+  std::map<std::string, engine::Handle<engine::GameObject>> _uiCurrencies;
   engine::Handle<engine::GameObject> _uiChangeBoard;
   engine::Handle<MergeMissionView> _missionView;
   engine::Handle<MergeEnergyForPopup> _energy;

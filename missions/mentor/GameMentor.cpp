@@ -166,9 +166,9 @@ void GameMentor::StartMentoring(std::string_view key) {
   } else if (key == "Coin_Use" || key == "Upgrade_Food") {
     if (NPC_FoodMarketDesk* desk = characters.FoodMarketDesk.Get()) desk->Selected();
   } else if (key == "Clear_DailyMission") {
-    if (NPC_DailyMission* board = characters.DailyMission.Get()) board->Selected();
+    ShowDailyMission();
   } else if (key == "Visit_FriendHouse") {
-    if (Partner* partner = characters.Partner.Get()) partner->Selected();
+    TouchPartner();
   } else if (key == "Furniture_Gacha") {
     Managers::UI().ShowPopup("GoToShop");
   } else if (key == "Gacha") {
@@ -278,6 +278,14 @@ void GameMentor::SalesmanTouchGuide() {
     return;
   }
   MoveCamera({-26, 21}, kMoveSeconds, kKeepZoom);
+}
+
+void GameMentor::ShowDailyMission() {
+  if (NPC_DailyMission* board = Managers::Character().DailyMission.Get()) board->Selected();
+}
+
+void GameMentor::TouchPartner() {
+  if (Partner* partner = Managers::Character().Partner.Get()) partner->Selected();
 }
 
 void GameMentor::DessertCafeGuide() {

@@ -53,6 +53,10 @@ class GameMentor : public engine::Component {
   void PlayerProfileTouchGuide();
   void SalesmanTouchGuide();
   void DessertCafeGuide();
+  // The daily-mission board's tap: camera to it and the daily mission popup.
+  void ShowDailyMission();
+  // The partner's tap: its greeting, which offers the visit.
+  void TouchPartner();
   void OpenShopOn(std::string tab);
   engine::Routine SetTouchGuideAfterFrames();
   engine::Routine WaitForSkinHandler();

@@ -143,12 +143,12 @@ void DecoMission::CompleteMission() {
 
 void DecoMission::StartWaitTime() {
   StopWaitTime();
-  _waitingTimeRoutine = StartRoutine(WaitingTime());
+  WaitingTimeRoutine = StartRoutine(WaitingTime());
 }
 
 void DecoMission::StopWaitTime() {
-  if (_waitingTimeRoutine.IsRunning()) StopRoutine(_waitingTimeRoutine);
-  _waitingTimeRoutine = {};
+  if (WaitingTimeRoutine.IsRunning()) StopRoutine(WaitingTimeRoutine);
+  WaitingTimeRoutine = {};
 }
 
 engine::Routine DecoMission::WaitingTime() {
@@ -157,7 +157,7 @@ engine::Routine DecoMission::WaitingTime() {
       CurProgressCount = CurSuccessCount;
       co_return;
     }
-    co_await engine::WaitSeconds(1.0f);
+    co_await _waitSeconds;
     Managers::Mission().ReceiveReport("Wait_Time", 1, false);
   }
 }

@@ -60,7 +60,7 @@ class DecoMission : public Mission {
   void EnableArrow();
   void DisableArrow();
 
-  bool IsWaiting() const { return _waitingTimeRoutine.IsRunning(); }
+  bool IsWaiting() const { return WaitingTimeRoutine.IsRunning(); }
   const std::vector<std::vector<engine::Handle<CookwareDeco>>>& DecoGroups() const { return _decoList; }
 
  private:
@@ -75,5 +75,7 @@ class DecoMission : public Mission {
   std::shared_ptr<Json_Client_CookwareDecoMission> _client;
   bool _isAllDecoUnlocked = false;
   std::vector<std::vector<engine::Handle<CookwareDeco>>> _decoList;
-  engine::RoutineHandle _waitingTimeRoutine;
+  engine::RoutineHandle WaitingTimeRoutine;
+  // The one-second wait every tick of the waiting routine shares.
+  const engine::WaitSeconds _waitSeconds{1.0f};
 };

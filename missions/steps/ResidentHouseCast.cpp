@@ -14,7 +14,7 @@ engine::Handle<ResidentHouseCharacter> Figure(std::string_view name) {
 }  // namespace
 
 void ResidentHouseCast::Find() {
-  player = Figure("Player");
-  partner = Figure("Partner");
-  pang = Figure("Resident_002(Clone)");
+  _inPlayer = Figure("Player");
+  _inPartner = Figure("Partner");
+  _inPang = Figure("Resident_002(Clone)");
 }

@@ -5,15 +5,15 @@
 #include "world/characters/PlayerHouseCharacter.h"
 
 struct ResidentHouseCast {
-  engine::Handle<ResidentHouseCharacter> player;
-  engine::Handle<ResidentHouseCharacter> partner;
-  engine::Handle<ResidentHouseCharacter> pang;
+  engine::Handle<ResidentHouseCharacter> _inPlayer;
+  engine::Handle<ResidentHouseCharacter> _inPartner;
+  engine::Handle<ResidentHouseCharacter> _inPang;
 
   // Looks the three up in the loaded scenes ("Player", "Partner", "Resident_002(Clone)").
   void Find();
   template <class F>
   void ForEach(F&& f) const {
-    for (ResidentHouseCharacter* c : {player.Get(), partner.Get(), pang.Get()})
+    for (ResidentHouseCharacter* c : {_inPlayer.Get(), _inPartner.Get(), _inPang.Get()})
       if (c) f(*c);
   }
 };

@@ -22,9 +22,9 @@ void Tutorial_18::Init(bool) {
   if (UI_ResidentHousePopupONOFF* toggle = Toggle()) toggle->HidePopup();
   _cast.Find();
   _cast.ForEach([](ResidentHouseCharacter& c) { c.StopBehaviour(); });
-  ResidentHouseCharacter* player = _cast.player.Get();
-  ResidentHouseCharacter* partner = _cast.partner.Get();
-  ResidentHouseCharacter* pang = _cast.pang.Get();
+  ResidentHouseCharacter* player = _cast._inPlayer.Get();
+  ResidentHouseCharacter* partner = _cast._inPartner.Get();
+  ResidentHouseCharacter* pang = _cast._inPang.Get();
   if (player) player->transform().SetPosition({2, 5.5f, 0});
   if (partner) partner->transform().SetPosition({0, 6, 0});
   if (pang) {

@@ -85,9 +85,9 @@ void CelebController::Enter() {
   Managers::Mission().ReceiveReport("Visit_Celeb", 1, false);
 }
 
-void CelebController::JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+void CelebController::JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                                       const std::vector<engine::Vector2>& positions) {
-  PurchaserController::JoinWaitingLine(handler, targetIndex, positions);
+  PurchaserController::JoinWaitingLine(cookwareWaitingHandler, targetIndex, positions);
   TutorialManager& tutorial = Managers::Tutorial();
   if (!tutorial.ContainsKey(TutorialKey::CelebUsingCookware)) return;
   if (CameraController* camera = Managers::Game().Camera.Get()) camera->CameraNotFollow();

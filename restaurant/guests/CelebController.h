@@ -34,6 +34,6 @@ class CelebController : public PurchaserController {
   // The tour and the "Visit_Celeb" report.
   void Enter() override;
   // In the tutorial's celebrity step: the camera stops following and the step moves on.
-  void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+  void JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                        const std::vector<engine::Vector2>& positions) override;
 };

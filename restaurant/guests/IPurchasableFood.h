@@ -15,6 +15,6 @@ class IPurchasableFood {
   // Leaves the line for the eating spot at destPos; the station cooks for it.
   virtual void WaitingForFood(Cookware* cookware, engine::Vector2 destPos) = 0;
   // Walks along the line's positions to the place of targetIndex.
-  virtual void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+  virtual void JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                                const std::vector<engine::Vector2>& positions) = 0;
 };

@@ -55,7 +55,7 @@ class PoliceController : public PurchaserController {
   engine::Routine PatrolRoutine();
   void SetWalkSpeed(float speed);
   // The first sighting counts the police in the collection.
-  void AddToEncyc();
+  void AddToEncyc() override;
 
   engine::Handle<EnemyController> _enemy;
   engine::RoutineHandle _patrolCoroutine;

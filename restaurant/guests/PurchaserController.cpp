@@ -102,15 +102,15 @@ void PurchaserController::Deregister() {
 
 bool PurchaserController::CanPurchasable() const { return State == CharacterState::FrontOfWaitingLine; }
 
-void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+void PurchaserController::JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                                           const std::vector<engine::Vector2>& positions) {
   if (State == CharacterState::FrontOfWaitingLine) return;
-  _waitingHandler = handler;
+  _waitingHandler = cookwareWaitingHandler;
   SetCharacterState(CharacterState::WaitingLine);
   Movement* movement = GetMovement();
   if (!movement) return;
   engine::Handle<PurchaserController> self(this);
-  engine::Handle<CookwareWaitingHandler> line(handler);
+  engine::Handle<CookwareWaitingHandler> line(cookwareWaitingHandler);
   movement->StartChainMove(targetIndex, positions, [self, line] {
     PurchaserController* me = self.Get();
     if (!me) return;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ICollectible.h"
 #include "core/IPoolable.h"
 #include "data/model/Json_Model_Purchaser.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,7 +32,8 @@ class PurchaserController : public CharacterController,
                            public ITouchable,
                            public IPoolable,
                            public IPurchasableFood,
-                           public IBusPassenger {
+                           public IBusPassenger,
+                           public ICollectible {
  public:
   ::GuestType GuestType = ::GuestType::Purchaser;
   Json_Model_Purchaser Model;
@@ -65,7 +67,7 @@ class PurchaserController : public CharacterController,
   // ---- the station's side
   bool CanPurchasable() const override;
   void WaitingForFood(Cookware* cookware, engine::Vector2 destPos) override;
-  void JoinWaitingLine(CookwareWaitingHandler* handler, int targetIndex,
+  void JoinWaitingLine(CookwareWaitingHandler* cookwareWaitingHandler, int targetIndex,
                        const std::vector<engine::Vector2>& positions) override;
   // State Eating, facing right, a "Wait_n" loop, then the meal: the ring fills over the eating
   // time; then the chewing (2 s of the food icon fading, an admiration, 1.3 s) and EndEating.
@@ -111,7 +113,7 @@ class PurchaserController : public CharacterController,
   // ---- the encyclopedia
   // One more meeting of the guest's kind (the object's name without "(Clone)"), saved, and the
   // kind's package offer started; nothing counted when the kind has no collection row.
-  virtual void AddToEncyc();
+  void AddToEncyc() override;
 
   // ---- emotions (the guest's icon, taken from the pool on first use and kept)
   void Frown();

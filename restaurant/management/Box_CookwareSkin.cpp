@@ -48,22 +48,23 @@ std::string KindOf(const std::string& codeName) {
 
 Box_CookwareSkin* Box_CookwareSkin::Make(engine::GameObject* parent, std::string name, engine::Vector2 position) {
   using namespace popup_layout;
-  engine::GameObject* go = AddPanel(parent, std::move(name), position, {260, 360});
+  engine::GameObject* go = AddPanel(parent, std::move(name), position, {kWidth, kHeight});
   auto* box = go->AddComponent<Box_CookwareSkin>();
   box->_imgBackground = go->AddComponent<engine::ui::Image>();
-  box->_skeleton = AddPanel(go, "Skeleton", {0, 40}, {220, 220})->AddComponent<engine::SkeletonGraphic>();
-  box->_status = AddPanel(go, "Status", {0, 0}, {260, 360});
-  box->_imgCheck = AddPanel(box->_status, "Img_Check", {100, 150}, {50, 50});
+  box->_skeleton = AddPanel(go, "Skeleton", {0, 40}, {200, 200})->AddComponent<engine::SkeletonGraphic>();
+  box->_status = AddPanel(go, "Status", {0, 0}, {kWidth, kHeight});
+  box->_imgCheck = AddPanel(box->_status, "Img_Check", {85, 150}, {50, 50});
   box->_imgLock = AddPanel(go, "Img_Lock", {0, 40}, {80, 80});
   box->_imgLock->SetActive(false);
   box->_imgCheck->SetActive(false);
-  box->_txtLevel = AddLabel(go, "Txt_Level", {-80, 150}, {100, 40});
-  box->_txtName = AddLabel(go, "Txt_Name", {0, -90}, {240, 40});
-  box->_txtCoin = AddLabel(go, "Txt_Coin", {-60, -130}, {120, 40});
-  box->_txtSpeed = AddLabel(go, "Txt_Speed", {60, -130}, {120, 40});
+  box->_txtLevel = AddLabel(go, "Txt_Level", {-65, 150}, {90, 40});
+  box->_txtName = AddLabel(go, "Txt_Name", {0, -90}, {210, 40});
+  box->_txtCoin = AddLabel(go, "Txt_Coin", {-55, -130}, {105, 40});
+  box->_txtSpeed = AddLabel(go, "Txt_Speed", {55, -130}, {105, 40});
   box->_txtDecoPoint = AddLabel(go, "Txt_DecoPoint", {0, -165}, {200, 30});
   engine::Handle<Box_CookwareSkin> h(box);
-  AddButton(go, "Btn_Select", {0, 0}, "", [h] {
+  // The whole cell takes the touch, over its picture and texts.
+  AddTouchArea(go, "Btn_Select", {0, 0}, {kWidth, kHeight}, [h] {
     if (Box_CookwareSkin* b = h.Get()) b->OnSelected();
   });
   return box;

@@ -26,6 +26,9 @@ struct Json_Client_Cookware_Skin;
 
 class Box_CookwareSkin : public engine::Component {
  public:
+  static constexpr float kWidth = 230;
+  static constexpr float kHeight = 360;
+
   static Box_CookwareSkin* Make(engine::GameObject* parent, std::string name, engine::Vector2 position = {0, 0});
 
   Json_Model_Cookware_Skin ModelData;

@@ -21,18 +21,18 @@ Box_CookwareSkinDrawProbability* Box_CookwareSkinDrawProbability::Make(engine::G
   using namespace popup_layout;
   engine::GameObject* go = AddPanel(parent, std::move(name), position, {160, 200});
   auto* box = go->AddComponent<Box_CookwareSkinDrawProbability>();
-  box->_imgFrame = go->AddComponent<engine::ui::Image>();
-  box->_imgIcon = AddPanel(go, "Img_Icon", {0, 20}, {130, 130})->AddComponent<engine::ui::Image>();
-  box->_txtChance = AddLabel(go, "Txt_Chance", {0, -75}, {150, 40});
+  box->_panelBox = go->AddComponent<engine::ui::Image>();
+  box->_icon = AddPanel(go, "Img_Icon", {0, 20}, {130, 130})->AddComponent<engine::ui::Image>();
+  box->_probabilityTMP = AddLabel(go, "Txt_Chance", {0, -75}, {150, 40});
   return box;
 }
 
 void Box_CookwareSkinDrawProbability::Init(const Json_Model_Cookware_Skin& skinData, double chance) {
-  ModelData = skinData;
-  _imgIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, skinData.CodeName));
-  _imgFrame->color = Murkhollow::Utils::ColorUtility::GetColor(ItemGradeName(skinData.Grade), false);
+  _skinData = skinData;
+  _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, skinData.CodeName));
+  _panelBox->color = Murkhollow::Utils::ColorUtility::GetColor(ItemGradeName(skinData.Grade), false);
   const auto record = DataFinder::Cookware().FindClientCookwareSkinIdxBy(skinData.Index);
   const bool owned = record && record->State != static_cast<int32_t>(CookwareSkinState::NotOwned);
-  _imgIcon->SetAlpha(owned ? 1.0f : kNotOwnedAlpha);
-  _txtChance->SetText(engine::text::FormatFixed(chance, 3) + "%");
+  _icon->SetAlpha(owned ? 1.0f : kNotOwnedAlpha);
+  _probabilityTMP->SetText(engine::text::FormatFixed(chance, 3) + "%");
 }

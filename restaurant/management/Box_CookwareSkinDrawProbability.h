@@ -19,10 +19,10 @@ class Box_CookwareSkinDrawProbability : public engine::Component {
   static Box_CookwareSkinDrawProbability* Make(engine::GameObject* parent, std::string name,
                                                engine::Vector2 position = {0, 0});
 
-  Json_Model_Cookware_Skin ModelData;
-  engine::ui::Image* _imgIcon = nullptr;
-  engine::ui::Image* _imgFrame = nullptr;
-  engine::ui::Text* _txtChance = nullptr;
+  Json_Model_Cookware_Skin _skinData;
+  engine::ui::Image* _icon = nullptr;
+  engine::ui::Image* _panelBox = nullptr;
+  engine::ui::Text* _probabilityTMP = nullptr;
 
   // chance: the skin's share of a draw in percent.
   void Init(const Json_Model_Cookware_Skin& skinData, double chance);

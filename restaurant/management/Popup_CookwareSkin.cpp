@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/UIManager.h"
@@ -12,6 +14,8 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "restaurant/CookwareManager.h"
 #include "restaurant/management/Box_CookwareSkin.h"
@@ -26,7 +30,10 @@
 namespace {
 
 constexpr std::string_view kStationPrefix = "Cookware_";
-constexpr float kBoxSpacing = 280;
+// Cells side by side from the row's left end; the row scrolls sideways when they outrun the view.
+constexpr float kBoxSpacing = 240;
+constexpr float kViewWidth = 960;
+constexpr float kViewHeight = 400;
 const engine::Vector3 kFocusOffset{9, 2, 0};
 constexpr float kFocusSeconds = 0.5f;
 constexpr float kFocusSize = 15;
@@ -47,15 +54,20 @@ void Popup_CookwareSkin::SetBox(const std::string& kind) {
   for (Box_CookwareSkin* box : _boxList) engine::Destroy(box->gameObject());
   _boxList.clear();
   _selectedBox = nullptr;
-  float x = 0;
+  float x = kBoxSpacing / 2;
   for (const auto& row : Managers::Data().Model_CookwareSkinList) {
     if (row.CodeName.find(kind) == std::string::npos) continue;
     Box_CookwareSkin* box = Box_CookwareSkin::Make(_content, "Box_" + row.CodeName, {x, 0});
+    auto* rect = box->gameObject()->GetComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
     x += kBoxSpacing;
     box->Init(this, row);
     _boxList.push_back(box);
     if (box->State == CookwareSkinState::Equipped) _selectedBox = box;
   }
+  if (auto* rect = _content->GetComponent<engine::ui::RectTransform>())
+    rect->sizeDelta = {std::max(kViewWidth, x - kBoxSpacing / 2), kViewHeight};
+  if (_scroll) _scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void Popup_CookwareSkin::SetTexts(const std::string& cookwareName) {
@@ -101,7 +113,13 @@ void Popup_CookwareSkin::Register() {
     engine::GameObject* root = layout.root.get();
     popup->_txtCoin = AddLabel(layout.container, "Txt_Coin", {-150, 360}, {260, 60});
     popup->_txtSpeed = AddLabel(layout.container, "Txt_Speed", {150, 360}, {260, 60});
-    popup->_content = AddPanel(layout.container, "Content", {0, -40}, {960, 400});
+    engine::GameObject* view = AddPanel(layout.container, "Content", {0, -40}, {kViewWidth, kViewHeight});
+    popup->_content = AddPanel(view, "Row", {0, 0}, {kViewWidth, kViewHeight});
+    auto* row = popup->_content->GetComponent<engine::ui::RectTransform>();
+    row->anchorMin = row->anchorMax = row->pivot = {0, 0.5f};
+    popup->_scroll = view->AddComponent<engine::ui::ScrollRect>();
+    popup->_scroll->content = row;
+    popup->_scroll->vertical = false;
     AddButton(layout.container, "Btn_Close", {440, 400}, "Close", OnPopup(root, &Popup_CookwareSkin::Hide));
     return std::move(layout.root);
   });

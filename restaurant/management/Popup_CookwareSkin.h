@@ -1,7 +1,7 @@
 #pragma once
 // The skins of one station ("CookwareSkin"): one cell per skin of the station kind in table order,
-// the station's summed coin and speed bonus of its owned skins (set once per opening), and the
-// camera on the station. Equipping an owned skin returns the one worn before to owned, gives the
+// in a row that scrolls sideways when the cells outrun the popup; the station's summed coin and
+// speed bonus of its owned skins (set once per opening), and the camera on the station. Equipping an owned skin returns the one worn before to owned, gives the
 // town station the new look at once, saves the skin records and refreshes the station icons of an
 // open desk or food-market popup.
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/popups/PopupLayout.h"
 
 namespace engine::ui {
+class ScrollRect;
 class Text;
 }
 class Box_CookwareSkin;
@@ -22,7 +23,9 @@ class Popup_CookwareSkin : public SystemPopup {
  public:
   Popup_CookwareSkin() : SystemPopup("CookwareSkin") {}
 
+  // The row of cells inside the scroll view "Content".
   engine::GameObject* _content = nullptr;
+  engine::ui::ScrollRect* _scroll = nullptr;
   engine::ui::Text* _txtCoin = nullptr;
   engine::ui::Text* _txtSpeed = nullptr;
 

@@ -118,9 +118,9 @@ void Popup_CelebInfo::SetControls() {
 
 void Popup_CelebInfo::OnGotoSeasonPassPopup() {
   Managers::UI().HideAllPopup();
-  const std::string code = _seasonCode;
-  const int32_t product = _productID;
-  Managers::UI().ShowPopupWith("SeasonPass", code, product);
+  const std::string seasonCode = _seasonCode;
+  const int32_t productID = _productID;
+  Managers::UI().ShowPopupWith("SeasonPass", seasonCode, productID);
 }
 
 void Popup_CelebInfo::OnHideEffects() {

@@ -82,7 +82,18 @@ void Popup_Travel::Register() {
 
 // ---- Popup_Travel_Gift
 
+void Popup_Travel_Gift::OnEnable() {
+  SystemPopup::OnEnable();
+  _leaving = false;
+}
+
+void Popup_Travel_Gift::OnHideEffects() {
+  if (_leaving) return;
+  if (UI_TravelSouvenirs* button = Managers::UI().TravelSouvenirs.Get()) button->Enable();
+}
+
 void Popup_Travel_Gift::OpenReveal() {
+  _leaving = true;
   // The gift is granted in this frame; the reveal shows it.
   Popup_Gacha::Reveal(GachaType::Travel, "", [] {
     if (UI_TravelSouvenirs* button = Managers::UI().TravelSouvenirs.Get()) {
@@ -98,6 +109,7 @@ void Popup_Travel_Gift::Travel_GetGift() { OpenReveal(); }
 void Popup_Travel_Gift::Travel_GetGift_Ads() { OpenReveal(); }
 
 void Popup_Travel_Gift::Travel_Return() {
+  _leaving = true;
   Managers::UI().PlayTransitionWithSceneLoad(TransitionType::ShrinkingCircle, SceneType::Main, InkSprite::Pattern_14,
                                              nullptr, nullptr);
   Hide();

@@ -12,7 +12,7 @@
 namespace {
 
 struct SiteMap {
-  std::map<HttpManager::Type, std::string> sites;
+  std::map<HttpManager::Type, std::string> _siteMap;
   bool quitting = false;
 };
 
@@ -35,16 +35,16 @@ std::optional<std::string> ToLogText(HttpManager::Type type) {
   return std::to_string(static_cast<int>(type));
 }
 
-void HttpManager::Init() { Sites().sites.clear(); }
+void HttpManager::Init() { Sites()._siteMap.clear(); }
 
 void HttpManager::BeginQuit() { Sites().quitting = true; }
 
 bool HttpManager::IsQuitting() { return Sites().quitting; }
 
-void HttpManager::SetSite(Type type, std::string site) { Sites().sites.emplace(type, std::move(site)); }
+void HttpManager::SetSite(Type type, std::string site) { Sites()._siteMap.emplace(type, std::move(site)); }
 
 std::optional<std::string> HttpManager::Site(Type type) {
-  auto& m = Sites().sites;
+  auto& m = Sites()._siteMap;
   auto it = m.find(type);
   if (it == m.end()) return std::nullopt;
   return it->second;

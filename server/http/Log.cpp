@@ -10,8 +10,8 @@ namespace {
 // Per run: the threshold and the on-screen text.
 struct LogState {
   int level = 0;
-  engine::Handle<engine::ui::Text> text;
-  engine::Handle<engine::ui::ScrollRect> scroll;
+  engine::Handle<engine::ui::Text> _textLog;
+  engine::Handle<engine::ui::ScrollRect> _scrollRect;
 };
 
 LogState& State() { return engine::Engine::Get().Service<LogState>(); }
@@ -21,8 +21,8 @@ LogState& State() { return engine::Engine::Get().Service<LogState>(); }
 int Log::LogLevel() { return State().level; }
 void Log::SetLogLevel(int level) { State().level = level; }
 void Log::SetTMP(engine::ui::Text* tmp, engine::ui::ScrollRect* scroll) {
-  State().text = engine::Handle<engine::ui::Text>(tmp);
-  State().scroll = engine::Handle<engine::ui::ScrollRect>(scroll);
+  State()._textLog = engine::Handle<engine::ui::Text>(tmp);
+  State()._scrollRect = engine::Handle<engine::ui::ScrollRect>(scroll);
 }
 
 std::string Log::Compose(const std::vector<Arg>& p, std::string_view color) {
@@ -40,6 +40,6 @@ void Log::Play(const std::vector<Arg>& p, std::string_view color) {
   const std::string line = Compose(p, color);
   engine::Debug::Log(line);
   LogState& s = State();
-  if (engine::ui::Text* t = s.text.Get()) t->SetText(t->text() + "\n" + line);
-  if (engine::ui::ScrollRect* view = s.scroll.Get()) view->SetVerticalNormalizedPosition(0);
+  if (engine::ui::Text* t = s._textLog.Get()) t->SetText(t->text() + "\n" + line);
+  if (engine::ui::ScrollRect* view = s._scrollRect.Get()) view->SetVerticalNormalizedPosition(0);
 }

@@ -25,13 +25,6 @@
 #include "state/records/Json_Client_ShopCustomizeSlot.h"
 #include "world/characters/CostumeType.h"
 
-namespace {
-
-constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kShort{1, 0.3f, 0.3f, 1};
-
-}  // namespace
-
 void Box_Shop_Customize::OnEnable() {
   if (!Managers::Instance()) return;
   Managers::Observer().eUseMoney.Add(this, [this] { SetPrice(); });
@@ -66,7 +59,7 @@ void Box_Shop_Customize::Init(const Json_Model_Customize& data, bool isAD) {
 void Box_Shop_Customize::SetPrice() {
   if (IsAD || !Data || !_priceTMP) return;
   Price = Data->Price;
-  _priceTMP->color = Price > Managers::Game().Diamond() ? kShort : kAffordable;
+  _priceTMP->color = _priceColor[Price > Managers::Game().Diamond() ? 1 : 0];
   _priceTMP->SetText(TranslateHandler::GetPriceText(_currencyType, engine::BigNumber(Price)));
   _priceTMP->gameObject()->SetActive(true);
 }

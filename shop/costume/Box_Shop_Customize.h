@@ -8,6 +8,7 @@
 
 #include "data/model/Json_Model_Customize.h"
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "state/MoneyType.h"
 
 namespace engine::ui {
@@ -27,6 +28,8 @@ class Box_Shop_Customize : public engine::Component {
   engine::GameObject* _soldObj = nullptr;
   engine::GameObject* _coinBtn = nullptr;
   engine::GameObject* _crystalBtn = nullptr;
+  // The price's colours: [0] affordable, [1] short.
+  std::array<engine::Color, 2> _priceColor{engine::Color{1, 1, 1, 1}, engine::Color{1, 0.3f, 0.3f, 1}};
   engine::GameObject* AdBtn = nullptr;
   std::optional<Json_Model_Customize> Data;
   std::string Attachment;

@@ -37,7 +37,8 @@ void Popup_Shop_Buy_Customize::OnEnable() {
 void Popup_Shop_Buy_Customize::Init() {
   _isPurchasing = false;
   _modelData.reset();
-  ShopCostumePanel* panel = ShopCostumePanel::Current();
+  if (!_shopCostumePanel) _shopCostumePanel = ShopCostumePanel::Current();
+  ShopCostumePanel* panel = _shopCostumePanel.Get();
   Box_Shop_Customize* box = panel ? panel->curBox_Customize() : nullptr;
   if (!box || !box->Data) return;
   _modelData = *box->Data;
@@ -47,6 +48,11 @@ void Popup_Shop_Buy_Customize::Init() {
   const std::string design = std::string(CostumeTypeName(static_cast<CostumeType>(row.Category))) + row.Attachment;
   const std::string sprite = row.Attachment == "_0000" ? (row.Category == 0 ? "Hair_0000" : "None") : design;
   if (_customizeIcon) _customizeIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, sprite));
+  if (_categoryIcon) {
+    const bool known = row.Category >= 0 && row.Category < 7;
+    _categoryIcon->gameObject()->SetActive(known);
+    if (known) _categoryIcon->sprite = _categorySprites[static_cast<std::size_t>(row.Category)];
+  }
   const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
   if (_ownedIcon) _ownedIcon->SetActive(record && record->Owned);
   if (_nameTMP) _nameTMP->SetText(TranslateHandler::ReadText(row.CodeName));
@@ -81,11 +87,11 @@ void Popup_Shop_Buy_Customize::Purchase_Process() {
   const bool sent = game.UseDiamond(
       reason, row.Index, _price, "Purchase_Customize",
       ServerManager::CreateDump("Customize", Compression::CCompress(RecordRowsToJson(copy))),
-      [self, type, code = row.CodeName] {
+      [self, type, code = row.CodeName, costumePanel = _shopCostumePanel] {
         if (Popup_Shop_Buy_Customize* popup = self.Get()) popup->_isPurchasing = false;
         // The costume is granted in the frame the server's acceptance arrives; the reveal shows it.
         Popup_Gacha::Reveal(type, code);
-        if (ShopCostumePanel* panel = ShopCostumePanel::Current())
+        if (ShopCostumePanel* panel = costumePanel.Get())
           if (Box_Shop_Customize* box = panel->curBox_Customize()) box->CheckOwned();
       },
       [self] {
@@ -103,6 +109,8 @@ void Popup_Shop_Buy_Customize::Register() {
     auto* popup = root->AddComponent<Popup_Shop_Buy_Customize>();
     engine::GameObject* c = layout.container;
     popup->_customizeIcon = AddPanel(c, "Img_Icon", {0, 150}, {250, 250})->AddComponent<engine::ui::Image>();
+    popup->_categoryIcon = AddPanel(c, "Img_Category", {-120, 260}, {60, 60})->AddComponent<engine::ui::Image>();
+    popup->_categorySprites.fill("Icon_Customize");
     popup->_ownedIcon = AddPanel(c, "Img_Owned", {120, 260}, {80, 50});
     popup->_ownedIcon->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
     popup->_nameTMP = AddLabel(c, "Txt_Name", {0, -30}, {700, 70});

@@ -4,6 +4,7 @@
 // records as they will be, and closes; once the server has accepted, the reveal "Gacha" grants
 // the costume and the box shows it sold. One tap, one charge: from the tap until the server's
 // answer no further tap sends anything.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,16 @@ namespace engine::ui {
 class Image;
 class Text;
 }  // namespace engine::ui
+class ShopCostumePanel;
 
 class Popup_Shop_Buy_Customize : public SystemPopup {
  public:
   Popup_Shop_Buy_Customize() : SystemPopup("Shop_Buy_Customize") {}
 
   engine::ui::Image* _customizeIcon = nullptr;
+  // The costume's category mark, one sprite per category below 7; hidden for the others.
+  engine::ui::Image* _categoryIcon = nullptr;
+  std::array<std::string, 7> _categorySprites{};
   engine::GameObject* _ownedIcon = nullptr;
   engine::ui::Text* _nameTMP = nullptr;
   engine::ui::Text* _heldQtyTMP = nullptr;
@@ -40,4 +45,6 @@ class Popup_Shop_Buy_Customize : public SystemPopup {
   GachaType _type = GachaType::Shop_Customize;
   int32_t _price = 0;
   bool _isPurchasing = false;
+  // The costume tab whose chosen box the popup sells, found again once the shop's tab is remade.
+  engine::Handle<ShopCostumePanel> _shopCostumePanel;
 };

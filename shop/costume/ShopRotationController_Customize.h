@@ -2,6 +2,7 @@
 // The costume shop's rotation countdown of 14,400 s, kept in the saved timer
 // "ShopPopup_Customize" (limited to 0..14,400 when read, stored every second and on disable).
 // When it has run out the slots may be rotated at no cost; it never rotates by itself.
+#include "core/ITimeSavable.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -10,7 +11,7 @@ class Text;
 }
 class ShopCostumePanel;
 
-class ShopRotationController_Customize : public engine::Component {
+class ShopRotationController_Customize : public engine::Component, public ITimeSavable {
  public:
   static constexpr float kRotationSeconds = 14400;
   static constexpr const char* kSaveTimeName = "ShopPopup_Customize";
@@ -31,9 +32,11 @@ class ShopRotationController_Customize : public engine::Component {
   void Check_AutoRotate();
   void ChangeRotation();
   void TryChangeRotation();
-  void BindTimeSaveHandler();
-  void UnbindTimeSaveHandler();
-  void UpdateTimeData();
+  void BindTimeSaveHandler() override;
+  void UnbindTimeSaveHandler() override;
+  void UpdateTimeData() override;
+  // Not used for this timer.
+  void ApplyUnixTime(int32_t) override {}
 
   float SavedTime() const { return _savedTime; }
 

@@ -32,14 +32,14 @@ int32_t Json_Client_Player::*AdField(MoneyType type) {
 
 }  // namespace
 
-int32_t Box_Shop_Moneys::AdCount() const {
+int32_t Box_Shop_Moneys::_adCount() const {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   const auto field = AdField(Currency);
   if (!player || !field) return std::numeric_limits<int32_t>::max();
   return player->*field;
 }
 
-void Box_Shop_Moneys::SetAdCount(int32_t count) {
+void Box_Shop_Moneys::_adCount(int32_t count) {
   Json_Client_Player* player = Managers::Data().PlayerData();
   const auto field = AdField(Currency);
   if (!player || !field) return;
@@ -101,7 +101,7 @@ void Box_Shop_Moneys::SetAD() {
 }
 
 void Box_Shop_Moneys::CheckSoldOut() {
-  const int32_t count = AdCount();
+  const int32_t count = _adCount();
   _isSoldOut = count >= kAdMax;
   if (_btnAd) _btnAd->SetActive(!_isSoldOut);
   if (_soldObj) _soldObj->SetActive(_isSoldOut);
@@ -143,7 +143,7 @@ void Box_Shop_Moneys::CompleteAD() {
 }
 
 void Box_Shop_Moneys::View_AD_Complete() {
-  SetAdCount(AdCount() + 1);
+  _adCount(_adCount() + 1);
   CheckSoldOut();
 }
 

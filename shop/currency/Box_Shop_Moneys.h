@@ -55,8 +55,8 @@ class Box_Shop_Moneys : public engine::Component {
   bool NoticeEnable() const { return !_isSoldOut; }
   int32_t Index() const { return _index; }
   // Adverts watched today for the box's currency; other currencies read as the largest int.
-  int32_t AdCount() const;
-  void SetAdCount(int32_t count);
+  int32_t _adCount() const;
+  void _adCount(int32_t count);
 
  private:
   void LoadRow();

@@ -66,7 +66,7 @@ int32_t SumQty(const std::string& qty) {
   return sum;
 }
 
-std::vector<std::string> DrawCandidates() {
+std::vector<std::string> GetDrawFurnitureList() {
   DataManager& data = Managers::Data();
   const FurnitureDataHandler& furniture = DataFinder::Furniture();
   std::vector<std::string> candidates;
@@ -100,7 +100,7 @@ std::vector<DeliveryOrderLine> DrawOrder(std::vector<std::string> candidates) {
 
 std::vector<DeliveryOrderLine> NewOrder() {
   if (Managers::Tutorial().ContainsKey(TutorialKey::Delivery)) return {kTutorialLine};
-  return DrawOrder(DrawCandidates());
+  return DrawOrder(GetDrawFurnitureList());
 }
 
 }  // namespace delivery_order

@@ -27,7 +27,7 @@ inline const DeliveryOrderLine kTutorialLine{"Camping_002", 1};
 
 // The furniture an order may ask for, in table order before shuffling: the category-3 shop
 // furniture of every unlocked set whose shop category is not 2.
-std::vector<std::string> DrawCandidates();
+std::vector<std::string> GetDrawFurnitureList();
 // A new order from the shuffled candidates: 1 to 3 lines (never more than there are
 // candidates; none without candidates), 1 to 5 of each; lines naming the same furniture are
 // merged into one with their quantities added.

@@ -26,33 +26,30 @@
 
 namespace furniture_offer {
 
-namespace {
-constexpr engine::Color kAffordable{1, 1, 1, 1};
-constexpr engine::Color kShort{0.9f, 0.2f, 0.2f, 1};
-}  // namespace
-
-bool ShowPiece(const PieceFace& face, const Json_Model_Furniture& row, const Json_Client_Furniture* record) {
+bool ShowPiece(PieceFace& face, const Json_Model_Furniture& row, const Json_Client_Furniture* record) {
   ResourceManager& resources = Managers::Resource();
   if (face.name) face.name->SetText(TranslateHandler::ReadText(row.CodeName));
   if (face.icon) face.icon->SetSprite(resources.GetSprite(AtlasType::Icon, row.CodeName));
   if (face.owned) face.owned->SetActive(record && record->Owned);
-  if (face.categoryIcon)
-    face.categoryIcon->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
-  if (face.animIcon) {
-    const Popup_Shop* shop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+  if (face._icon_category)
+    face._icon_category->SetSprite(resources.GetSprite(AtlasType::Icon, fmt::format("FurnitureCategory_{0}", row.Category)));
+  if (face._icon_anim) {
+    if (!face._popupShop) face._popupShop = Managers::UI().PopupInstance<Popup_Shop>("Popup_Shop");
+    const Popup_Shop* shop = face._popupShop.Get();
     const bool animated = row.Animated == 1 || row.Animated == 2;
-    face.animIcon->SetActive(animated);
+    face._icon_anim->SetActive(animated);
     if (animated && shop)
-      if (auto* image = face.animIcon->GetComponent<engine::ui::Image>()) image->sprite = shop->AnimateIcons[row.Animated - 1];
+      if (auto* image = face._icon_anim->GetComponent<engine::ui::Image>()) image->sprite = shop->AnimateIcons[row.Animated - 1];
   }
   const bool atMax = (record ? record->TotalQty : 0) >= row.MaxQty;
   if (face.sold) face.sold->SetActive(atMax);
   return atMax;
 }
 
-void TintPrice(engine::ui::Text* label, const Json_Model_Furniture& row) {
+void TintPrice(const PieceFace& face, engine::ui::Text* label, const Json_Model_Furniture& row) {
   if (!label) return;
-  label->color = Managers::Game().CheckMoney(static_cast<MoneyType>(row.Money), row.Price, false) ? kAffordable : kShort;
+  const bool affordable = Managers::Game().CheckMoney(static_cast<MoneyType>(row.Money), row.Price, false);
+  label->color = face._price_color[affordable ? 0 : 1];
 }
 
 }  // namespace furniture_offer
@@ -60,7 +57,7 @@ void TintPrice(engine::ui::Text* label, const Json_Model_Furniture& row) {
 void Box_Shop_Furniture::Init(const Json_Model_Furniture& row) {
   _serverFurniture = row;
   _clientFurniture = DataFinder::Furniture().FindClientFurnitureBy(row.CodeName, false);
-  _furnitureName = TranslateHandler::ReadText(row.CodeName);
+  _FurnitureName = TranslateHandler::ReadText(row.CodeName);
   for (engine::GameObject* b : {_btn_Buy_Gold, _btn_Buy_Token, _btn_Buy_Crystal})
     if (b) b->SetActive(false);
   engine::ui::Text* label = nullptr;
@@ -77,7 +74,7 @@ void Box_Shop_Furniture::Init(const Json_Model_Furniture& row) {
   }
   if (label) {
     label->SetText(TranslateHandler::GetPriceText(static_cast<MoneyType>(row.Money), row.Price));
-    furniture_offer::TintPrice(label, row);
+    furniture_offer::TintPrice(_face, label, row);
   }
   if (button) button->SetActive(true);
   if (furniture_offer::ShowPiece(_face, row, _clientFurniture.get()) && button) button->SetActive(false);
@@ -105,10 +102,10 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture::Build() {
   auto* box = r->AddComponent<Box_Shop_Furniture>();
   box->_face.icon = AddPanel(r, "Img_Icon", {0, 35}, {100, 100})->AddComponent<engine::ui::Image>();
   box->_face.name = AddLabel(r, "Txt_Name", {0, -30}, {140, 30});
-  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
+  box->_face._icon_category = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
   engine::GameObject* anim = AddPanel(r, "Img_Animated", {50, 75}, {36, 36});
   anim->AddComponent<engine::ui::Image>();
-  box->_face.animIcon = anim;
+  box->_face._icon_anim = anim;
   box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 55}, {120, 30}, "Owned")->gameObject();
   box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -72}, {140, 40}, "Item_Max")->gameObject();
   engine::Handle<engine::GameObject> handle(r);

@@ -4,13 +4,14 @@
 // saved timer "ShopPopup_Furniture" every second and caught up from its end stamp when shown
 // again, and is ready once more. A claim is taken once: the box stops being ready at the tap.
 #include "core/ICustomUpdate.h"
+#include "core/ITimeSavable.h"
 #include "engine/core/Component.h"
 
 namespace engine::ui {
 class Text;
 }
 
-class Box_Shop_Furniture_AD : public engine::Component, public ICustomUpdate {
+class Box_Shop_Furniture_AD : public engine::Component, public ICustomUpdate, public ITimeSavable {
  public:
   static constexpr const char* kSaveTimeName = "ShopPopup_Furniture";
 
@@ -32,9 +33,11 @@ class Box_Shop_Furniture_AD : public engine::Component, public ICustomUpdate {
   float SavedTime() const { return _savedTime; }
 
  private:
-  void BindTimeSaveHandler();
-  void UnbindTimeSaveHandler();
-  void UpdateTimeData();
+  void BindTimeSaveHandler() override;
+  void UnbindTimeSaveHandler() override;
+  void UpdateTimeData() override;
+  // Not used for this timer.
+  void ApplyUnixTime(int32_t) override {}
 
   float _savedTime = 0;
   bool _bound = false;

@@ -39,7 +39,7 @@ void Box_Shop_Furniture_Special::Init(const Json_Model_Furniture& row) {
   if (button) button->SetActive(true);
   if (label) {
     label->SetText(engine::text::FormatInt(row.Price));
-    furniture_offer::TintPrice(label, row);
+    furniture_offer::TintPrice(_face, label, row);
   }
   if (furniture_offer::ShowPiece(_face, row, record.get()) && button) button->SetActive(false);
   Managers::Font().SetupFont({_face.name, _price_gold, _price_token, _price_crystal});
@@ -59,10 +59,10 @@ std::unique_ptr<engine::GameObject> Box_Shop_Furniture_Special::Build() {
   auto* box = r->AddComponent<Box_Shop_Furniture_Special>();
   box->_face.icon = AddPanel(r, "Img_Icon", {0, 35}, {100, 100})->AddComponent<engine::ui::Image>();
   box->_face.name = AddLabel(r, "Txt_Name", {0, -30}, {140, 30});
-  box->_face.categoryIcon = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
+  box->_face._icon_category = AddPanel(r, "Img_Category", {-50, 75}, {36, 36})->AddComponent<engine::ui::Image>();
   engine::GameObject* anim = AddPanel(r, "Img_Animated", {50, 75}, {36, 36});
   anim->AddComponent<engine::ui::Image>();
-  box->_face.animIcon = anim;
+  box->_face._icon_anim = anim;
   box->_face.owned = AddCodeLabel(r, "Txt_Owned", {0, 55}, {120, 30}, "Owned")->gameObject();
   box->_face.sold = AddCodeLabel(r, "Txt_Sold", {0, -72}, {140, 40}, "Item_Max")->gameObject();
   box->_btn_Buys = AddPanel(r, "Btn_Buys", {0, -72}, {140, 44});

@@ -57,17 +57,25 @@ Box* AddBox(engine::GameObject* parent) {
   return object ? object->GetComponent<Box>() : nullptr;
 }
 
-// The boxes of a list side by side in their order, the first a box's width left of the middle, so
-// that three fit on the screen and the rest are reached by scrolling.
+// The boxes of a list side by side in their order from the row's left end, the first three on the
+// screen; the row is as wide as its boxes, so its scroll view brings the rest in.
 void LayOutRow(engine::GameObject* content) {
   if (!content) return;
+  constexpr float step = ShopFurnitureSetPanel::kSetBoxWidth;
+  constexpr float margin = ShopFurnitureSetPanel::kRowMargin;
   for (std::size_t i = 0; i < content->childCount(); ++i) {
     engine::GameObject* box = content->child(i);
     auto* rect = box->GetComponent<engine::ui::RectTransform>();
     if (!rect) rect = box->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
     rect->sizeDelta = {ShopFurnitureSetPanel::kBoxWidth, ShopFurnitureSetPanel::kBoxHeight};
-    rect->anchoredPosition = {(static_cast<float>(i) - 1) * ShopFurnitureSetPanel::kSetBoxWidth, 0};
+    rect->anchoredPosition = {margin + (static_cast<float>(i) + 0.5f) * step, 0};
   }
+  if (auto* rect = content->GetComponent<engine::ui::RectTransform>())
+    rect->sizeDelta.x = std::max(ShopFurnitureSetPanel::kViewWidth,
+                                 2 * margin + static_cast<float>(content->childCount()) * step);
+  if (engine::GameObject* view = content->parent())
+    if (auto* scroll = view->GetComponent<engine::ui::ScrollRect>()) scroll->SyncToContent();
 }
 
 // Offers of one furniture category (0 houses, 1 landmarks) that the shop sells by themselves, in
@@ -194,11 +202,12 @@ void ShopFurnitureSetPanel::CheckCategory() {
 void ShopFurnitureSetPanel::UnlockScroll(int itemNum) {
   if (IsScroll) return;
   IsScroll = true;
-  if (!_furnitureContent) return;
-  engine::Transform& content = _furnitureContent->transform();
-  engine::Vector3 position = content.localPosition();
-  position.x -= static_cast<float>(itemNum) * kSetBoxWidth;
-  content.SetLocalPosition(position);
+  auto* content = _furnitureContent ? _furnitureContent->GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (!content) return;
+  // Left by the box's position, no further than the row's end.
+  const float range = std::max(0.0f, content->sizeDelta.x - kViewWidth);
+  content->anchoredPosition.x = std::max(-range, content->anchoredPosition.x - static_cast<float>(itemNum) * kSetBoxWidth);
+  if (_furnitureScroll) _furnitureScroll->SyncToContent();
 }
 
 bool ShopFurnitureSetPanel::CheckInShopList(int kind) {
@@ -349,14 +358,20 @@ void ShopFurnitureSetPanel::Register() {
     dot->AddComponent<engine::ui::Image>()->sprite = "Notice_Dot";
     dot->GetComponent<engine::ui::Image>()->raycastTarget = false;
     panel->_packageNotice = dot->AddComponent<FurnitureSetNotice>();
+    // Each list is a row in a view as wide as the screen that scrolls sideways.
     const auto subPanel = [&](const char* name, const char* content, engine::GameObject*& contentOut) {
-      engine::GameObject* p = AddPanel(r, name, {0, -60}, {1400, 760});
-      contentOut = AddPanel(p, content, {0, 0}, {1400, 700});
+      engine::GameObject* p = AddPanel(r, name, {0, -60}, {kViewWidth, 760});
+      contentOut = AddPanel(p, content, {0, 0}, {kViewWidth, 700});
+      auto* row = contentOut->GetComponent<engine::ui::RectTransform>();
+      row->anchorMin = row->anchorMax = row->pivot = {0, 0.5f};
+      auto* scroll = p->AddComponent<engine::ui::ScrollRect>();
+      scroll->content = row;
+      scroll->vertical = false;
       p->SetActive(false);
       return p;
     };
     panel->_panel_FurnitureSet = subPanel("Panel_FurnitureSet", "Content", panel->_furnitureContent);
-    panel->_furnitureScroll = panel->_panel_FurnitureSet->AddComponent<engine::ui::ScrollRect>();
+    panel->_furnitureScroll = panel->_panel_FurnitureSet->GetComponent<engine::ui::ScrollRect>();
     if (engine::GameObject* pieces = engine::GameObject::Attach(Panel_Category_Furniture::Build(), r)) {
       auto* rect = pieces->GetComponent<engine::ui::RectTransform>();
       if (!rect) rect = pieces->AddComponent<engine::ui::RectTransform>();

@@ -37,6 +37,10 @@ class ShopFurnitureSetPanel : public engine::Component {
   // A box's rectangle in the lists.
   static constexpr float kBoxWidth = 340;
   static constexpr float kBoxHeight = 520;
+  // A list's view spans the screen; its row keeps this much room before the first box and after
+  // the last, so that three boxes sit in the middle of the view.
+  static constexpr float kViewWidth = 1080;
+  static constexpr float kRowMargin = (kViewWidth - 3 * kSetBoxWidth) / 2;
 
   template <class V>
   void Visit(V&) {}
@@ -52,7 +56,7 @@ class ShopFurnitureSetPanel : public engine::Component {
   void OnSeletedCategory(const std::string& name);
   // Shows the "Package" sub-tab once a furniture of a package set kind is owned.
   void CheckCategory();
-  // Moves the set list to itemNum's box, once per panel.
+  // Moves the set list left by itemNum boxes (no further than its end), once per panel.
   void UnlockScroll(int itemNum);
   static bool CheckInShopList(int kind);
   void DisablePackageNotice();

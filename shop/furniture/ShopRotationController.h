@@ -3,6 +3,7 @@
 // (end stamp plus seconds, stored every second and on disable). When it runs out the label shows
 // the rotation-due text, the notice shows and the timer shakes; nothing else in the shop changes.
 // An overdue rotation starts again when the timer object starts.
+#include "core/ITimeSavable.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -10,7 +11,7 @@ namespace engine::ui {
 class Text;
 }
 
-class ShopRotationController : public engine::Component {
+class ShopRotationController : public engine::Component, public ITimeSavable {
  public:
   static constexpr float kRotationSeconds = 14400;
   static constexpr const char* kSaveTimeName = "ShopRotation";
@@ -30,9 +31,11 @@ class ShopRotationController : public engine::Component {
   void Check_Now_SaveTime();
   void ChangeRotation();
   void Check_AutoRotate();
-  void BindTimeSaveHandler();
-  void UnbindTimeSaveHandler();
-  void UpdateTimeData();
+  void BindTimeSaveHandler() override;
+  void UnbindTimeSaveHandler() override;
+  void UpdateTimeData() override;
+  // Not used for this timer.
+  void ApplyUnixTime(int32_t) override {}
 
   float SavedTime() const { return _savedTime; }
   bool RotateAble() const { return _rotateAble; }

@@ -150,6 +150,10 @@ void Popup_ShopGacha::DrawTen() {
   if (_pending != 5) return;
   _pending = 0;
   _skipBtn->SetActive(false);
+  TenDrawing();
+}
+
+void Popup_ShopGacha::TenDrawing() {
   _blackPanel->SetActive(true);
   ShopGachaController* controller = _shopGachaController.Get();
   const std::vector<Json_Model_Furniture> list = controller ? controller->FurnitureList() : std::vector<Json_Model_Furniture>{};
@@ -176,6 +180,10 @@ void Popup_ShopGacha::EnableButtons(std::size_t n) {
   for (std::size_t i = n; i < _buttons.size(); ++i)
     if (_buttons[i]) _buttons[i]->SetActive(true);
   if (!Managers::UI().MainHousing && _buttons[0]) _buttons[0]->SetActive(false);
+  CheckTutorialWhenButtonEnabled();
+}
+
+void Popup_ShopGacha::CheckTutorialWhenButtonEnabled() {
   TutorialManager& tutorial = Managers::Tutorial();
   if (!tutorial.IsTutorial) return;
   tutorial.HideTouchGuide(false);

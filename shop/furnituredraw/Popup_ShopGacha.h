@@ -63,6 +63,10 @@ class Popup_ShopGacha : public SystemPopup {
   void Begin();
   void GrantIfPending();
   void EnableButtons(std::size_t n);
+  // During a lesson: the touch guide and its text on the button at index 1.
+  void CheckTutorialWhenButtonEnabled();
+  // The five boxes pop in one after another; then the panel and the buttons show.
+  void TenDrawing();
   void OnFurnitureSetLog(int32_t setKind);
   void Check_IAP_Package();
   void CheckTutorialWhenHided();

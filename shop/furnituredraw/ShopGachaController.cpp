@@ -225,7 +225,7 @@ void ShopGachaController::OnDrawFurniture() {
   if (IsDraw) return;
   TutorialManager& tutorial = Managers::Tutorial();
   if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
-  Pay(1);
+  DrawFurniture();
 }
 
 void ShopGachaController::OnDrawFurnitureTenTimes() {
@@ -242,7 +242,7 @@ void ShopGachaController::OnDrawFurnitureTenTimes() {
       return;
     }
   }
-  Pay(kTenDrawCount);
+  DrawFurnitureTenTimes();
 }
 
 void ShopGachaController::Register() {

@@ -66,6 +66,10 @@ class ShopGachaController : public engine::Component {
   void UpdateTimeText();
   void TimeCompleted();
   void ResetTimeKeeper();
+  // The single draw and the five-draw: each spends its price and opens the reveal; false when
+  // nothing was spent.
+  bool DrawFurniture() { return Pay(1); }
+  bool DrawFurnitureTenTimes() { return Pay(kTenDrawCount); }
   // Spends count x price and opens the reveal; false when nothing was spent.
   bool Pay(int count);
 

@@ -1,5 +1,6 @@
 #include "shop/gacha/Popup_GachaLevel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/AtlasType.h"
@@ -15,6 +16,8 @@
 #include "engine/log/Debug.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "server/DumpData.h"
 #include "server/PlayerLogic.h"
@@ -166,13 +169,20 @@ void Popup_GachaLevelInfo::OnEnable() {
 void Popup_GachaLevelInfo::Init() {
   using namespace popup_layout;
   for (const Json_Model_GachaLevel& row : Managers::Data().Model_GachaLevelList) {
-    engine::GameObject* go = AddPanel(_content, "Box_GachaLevelInfo", {0, 0}, {760, 90});
+    // One line under the other from the list's top.
+    const float y = -(static_cast<float>(_content->childCount()) + 0.5f) * kLineHeight;
+    engine::GameObject* go = AddPanel(_content, "Box_GachaLevelInfo", {0, y}, {760, kLineHeight - 10});
+    auto* rect = go->GetComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
     auto* box = go->AddComponent<Box_GachaLevelInfo>();
     box->_levelTMP = AddLabel(go, "Txt_Level", {-260, 0}, {200, 60});
     box->_rewardTMP = AddLabel(go, "Txt_Reward", {120, 0}, {480, 60});
     box->Init(row);
     _boxes.push_back(box);
   }
+  auto* list = _content->GetComponent<engine::ui::RectTransform>();
+  list->sizeDelta.y = std::max(kViewHeight, static_cast<float>(_content->childCount()) * kLineHeight);
+  if (_scroll) _scroll->SetVerticalNormalizedPosition(1);
 }
 
 void Popup_GachaLevelInfo::Register() {
@@ -183,7 +193,15 @@ void Popup_GachaLevelInfo::Register() {
     PopupLayout layout = MakePopup("GachaLevelInfo", {900, 1400});
     auto* popup = layout.root->AddComponent<Popup_GachaLevelInfo>();
     engine::GameObject* root = layout.root.get();
-    popup->_content = AddPanel(layout.container, "Content", {0, -40}, {860, 1200});
+    // The lines in a list that scrolls up and down when they outrun the view.
+    engine::GameObject* view = AddPanel(layout.container, "Content", {0, -40}, {860, kViewHeight});
+    popup->_content = AddPanel(view, "List", {0, 0}, {860, kViewHeight});
+    auto* list = popup->_content->GetComponent<engine::ui::RectTransform>();
+    list->anchorMin = list->anchorMax = {0.5f, 1};
+    list->pivot = {0.5f, 1};
+    popup->_scroll = view->AddComponent<engine::ui::ScrollRect>();
+    popup->_scroll->content = list;
+    popup->_scroll->horizontal = false;
     AddButton(layout.container, "Btn_Close", {400, 640}, "Close", OnPopup(root, &Popup_GachaLevelInfo::OnHide));
     return std::move(layout.root);
   });

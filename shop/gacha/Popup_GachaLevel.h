@@ -13,6 +13,7 @@
 
 namespace engine::ui {
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
@@ -61,9 +62,14 @@ class Box_GachaLevelInfo : public engine::Component {
 
 class Popup_GachaLevelInfo : public SystemPopup {
  public:
+  static constexpr float kLineHeight = 100;
+  static constexpr float kViewHeight = 1200;
+
   Popup_GachaLevelInfo() : SystemPopup("GachaLevelInfo") {}
 
+  // The list of lines inside the scroll view "Content".
   engine::GameObject* _content = nullptr;
+  engine::ui::ScrollRect* _scroll = nullptr;
 
   using SystemPopup::OnHide;
   void OnEnable() override;

@@ -72,6 +72,8 @@ void Popup_Inventory::Register() {
     auto* grid = popup->_content->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {180, 200};
     grid->spacing = {10, 10};
+    // Five boxes to a row fill the panel's width; the rows run down it.
+    grid->constraintCount = 5;
     popup->_emptyNotice = AddCodeLabel(c, "Txt_Empty", {0, 0}, {700, 80}, "Inventory_Empty")->gameObject();
     AddButton(c, "Btn_Close", {440, 630}, "Close", OnPopup(root, &Popup_Inventory::Hide));
     return std::move(layout.root);

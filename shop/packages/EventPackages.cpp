@@ -156,15 +156,22 @@ void Box_EventPackage::Init() {
   _client = DataFinder::Shop().FindClientShopPackageBy(_model.Index);
   _isFree = IAPManager::GetProductId(_model.Index).empty();
   if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
-  const int32_t left = _client ? _client->Buy : 0;
-  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, left, _model.BuyLimit));
-  SetSold(left <= 0);
+  SetCount();
+  CheckSold();
   SetRewardItem(_model.Reward, false);
   if (_priceTMP)
     _priceTMP->SetText(_isFree ? TranslateHandler::ReadText("Button_Free")
                                : IAPManager::GetPackageLabel(IAPManager::GetProductId(_model.Index)));
   Managers::Font().InitFontsInPopup(transform(), "");
 }
+
+int32_t Box_EventPackage::Left() const { return _client ? _client->Buy : 0; }
+
+void Box_EventPackage::SetCount() {
+  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, Left(), _model.BuyLimit));
+}
+
+void Box_EventPackage::CheckSold() { SetSold(Left() <= 0); }
 
 void Box_EventPackage::PurchasePackage() {
   if (_isFree) return;
@@ -191,15 +198,22 @@ void Box_TokenEventPackage::Init() {
   _model = DataFinder::Shop().FindModelEventPackageBy(std::string_view(_packageCode));
   _client = DataFinder::Shop().FindClientEventPackageBy(_model.Index);
   if (_titleTMP) _titleTMP->SetText(TranslateHandler::ReadText(_model.CodeName));
-  const int32_t left = _client ? _client->Buy : 0;
-  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, left, _model.BuyLimit));
-  SetSold(left <= 0);
+  SetCount();
+  CheckSold();
   SetRewardItem(_model.Reward, true);
   if (_priceTMP)
     _priceTMP->SetText(_isFree ? TranslateHandler::ReadText("Button_Free")
                                : IAPManager::GetPackageLabel(IAPManager::GetEventProductId(_model.Index)));
   Managers::Font().InitFontsInPopup(transform(), "");
 }
+
+int32_t Box_TokenEventPackage::Left() const { return _client ? _client->Buy : 0; }
+
+void Box_TokenEventPackage::SetCount() {
+  if (_buyCountTMP) _buyCountTMP->SetText(CountText(_model.ResetType, Left(), _model.BuyLimit));
+}
+
+void Box_TokenEventPackage::CheckSold() { SetSold(Left() <= 0); }
 
 void Box_TokenEventPackage::PurchasePackage() {
   if (_isFree) return;

@@ -60,8 +60,14 @@ class Box_EventPackage : public EventPackageBoxBase {
 
   void SetPackageCode(const std::string& code, int32_t idx);
   void Init();
+  // The count label from the row's buys left; the sold mark when none is left.
+  void SetCount();
+  void CheckSold();
   void PurchasePackage();
   void PurchaseComplete();
+
+ private:
+  int32_t Left() const;
 };
 
 class Box_TokenEventPackage : public EventPackageBoxBase {
@@ -72,8 +78,14 @@ class Box_TokenEventPackage : public EventPackageBoxBase {
 
   void SetPackageCode(const std::string& code, int32_t idx);
   void Init();
+  // The count label from the row's buys left; the sold mark when none is left.
+  void SetCount();
+  void CheckSold();
   void PurchasePackage();
   void PurchaseComplete();
+
+ private:
+  int32_t Left() const;
 };
 
 class Box_EventPackageAD : public EventPackageBoxBase {

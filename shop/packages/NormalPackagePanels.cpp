@@ -146,8 +146,8 @@ void ShopNomalPackagePanel::SelectCategory(const std::string& categoryName) {
     _seletedCategoryInPackage->Selected();
   }
   _curCategoryName = categoryName;
-  if (Panel_NormalPackage* p = _panel_Package.Get()) p->gameObject()->SetActive(false);
-  if (Panel_NormalPackage_Currency* p = _panel_ItemPackage.Get()) p->gameObject()->SetActive(false);
+  for (const engine::Handle<engine::GameObject>& panel : _categoryPanelList)
+    if (engine::GameObject* p = panel.Get()) p->SetActive(false);
   engine::GameObject* parent = _categoryPanel ? _categoryPanel : gameObject();
   if (categoryName == "Package") {
     if (!_panel_Package) {
@@ -155,6 +155,7 @@ void ShopNomalPackagePanel::SelectCategory(const std::string& categoryName) {
       if (obj) {
         obj->SetName("Panel_NormalPackage");
         _panel_Package = obj->GetComponent<Panel_NormalPackage>();
+        _categoryPanelList.emplace_back(obj);
       }
     }
     if (Panel_NormalPackage* p = _panel_Package.Get()) {
@@ -167,6 +168,7 @@ void ShopNomalPackagePanel::SelectCategory(const std::string& categoryName) {
       if (obj) {
         obj->SetName("Panel_NormalPackage_Currency");
         _panel_ItemPackage = obj->GetComponent<Panel_NormalPackage_Currency>();
+        _categoryPanelList.emplace_back(obj);
       }
     }
     if (Panel_NormalPackage_Currency* p = _panel_ItemPackage.Get()) {

@@ -64,6 +64,8 @@ class ShopNomalPackagePanel : public ShopPanel {
   engine::Handle<Panel_NormalPackage_Currency> _panel_ItemPackage;
   engine::GameObject* _categoryTap = nullptr;
   engine::GameObject* _categoryPanel = nullptr;
+  // The sub-panels made so far.
+  std::vector<engine::Handle<engine::GameObject>> _categoryPanelList;
   engine::GameObject* _hideBtn = nullptr;
   engine::GameObject* _noPrize = nullptr;
   engine::Handle<PackagePass_Cookware> _panel_CookwarePass;

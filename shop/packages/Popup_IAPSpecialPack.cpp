@@ -123,9 +123,12 @@ void Popup_IAPSpecialPack::Register() {
     PopupLayout layout = MakePopup("IAPSpecialPack", {1040, 1200});
     auto* popup = layout.root->AddComponent<Popup_IAPSpecialPack>();
     engine::GameObject* panelObj = AddPanel(layout.container, "Panel_IAPSpecialPack", {0, 0}, {1000, 1000});
-    panelObj->AddComponent<engine::ui::ScrollRect>();
+    auto* scroll = panelObj->AddComponent<engine::ui::ScrollRect>();
     // The boxes are made before the panel component, which fills them when it is enabled.
     engine::GameObject* strip = AddPanel(panelObj, "Strip", {0, -360}, {3600, 700});
+    // A finger drags the strip sideways to the steps beyond the view.
+    scroll->content = engine::Handle<engine::ui::RectTransform>(strip->GetComponent<engine::ui::RectTransform>());
+    scroll->vertical = false;
     std::vector<Box_SpecialPack_Free*> free;
     std::vector<Box_SpecialPack_IAP*> paid;
     for (int i = 0; i < Panel_IAPSpecialPack::kSteps; ++i) {

@@ -105,16 +105,9 @@ void Popup_Shop_SpecialPackage::Init() {
       rt->sizeDelta = {kNameWidthCap, rt->sizeDelta.y};
   }
   SetIAP();
-  _RewardDataList = rewards::ParseFlat(_model.Reward);
-  const int slot = _model.Index - 3000;
-  if (_pattern && slot >= 0 && static_cast<std::size_t>(slot) < _patternSprites.size())
-    _pattern->sprite = _patternSprites[static_cast<std::size_t>(slot)];
-  if (_panelColorSetter)
-    for (const PackageColors& c : kColors)
-      if (c.index == _model.Index) {
-        _panelColorSetter->SetOuterColor(std::string_view(c.outer));
-        _panelColorSetter->SetInnerColor(std::string_view(c.inner));
-      }
+  SetRewards();
+  SetPattern();
+  SetPanelColor();
   int32_t setKind = 0;
   for (const RewardData& r : _RewardDataList)
     if (r.kind == RewardKind::SetFurniture) {
@@ -155,6 +148,23 @@ void Popup_Shop_SpecialPackage::SelectCategory(const std::string& name) {
   if (_boxFurnitureList.empty()) CreateFurnitureBox(_furnitureContent);
   if (engine::GameObject* preview = _previewFurniture.Get()) preview->SetActive(true);
   if (_panelFurniture) _panelFurniture->SetActive(true);
+}
+
+void Popup_Shop_SpecialPackage::SetRewards() { _RewardDataList = rewards::ParseFlat(_model.Reward); }
+
+void Popup_Shop_SpecialPackage::SetPattern() {
+  const int slot = _model.Index - 3000;
+  if (_pattern && slot >= 0 && static_cast<std::size_t>(slot) < _patternSprites.size())
+    _pattern->sprite = _patternSprites[static_cast<std::size_t>(slot)];
+}
+
+void Popup_Shop_SpecialPackage::SetPanelColor() {
+  if (!_panelColorSetter) return;
+  for (const PackageColors& c : kColors)
+    if (c.index == _model.Index) {
+      _panelColorSetter->SetOuterColor(std::string_view(c.outer));
+      _panelColorSetter->SetInnerColor(std::string_view(c.inner));
+    }
 }
 
 void Popup_Shop_SpecialPackage::CreateFurnitureBox(engine::GameObject* content) {

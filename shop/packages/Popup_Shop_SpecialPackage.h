@@ -78,6 +78,10 @@ class Popup_Shop_SpecialPackage : public SystemPopup {
   void CreateFurnitureBox(engine::GameObject* content);
   // The product id and the buy label; the button waits for the product check.
   void SetIAP();
+  void SetRewards();
+  // The pattern of the package (3000 the first).
+  void SetPattern();
+  void SetPanelColor();
   void CheckPurchaseablePackage();
   // The product check said the package may be bought.
   void PurchaseEnable();

@@ -79,11 +79,13 @@ bool IsSetEffect(const std::string& kind) {
 
 // The sub-panel of a tab, made from its template on first use.
 template <class P>
-P* LoadPanel(engine::Handle<P>& slot, const char* path, const char* name, engine::GameObject* parent) {
+P* LoadPanel(engine::Handle<P>& slot, const char* path, const char* name, engine::GameObject* parent,
+             std::vector<engine::Handle<engine::GameObject>>& loaded) {
   if (!slot) {
     if (engine::GameObject* obj = engine::Instantiate(path, parent)) {
       obj->SetName(name);
       slot = obj->GetComponent<P>();
+      loaded.emplace_back(obj);
     }
   }
   return slot.Get();
@@ -215,25 +217,24 @@ void ShopSpecialPackagePanel::SelectCategory(const std::string& categoryName) {
     _seletedCategoryInPackage->Selected();
   }
   _curCategoryName = categoryName;
-  if (Panel_SpecialPackage_Furniture* p = _panel_Furniture.Get()) p->gameObject()->SetActive(false);
-  if (Panel_SpecialPackage_Customize* p = _panel_Customize.Get()) p->gameObject()->SetActive(false);
-  if (Panel_SpecialPackage_Remodeling* p = _panel_Remodeling.Get()) p->gameObject()->SetActive(false);
+  for (const engine::Handle<engine::GameObject>& panel : _categoryPanelList)
+    if (engine::GameObject* p = panel.Get()) p->SetActive(false);
   engine::GameObject* parent = _categoryPanel ? _categoryPanel : gameObject();
   if (categoryName == "Furniture") {
     if (Panel_SpecialPackage_Furniture* p = LoadPanel(_panel_Furniture, Panel_SpecialPackage_Furniture::kTemplatePath,
-                                                      "Panel_SpecialPackage_Furniture", parent)) {
+                                                      "Panel_SpecialPackage_Furniture", parent, _categoryPanelList)) {
       p->gameObject()->SetActive(true);
       p->Init();
     }
   } else if (categoryName == "Customize") {
     if (Panel_SpecialPackage_Customize* p = LoadPanel(_panel_Customize, Panel_SpecialPackage_Customize::kTemplatePath,
-                                                      "Panel_SpecialPackage_Customize", parent)) {
+                                                      "Panel_SpecialPackage_Customize", parent, _categoryPanelList)) {
       p->gameObject()->SetActive(true);
       p->Init();
     }
   } else if (categoryName == "Remodeling") {
     if (Panel_SpecialPackage_Remodeling* p = LoadPanel(_panel_Remodeling, Panel_SpecialPackage_Remodeling::kTemplatePath,
-                                                       "Panel_SpecialPackage_Remodeling", parent)) {
+                                                       "Panel_SpecialPackage_Remodeling", parent, _categoryPanelList)) {
       p->gameObject()->SetActive(true);
       p->Init();
     }

@@ -79,6 +79,8 @@ class ShopSpecialPackagePanel : public ShopPanel {
   engine::Handle<Panel_SpecialPackage_Remodeling> _panel_Remodeling;
   engine::GameObject* _categoryTap = nullptr;
   engine::GameObject* _categoryPanel = nullptr;
+  // The sub-panels made so far.
+  std::vector<engine::Handle<engine::GameObject>> _categoryPanelList;
 
   void Awake() override;
   void Init();

@@ -36,18 +36,22 @@ constexpr int32_t kCostumeAdvertSlot = 1000;
 
 const std::array<Popup_Shop::Tab, 8>& Popup_Shop::Tabs() {
   static const std::array<Tab, 8> tabs = {{
-      {"Furniture", "ShopFurnitureSetPanel", "Prefabs/UI/Popup/Shop/Panels/FurnitureSet Panel", 0, "CheckCategory", "",
-       "SelectCategory", "Furniture"},
-      {"Currency", "ShopMoneysPanel", "Prefabs/UI/Popup/Shop/Panels/Moneys Panel", 2, "SelectCategory", "Moneys", "", ""},
-      {"SpecialPackage", "ShopSpecialPackagePanel", "Prefabs/UI/Popup/Shop/Panels/SpecialPackage Panel", -1, "Init", "",
-       "", ""},
-      {"Customize", "ShopCostumePanel", "Prefabs/UI/Popup/Shop/Panels/Costume Panel", 1, "CreateBox", "", "", ""},
-      {"CookwareSkin", "ShopCookwareSkinPanel", "Prefabs/UI/Popup/Shop/Panels/CookwareSkin Panel", 0, "SelectCategory",
-       "Nomal", "", ""},
-      {"NormalPackage", "ShopNomalPackagePanel", "Prefabs/UI/Popup/Shop/Panels/NormalPackage Panel", -1,
-       "SelectCategory", "Package", "", ""},
-      {"Roullet", "ShopRoulletPanel", "Prefabs/UI/Popup/Shop/Panels/Roullet Panel", 3, "Init", "", "", ""},
-      {"SpecialSale", "ShopSpecialSalePanel", "Prefabs/UI/Popup/Shop/Panels/SpecialSale Panel", 4, "Init", "", "", ""},
+      {"Furniture", "ShopFurnitureSetPanel", &Popup_Shop::_furnitureSetPanel,
+       "Prefabs/UI/Popup/Shop/Panels/FurnitureSet Panel", 0, "CheckCategory", "", "SelectCategory", "Furniture"},
+      {"Currency", "ShopMoneysPanel", &Popup_Shop::_moneysPanel, "Prefabs/UI/Popup/Shop/Panels/Moneys Panel", 2,
+       "SelectCategory", "Moneys", "", ""},
+      {"SpecialPackage", "ShopSpecialPackagePanel", &Popup_Shop::_specialPackagePanel,
+       "Prefabs/UI/Popup/Shop/Panels/SpecialPackage Panel", -1, "Init", "", "", ""},
+      {"Customize", "ShopCostumePanel", &Popup_Shop::_costumePanel, "Prefabs/UI/Popup/Shop/Panels/Costume Panel", 1,
+       "CreateBox", "", "", ""},
+      {"CookwareSkin", "ShopCookwareSkinPanel", &Popup_Shop::_cookwareSkinPanel,
+       "Prefabs/UI/Popup/Shop/Panels/CookwareSkin Panel", 0, "SelectCategory", "Nomal", "", ""},
+      {"NormalPackage", "ShopNomalPackagePanel", &Popup_Shop::_normalPackagePanel,
+       "Prefabs/UI/Popup/Shop/Panels/NormalPackage Panel", -1, "SelectCategory", "Package", "", ""},
+      {"Roullet", "ShopRoulletPanel", &Popup_Shop::_roulletPanel, "Prefabs/UI/Popup/Shop/Panels/Roullet Panel", 3,
+       "Init", "", "", ""},
+      {"SpecialSale", "ShopSpecialSalePanel", &Popup_Shop::_specialsalePanel,
+       "Prefabs/UI/Popup/Shop/Panels/SpecialSale Panel", 4, "Init", "", "", ""},
   }};
   return tabs;
 }
@@ -88,7 +92,7 @@ void Popup_Shop::Forget() {
   for (auto& panel : _shopPanelList)
     if (ShopPanel* p = panel.Get()) engine::Destroy(p->gameObject());
   _shopPanelList.clear();
-  for (auto& panel : _panels) panel = {};
+  for (const Tab& tab : Tabs()) this->*tab.member = {};
 }
 
 void Popup_Shop::SelectCategory(std::string categoryName) {
@@ -126,8 +130,8 @@ void Popup_Shop::EnablePanel() {
     if (ShopPanel* p = panel.Get()) p->Disable();
   const Tab* tab = _curCategoryName ? FindTab(*_curCategoryName) : nullptr;
   if (!tab) return;
-  const std::size_t slot = static_cast<std::size_t>(tab - Tabs().data());
-  ShopPanel* panel = _panels[slot].Get();
+  engine::Handle<ShopPanel>& made = this->*tab->member;
+  ShopPanel* panel = made.Get();
   if (!panel) {
     engine::GameObject* obj = engine::Instantiate(tab->templatePath, _categoryPanel ? _categoryPanel : gameObject());
     if (!obj) {
@@ -137,7 +141,7 @@ void Popup_Shop::EnablePanel() {
     obj->SetName(std::string(tab->panel));
     panel = obj->GetComponent<ShopPanel>();
     if (!panel) panel = obj->AddComponent<ShopPanel>();
-    _panels[slot] = panel;
+    made = panel;
     _shopPanelList.emplace_back(panel);
   }
   if (tab->pattern >= 0 && _pattern) _pattern->sprite = _patternSprites[static_cast<std::size_t>(tab->pattern)];
@@ -252,7 +256,7 @@ void Popup_Shop::ForcedHide() {
 
 ShopPanel* Popup_Shop::PanelOf(std::string_view tabName) const {
   const Tab* tab = FindTab(tabName);
-  return tab ? _panels[static_cast<std::size_t>(tab - Tabs().data())].Get() : nullptr;
+  return tab ? (this->*tab->member).Get() : nullptr;
 }
 
 std::vector<ShopPanel*> Popup_Shop::ShopPanels() const {

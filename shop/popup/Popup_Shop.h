@@ -30,12 +30,14 @@ class ShopPanel;
 
 class Popup_Shop : public SystemPopup {
  public:
-  // One tab: its name, the name of its panel's object (the panel's class), the panel's template,
-  // the background pattern (-1 leaves it unchanged) and the panel's first call after Enable (an
-  // operation, with a text argument when arg is set; a second operation may follow).
+  // One tab: its name, the name of its panel's object (the panel's class), the member holding the
+  // panel once made, the panel's template, the background pattern (-1 leaves it unchanged) and the
+  // panel's first call after Enable (an operation, with a text argument when arg is set; a second
+  // operation may follow).
   struct Tab {
     std::string_view name;
     std::string_view panel;
+    engine::Handle<ShopPanel> Popup_Shop::*member;
     std::string_view templatePath;
     int pattern;
     std::string_view firstCall;
@@ -106,7 +108,15 @@ class Popup_Shop : public SystemPopup {
 
   ShopCategory* _seletedCategory = nullptr;
   std::optional<std::string> _curCategoryName;
-  std::array<engine::Handle<ShopPanel>, 8> _panels;
+  // One per tab, empty until its panel is made.
+  engine::Handle<ShopPanel> _normalPackagePanel;
+  engine::Handle<ShopPanel> _specialPackagePanel;
+  engine::Handle<ShopPanel> _furnitureSetPanel;
+  engine::Handle<ShopPanel> _costumePanel;
+  engine::Handle<ShopPanel> _cookwareSkinPanel;
+  engine::Handle<ShopPanel> _moneysPanel;
+  engine::Handle<ShopPanel> _roulletPanel;
+  engine::Handle<ShopPanel> _specialsalePanel;
   std::vector<engine::Handle<ShopPanel>> _shopPanelList;
   bool _opening = false;
 };

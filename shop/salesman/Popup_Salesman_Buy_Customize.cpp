@@ -37,6 +37,7 @@ void Popup_Salesman_Buy_Customize::UpdateIcon() {
   if (_icon) _icon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, CostumeIconName(row.Category, row.Attachment)));
   const auto record = DataFinder::Customize().FindClientCustomizeBy(row.CodeName, false);
   if (_ownedIcon) _ownedIcon->SetActive(record && record->Owned);
+  if (_skinIcon) _skinIcon->SetActive(row.Category == static_cast<int>(CostumeType::SkinColor));
 }
 
 void Popup_Salesman_Buy_Customize::UpdateTexts() {
@@ -78,6 +79,9 @@ void Popup_Salesman_Buy_Customize::Register() {
     popup->_icon = AddPanel(c, "Img_Icon", {0, 150}, {250, 250})->AddComponent<engine::ui::Image>();
     popup->_ownedIcon = AddPanel(c, "Img_Owned", {120, 260}, {80, 50});
     popup->_ownedIcon->AddComponent<engine::ui::Image>()->sprite = "Shop_SoldOut";
+    popup->_skinIcon = AddPanel(c, "Img_Skin", {-120, 260}, {80, 50});
+    popup->_skinIcon->AddComponent<engine::ui::Image>()->sprite = "Shop_SkinMark";
+    popup->_skinIcon->SetActive(false);
     popup->_nameTMP = AddLabel(c, "Txt_Name", {0, -30}, {700, 70});
     popup->_heldQtyTMP = AddLabel(c, "Txt_HeldQty", {0, -100}, {700, 60});
     engine::ui::Button* buy =

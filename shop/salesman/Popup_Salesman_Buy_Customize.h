@@ -10,6 +10,9 @@ class Popup_Salesman_Buy_Customize : public SalesmanBuyPopup {
  public:
   Popup_Salesman_Buy_Customize() : SalesmanBuyPopup("Salesman_Buy_Customize") {}
 
+  // The skin mark, shown for a skin colour (category 1).
+  engine::GameObject* _skinIcon = nullptr;
+
   void Init(const Json_Model_Customize& data, GachaType type, Box_Salesman* box);
   void UpdateIcon();
   void UpdateTexts();

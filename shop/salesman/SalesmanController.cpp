@@ -183,7 +183,7 @@ void SalesmanController::StopCount() {
 }
 
 engine::Color SalesmanController::CountColor(int64_t seconds) {
-  return seconds <= kRedSeconds ? engine::Color(1, 0.5f, 0.5f, 1) : engine::Color::White();
+  return seconds <= kRedSeconds ? _softRedColor : engine::Color::White();
 }
 
 engine::Routine SalesmanController::CountRoutine() {

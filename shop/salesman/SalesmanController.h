@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/ICollectible.h"
 #include "core/IPoolable.h"
 #include "data/model/Json_Model_Salesman.h"
 #include "engine/core/HandleJson.h"
@@ -24,11 +25,17 @@ namespace engine::ui {
 class Text;
 }  // namespace engine::ui
 
-class SalesmanController : public CharacterController, public IBusPassenger, public ITouchable, public IPoolable {
+class SalesmanController : public CharacterController,
+                           public IBusPassenger,
+                           public ITouchable,
+                           public IPoolable,
+                           public ICollectible {
  public:
   static constexpr engine::Vector2 kEnterPos{-22, 18};
   static constexpr engine::Vector2 kStandPos{-23, 17};
   static constexpr int32_t kRedSeconds = 60;
+  // The countdown's colour in the last minute.
+  static constexpr engine::Color _softRedColor{1, 0.5f, 0.5f, 1};
 
   engine::Handle<engine::GameObject> _speech;
   engine::Handle<engine::ui::Text> _timerTMP;
@@ -73,7 +80,7 @@ class SalesmanController : public CharacterController, public IBusPassenger, pub
   // Sends him away as soon as he is idle.
   void StartExitUntil();
   void ShowPopup();
-  void AddToEncyc();
+  void AddToEncyc() override;
 
   // ---- the character
   void Register() override;

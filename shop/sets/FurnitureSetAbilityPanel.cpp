@@ -1,5 +1,9 @@
 #include "shop/sets/FurnitureSetAbilityPanel.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
@@ -23,11 +27,16 @@ void FurnitureSetAbilityPanel::UpdateGUI(bool isIAP) {
   if (_disabledObj) _disabledObj->SetActive(false);
   double value = _model.Set_Effect3;
   if (!isIAP) {
-    if (owned < _model.Set_Num1) {
+    // The highest tier reached; a tier of size 0 is none (the set pays nothing for it).
+    const std::pair<int32_t, double> tiers[] = {
+        {_model.Set_Num3, _model.Set_Effect3}, {_model.Set_Num2, _model.Set_Effect2}, {_model.Set_Num1, _model.Set_Effect1}};
+    const auto reached = std::find_if(std::begin(tiers), std::end(tiers),
+                                      [owned](const auto& tier) { return tier.first >= 1 && owned >= tier.first; });
+    if (reached == std::end(tiers)) {
       if (_disabledObj) _disabledObj->SetActive(true);
       return;
     }
-    value = owned < _model.Set_Num2 ? _model.Set_Effect1 : owned < _model.Set_Num3 ? _model.Set_Effect2 : _model.Set_Effect3;
+    value = reached->second;
   }
   if (_enabledObj) _enabledObj->SetActive(true);
   if (const auto text = furniture_sets::EffectText(_model.Effect_Kind, value); text && _abilityTMP)

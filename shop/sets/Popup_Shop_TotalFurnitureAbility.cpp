@@ -13,21 +13,22 @@
 
 namespace {
 
+// A sentence in which "{0}" stands for the value; on a percentage line "%" follows the value.
 struct TotalLine {
   const char* effectKind;
   const char* sentence;
-  bool percentage;
+  bool percentage = true;
 };
 
 constexpr TotalLine kLines[Popup_Shop_TotalFurnitureAbility::kLineCount] = {
-    {"Set_Effect_01", "Food prices up by {0}", true},
-    {"Set_Effect_02", "Mackerel chance up by {0}", true},
+    {"Set_Effect_01", "Food prices up by {0}"},
+    {"Set_Effect_02", "Mackerel chance up by {0}"},
     {"Set_Effect_03", "{0} more guests", false},
     {"Set_Effect_04", "Resident call time {0} shorter", false},
     {"Set_Effect_05", "Offline time {0} longer", false},
-    {"Set_Effect_06", "Expel reward up by {0}", true},
-    {"Set_Effect_07", "Station upgrades {0} cheaper", true},
-    {"Set_Effect_08", "Delivery reward up by {0}", true},
+    {"Set_Effect_06", "Expel reward up by {0}"},
+    {"Set_Effect_07", "Station upgrades {0} cheaper"},
+    {"Set_Effect_08", "Delivery reward up by {0}"},
 };
 
 }  // namespace
@@ -42,8 +43,8 @@ void Popup_Shop_TotalFurnitureAbility::OnEnable() {
     if (!line) continue;
     const double value = abilities.CachedAbility(kLines[i].effectKind);
     std::string text = kLines[i].sentence;
-    Murkhollow::Utils::StringUtility::ReplaceAll(text, "{0}", engine::text::FormatGeneral(value));
-    if (kLines[i].percentage) text += "%";
+    Murkhollow::Utils::StringUtility::ReplaceAll(text, "{0}",
+                                                 engine::text::FormatGeneral(value) + (kLines[i].percentage ? "%" : ""));
     line->SetText(std::move(text));
     line->color = value > 0 ? _abilityColor[1] : _templateColors[i];
   }

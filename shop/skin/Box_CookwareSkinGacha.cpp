@@ -148,17 +148,25 @@ void Box_CookwareSkinGacha::Apply() {
   _applied = true;
   Grant();
   switch (_state) {
-    case State::New:
-      if (_newIcon) _newIcon->SetActive(true);
-      break;
-    case State::GainExp:
-    case State::MaxLevel: ShowBar(false); break;
-    case State::LevelUp:
-      if (_levelUpIcon) _levelUpIcon->SetActive(true);
-      ShowBar(true);
-      break;
+    case State::New: PerformNew(); break;
+    case State::GainExp: PerformGainExp(); break;
+    case State::LevelUp: PerformLevelUp(); break;
+    case State::MaxLevel: PerformMaximum(); break;
   }
 }
+
+void Box_CookwareSkinGacha::PerformNew() {
+  if (_newIcon) _newIcon->SetActive(true);
+}
+
+void Box_CookwareSkinGacha::PerformGainExp() { ShowBar(false); }
+
+void Box_CookwareSkinGacha::PerformLevelUp() {
+  if (_levelUpIcon) _levelUpIcon->SetActive(true);
+  ShowBar(true);
+}
+
+void Box_CookwareSkinGacha::PerformMaximum() { ShowBar(false); }
 
 void Box_CookwareSkinGacha::ShowBar(bool levelUp) {
   if (!_client) return;

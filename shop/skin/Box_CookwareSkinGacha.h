@@ -63,6 +63,11 @@ class Box_CookwareSkinGacha : public engine::Component {
   static Box_CookwareSkinGacha* Make(engine::GameObject* parent, std::string name);
 
  private:
+  // The marks of each state at the end of the pop-in.
+  void PerformNew();
+  void PerformGainExp();
+  void PerformLevelUp();
+  void PerformMaximum();
   void ShowBar(bool levelUp);
 
   engine::tween::SequencePtr _itemSeq;

@@ -127,6 +127,10 @@ void Popup_CookwareSkinGacha::DrawOne() {
 void Popup_CookwareSkinGacha::DrawFive() {
   if (_pending != 5) return;
   _pending = 0;
+  FiveDrawing();
+}
+
+void Popup_CookwareSkinGacha::FiveDrawing() {
   _skipBtn->SetActive(false);
   _blackPanel->SetActive(true);
   // The skins were granted with the payment; the boxes come in one after another, 0.1 s apart

@@ -56,6 +56,8 @@ class Popup_CookwareSkinGacha : public SystemPopup {
  private:
   void Begin();
   void RevealIfPending();
+  // The five boxes come in one after another; then the panel and the confirm button show.
+  void FiveDrawing();
   // The drawn skins' boxes, made hidden, and their changes granted.
   void GrantDrawn(int count);
   void ApplyAll();

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "state/ReadWriteJsonData.h"
+#include "state/records/RecordBounds.h"
 
 struct Json_Client_Campfire {
+  // What play makes of a saved row: State 0, 1 or 2 and a Count not below 0.
+  static const RowBounds<Json_Client_Campfire>& Bounds();
+
   int32_t Index = 0;
   int32_t State = 0;
   int32_t Count = 0;
@@ -25,4 +29,7 @@ class CampfireLoader final : public ReadWriteJsonData<Json_Client_Campfire, int3
  public:
   CampfireLoader();
   void Overwrite() override;
+
+ protected:
+  List ParseSavedRows(std::string_view text) override;
 };

@@ -1,18 +1,31 @@
 #include "state/records/Json_Client_Furniture.h"
 
-FurnitureLoader::List FurnitureLoader::SetFurnitureData(std::string_view data) {
-  return BuildRecordRows<Row>(data, "furniture", [](const engine::json::In& e, Row& row) {
-    row.Index = record_io::MemberInt(e.Member("Index")).value_or(0);
-    row.CodeName = record_io::MemberText(e.Member("CodeName")).value_or("");
-    row.HeldQty = record_io::MemberInt(e.Member("HeldQty")).value_or(0);
-    row.Notice = record_io::MemberInt(e.Member("Notice")).value_or(0);
-    row.Owned = record_io::MemberBool(e.Member("Owned")).value_or(false);
-    row.LibraryNotice = record_io::MemberInt(e.Member("LibraryNotice")).value_or(0);
-    row.TotalQty = record_io::MemberInt(e.Member("TotalQty")).value_or(0);
-    row.SelectedQty = record_io::MemberInt(e.Member("SelectedQty")).value_or(0);
+#include "state/GameManager.h"
+
+const RowBounds<Json_Client_Furniture>& Json_Client_Furniture::Bounds() {
+  static const RowBounds<Json_Client_Furniture> bounds = {
+      {"HeldQty", [](const Json_Client_Furniture& r) { return r.HeldQty <= GameManager::kMaxItemQuantity; }},
+      {"TotalQty", [](const Json_Client_Furniture& r) { return r.TotalQty <= GameManager::kMaxItemQuantity; }}};
+  return bounds;
+}
+
+FurnitureLoader::List FurnitureLoader::SetFurnitureData(std::string_view data, bool* damaged) {
+  bool unreadable = false;
+  List rows = BuildRecordRows<Row>(data, "furniture", [&unreadable](const engine::json::In& e, Row& row) {
+    using namespace record_io;
+    row.Index = MemberOr(e.Member("Index"), MemberInt, int32_t{0}, unreadable);
+    row.CodeName = MemberOr(e.Member("CodeName"), MemberText, std::string(), unreadable);
+    row.HeldQty = MemberOr(e.Member("HeldQty"), MemberInt, int32_t{0}, unreadable);
+    row.Notice = MemberOr(e.Member("Notice"), MemberInt, int32_t{0}, unreadable);
+    row.Owned = MemberOr(e.Member("Owned"), MemberBool, false, unreadable);
+    row.LibraryNotice = MemberOr(e.Member("LibraryNotice"), MemberInt, int32_t{0}, unreadable);
+    row.TotalQty = MemberOr(e.Member("TotalQty"), MemberInt, int32_t{0}, unreadable);
+    row.SelectedQty = MemberOr(e.Member("SelectedQty"), MemberInt, int32_t{0}, unreadable);
     if (row.HeldQty < 0) row.HeldQty = 0;
     if (row.TotalQty < 0) row.TotalQty = 0;
   });
+  if (damaged) *damaged = unreadable;
+  return WithinBounds(std::move(rows), Row::Bounds(), "Furniture");
 }
 
 FurnitureLoader::List FurnitureLoader::Load() {
@@ -23,7 +36,12 @@ FurnitureLoader::List FurnitureLoader::Load() {
     try {
       DumpData dump = record_io::ReadFirstDump(_filePath, false);
       if (dump.data != "[]") {
-        _latestList = SetFurnitureData(record_io::PlainRecordText(dump.data));
+        bool damaged = false;
+        List rows = SetFurnitureData(record_io::PlainRecordText(dump.data), &damaged);
+        // Members that do not read: the server's copy is taken when the server lists one, else
+        // the fallbacks stand.
+        if (damaged && record_io::ServerListsCopy(_dumpKey)) throw RecordLoadError("furniture member unreadable");
+        _latestList = std::move(rows);
         record_io::ChangeLoadComplete(_dumpKey);
       }
       return _latestList;
@@ -47,8 +65,12 @@ FurnitureLoader::List FurnitureLoader::Load() {
 FurnitureLoader::List FurnitureLoader::SuccessDumpLoad(std::string_view key, std::string_view version,
                                                        std::string_view data) {
   SetDumpPath();
+  bool damaged = false;
+  List rows = SetFurnitureData(record_io::PlainRecordText(std::string(data)), &damaged);
+  // A server copy with members that do not read is not taken.
+  if (damaged) throw RecordLoadError("furniture member unreadable");
   RecordServerData(key, version, data);
-  _latestList = SetFurnitureData(record_io::PlainRecordText(std::string(data)));
+  _latestList = std::move(rows);
   return _latestList;
 }
 

@@ -11,20 +11,36 @@ PlacementAreaLoader::List PlacementAreaLoader::BuiltInRows() {
   return rows;
 }
 
-PlacementAreaLoader::List PlacementAreaLoader::SetPlacementAreaData(std::string_view data) {
-  return BuildRecordRows<Row>(data, "placement-area", [](const engine::json::In& e, Row& row) {
-    row.PlaceSpaceNum = record_io::MemberInt(e.Member("PlaceSpaceNum")).value_or(9999);
-    row.Purchased = record_io::MemberBool(e.Member("Purchased")).value_or(false);
-    row.IsRunning = record_io::MemberBool(e.Member("IsRunning")).value_or(false);
+PlacementAreaLoader::List PlacementAreaLoader::SetPlacementAreaData(std::string_view data, bool* damaged) {
+  bool unreadable = false;
+  List rows = BuildRecordRows<Row>(data, "placement-area", [&unreadable](const engine::json::In& e, Row& row) {
+    using namespace record_io;
+    row.PlaceSpaceNum = MemberOr(e.Member("PlaceSpaceNum"), MemberInt, int32_t{9999}, unreadable);
+    row.Purchased = MemberOr(e.Member("Purchased"), MemberBool, false, unreadable);
+    row.IsRunning = MemberOr(e.Member("IsRunning"), MemberBool, false, unreadable);
   });
+  if (damaged) *damaged = unreadable;
+  return rows;
 }
 
 PlacementAreaLoader::List PlacementAreaLoader::SuccessDumpLoad(std::string_view key, std::string_view version,
                                                                std::string_view data) {
   SetDumpPath();
+  bool damaged = false;
+  List rows = SetPlacementAreaData(data, &damaged);
+  // A server copy with members that do not read is not taken.
+  if (damaged) throw RecordLoadError("placement-area member unreadable");
   RecordServerData(key, version, data);
-  _latestList = SetPlacementAreaData(data);
+  _latestList = std::move(rows);
   return _latestList;
+}
+
+void PlacementAreaLoader::TakeLocalDump(const DumpData& dump) {
+  bool damaged = false;
+  List rows = SetPlacementAreaData(dump.data, &damaged);
+  // Members that do not read: the server's copy is taken when the server lists one.
+  if (damaged && record_io::ServerListsCopy(_dumpKey)) throw RecordLoadError("placement-area member unreadable");
+  _latestList = std::move(rows);
 }
 
 PlacementAreaLoader::List PlacementAreaLoader::DumpReset() {

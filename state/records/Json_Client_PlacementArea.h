@@ -35,14 +35,16 @@ class PlacementAreaLoader final : public ReadWriteJsonData<Json_Client_Placement
 
   static List BuiltInRows();
   // One row per element of a JSON array text; a member that is missing, null or unreadable takes
-  // its fallback (PlaceSpaceNum 9999, flags false). Throws RecordLoadError when data is not a JSON
-  // array of objects.
-  static List SetPlacementAreaData(std::string_view data);
+  // its fallback (PlaceSpaceNum 9999, flags false); damaged (when given) tells whether a member
+  // was there but did not read. Throws RecordLoadError when data is not a JSON array of objects.
+  // A local copy with such a member gives way to the server's copy when the server lists one; a
+  // server copy with one is not taken.
+  static List SetPlacementAreaData(std::string_view data, bool* damaged = nullptr);
 
  protected:
   // The common load, starting from the built-in rows and taking a local dump's rows as they are;
   // a dump without data reads as an empty record.
   List StartingRows(const std::string&, bool) override { return BuiltInRows(); }
   bool LocalDataRequired() const override { return false; }
-  void TakeLocalDump(const DumpData& dump) override { _latestList = SetPlacementAreaData(dump.data); }
+  void TakeLocalDump(const DumpData& dump) override;
 };

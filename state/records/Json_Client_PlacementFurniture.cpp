@@ -9,28 +9,32 @@ std::string Json_Client_PlacementFurniture::CellKey(int x, int y) {
 }
 
 std::vector<FitCell> Json_Client_PlacementFurniture::GetFits(bool flip) {
-  if (!_fitSizeLoaded || _fitSizeName != Name) {
-    _fitSizeName = Name;
-    _fitSizeData = Managers::Resource().GetFitSizeData(Name);
+  if (!_fitSizeLoaded || _curName != Name) {
+    _curName = Name;
+    _data = Managers::Resource().GetFitSizeData(Name);
     _fitSizeLoaded = true;
   }
-  if (!_fitSizeData) return {};
-  return flip ? _fitSizeData->FlipFitSize() : _fitSizeData->FitSize();
+  if (!_data) return {};
+  return flip ? _data->FlipFitSize() : _data->FitSize();
 }
 
-PlacementFurnitureLoader::List PlacementFurnitureLoader::SetPlaceFurnitureData(std::string_view data) {
-  return BuildRecordRows<Row>(data, "placement", [](const engine::json::In& e, Row& row) {
-    row.Index = record_io::MemberInt(e.Member("Index")).value_or(0);
-    row.Name = record_io::MemberText(e.Member("Name")).value_or("");
-    row.Key = record_io::MemberText(e.Member("Key")).value_or("");
-    row.X = record_io::MemberInt(e.Member("X")).value_or(0);
-    row.Y = record_io::MemberInt(e.Member("Y")).value_or(0);
-    row.Layer = record_io::MemberInt(e.Member("Layer")).value_or(0);
-    row.Flip = record_io::MemberBool(e.Member("Flip")).value_or(false);
-    row.SavedTime = record_io::MemberInt(e.Member("SavedTime")).value_or(0);
-    row.PlacedAreaNum = record_io::MemberInt(e.Member("PlacedAreaNum")).value_or(9999);
-    row.ResidentName = record_io::MemberText(e.Member("ResidentName")).value_or("");
+PlacementFurnitureLoader::List PlacementFurnitureLoader::SetPlaceFurnitureData(std::string_view data, bool* damaged) {
+  bool unreadable = false;
+  List rows = BuildRecordRows<Row>(data, "placement", [&unreadable](const engine::json::In& e, Row& row) {
+    using namespace record_io;
+    row.Index = MemberOr(e.Member("Index"), MemberInt, int32_t{0}, unreadable);
+    row.Name = MemberOr(e.Member("Name"), MemberText, std::string(), unreadable);
+    row.Key = MemberOr(e.Member("Key"), MemberText, std::string(), unreadable);
+    row.X = MemberOr(e.Member("X"), MemberInt, int32_t{0}, unreadable);
+    row.Y = MemberOr(e.Member("Y"), MemberInt, int32_t{0}, unreadable);
+    row.Layer = MemberOr(e.Member("Layer"), MemberInt, int32_t{0}, unreadable);
+    row.Flip = MemberOr(e.Member("Flip"), MemberBool, false, unreadable);
+    row.SavedTime = MemberOr(e.Member("SavedTime"), MemberInt, int32_t{0}, unreadable);
+    row.PlacedAreaNum = MemberOr(e.Member("PlacedAreaNum"), MemberInt, int32_t{9999}, unreadable);
+    row.ResidentName = MemberOr(e.Member("ResidentName"), MemberText, std::string(), unreadable);
   });
+  if (damaged) *damaged = unreadable;
+  return rows;
 }
 
 PlacementFurnitureLoader::List PlacementFurnitureLoader::Load() {
@@ -47,7 +51,13 @@ PlacementFurnitureLoader::List PlacementFurnitureLoader::Load() {
   bool failed = false;
   try {
     DumpData dump = record_io::ReadFirstDump(_filePath, false);
-    if (dump.data != "[]") _latestList = SetPlaceFurnitureData(record_io::PlainRecordText(dump.data));
+    if (dump.data != "[]") {
+      bool damaged = false;
+      List rows = SetPlaceFurnitureData(record_io::PlainRecordText(dump.data), &damaged);
+      // Members that do not read: the server's copy is taken when the server lists one.
+      if (damaged && record_io::ServerListsCopy(_dumpKey)) throw RecordLoadError("placement member unreadable");
+      _latestList = std::move(rows);
+    }
     record_io::ChangeLoadComplete(_dumpKey);
   } catch (const std::exception&) {
     failed = true;
@@ -62,8 +72,12 @@ PlacementFurnitureLoader::List PlacementFurnitureLoader::Load() {
 PlacementFurnitureLoader::List PlacementFurnitureLoader::SuccessDumpLoad(std::string_view key, std::string_view version,
                                                                          std::string_view data) {
   SetDumpPath();
+  bool damaged = false;
+  List rows = SetPlaceFurnitureData(record_io::PlainRecordText(std::string(data)), &damaged);
+  // A server copy with members that do not read is not taken.
+  if (damaged) throw RecordLoadError("placement member unreadable");
   RecordServerData(key, version, data);
-  _latestList = SetPlaceFurnitureData(record_io::PlainRecordText(std::string(data)));
+  _latestList = std::move(rows);
   return _latestList;
 }
 

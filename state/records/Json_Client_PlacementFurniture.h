@@ -46,8 +46,8 @@ struct Json_Client_PlacementFurniture {
 
  private:
   // Not saved.
-  std::shared_ptr<const FitSizeData> _fitSizeData;
-  std::string _fitSizeName;
+  std::shared_ptr<const FitSizeData> _data;
+  std::string _curName;
   bool _fitSizeLoaded = false;
 };
 
@@ -62,7 +62,9 @@ class PlacementFurnitureLoader final : public ReadWriteJsonData<Json_Client_Plac
   List DumpReset();
 
   // One row per element of a JSON array text; a member that is missing, null or unreadable takes
-  // its fallback (0, "", false; PlacedAreaNum 9999). Throws RecordLoadError when data is not a
-  // JSON array of objects.
-  static List SetPlaceFurnitureData(std::string_view data);
+  // its fallback (0, "", false; PlacedAreaNum 9999); damaged (when given) tells whether a member
+  // was there but did not read. Throws RecordLoadError when data is not a JSON array of objects.
+  // A local copy with such a member gives way to the server's copy when the server lists one; a
+  // server copy with one is not taken.
+  static List SetPlaceFurnitureData(std::string_view data, bool* damaged = nullptr);
 };

@@ -8,12 +8,12 @@
 namespace record_catalog {
 
 template <class Loader>
-concept HasDumpReset = requires(Loader& loader) { loader.DumpReset(); };
+concept UseDumpResetMethods = requires(Loader& loader) { loader.DumpReset(); };
 
 template <class Loader, auto ListMember>
 RecordKindInfo Entry(StorableDataType kind, std::string_view listName, std::string_view flagName,
                      bool ClientRecords::*flag) {
-  RecordKindInfo info{kind, StorableDataTypeName(kind), listName, flagName, flag, HasDumpReset<Loader>,
+  RecordKindInfo info{kind, StorableDataTypeName(kind), listName, flagName, flag, UseDumpResetMethods<Loader>,
                       nullptr, nullptr, nullptr, nullptr, nullptr};
   info.load = [](ClientRecords& records) -> bool {
     Loader loader;
@@ -23,7 +23,7 @@ RecordKindInfo Entry(StorableDataType kind, std::string_view listName, std::stri
   };
   info.reset = [](ClientRecords& records) {
     Loader loader;
-    if constexpr (HasDumpReset<Loader>) records.*ListMember = loader.DumpReset();
+    if constexpr (UseDumpResetMethods<Loader>) records.*ListMember = loader.DumpReset();
     else records.*ListMember = loader.Reset();
   };
   info.successDumpLoad = [](ClientRecords& records, std::string_view key, std::string_view version,

@@ -136,6 +136,9 @@ TEST_F(FriendIllustTest, PiecesAndBoxesFollowTheirFriendsRecords) {
 }
 
 TEST_F(FriendIllustTest, AClaimIsGrantedOnceWhileFurtherTapsWaitAndThenTheBarsGrow) {
+  // Met four times by the last upload and once since: the server believes one meeting more.
+  Meet(4, 0, 0);
+  UploadRecords();
   Meet(5, 0, 0);
   Popup_Library* library = Open();
   LibraryCategory* tab = library->_categoryDic.at("Friend");

@@ -354,6 +354,42 @@ TEST_F(SupportPopupsTest, ARefusedSponsorGiftKeepsTheButtonForALaterTry) {
   EXPECT_FALSE(popup->_diamondUI->activeSelf());
 }
 
+// A one-time gift the server says it paid before (a second press or a second resume after the first
+// was paid, a reply a cut lost) is the player's: marked, with no error popup. Any other refusal
+// leaves it unmarked, with the popup.
+TEST_F(SupportPopupsTest, AGiftTheServerPaidBeforeIsTakenAsPaidWithNoErrorPopup) {
+  Json_Client_Player& player = EnterTown();
+  struct Case {
+    const char* reply;
+    bool paid;
+  };
+  for (const Case& c : {Case{R"({"message":"ALREADY_CLAIMED"})", true}, Case{R"({"message":"NOT_EARNED"})", false}}) {
+    SCOPED_TRACE(c.reply);
+    mem->Reply("cash/earn", 409, c.reply);
+    player.RedavadoSponsorBonusGranted = false;
+    player.IsReview = false;
+    const int asked = mem->CountTo("cash/earn");
+    auto* sponsors = Show<Popup_RedavadoSponsor>("RedavadoSponsor");
+    ASSERT_NE(sponsors, nullptr);
+    sponsors->GetDiamond();
+    RunFrames(5);
+    EXPECT_EQ(player.RedavadoSponsorBonusGranted, c.paid);
+    EXPECT_EQ(sponsors->_diamondBox->activeSelf(), !c.paid);
+    EXPECT_EQ(Visible("CheckError"), !c.paid);
+    Managers::UI().ForcedHideAllPopup();
+    RunFrames(PopupFacility::kHideFrames + 1);
+
+    ASSERT_NE(Show<Popup_Review>("Review"), nullptr);
+    Resume();
+    RunFrames(4);
+    EXPECT_EQ(player.IsReview, c.paid);
+    EXPECT_EQ(Visible("CheckError"), !c.paid);
+    EXPECT_EQ(mem->CountTo("cash/earn"), asked + 2);
+    Managers::UI().ForcedHideAllPopup();
+    RunFrames(PopupFacility::kHideFrames + 1);
+  }
+}
+
 TEST_F(SupportPopupsTest, ClosingTheSponsorsSetsTheCloseStateAndClosesOnce) {
   EnterTown();
   auto* popup = Show<Popup_RedavadoSponsor>("RedavadoSponsor");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ScriptRun.h"
+#include "tests/support/TextCount.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ TEST(CafePlayTest, ALevelThreeTownWithoutAFoundItemLearnsTheCafeThenHearsOfTheSe
   ASSERT_NE(pass, std::string::npos) << text;
   EXPECT_LT(beans, pass);
   EXPECT_NE(text.find("tutorial: EndTutorial", pass), std::string::npos) << "the pass list ends the season-pass lesson";
+  EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
+}
+
+TEST(CafePlayTest, AtNoEnergyTheButtonOffersMoreAndARerolledOrdersWaitIsSkippedByAnAdvert) {
+  const app_test::ScriptRun run = app_test::PlayScript("cafeempty", "content/scripts/cafe_energy.txt");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  for (const char* popup : {"Popup_PossibleMerges", "Popup_MergeEnergy", "Popup_MergeMissionAds"})
+    EXPECT_EQ(testing_support::CountOf(text, std::string("popup     ") + popup), 1u) << popup << "\n" << text;
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 

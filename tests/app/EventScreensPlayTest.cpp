@@ -13,6 +13,10 @@ TEST(EventScreensPlayTest, TheHopiBannerOpensTheTokenPopupWhoseShopPaysIncomeMin
   const std::string& text = run.text;
   ASSERT_TRUE(run.exitedWithZero) << text;
   EXPECT_NE(text.find("popup     Popup_TokenEventShopConfirm\n"), std::string::npos) << text;
+  // The furniture draws' way: the question, then the shop.
+  const std::size_t question = text.find("popup     Popup_GoToShop\n");
+  ASSERT_NE(question, std::string::npos) << text;
+  EXPECT_NE(text.find("popup     Popup_Shop\n", question), std::string::npos) << text;
   EXPECT_EQ(text.find(": open "), std::string::npos) << "no popup is opened by name";
 }
 

@@ -1,7 +1,8 @@
 // The gold advert script played by the town runner on the sample account: the panel slides in
 // after three minutes with its fifty-minute offer, its press by path plays the advert and pays
 // once into the coin counter, and the urgent banner shows the sample notice on two lines; the
-// script's expect steps check the screens.
+// advert balloon, tapped as it passes, pays its advert's income once. The scripts' expect steps
+// check the screens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,13 @@ TEST(GoldAdvertPlayTest, ThePanelIsPressedByItsPathAndPaysOnce) {
   EXPECT_FALSE(before.empty()) << text;
   EXPECT_FALSE(after.empty()) << text;
   EXPECT_NE(before, after) << text;
+}
+
+TEST(GoldAdvertPlayTest, ATapOnThePassingBalloonOffersTheIncomeAndItsAdvertPaysThreeTimesOnce) {
+  const app_test::ScriptRun run = app_test::PlayScript("sample", "content/scripts/balloon.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "popup     Popup_AdvertisingBalloon"), 1u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(item_earn Coin, cause ADReward_Balloon)"), 1u) << run.text;
 }
 
 }  // namespace

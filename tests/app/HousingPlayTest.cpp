@@ -1,7 +1,9 @@
 // The housing scripts played by the town runner on the sample account "housing": furniture placed
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
 // same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
-// a resident's house entered from her plot.
+// a resident's house entered from her plot; the housing tools (the quick popup, layout pages, floor
+// painting, delete mode) and the applicant slots' advert and purchase; a resident's care screens;
+// the broken house's notice and a floor of the player's house bought.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,14 +55,49 @@ TEST(HousingPlayTest, AFurniturePlacedMovedAndFlippedInHousingModeIsThereInTheNe
   fs::remove_all(dataDir);
 }
 
+TEST(HousingPlayTest, TheHousingToolsEachOpenTheirScreenAndHousingModeOpensAgainWithItsButtons) {
+  const app_test::ScriptRun run = app_test::PlayScript("decorator", "content/scripts/housing_tools.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  // Each screen in the order the script reaches it.
+  std::size_t at = 0;
+  for (const char* popup : {"Popup_ResidentWaitingAD", "Popup_ResidentSlotPurchaseConfirm", "Popup_IntuitiveHousing",
+                            "Popup_MainHousing", "Popup_HousingPage", "Popup_HousingPageConfirm", "Popup_FlatPaint",
+                            "Popup_CancleConfirm", "Popup_DeleteMode", "Popup_DeleteFurnitureConfirm"}) {
+    at = text.find(std::string("popup     ") + popup, at);
+    ASSERT_NE(at, std::string::npos) << popup << " after the screens before it\n" << text;
+  }
+  EXPECT_NE(text.find("POST cash/use?type=ResidentSlotPurchase&sub_id=2 -> 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("POST cash/use?type=Buy_HousingPage&sub_id=3 -> 200"), std::string::npos) << text;
+  EXPECT_NE(text.find("diamonds 1500 -> 500"), std::string::npos) << text;
+}
+
+TEST(HousingPlayTest, TheBrokenHousesNoticeLeadsToTheHouseTabAndTheHousesSecondFloorIsBought) {
+  const app_test::ScriptRun run = app_test::PlayScript("homeowner", "content/scripts/house_floors.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  const auto notice = text.find("popup     Popup_LockPlayerHouse");
+  ASSERT_NE(notice, std::string::npos) << text;
+  const auto floor = text.find("popup     Popup_PlayerHouseExpansion", notice);
+  ASSERT_NE(floor, std::string::npos) << text;
+  EXPECT_NE(text.find("POST cash/use?type=PlayerHousingExpansion&sub_id=2 -> 200", floor), std::string::npos) << text;
+  EXPECT_NE(text.find("scenes: Title Main PlayerHouse"), std::string::npos) << text;
+  EXPECT_NE(text.find("diamonds 1000 -> 800"), std::string::npos) << text;
+}
+
 TEST(HousingPlayTest, ABoughtResidentPlotIsPlacedForAnAcceptedApplicantAndHerHouseIsBuilt) {
   const app_test::ScriptRun run = app_test::PlayScript("housing", "content/scripts/housing_resident.txt");
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   const std::string& text = run.text;
   const auto notice = text.find("popup     Popup_NotEnoughResidentArea");
   ASSERT_NE(notice, std::string::npos) << text;
-  EXPECT_NE(text.find("popup     Popup_SelectResidentArea", notice), std::string::npos) << text;
+  const auto site = text.find("popup     Popup_SelectResidentArea", notice);
+  EXPECT_NE(site, std::string::npos) << text;
   EXPECT_EQ(text.find("There is no room left"), std::string::npos) << text;
+  // Her site's countdown is skipped by an advert.
+  const auto skip = text.find("popup     Popup_SkipConstructionTime", site);
+  ASSERT_NE(skip, std::string::npos) << text;
+  EXPECT_NE(text.find("(RewardAD ResidentAreaSkip)", skip), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, TheCampfireTakesAnyListedFurniture) {
@@ -76,6 +113,19 @@ TEST(HousingPlayTest, AResidentsHouseIsEnteredFromHerPlotAndItsFinishedMissionPa
   EXPECT_NE(run.text.find("scenes: Title Main ResidentHouse"), std::string::npos) << run.text;
   EXPECT_NE(run.text.find("customize_earn BigHat_0001, cause Reward_ResidentHouseMission"), std::string::npos)
       << run.text;
+}
+
+TEST(HousingPlayTest, AResidentsGiftAdvertHerLeavingQuestionAndHerHousesEmptyPlaceAllOpenTheirScreens) {
+  const app_test::ScriptRun run = app_test::PlayScript("decorator", "content/scripts/resident_care.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  const std::string& text = run.text;
+  std::size_t at = 0;
+  for (const char* popup : {"Popup_Present", "Popup_PresentAD", "Popup_ResidentExpelConfirm", "Popup_ResidentHouse",
+                            "Popup_AskOpinion", "Popup_Shop", "Popup_TotalAbility"}) {
+    at = text.find(std::string("popup     ") + popup, at);
+    ASSERT_NE(at, std::string::npos) << popup << " after the screens before it\n" << text;
+  }
+  EXPECT_NE(text.find("(RewardAD Present)"), std::string::npos) << text;
 }
 
 TEST(HousingPlayTest, AResidentTappedInTheTownTakesAPresentFromHerGreeting) {

@@ -2,7 +2,8 @@
 // the profile, each taking one costume for free (and one more for an advert) and asking the server
 // for the level-up diamonds once; level 2 announces the attendance and offers the starter pack, level 3 goes on with the
 // tutorial and offers nothing again. A bonus a quit left open, before or after its free pick, opens
-// again at the next start on the same data folder and pays once.
+// again at the next start on the same data folder and pays once; a lesson that start owes waits
+// until the bonus is closed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,6 +97,22 @@ TEST(LevelUpBonusPlayTest, ABonusAQuitLeftOpenBeforeItsFreePickOffersThePickAgai
   ASSERT_TRUE(third.exitedWithZero) << third.text;
   EXPECT_EQ(testing_support::CountOf(third.text, "popup     Popup_LevelUpBonus"), 0u) << third.text;
   EXPECT_EQ(testing_support::CountOf(third.text, "Reward_LevelUp"), 0u);
+}
+
+// A start with the level-3 bonus open: the cafe lesson that start owes waits behind it and starts
+// only when the bonus closes, guided to its end.
+TEST(LevelUpBonusPlayTest, TheLessonAStartOwesWaitsBehindTheBonusItReopenedAndStartsWhenItCloses) {
+  const app_test::ScriptRun run =
+      app_test::PlayScript("cafebonus", "content/scripts/cafe_bonus.txt", "--follow-guides");
+  const std::string& text = run.text;
+  ASSERT_TRUE(run.exitedWithZero) << text;
+  const std::size_t waits = text.find("tutorial: the lesson waits for the open popups");
+  const std::size_t closed = text.find("script line 15: press Popup_LevelUpBonus/Container/Btn_Confirm");
+  const std::size_t starts = text.find("tutorial: StartTutorial 23");
+  ASSERT_NE(waits, std::string::npos) << text;
+  ASSERT_NE(closed, std::string::npos) << text;
+  EXPECT_LT(closed, starts) << "the lesson starts at the bonus's close\n" << text;
+  EXPECT_NE(text.find("tutorial: StartTutorial 24", starts), std::string::npos) << "the season pass follows\n" << text;
 }
 
 }  // namespace

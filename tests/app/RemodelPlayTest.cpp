@@ -20,14 +20,16 @@ TEST(RemodelPlayTest, TheRemodelScriptReloadsTheTownRunsTheFeverPaysTheRewardAnd
                            "popup     Popup_Remodeling_Fever_Complete", "analytics Play_Remodeling_02",
                            "(item_earn Chur, cause RemodelingReward)", "popup     Popup_RemodelingDecoPurchase",
                            "(item_use Chur, cause RemodelingDeco)", "analytics Tree_105",
-                           "stations: Cookware_Cauldron 1, Cookware_FishGrill 1"})
+                           "stations: Cookware_Cauldron 1, Cookware_FishGrill 1",
+                           "popup     Popup_RemodelingSkipTime", "(RewardAD Remodeling_SkipTimer)"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   // The premium remodel asked the server nothing: no diamonds on the device.
   EXPECT_EQ(text.find("cash/use"), std::string::npos) << text;
   const auto scenes = text.find("scenes: ");
   ASSERT_NE(scenes, std::string::npos);
   EXPECT_EQ(text.compare(scenes, 23, "scenes: Title Main Main"), 0) << text.substr(scenes, 40);
-  // The panel opened after the fever cools down and shows no remodel button.
+  // The panel opened after the fever cools down and shows no remodel button (the script's last
+  // dump; the advert that skips the cool-down comes after it).
   const auto lastDump = text.rfind(": dump");
   ASSERT_NE(lastDump, std::string::npos);
   EXPECT_NE(text.find("Txt_Time [Text] \"29m", lastDump), std::string::npos) << text.substr(lastDump);

@@ -947,8 +947,13 @@ INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
                               {PlayThrough{"shop_specialsale", "--account currency"}, 1},
                               {PlayThrough{"shop_specialpackage", "--account shop"}, 1},
                               {PlayThrough{"salesman", "--account salesman"}, 1},
+                              {PlayThrough{"salesman_rugs", "--account salesman_rugs"}, 1},
+                              {PlayThrough{"customize_slot", "--account shop"}, 1},
+                              {PlayThrough{"balloon", "--account sample"}, 1},
                               {PlayThrough{"levelup", "--account levelup"}, 1},
-                              {PlayThrough{"station_opening", "--account sample --clock 13:00"}, 1}})),
+                              {PlayThrough{"station_opening", "--account sample --clock 13:00"}, 1},
+                              {PlayThrough{"housing_tools", "--account decorator"}, 1},
+                              {PlayThrough{"house_floors", "--account homeowner"}, 1}})),
                          [](const testing::TestParamInfo<Part<PlayThrough>>& info) {
                            return PartName(info.param.of.script, info.param);
                          });

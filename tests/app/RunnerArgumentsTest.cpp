@@ -26,6 +26,15 @@ TEST(RunnerArgumentsTest, ArgumentsItCannotHonourExitWithTheUsage) {
       {true, "--day 1", "a day without a clock"},
       {true, "--clock 24:00", "no such time"},
       {false, "--clock 13:00", "a clock without the local server"},
+      {false, "--ban 0", "a gate's answer without the local server"},
+      {false, "--maintenance", "maintenance without the local server"},
+      {true, "--fail mail/list", "a failing endpoint without its status"},
+      {true, "--fail mail/list=99", "a status that is no HTTP status"},
+      {true, "--fail =500", "a failing endpoint without its path"},
+      {true, "--explore 0", "no presses to explore with"},
+      {true, "--explore 100001", "more presses than a run takes"},
+      {true, "--explore 10 --script content/scripts/hud.txt", "the explorer with a script"},
+      {true, "--explore 10 --follow-guides", "the explorer with the guide follower"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -2,7 +2,8 @@
 // ends, the next bus brings him, a tap and the greeting's choice open his sale popup and a costume
 // is bought once; a restart on the same folder finds him at his stall with the slot still sold.
 // The item seller on "salesman_items" sells coins for 100 diamonds in place of an item held at its
-// cap, and another item at its own price. The scripts' expect steps check the screens; these tests
+// cap, and another item at its own price; the rug seller on "salesman_rugs" sells a rug through
+// the furniture purchase. The scripts' expect steps check the screens; these tests
 // check the reports.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,13 @@ TEST(SalesmanPlayTest, AnItemHeldAtItsCapIsSoldAsCoinsForAHundredAndAnotherAtIts
   EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/use?type=Salesman_Item_Sale&sub_id=202 -> 200"), 1u) << run.text;
   EXPECT_EQ(testing_support::CountOf(run.text, "(item_earn Coin, cause Purchase_Salesman)"), 1u) << "revealed as coins";
   EXPECT_EQ(testing_support::CountOf(run.text, "item_earn Gift_Yarn"), 0u) << "the capped item is not granted";
+}
+
+TEST(SalesmanPlayTest, TheRugSellersRugIsBoughtOnceThroughTheFurniturePurchase) {
+  const app_test::ScriptRun run = app_test::PlayScript("salesman_rugs", "content/scripts/salesman_rugs.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "POST cash/use?type=Salesman_Buy_Furniture&sub_id=1023 -> 200"), 1u) << run.text;
+  EXPECT_EQ(testing_support::CountOf(run.text, "(furniture_earn Rug_01, cause Purchase_Salesman)"), 1u) << run.text;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ inline constexpr const char* kPlayClock = "--clock 13:00";
 struct ScriptRun {
   bool exitedWithZero = false;
   std::string text;
+  int exitCode = -1;  // the runner's exit code (-1 when it did not exit)
 };
 
 // kPlayClock for a folder's first run whose arguments name no clock, else nothing.
@@ -46,7 +47,7 @@ inline ScriptRun RunTown(const std::filesystem::path& dataDir, const std::string
   std::ostringstream read;
   read << std::ifstream(log, std::ios::binary).rdbuf();
   std::filesystem::remove(log);
-  return ScriptRun{WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str()};
+  return ScriptRun{WIFEXITED(status) && WEXITSTATUS(status) == 0, read.str(), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 // Plays the runner with the given arguments on a data folder the caller keeps (several runs on one

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // build/app/localserver on a free port with its own database, stopped when it goes.
 class ServerProcess {
  public:
-  ServerProcess(const fs::path& database) {
+  explicit ServerProcess(const fs::path& database, std::vector<std::string> extra = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
     pid_ = ::fork();
@@ -33,8 +33,12 @@ class ServerProcess {
       ::close(out[1]);
       const std::string db = database.string();
       const std::string content = std::string(TOWN_SOURCE_DIR) + "/content";
-      ::execl(LOCALSERVER_BINARY, LOCALSERVER_BINARY, "--port", "0", "--db", db.c_str(), "--content", content.c_str(),
-              static_cast<char*>(nullptr));
+      std::vector<std::string> args = {LOCALSERVER_BINARY, "--port", "0", "--db", db, "--content", content};
+      args.insert(args.end(), extra.begin(), extra.end());
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(LOCALSERVER_BINARY, argv.data());
       ::_exit(127);
     }
     ::close(out[1]);
@@ -107,6 +111,27 @@ TEST(ServerPlayTest, TwoRunsAgainstALocalServerStartedApartAndRestartedBetweenTh
   ASSERT_FALSE(after.empty()) << second.text;
   EXPECT_EQ(after.front(), before.back()) << second.text;
   EXPECT_NE(second.text.find("tutorial: EndTutorial"), std::string::npos) << second.text;
+  fs::remove_all(folder);
+}
+
+// content/scripts/signed_in_elsewhere.txt against a server whose mail list fails and whose first
+// record upload says the account signed in elsewhere: the error popup of the first failure takes
+// the later status over, and closing it ends the run.
+TEST(ServerPlayTest, ASignInElsewhereTakesOverTheErrorPopupAlreadyUp) {
+  const fs::path folder = fs::temp_directory_path() / ("town-elsewhere-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  app_test::ScriptRun run;
+  {
+    ServerProcess server(folder / "server.sqlite", {"--fail", "mail/list=500", "--fail", "data/dump/save=409:1"});
+    ASSERT_FALSE(server.url().empty()) << "the local server did not start";
+    run = app_test::RunTown(folder / "device",
+                            "--server " + server.url() + " --screen-check --script content/scripts/signed_in_elsewhere.txt");
+  }
+  EXPECT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("POST mail/list -> 500"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("POST data/dump/save -> 409"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("== quit (asked by the game)"), std::string::npos) << run.text;
   fs::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 // The shop's furniture tab played by the town runner on the sample account: the script's expect
 // steps check that each sub-tab pressed shows its list and that the landmarks' effects run in their
-// marquees; this test reads the dumps for the sub-tab buttons' look: the chosen one alone "on".
+// marquees; this test reads the dumps for the sub-tab buttons' look: the chosen one alone "on". The
+// set row's script scrolls the row to a set past the third.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,17 @@ TEST(ShopFurniturePlayTest, EachSubTabPressedShowsItsListAndAloneTakesTheOnLook)
                         {furniture, "Btn_Landmark", "Category_Off"}, {furniture, "Btn_Resident", "Category_Off"}};
   for (const Case& c : cases)
     EXPECT_EQ(SubTabSprite(text, c.dump, c.tab), c.sprite) << c.tab << " at " << (c.dump == landmarks ? "landmarks" : "furniture");
+}
+
+// The set row scrolls: Sunflower Garden, the fourth set, is opened by touch after a drag, its
+// effect line shows the tier it reached, and the package set and the summed effects open too.
+TEST(ShopFurniturePlayTest, ADragAcrossTheSetRowBringsInTheFourthSetWhosePopupShowsItsReachedTier) {
+  const app_test::ScriptRun run = app_test::PlayScript("sets", "content/scripts/shop_sets.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  for (const char* line : {"popup     Popup_Shop_FurnitureSetLearnMore", "popup     Popup_Shop_FurnitureAbility",
+                           "popup     Popup_GachaLevelInfo", "popup     Popup_Shop_FurniturePackageSetLearnMore",
+                           "popup     Popup_TotalAbility"})
+    EXPECT_NE(run.text.find(line), std::string::npos) << line << "\n" << run.text;
 }
 
 }  // namespace

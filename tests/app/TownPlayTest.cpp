@@ -104,7 +104,7 @@ class TownPlayTest : public testing::Test {
 TEST_F(TownPlayTest, TheFirstStartGoesThroughTheFirstCustomisationOnce) {
   ASSERT_EQ(Play(), 0) << ReadText(RunLog()).value_or("");
   const std::string first = ReadText(RunLog()).value_or("");
-  for (const char* line : {"popup     Popup_FirstCustomize", "analytics start_nick",
+  for (const char* line : {"popup     Popup_FirstCustomize", "popup     Popup_FirstCustomizeConfirm", "analytics start_nick",
                            "first customisation: named the two and confirmed", "analytics start_intro", "scene     Main"})
     EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
   const auto named = FirstPlayer(LocalPlayer().data);

@@ -26,7 +26,9 @@ TEST(VisitPlayTest, ThePartnersTravelBubbleLeadsToATripWhoseSouvenirIsKept) {
   ASSERT_TRUE(run.exitedWithZero) << text;
   EXPECT_NE(text.find("scenes: Title Main Travel Main"), std::string::npos) << text;
   EXPECT_NE(text.find("furniture_earn Store_001, cause Travel"), std::string::npos) << text;
-  EXPECT_NE(text.find("popups shown: 4 Popup_TermsofUse Popup_Travel Popup_Travel_Gift Popup_Gacha"), std::string::npos)
+  // The souvenir popup twice: closed once before the souvenir, whose button came back.
+  EXPECT_NE(text.find("popups shown: 5 Popup_TermsofUse Popup_Travel Popup_Travel_Gift Popup_Travel_Gift Popup_Gacha"),
+            std::string::npos)
       << text;
 }
 

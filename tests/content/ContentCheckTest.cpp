@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,13 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/PoolManager.h"
+#include "restaurant/guests/EnemyController.h"
+#include "restaurant/guests/EnemyHPBar.h"
+#include "restaurant/guests/FillCircle.h"
+#include "restaurant/payment/MoneyTextUI.h"
+#include "world/grid/Btn_FloorArea.h"
+#include "world/ui/UI_CharacterStateSpeech.h"
+#include "world/ui/UI_GuestLevel.h"
 #include "core/hud/UI_Pass.h"
 #include "core/hud/buttons/LevelGatedButton.h"
 #include "events/pass/PassEventEntries.h"
@@ -762,6 +770,32 @@ TEST_F(ContentCheckTest, AtTheTownsStartNoMainScreenControlLiesOverAHost) {
     }
   EXPECT_GT(seen, 3) << "the hosts the town's start shows";
   EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+}
+
+// The pooled widgets the town's own code takes (the bag's food item has no taker).
+TEST_F(ContentCheckTest, EveryPooledScreenWidgetOfTheTownLiesOnACanvasAScreenShows) {
+  ASSERT_TRUE(engine::Engine::Get().scenes.LoadScene("Main"));
+  RunFrames(30);
+  PoolManager& pool = Managers::Pool();
+  const struct {
+    const char* kind;
+    std::function<engine::Component*()> take;
+  } widgets[] = {
+      {"the trouble-maker's hit-point bar", [&] { return static_cast<engine::Component*>(pool.GetEnemyHPBar()); }},
+      {"the resident's level badge", [&] { return static_cast<engine::Component*>(pool.GetGuestLevel()); }},
+      {"the floating money text", [&] { return static_cast<engine::Component*>(pool.GetMoneyTextUI()); }},
+      {"the eating ring", [&] { return static_cast<engine::Component*>(pool.GetWaitingFoodCircle()); }},
+      {"the seat hint", [&] { return static_cast<engine::Component*>(pool.GetCharacterStateSpeech()); }},
+      {"the bus count label", [&] { return static_cast<engine::Component*>(pool.GetCountText()); }},
+      {"the placement area button", [&] { return static_cast<engine::Component*>(pool.GetPlacementAreaButton()); }},
+  };
+  for (const auto& widget : widgets) {
+    engine::Component* taken = widget.take();
+    ASSERT_NE(taken, nullptr) << widget.kind;
+    engine::ui::Canvas* canvas = taken->gameObject()->GetComponentInParent<engine::ui::Canvas>();
+    EXPECT_TRUE(canvas && canvas->rootCanvas()) << widget.kind << " (" << taken->gameObject()->Path()
+                                                << ") lies on no canvas: no screen shows it";
+  }
 }
 
 TEST_F(ContentCheckTest, EveryLineTheCharacterTablesNameHasItsText) {

@@ -190,10 +190,11 @@ TEST_F(TouchReachTest, EachShownButtonNeedsTheTouchAtItsCentre) {
   Button("Btn_Owned", canvas, {-300, -300});
   // A cell outside its scroll view comes in by scrolling; one inside it must be free.
   engine::GameObject* view = Rect("List", canvas, {400, 200}, {0, -600});
-  view->AddComponent<engine::ui::ScrollRect>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
   engine::GameObject* content = Rect("Content", view, {400, 1000}, {0, 0});
+  scroll->content = engine::Handle<engine::ui::RectTransform>(content->GetComponent<engine::ui::RectTransform>());
   Button("Cell_In", content, {0, 0});
-  Button("Cell_Out", content, {0, 400});
+  Button("Cell_Out", content, {0, -400});
   Rect("Tab_Over", canvas, {80, 80}, {0, -600})->AddComponent<engine::ui::Image>();
   // Another layout on top is not this layout's fault.
   engine::GameObject* other = engine::GameObject::Create("Canvas - Other");

@@ -124,14 +124,41 @@ TEST_F(TimeManagerTest, AMomentLongPastCatchesUpOverTheLastResetsOnly) {
   }
 }
 
-TEST_F(TimeManagerTest, AnUnreadableMomentIsRebuiltAndSaved) {
-  SetClock(DateTime(2026, 1, 7, 9, 0, 0));
-  player()->NextDailyDate = "not a date";
-  player()->NextWeeklyDate = "13/45/2026 99:00:00";
-  time().Init();
-  EXPECT_EQ(player()->NextDailyDate, Text(DateTime(2026, 1, 7, 12, 0, 0)));
-  EXPECT_EQ(player()->NextWeeklyDate, Text(DateTime(2026, 1, 12, 12, 0, 0)));
-  EXPECT_EQ(time().DailyResetCount(), 0);
+// A moment that does not read, or lies more than a period ahead (a day; a week for the weekly
+// one), is no moment a reset made: it is built again as on a first start and saved. One a period
+// ahead at most stands.
+TEST_F(TimeManagerTest, AnUnreadableOrFarAheadMomentIsRebuiltAndSaved) {
+  struct Case {
+    const char* daily;
+    const char* weekly;
+    DateTime dailyAfter;
+    DateTime weeklyAfter;
+  };
+  const DateTime today(2026, 1, 7, 12, 0, 0), monday(2026, 1, 12, 12, 0, 0);
+  const Case cases[] = {
+      {"not a date", "13/45/2026 99:00:00", today, monday},
+      {"12/31/2099 12:00:00", "12/31/2099 12:00:00", today, monday},
+      {"01/08/2026 09:00:01", "01/14/2026 09:00:01", today, monday},
+      // A day and a week ahead, to the second: kept.
+      {"01/08/2026 09:00:00", "01/14/2026 09:00:00", DateTime(2026, 1, 8, 9, 0, 0), DateTime(2026, 1, 14, 9, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.daily);
+    SetClock(DateTime(2026, 1, 7, 9, 0, 0));
+    player()->NextDailyDate = c.daily;
+    player()->NextWeeklyDate = c.weekly;
+    files().DeleteFile(DumpFile("Player"));
+    time().Init();
+    EXPECT_EQ(player()->NextDailyDate, Text(c.dailyAfter));
+    EXPECT_EQ(player()->NextWeeklyDate, Text(c.weeklyAfter));
+    EXPECT_EQ(time().DailyResetCount(), 0);
+    EXPECT_NEAR(time()._curDailyTime, (c.dailyAfter - DateTime(2026, 1, 7, 9, 0, 0)).TotalSeconds(), 1.0);
+    const bool rebuilt = c.dailyAfter == today;
+    EXPECT_EQ(files().Exists(DumpFile("Player")), rebuilt) << "a rebuilt moment is saved at once";
+    if (rebuilt) {
+      EXPECT_NE(ReadDump("Player").data.find(Text(today)), std::string::npos);
+    }
+  }
 }
 
 TEST_F(TimeManagerTest, StampsAndElapsedSeconds) {

@@ -42,9 +42,9 @@ TEST_F(DisplayFormatsTest, ConvertValue) {
       {BigNumber::Pow(10, 2106), "1zz"},
   };
   for (const Case& c : cases) EXPECT_EQ(TranslateHandler::ConvertValue(c.value), c.text) << c.value;
-  EXPECT_EQ(TranslateHandler::ValueUnits().size(), 702u);
-  EXPECT_EQ(TranslateHandler::ValueUnits()[26], "aa");
-  EXPECT_EQ(TranslateHandler::ValueUnits().back(), "zz");
+  EXPECT_EQ(TranslateHandler::_valueUnit().size(), 702u);
+  EXPECT_EQ(TranslateHandler::_valueUnit()[26], "aa");
+  EXPECT_EQ(TranslateHandler::_valueUnit().back(), "zz");
 }
 
 TEST_F(DisplayFormatsTest, PricesLevelsItemsAndProgress) {

@@ -86,7 +86,7 @@ TEST_F(FurnitureLookupsTest, ValueRowsAreCopiesAndMissesAreEmptyRows) {
   EXPECT_EQ(furniture.FindFurnitureLandmarkBy("Landmark_None").Value, 0);
 }
 
-TEST_F(FurnitureLookupsTest, FindClientFurnitureByCreatesOnlyWhenAskedAndOnlyForKnownFurniture) {
+TEST_F(FurnitureLookupsTest, FindClientFurnitureByCreatesOnlyWhenAsked) {
   data().Client_FurnitureList = {Held(2001, "Sofa_01", true, 1)};
   EXPECT_EQ(furniture.FindClientFurnitureBy("Sofa_01", false), data().Client_FurnitureList[0]);
 
@@ -109,14 +109,19 @@ TEST_F(FurnitureLookupsTest, FindClientFurnitureByCreatesOnlyWhenAskedAndOnlyFor
   EXPECT_EQ(data().Client_FurnitureList.size(), 2u);
   EXPECT_FALSE(Saved(StorableDataType::Furniture));  // creating lookups do not save
 
-  // A code name (or an empty one) that the table lacks is never stored: Index -1, on its own.
-  for (const char* unknown : {"Sofa_99", ""}) {
-    auto junk = furniture.FindClientFurnitureBy(unknown, true);
-    ASSERT_NE(junk, nullptr);
-    EXPECT_EQ(junk->Index, -1);
-    EXPECT_EQ(junk->CodeName, unknown);
-  }
-  EXPECT_EQ(data().Client_FurnitureList.size(), 2u);
+  // A code name that the table lacks is appended with Index -1 and found again by name.
+  auto unknown = furniture.FindClientFurnitureBy("Sofa_99", true);
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->Index, -1);
+  EXPECT_EQ(unknown->CodeName, "Sofa_99");
+  ASSERT_EQ(data().Client_FurnitureList.size(), 3u);
+  EXPECT_EQ(data().Client_FurnitureList.back(), unknown);
+  EXPECT_EQ(furniture.FindClientFurnitureBy("Sofa_99", true), unknown);
+  EXPECT_EQ(furniture.FindClientFurnitureBy("Sofa_99", false), unknown);
+  EXPECT_EQ(data().Client_FurnitureList.size(), 3u);
+  // Without isUpdate an unknown name is a stand-alone record, the list unchanged.
+  EXPECT_EQ(furniture.FindClientFurnitureBy("Sofa_98", false)->Index, -1);
+  EXPECT_EQ(data().Client_FurnitureList.size(), 3u);
 }
 
 TEST_F(FurnitureLookupsTest, MailLookupsWorkOnThePassedListOnly) {
@@ -137,13 +142,17 @@ TEST_F(FurnitureLookupsTest, MailLookupsWorkOnThePassedListOnly) {
   EXPECT_EQ(copy[2], byCode);
   EXPECT_EQ(furniture.FindClientFurnitureByMail(copy, "Rug_01"), byCode);
 
-  // Nothing the table lacks goes into the copy; the store's list is never touched.
+  // An Index the table lacks is appended with no CodeName and found again; a code the table lacks
+  // names no Index and is not appended. The store's list is never touched.
   auto noRow = furniture.FindClientFurnitureByMail(copy, 7777);
   EXPECT_EQ(noRow->Index, 7777);
   EXPECT_TRUE(noRow->CodeName.empty());
+  ASSERT_EQ(copy.size(), 4u);
+  EXPECT_EQ(copy[3], noRow);
+  EXPECT_EQ(furniture.FindClientFurnitureByMail(copy, 7777), noRow);
   auto noCode = furniture.FindClientFurnitureByMail(copy, "Sofa_99");
   EXPECT_EQ(noCode->Index, -1);
-  EXPECT_EQ(copy.size(), 3u);
+  EXPECT_EQ(copy.size(), 4u);
   ASSERT_EQ(data().Client_FurnitureList.size(), 1u);
   EXPECT_NE(data().Client_FurnitureList[0], copy[0]);
 }
@@ -245,7 +254,8 @@ TEST_F(FurnitureLookupsTest, LookupsBeforeTheTablesAreBoundGiveTheMissResults) {
   EXPECT_EQ(furniture.FindServerFurnitureBy("Sofa_01"), nullptr);
   EXPECT_TRUE(furniture.FindFurnitureListSetKindBy(7).empty());
   EXPECT_EQ(furniture.FindClientFurnitureBy("Sofa_01", true)->Index, -1);
-  EXPECT_TRUE(data().Client_FurnitureList.empty());
+  ASSERT_EQ(data().Client_FurnitureList.size(), 1u) << "appended all the same, with Index -1";
+  EXPECT_EQ(data().Client_FurnitureList[0]->CodeName, "Sofa_01");
   EXPECT_FALSE(furniture.Check_Notice_Btn_MainHousing());
 }
 

@@ -38,6 +38,7 @@
 #include "devtools/scripts/TestFlatGrid.h"
 #include "devtools/scripts/TestGrid_01.h"
 #include "engine/render/SpriteRenderer.h"
+#include "housing/furniture/FurnitureObstacle.h"
 #include "engine/host/Engine.h"
 #include "engine/ui/UITree.h"
 #include "server/BootSettings.h"
@@ -329,6 +330,33 @@ TEST_F(DevtoolsTest, TheGachaLevelCheatStopsAboveTwenty) {
   RunFrames(2);
   EXPECT_EQ(Player().GachaLevel, 21);
   EXPECT_EQ(Toast(), "Current Player Max Gacha Level !!!");
+}
+
+TEST_F(DevtoolsTest, TheObstacleSwitchShowsAndHidesEveryMarkerOnlyOnTheDevelopmentServer) {
+  Managers::Game().ShowObstacle = false;
+  std::vector<engine::SpriteRenderer*> markers;
+  for (const char* name : {"Obstacle_A", "Obstacle_B"}) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    markers.push_back(go->AddComponent<engine::SpriteRenderer>());
+    go->AddComponent<FurnitureObstacle>()->UpdateTransparency();
+  }
+  markers.back()->gameObject()->SetActive(false);
+  const engine::Color shown{0.5f, 1, 1, 0.5f};
+  const engine::Color hidden{0, 0, 0, 0};
+  struct Case {
+    bool dev;
+    bool showObstacle;
+  };
+  // On a live server nothing changes; on the development server each press flips every marker,
+  // an inactive one too.
+  for (const Case c : {Case{false, false}, Case{true, true}, Case{true, false}, Case{true, true}, Case{false, true}}) {
+    SetDev(c.dev);
+    auto* cheat = Show<Popup_Cheat>("Cheat");
+    ASSERT_NE(cheat, nullptr);
+    cheat->ShowAndHideObstacle();
+    EXPECT_EQ(Managers::Game().ShowObstacle, c.showObstacle);
+    for (engine::SpriteRenderer* marker : markers) EXPECT_EQ(marker->color, c.showObstacle ? shown : hidden);
+  }
 }
 
 TEST_F(DevtoolsTest, TheTreeSetterReplacesOnlyCellsHoldingATileAndWarnsWithoutTiles) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/SceneManagerEx.h"
@@ -25,11 +26,13 @@
 #include "engine/text/Format.h"
 #include "engine/ui/Selectable.h"
 #include "housing/HousingFixture.h"
+#include "housing/HousingManager.h"
 #include "housing/campfire/NPC_Campfire.h"
 #include "housing/campfire/Popup_Campfire.h"
 #include "housing/campfire/Popup_CampfireSkipTime.h"
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/Popup_AskOpinion.h"
+#include "housing/popups/Popup_Housing.h"
 #include "restaurant/CookwareManager.h"
 #include "support/ThousandAMinuteStation.h"
 #include "server/IAPManager.h"
@@ -382,6 +385,24 @@ TEST_F(CampfireTest, WithoutIncomeACoinDrawAddsNoEntry) {
   EXPECT_EQ(keeper->State(), CampfireState::Empty);
 }
 
+TEST_F(CampfireTest, TheKeepersTimerTakesTheLanguagesFontInEveryState) {
+  ASSERT_NE(keeper->_TimerTMP.Get(), nullptr);
+  struct Case {
+    const char* language;
+    CampfireState state;
+  };
+  for (const Case c : {Case{"japanese", CampfireState::Empty}, Case{"korean", CampfireState::Fire},
+                       Case{"thai", CampfireState::Finish}}) {
+    Managers::Font().ChangeLanguage(c.language);
+    Json_Client_Campfire* record = data().CampfireData();
+    record->State = static_cast<int32_t>(c.state);
+    record->Count = c.state == CampfireState::Empty ? 0 : 2;
+    keeper->CheckState();
+    EXPECT_EQ(keeper->_TimerTMP->font(), Managers::Font().FontAsset()->path) << c.language;
+  }
+  Managers::Font().ChangeLanguage("english");
+}
+
 TEST_F(CampfireTest, TheKeeperTapOpensThePopupOfItsState) {
   struct Case {
     int state;
@@ -506,6 +527,30 @@ TEST_F(CampfireTest, TheSetFilterOfTheCampfirePopupNarrowsItsList) {
   boxes[0]->Select_Filter();
   EXPECT_EQ(popup->CurSetKind(), -1);
   EXPECT_EQ(popup->_furnitureBoxView->BoxList.size(), 4u);
+}
+
+TEST_F(CampfireTest, TheCampfiresFilterTellsItsOwnPopupWhileTheHousingPopupIsOpenToo) {
+  Managers::UI().ShowPopup("MainHousing");
+  RunFrames(10);
+  auto* housingPopup = Managers::UI().Popups().Instance("Popup_MainHousing")->GetComponent<Popup_Housing>();
+  ASSERT_EQ(Managers::Housing().HousingPopup, housingPopup);
+  Popup_Campfire* popup = Open();
+  Box_Housing_Filter* set = nullptr;
+  for (Box_Housing_Filter* box : popup->_filterBtn->Boxes())
+    if (!set && box->Id() > 0) set = box;
+  ASSERT_NE(set, nullptr);
+  set->Select_Filter();
+  EXPECT_EQ(popup->CurSetKind(), set->Id());
+  EXPECT_EQ(housingPopup->CurSetKind(), -1) << "the housing list keeps all sets";
+  // The housing popup's own filter still reaches the housing popup.
+  Box_Housing_Filter* housingSet = nullptr;
+  for (Box_Housing_Filter* box : housingPopup->_filterBtn->Boxes())
+    if (!housingSet && box->Id() == set->Id()) housingSet = box;
+  ASSERT_NE(housingSet, nullptr);
+  popup->_filterBtn->Boxes()[0]->Select_Filter();
+  housingSet->Select_Filter();
+  EXPECT_EQ(housingPopup->CurSetKind(), set->Id());
+  EXPECT_EQ(popup->CurSetKind(), -1);
 }
 
 }  // namespace

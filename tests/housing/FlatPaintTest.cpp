@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -125,9 +126,13 @@ TEST_F(FlatPaintTest, OpeningOnATileScrollsTheListToItAndChoosesTheBrush) {
   EXPECT_EQ(view->ShownIndices(), (std::vector<int>{10, 11, 12, 13, 14}));
   EXPECT_EQ(list->CurList().size(), 5u) << "five made at the opening, reused for the jump";
   EXPECT_EQ(list->PooledCount(), 0u);
-  // The adapter's furniture-row form goes to the row's cell; no row does nothing.
-  list->GotoBox(std::shared_ptr<Json_Client_Furniture>());
-  list->GotoBox(data().Client_FurnitureList.front());
+  // The adapter's furniture-row form is not the floor-tile list's: it raises, and moves nothing.
+  EXPECT_THROW(list->GotoBox(std::shared_ptr<Json_Client_Furniture>()), std::logic_error);
+  EXPECT_THROW(list->GotoBox(data().Client_FurnitureList.front()), std::logic_error);
+  RunFrames(2);
+  EXPECT_EQ(list->TargetID(), 14);
+  // The name form goes back to the first tile.
+  list->GotoBox(std::string("Tile_Wood"));
   RunFrames(2);
   EXPECT_EQ(list->TargetID(), 0);
   EXPECT_EQ(view->ShownIndices(), (std::vector<int>{0, 1, 2, 3, 4}));

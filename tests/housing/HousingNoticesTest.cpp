@@ -1,13 +1,21 @@
 // The housing notices and the furniture-use question: their three set-ups and where each button
-// leads, the cells of the question, and that only its confirm button runs the callback.
+// leads, the cells of the question (each furniture's icon and count, laid so that none covers
+// another), and that only its confirm button runs the callback.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "core/Managers.h"
+#include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/PopupHide.h"
 #include "core/popups/StandInPopup.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "housing/popups/Popup_AskOpinion.h"
 #include "missions/TutorialManager.h"
@@ -25,6 +33,9 @@ class HousingNoticesTest : public testing_support::GameTest {
                               {"Button_Shop", "Shop"},           {"Resident_In_House", "Someone lives here"},
                               {"Message_UseFurnitureBreak", "Burn these?"}};
     StandInPopup::Register("Shop");
+    // The icon atlases, as the boot's loading step reads them.
+    Managers::Resource().Load();
+    RunFrames(60);
   }
   template <class T>
   T* Open(const std::string& name) {
@@ -95,6 +106,39 @@ TEST_F(HousingNoticesTest, OnlyConfirmRunsTheUseCallback) {
   EXPECT_FALSE(Managers::UI().IsPopupVisible("UseFurniture"));
   EXPECT_EQ(used, 1);
   Managers::Tutorial().IsTutorial = false;
+}
+
+TEST_F(HousingNoticesTest, TheUseQuestionShowsEachFurnituresIconAndLaysUpToTenCellsApart) {
+  const char* const kNames[] = {"Sofa_01", "Sofa_05", "Table_03", "Lamp_01", "Rug_01",
+                                "Rug_02",  "Clock_01", "Frame_01", "Bench_01", "Lamp_02"};
+  for (const size_t count : {size_t{1}, size_t{5}, size_t{6}, size_t{10}}) {
+    std::vector<UseFurnitureData> list;
+    for (size_t i = 0; i < count; ++i) list.push_back({kNames[i], static_cast<int>(i) + 1});
+    auto* popup = Open<Popup_UseFurniture>("UseFurniture");
+    ASSERT_NE(popup, nullptr);
+    popup->Init(1, list, [] {});
+    ASSERT_EQ(popup->Boxes().size(), count);
+    const auto* content = popup->_boxContent->GetComponent<engine::ui::RectTransform>();
+    for (size_t i = 0; i < count; ++i) {
+      Box_UseFurniture* box = popup->Boxes()[i];
+      ASSERT_NE(box->_icon, nullptr);
+      EXPECT_EQ(box->_icon->sprite, std::string("Icon_") + kNames[i]) << count << " cell " << i;
+      EXPECT_EQ(box->_qtyTMP->text(), std::to_string(i + 1));
+      const auto* a = box->gameObject()->GetComponent<engine::ui::RectTransform>();
+      // Inside the list's area ...
+      EXPECT_LE(std::abs(a->anchoredPosition.x) + a->sizeDelta.x / 2, content->sizeDelta.x / 2) << count << " cell " << i;
+      EXPECT_LE(std::abs(a->anchoredPosition.y) + a->sizeDelta.y / 2, content->sizeDelta.y / 2) << count << " cell " << i;
+      // ... and over no other cell.
+      for (size_t j = 0; j < i; ++j) {
+        const auto* b = popup->Boxes()[j]->gameObject()->GetComponent<engine::ui::RectTransform>();
+        const bool apart = std::abs(a->anchoredPosition.x - b->anchoredPosition.x) >= a->sizeDelta.x ||
+                           std::abs(a->anchoredPosition.y - b->anchoredPosition.y) >= a->sizeDelta.y;
+        EXPECT_TRUE(apart) << count << " choices: cell " << i << " lies on cell " << j;
+      }
+    }
+    popup->OnClose();
+    RunFrames(8);
+  }
 }
 
 }  // namespace

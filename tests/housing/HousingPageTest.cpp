@@ -23,12 +23,14 @@
 #include "housing/pages/Popup_HousingPageConfirm.h"
 #include "housing/ResidentManager.h"
 #include "housing/residents/ResidentController.h"
+#include "support/LevelUpMissionProbe.h"
 #include "server/DumpData.h"
 #include "server/OxtelService.h"
 #include "server/http/HttpManager.h"
 #include "state/records/Json_Client_Player.h"
 
 namespace {
+
 
 using housing_test::HousingToolTest;
 using world_test::PlacementRow;
@@ -205,7 +207,10 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   ASSERT_NE(confirm, nullptr);
   EXPECT_TRUE(On(confirm->_confirmBtn));
   EXPECT_FALSE(On(confirm->_purchaseBtn));
+  // The page's count of placed furniture goes straight to the level-up missions; the hub's other
+  // receivers (an achievement stands in for the guide mission here) keep what they reached.
   testing_support::AccumulationProbe deployed("Deploy_Furniture");
+  testing_support::LevelUpMissionProbe levelUps("Deploy_Furniture");
   confirm->OnConfirm();
   RunFor(3);
   EXPECT_EQ(Entry(popup, 1)->State(), HousingPageState::Saved);
@@ -227,7 +232,8 @@ TEST_F(HousingPageTest, LoadingASavedPagePlacesOnlyOwnedCopiesAndReturnsTheRest)
   EXPECT_TRUE(LogContains("[HousingPage] unknown house : House_Camping"));
   EXPECT_TRUE(LogContains("[HousingPage] unknown wallpaper : Wall_FromNowhere"));
   EXPECT_FALSE(cat->activeSelf());
-  EXPECT_EQ(deployed.Last(), 3);
+  EXPECT_EQ(deployed.Last(), testing_support::AccumulationProbe::kNothing);
+  EXPECT_EQ(levelUps.Count(), 3) << "the level-up missions have the new count";
 
   // The old arrangement stays on page 1 and loading it brings it back.
   Close(popup);

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "core/ObserverManager.h"
+#include "support/LevelUpMissionProbe.h"
+#include "support/AccumulationProbe.h"
 #include "engine/render/SpriteRenderer.h"
 #include "housing/furniture/Seat.h"
 #include "housing/furniture/SeatGroup.h"
@@ -128,6 +130,19 @@ TEST_F(HousingPlacementTest, ADragFromTheInventoryPlacesANewFurnitureWithTheSmal
   EXPECT_EQ(nav()->BuildCount(), builds);
   RunFrames(2);
   EXPECT_EQ(nav()->BuildCount(), builds + 1);
+}
+
+// A removal sends the new, lower count of placed furniture straight to the level-up missions: the
+// hub's other receivers (the guide mission; an achievement stands in here) keep what they reached.
+TEST_F(HousingPlacementTest, ARemovalTellsOnlyTheLevelUpMissionsTheLowerCount) {
+  for (int i : {1, 2, 3}) Listed("Sofa_01", i);
+  testing_support::AccumulationProbe deployed("Deploy_Furniture");
+  testing_support::LevelUpMissionProbe levelUps("Deploy_Furniture");
+  const Json_Client_PlacementFurniture removed = *data().Client_PlacementFurnitureList.back();
+  housing().RemovePlacementFurniture(removed);
+  EXPECT_EQ(data().Client_PlacementFurnitureList.size(), 2u);
+  EXPECT_EQ(levelUps.Count(), 2) << "the level-up missions have the new count";
+  EXPECT_EQ(deployed.Last(), testing_support::AccumulationProbe::kNothing);
 }
 
 TEST_F(HousingPlacementTest, AReleaseOnATakenCellKeepsTheGhostWaiting) {

@@ -3,6 +3,9 @@
 // go-to actions of other screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/hud/UI_CurrencyCounters.h"
@@ -15,7 +18,10 @@
 #include "engine/log/Debug.h"
 #include "housing/HousingFixture.h"
 #include "engine/ui/RecycleScrollView.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "housing/popups/FurnitureBoxView.h"
+#include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/Popup_Housing.h"
 #include "state/records/Json_Client_Player.h"
 #include "housing/UI_FurnitureController.h"
@@ -374,6 +380,32 @@ TEST_F(HousingPopupTest, PressMarksOneFurnitureSeenAndLeavingATabClearsItsMarks)
   EXPECT_FALSE(popup->GetCategory(HousingType::Rug)->_notice->activeSelf());
 }
 
+TEST_F(HousingPopupTest, OpenedAgainTheButtonRowShowsOutsideTheLessons) {
+  OwnRow("Chair", 3, 1);
+  struct Case {
+    bool lesson;
+    bool shown;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    Popup_Housing* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClose();
+    RunFrames(8);
+    ASSERT_FALSE(Managers::UI().IsPopupVisible("MainHousing"));
+    Managers::Tutorial().IsTutorial = c.lesson;
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ButtonsShown(), c.shown) << "lesson " << c.lesson;
+    for (engine::GameObject* button : {popup->_hideBtn, popup->_intuitiveBtn, popup->_deleteModeBtn,
+                                       popup->_filterBtn->gameObject()})
+      EXPECT_EQ(button->activeSelf(), c.shown) << button->name() << ", lesson " << c.lesson;
+    Managers::Tutorial().IsTutorial = false;
+    popup->IsTutorial = false;
+    popup->OnClose();
+    RunFrames(8);
+  }
+}
+
 TEST_F(HousingPopupTest, AnUpwardDragOfMoreThan130PixelsStartsTheGhost) {
   OwnRow("Chair", 3, 2);
   Popup_Housing* popup = Open();
@@ -439,6 +471,48 @@ TEST_F(HousingPopupTest, GoToWaitsUntilTheRowIsListedThenBounces) {
   EXPECT_EQ(popup->JumpingBox, cell);
   cell->StopJump(TouchEvtType::Down);
   EXPECT_FALSE(cell->IsJumping());
+}
+
+TEST_F(HousingPopupTest, TheBounceHopsTheIconUntilAPressAndTheGhostsPunchSwellsItAndSettles) {
+  OwnRow("Chair", 3, 2);
+  Popup_Housing* popup = Open();
+  Box_Furniture* cell = popup->_furnitureBoxView->CellOfRow(0);
+  ASSERT_NE(cell, nullptr);
+  auto* icon = cell->_icon->gameObject()->GetComponent<engine::ui::RectTransform>();
+  const float rest = icon->anchoredPosition.y;
+  // The bounce: the icon leaves its place, never higher than the jump, again and again.
+  cell->StartJump();
+  float highest = rest;
+  int lifts = 0;
+  bool wasUp = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    const float y = icon->anchoredPosition.y;
+    highest = std::max(highest, y);
+    const bool up = y > rest + 1;
+    if (up && !wasUp) ++lifts;
+    wasUp = up;
+  }
+  EXPECT_GT(highest, rest + 1);
+  EXPECT_LE(highest, rest + Box_Furniture::kJumpHeight + 0.01f);
+  EXPECT_GE(lifts, 2) << "the bounce repeats";
+  // A press stops it at its place.
+  cell->StopJump(TouchEvtType::Down);
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(icon->anchoredPosition.y, rest);
+  EXPECT_FALSE(cell->IsJumping());
+
+  // The punch when a ghost starts: the icon swells and comes back to its size.
+  cell->Selected();
+  bool swelled = false;
+  for (int frame = 0; frame < 10; ++frame) {
+    RunFrames(1);
+    swelled = swelled || std::abs(cell->_icon->transform().localScale().x - 1) > 0.05f;
+  }
+  EXPECT_TRUE(swelled);
+  RunFor(Box_Furniture::kPunchSeconds);
+  EXPECT_FALSE(cell->IsPunched());
+  EXPECT_NEAR(cell->_icon->transform().localScale().x, 1, 1e-4);
 }
 
 TEST_F(HousingPopupTest, GoToFromOthersOpensTheTabWithTheCellBouncing) {

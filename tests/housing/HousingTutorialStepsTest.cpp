@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "housing/HousingFixture.h"
@@ -12,6 +14,8 @@
 #include "housing/popups/Popup_Housing.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
+#include "missions/guides/UI_TutorialGuideText.h"
+#include "support/ShippedTexts.h"
 
 namespace {
 
@@ -24,8 +28,16 @@ class HousingTutorialStepsTest : public HousingTest {
     housing().IsHousing = false;
     Own("Sofa_05", 2);
     StandInPopup::Register("ResidentHousing");
+    ASSERT_TRUE(testing_support::LoadEnglishTexts());
   }
   TutorialManager& tutorial() { return Managers::Tutorial(); }
+  // The guide text the lesson shows, or "" while its box is hidden.
+  static std::string ShownGuideText() {
+    engine::GameObject* box = engine::GameObject::FindGlobal(TutorialManager::kGuideTextName);
+    if (!box || !box->activeInHierarchy()) return {};
+    auto* guide = box->GetComponent<UI_TutorialGuideText>();
+    return guide && guide->_text ? guide->_text->text() : std::string();
+  }
   Popup_Housing* Open() {
     Managers::UI().ShowPopup("MainHousing");
     // Until the opening animation has ended.
@@ -49,7 +61,7 @@ TEST_F(HousingTutorialStepsTest, TheFurnitureStepPointsAtTheFirstCellThenAtTheCl
   EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::PlaceFurniture));
   RunFor(0.1);
   EXPECT_TRUE(tutorial().ContainsKey(TutorialKey::PlaceFurniture));
-  EXPECT_EQ(handler->LastGuideRow(), 110);
+  EXPECT_EQ(ShownGuideText(), "Drag a furniture up onto the ground to place it.");
   ASSERT_NE(popup->_furnitureBoxView->CellOfRow(0), nullptr);
   EXPECT_EQ(handler->LastGuideTarget(), popup->_furnitureBoxView->CellOfRow(0)->gameObject());
   // Blocked tabs refuse changes.
@@ -59,7 +71,7 @@ TEST_F(HousingTutorialStepsTest, TheFurnitureStepPointsAtTheFirstCellThenAtTheCl
   // Any placement change moves the guide to the close button and drops the key.
   housing().PlaceFurniture(world_test::PlacementRow("Sofa_05", 2, {0, 0}, 9999), {0, 0});
   EXPECT_FALSE(tutorial().ContainsKey(TutorialKey::PlaceFurniture));
-  EXPECT_EQ(handler->LastGuideRow(), 111);
+  EXPECT_EQ(ShownGuideText(), "Well done! Tap here to finish decorating.");
   EXPECT_EQ(handler->LastGuideTarget(), popup->_hideBtn);
   EXPECT_TRUE(popup->_hideBtn->activeSelf());
   // Cells now refuse presses.

@@ -272,7 +272,7 @@ TEST_F(PresentTest, HoldingABoxWithTwoItemsGivesTwoPresentsNeverCloserThanTheDel
   }
   box->OnPointerUp(event);
   ASSERT_EQ(given.size(), 2u) << popup->IsGiving << " give " << Record("Resident_001")->Give << " holding " << popup->Controller()->IsHolding() << " qty " << box->Qty();
-  EXPECT_GE(given[1] - given[0], PresentController::kDelay);
+  EXPECT_GE(given[1] - given[0], PresentController::_delay);
   EXPECT_EQ(Held("Gift_Bell"), 0);
   EXPECT_EQ(Record("Resident_001")->Give, 1);
   EXPECT_TRUE(box->_empty->activeSelf()) << "the emptied box stays, covered";

@@ -5,11 +5,14 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RecycleScrollView.h"
 #include "housing/HousingFixture.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/Popup_Housing.h"
 #include "housing/popups/Popup_IntuitiveHousing.h"
+#include "state/records/Json_Client_Furniture.h"
 
 namespace {
 
@@ -92,8 +95,12 @@ TEST_F(QuickHousingTest, TwoTapsGoToTheCellOrInTheTownWallItemsToTheHouseTab) {
   ASSERT_TRUE(chair && rug);
   chair->Select();
   EXPECT_TRUE(chair->IsSelected());
+  EXPECT_TRUE(chair->_outline->activeSelf());
+  EXPECT_TRUE(chair->_shortcuts->activeSelf());
   rug->Select();
   EXPECT_FALSE(chair->IsSelected());
+  EXPECT_FALSE(chair->_outline->activeSelf());
+  EXPECT_FALSE(chair->_shortcuts->activeSelf());
   EXPECT_EQ(quick->SelectedBoxCell(), rug);
   rug->Select();  // the second tap
   RunFor(0.5);
@@ -112,6 +119,58 @@ TEST_F(QuickHousingTest, TwoTapsGoToTheCellOrInTheTownWallItemsToTheHouseTab) {
   clock->Select();
   RunFor(0.5);
   EXPECT_EQ(housingPopup->CurrentCategoryType, HousingType::House);
+}
+
+TEST_F(QuickHousingTest, WhileOpenOneFingerRulesAndTheHouseTabsIconFollowsItsSelection) {
+  ASSERT_TRUE(engine::Input::multiTouchEnabled());
+  Popup_IntuitiveHousing* quick = Open();
+  ASSERT_NE(quick, nullptr);
+  EXPECT_FALSE(engine::Input::multiTouchEnabled());
+  // The tabs of furniture for inside the house carry the house icon in the town.
+  IntuitiveHousingCategory* wall = nullptr;
+  for (IntuitiveHousingCategory* tab : quick->_categoryList) {
+    EXPECT_EQ(tab->_houseIcon != nullptr, tab->_categoryNum == 5 || tab->_categoryNum == 7) << tab->_categoryNum;
+    if (tab->_categoryNum == 5) wall = tab;
+  }
+  ASSERT_NE(wall, nullptr);
+  EXPECT_TRUE(wall->_houseIcon->gameObject()->activeSelf());
+  EXPECT_EQ(wall->_houseIcon->sprite, IntuitiveHousingCategory::kHouseIconOff);
+  quick->SelectCategory("Wall");
+  EXPECT_EQ(wall->_houseIcon->sprite, IntuitiveHousingCategory::kHouseIconOn);
+  quick->SelectCategory("All");
+  EXPECT_EQ(wall->_houseIcon->sprite, IntuitiveHousingCategory::kHouseIconOff);
+  quick->Hide();
+  RunFrames(10);
+  EXPECT_FALSE(Managers::UI().IsPopupVisible("IntuitiveHousing"));
+  EXPECT_TRUE(engine::Input::multiTouchEnabled());
+}
+
+TEST_F(QuickHousingTest, GoingToAFurnitureKeepsItAndJumpsToItsRowATenthOfASecondLater) {
+  for (int i = 0; i < 40; ++i) OwnRow("Extra_" + std::to_string(i), 3, 1);
+  Popup_IntuitiveHousing* quick = Open();
+  IntuitiveFurnitureBoxView* list = quick->_furnitureBoxView;
+  struct Case {
+    const char* name;
+    int row;
+  };
+  for (const Case c : {Case{"Extra_39", 44}, Case{"Not_Owned", 0}}) {
+    list->View()->SetScrollPosition(0);
+    RunFrames(1);
+    auto target = std::make_shared<Json_Client_Furniture>();
+    target->CodeName = c.name;
+    list->GotoBox(target);
+    EXPECT_EQ(list->TargetFurniture, target) << c.name;
+    EXPECT_TRUE(list->IsMovable) << c.name;
+    EXPECT_EQ(list->TargetID(), c.row) << c.name;
+    RunFor(0.05);
+    EXPECT_EQ(list->CellOf("Extra_39"), nullptr) << c.name << ": not before the wait";
+    RunFor(0.1);
+    RunFrames(1);
+    ASSERT_NE(list->CellOf(list->BoxList[static_cast<size_t>(c.row)]->CodeName), nullptr) << c.name;
+    if (c.row == 0) {
+      EXPECT_EQ(list->CellOf("Extra_39"), nullptr);
+    }
+  }
 }
 
 }  // namespace

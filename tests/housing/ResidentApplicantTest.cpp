@@ -29,6 +29,9 @@
 #include "housing/residents/popups/ResidentDecisionView.h"
 #include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "missions/TutorialManager.h"
+#include "missions/guides/TouchGuide.h"
+#include "missions/guides/UI_TouchGuide.h"
+#include "world/camera/CameraController.h"
 #include "server/IAPManager.h"
 #include "server/ServerManager.h"
 #include "server/ServerTime.h"
@@ -420,6 +423,28 @@ TEST_F(ResidentApplicantTest, TheResidentTabListsPlacedThenUnplacedPlotsThenOneT
   cell->Area()->eReverted();
   EXPECT_EQ(cell->State(), S::NotPlacedEmpty);
   EXPECT_EQ(cell->Area(), nullptr);
+}
+
+TEST_F(ResidentApplicantTest, InTheResidentLessonTheRebuiltListPointsAtItsFirstCellAndLeavesTheCameraToTheLesson) {
+  auto* view = engine::GameObject::Create("ResidentHousingBoxView")->AddComponent<ResidentHousingBoxView>();
+  player().ResidentAreaPurchaseCount = 1;
+  TutorialManager& tutorial = Managers::Tutorial();
+  tutorial.IsTutorial = true;
+  tutorial.AddKey(TutorialKey::PurchaseResident);
+  view->UpdateBox();
+  engine::GameObject* layer = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  ASSERT_NE(layer, nullptr);
+  const TouchGuide* shown = nullptr;
+  for (const auto& guide : layer->GetComponent<UI_TouchGuide>()->Guides())
+    if (guide && guide->gameObject()->activeSelf()) shown = guide.Get();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->IsCamLock()) << "the hand locks no camera";
+  // The lesson keeps the camera still itself, and hiding the hand does not free it.
+  EXPECT_FALSE(Managers::Game().Camera->CanDragMove);
+  tutorial.HideTouchGuide(true);
+  EXPECT_FALSE(Managers::Game().Camera->CanDragMove);
+  tutorial.DeleteKey(TutorialKey::PurchaseResident);
+  tutorial.IsTutorial = false;
 }
 
 TEST_F(ResidentApplicantTest, TheFirstPlotIsFreeOutsideTheLessonToo) {

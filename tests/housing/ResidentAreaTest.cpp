@@ -2,6 +2,8 @@
 // once per absence, the built house and the bus queue, the plot's housing rules and a placement
 // row naming no resident kind.
 #include "housing/ResidentFixture.h"
+
+#include "core/FontManager.h"
 #include "engine/ui/UITree.h"
 #include "engine/input/Input.h"
 #include "engine/camera/Camera.h"
@@ -90,6 +92,24 @@ TEST_F(ResidentAreaTest, BindingAResidentStartsTheConstructionAndTheInvitationLe
     EXPECT_FALSE(plot->IsCounting());
     Managers::Tutorial().DeleteKey(TutorialKey::InviteResident);
   }
+}
+
+TEST_F(ResidentAreaTest, EveryPlotsCountdownTakesTheLanguagesFont) {
+  struct Case {
+    const char* language;
+    const char* resident;
+    int32_t savedTime;
+  };
+  int x = 0;
+  for (const Case c : {Case{"japanese", "", 0}, Case{"korean", "Resident_001", 300}, Case{"thai", "Resident_002", 0}}) {
+    Managers::Font().ChangeLanguage(c.language);
+    Furniture_ResidentArea* plot = MakePlot(c.resident, c.savedTime, {x, 0});
+    x += 8;
+    ASSERT_NE(plot, nullptr) << c.language;
+    ASSERT_NE(plot->_timerTMP.Get(), nullptr);
+    EXPECT_EQ(plot->_timerTMP->font(), Managers::Font().FontAsset()->path) << c.language << " " << c.resident;
+  }
+  Managers::Font().ChangeLanguage("english");
 }
 
 TEST_F(ResidentAreaTest, TheTimeAwayIsSubtractedOncePerAbsence) {

@@ -161,6 +161,29 @@ TEST_F(CashEndpointsTest, AGoodTheDumpHoldsBeyondItsCapIsPricedAsWhatReplacesIt)
   EXPECT_EQ(Balance(), 50);
 }
 
+// The records a call carries are judged as a save's are: amounts no play makes refuse the call,
+// with nothing paid and nothing stored.
+TEST_F(CashEndpointsTest, ACallCarryingAnAmountNoPlayMakesIsRefused) {
+  ASSERT_TRUE(ledger().SetBalance(account, 1000));
+  struct Case {
+    std::string path;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"cash/use?type=Premium_Remodeling&sub_id=0", R"([{"Index":200,"value":"99999"}])"},
+      {"cash/use?type=Premium_Remodeling&sub_id=0", R"([{"Index":102,"value":"1e300"}])"},
+      {"cash/earn?type=Reward_LevelUp&sub_id=0", R"([{"Index":100,"value":"-1"}])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + c.rows);
+    auto r = PostJson(c.path, Body("PlayerInventory", c.rows));
+    EXPECT_EQ(r.status, 400) << r.body;
+    EXPECT_EQ(Member(r, "message"), R"("INVALID_RECORD")");
+    EXPECT_EQ(Balance(), 1000);
+    EXPECT_TRUE(Stored("PlayerInventory").empty());
+  }
+}
+
 TEST_F(CashEndpointsTest, GrantsArePricedByTheirRules) {
   struct Case {
     const char* path;
@@ -374,10 +397,13 @@ TEST(DiamondPriceTable, RulesAndTheirOrder) {
                           R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"before","record":"P","field":"F","value":2,"day":0}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"rows","record":"P","reaches":1}}}}})",
                           R"({"earn":{"B":{"amount":1,"claim":{"by":"step","proof":{"kind":"count","record":"P","field":"F","reaches":1}}}}})",
-                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step"}}}})"})
+                          R"({"earn":{"B":{"amount":1,"claim":{"by":"step"}}}})",
+                          // A carried count of one target that says nothing of how far one act takes it.
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":3,"carried":true}}}}})",
+                          R"({"earn":{"B":{"amount":1,"claim":{"proof":{"kind":"count","record":"P","field":"F","reaches":3,"carried":true,"within":{"record":"Q"}}}}}})"})
     EXPECT_FALSE(DiamondPrices::Parse(bad)) << bad;
   EXPECT_TRUE(DiamondPrices::Parse(
-      R"({"earn":{"B":{"amount":1,"claim":{"proof":[{"kind":"count","record":"P","field":"F","reaches":"sub_id","carried":true},)"
+      R"({"earn":{"B":{"amount":1,"claim":{"proof":[{"kind":"count","record":"P","field":"F","reaches":"sub_id","carried":true,"most":1},)"
       R"({"kind":"is","record":"Q","row":{"Index":[1,2]},"field":"G","value":true}]}}}})"));
   EXPECT_TRUE(DiamondPrices::Parse(R"({"earn":{"Cheat_B":{"amount":1,"claim":{"unlimited":true}}}})"));
   auto counted =

@@ -443,6 +443,81 @@ TEST_F(ClaimLedgerTest, ACarriedCountIsBelievedOneStepAheadOfTheStoredOne) {
   }
 }
 
+// A count with one target passes it in any jump, so its rule bounds how far one act of play takes
+// the call's copy above the stored one: a resident gains a level at a time, a friend is met once
+// more, a daily clear-all counts one; the guide missions that pay count the player's level, so
+// their count is believed no higher than the level the stored player row shows.
+TEST_F(ClaimLedgerTest, ACarriedCountOfOneTargetRisesOnlyAsFarAsOneActTakesIt) {
+  auto resident = [](int level) {
+    return Records{{"ResidentReward", "[]"}, {"Resident", R"([{"Index":1,"Level":)" + std::to_string(level) + "}]"}};
+  };
+  auto guide = [](int count) {
+    return Records{{"GuideMission", R"([{"Index":142,"CurrentCount":)" + std::to_string(count) + R"(,"State":2}])"}};
+  };
+  auto friendAt = [](int count, bool taken) {
+    return Records{{"Collect_Friend", R"([{"Index":1,"HasReward":)" + std::string(taken ? "true" : "false") +
+                                          R"(,"CurrentCount":)" + std::to_string(count) + "}]"}};
+  };
+  auto daily = [](int index, int count) {
+    return Records{{"DailyMission", R"([{"Index":)" + std::to_string(index) + R"(,"CurrentCount":)" +
+                                        std::to_string(count) + R"(,"State":1}])"}};
+  };
+  auto house = [](int count) {
+    return Records{{"RHMission", R"([{"Name":"Resident_001_House","Count":)" + std::to_string(count) + R"(,"IsCompleted":true}])"}};
+  };
+  auto with = [](Records a, const Records& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* what;
+    const char* reason;
+    int64_t sub;
+    Records stored, carried;
+    bool paid;
+  };
+  const std::vector<Case> cases = {
+      {"a resident from level 0 to 99, for level 2", "ResidentReward_Lv_2", 1, resident(0), resident(99), false},
+      {"a resident from level 0 to 99, for level 6", "ResidentReward_Lv_6", 1, resident(0), resident(99), false},
+      {"a resident from level 4 to 6", "ResidentReward_Lv_6", 1, resident(4), resident(6), false},
+      {"a resident one level up to 2", "ResidentReward_Lv_2", 1, resident(1), resident(2), true},
+      {"guide 142 from 0 to 999999", "GuideMissionClear", 142, with(guide(0), Player(R"("Level":10)")), guide(999999), false},
+      {"guide 142 at level 10 with the player stored at 9", "GuideMissionClear", 142, with(guide(0), Player(R"("Level":9)")),
+       guide(10), false},
+      {"guide 142 at level 10 with no player stored", "GuideMissionClear", 142, guide(0), guide(10), false},
+      {"guide 142 at the stored player's level 10", "GuideMissionClear", 142, with(guide(0), Player(R"("Level":10)")),
+       guide(10), true},
+      {"a friend from 0 to 999999", "CollectFriend", 1, friendAt(0, false), friendAt(999999, true), false},
+      {"a friend from 3 to 5", "CollectFriend", 1, friendAt(3, false), friendAt(5, true), false},
+      {"a friend met a fifth time", "CollectFriend", 1, friendAt(4, false), friendAt(5, true), true},
+      {"the daily clear-all from 0 to 5", "DailyMissionComplete", 0, daily(1, 0), daily(1, 5), false},
+      {"the daily clear-all", "DailyMissionComplete", 0, daily(1, 0), daily(1, 1), true},
+      {"the weekly count from 5 to 7", "WeeklyMissionComplete", 1, daily(200, 5), daily(200, 7), false},
+      {"the weekly count's seventh day", "WeeklyMissionComplete", 1, daily(200, 6), daily(200, 7), true},
+      {"a resident house from 0 to 3", "ResidentHouse_RepeatReward", 0, house(0), house(3), false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewAccount("One act " + std::to_string(++n));
+    Save(c.stored);
+    const auto r = PostJson(Path(c.reason, c.sub), R"({"dump":)" + DumpList(c.carried, kCarriedVersion) + "}");
+    EXPECT_EQ(r.status, c.paid ? 200 : 422) << r.body;
+    const int64_t price = *prices->Total(DiamondPrices::Kind::Earn, c.reason, std::vector<int64_t>{c.sub});
+    EXPECT_EQ(Balance(), c.paid ? price : 0);
+  }
+}
+
+// A copy stored with a version beyond the calendar (a database from before versions were checked)
+// outranks no carried copy: the claim one step past it is judged by its carried copy.
+TEST_F(ClaimLedgerTest, AStoredVersionBeyondTheCalendarLeavesTheCarriedCopyNewer) {
+  ASSERT_TRUE(server->store().SaveDumps(account, {{"Resident", 9223372036854775807, R"([{"Index":1,"Level":1}])"}}, 1));
+  const auto r = PostJson(Path("ResidentReward_Lv_2", 1),
+                          Body(Records{{"ResidentReward", "[]"}, {"Resident", R"([{"Index":1,"Level":2}])"}}));
+  EXPECT_EQ(r.status, 200) << r.body;
+  EXPECT_EQ(Balance(), 10);
+}
+
 // Claims that carry a newer copy of the record their proof reads than the server stores: each kind
 // of proof pays when the carried copy is one step of play past the stored one (or past the
 // defaults, when the account has stored none) and refuses it when it is further.
@@ -467,7 +542,8 @@ TEST_F(ClaimLedgerTest, AClaimIsPaidFromTheProgressItCarriesOneStepAheadOfTheSto
        {{"Achievement", R"([{"Index":1,"CurrentCount":10,"Complete":"true/false/false/"}])"}}, true},
       {"two achievement steps at once", "Achieve_Sell_Food", 2, {},
        {{"Achievement", R"([{"Index":1,"CurrentCount":50,"Complete":"true/true/false/"}])"}}, false},
-      {"a guide mission row no save took up", "GuideMissionClear", 112, {{"GuideMission", R"([{"Index":102,"CurrentCount":2,"State":2}])"}},
+      {"a guide mission row no save took up", "GuideMissionClear", 112,
+       {{"GuideMission", R"([{"Index":102,"CurrentCount":2,"State":2}])"}, {"Player", R"([{"Index":1,"Level":4}])"}},
        {{"GuideMission", R"([{"Index":102,"CurrentCount":2,"State":2},{"Index":112,"CurrentCount":4,"State":2}])"}}, true},
       {"a first station found", "Pass_Cookware", 1, {}, {{"Cookware", stations({1})}}, true},
       {"two stations found at once", "Pass_Cookware", 1, {}, {{"Cookware", stations({1, 3})}}, false},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LocalServerFixture.h"
+#include "engine/io/Compression.h"
 #include "localserver/Tables.h"
 
 namespace {
@@ -160,6 +161,22 @@ TEST_F(EndpointsTest, DumpsRoundTripWithTheirVersionsAndTheNewestStays) {
   EXPECT_EQ(Versions(cookie), R"({"dump_version":{"Furniture":1709294000,"Player":1709294500}})");
 }
 
+// A database written before versions were checked may hold one beyond the calendar: it outranks
+// nothing, so the device's next copy of the kind is stored.
+TEST_F(EndpointsTest, AStoredVersionBeyondTheCalendarGivesWayToTheNextSave) {
+  const auto account = server->AccountOf(cookie);
+  ASSERT_TRUE(account);
+  ASSERT_TRUE(server->store().SaveDumps(*account, {{"Player", 9223372036854775807, "forged"}}, 1));
+  HttpResponse r = PostJson("data/dump/save", R"([{"version":1709294400,"data":"mine","key":"Player"}])");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})),
+            R"({"dump":[{"key":"Player","version":1709294400,"data":"mine"}]})");
+  // From then on the usual order holds.
+  PostJson("data/dump/save", R"([{"version":1709294300,"data":"older","key":"Player"}])");
+  EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})),
+            R"({"dump":[{"key":"Player","version":1709294400,"data":"mine"}]})");
+}
+
 TEST_F(EndpointsTest, AccountsSeeOnlyTheirOwnDumps) {
   PostJson("data/dump/save", R"([{"version":1,"data":"mine","key":"Player"}])");
   const std::string other = server->CreateSession("Other");
@@ -196,6 +213,56 @@ TEST_F(EndpointsTest, BadDumpSavesChangeNothing) {
   HttpResponse form = Post("data/dump/save", {{"version", "2"}});
   EXPECT_EQ(form.status, 415);
   EXPECT_EQ(Member(Post("data/dump/load", {{"key", "Player"}})), R"({"dump":[{"key":"Player","version":1,"data":"kept"}]})");
+}
+
+// Amounts no play makes are refused with the record, whichever road carries it (a save, a claim's
+// records); a record within them is stored.
+TEST_F(EndpointsTest, ARecordBeyondWhatPlayMakesIsRefused) {
+  auto record = [](const std::string& key, const std::string& data) {
+    std::string text = data;
+    for (std::size_t at = 0; (at = text.find('"', at)) != std::string::npos; at += 2) text.insert(at, "\\");
+    return R"([{"version":1709294400,"key":")" + key + R"(","data":")" + text + R"("}])";
+  };
+  auto inventory = [](int index, const std::string& value) {
+    return R"([{"Index":)" + std::to_string(index) + R"(,"value":)" + value + R"(,"owned":true,"notice":false}])";
+  };
+  struct Case {
+    const char* what;
+    std::string key, data;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {"an item at 9999", "PlayerInventory", inventory(200, R"("9999")"), true},
+      {"an item bought at its cap", "PlayerInventory", inventory(200, R"("10000")"), true},
+      {"an item at 99999", "PlayerInventory", inventory(200, R"("99999")"), false},
+      {"an item in part", "PlayerInventory", inventory(200, "1.5"), false},
+      {"an item below zero", "PlayerInventory", inventory(401, R"("-1")"), false},
+      {"an item beyond any number", "PlayerInventory", inventory(401, R"("Infinity")"), false},
+      {"coins of 1e50", "PlayerInventory", inventory(100, R"("1e50")"), false},
+      {"coins of 1e33", "PlayerInventory", inventory(100, R"("1E+33")"), true},
+      {"fish coins at 999,999,999", "PlayerInventory", inventory(102, R"("999999999")"), true},
+      {"fish coins beyond 2^53", "PlayerInventory", inventory(102, R"("1e16")"), false},
+      {"catnip below zero", "PlayerInventory", inventory(103, R"("-0.5")"), false},
+      {"furniture held at 2,000,000,000, compressed", "Furniture",
+       engine::Compression::CCompress(R"([{"Index":2001,"CodeName":"Sofa_01","HeldQty":2000000000,"TotalQty":1}])"), false},
+      {"furniture held at 5, compressed", "Furniture",
+       engine::Compression::CCompress(R"([{"Index":2001,"CodeName":"Sofa_01","HeldQty":5,"TotalQty":5}])"), true},
+      {"furniture owned 10000 times", "Furniture", R"([{"Index":2001,"TotalQty":10000}])", false},
+      {"the campfire in state 99", "Campfire", R"([{"Index":1,"State":99,"Count":0}])", false},
+      {"the campfire with -4 pieces", "Campfire", R"([{"Index":1,"State":1,"Count":-4}])", false},
+      {"the campfire burning", "Campfire", R"([{"Index":1,"State":1,"Count":4}])", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string who = server->CreateSession(c.what);
+    HttpResponse r = PostJson("data/dump/save", record(c.key, c.data), who);
+    EXPECT_EQ(r.status, c.stored ? 200 : 400) << r.body;
+    if (!c.stored) {
+      EXPECT_EQ(r.body, R"({"message":"INVALID_RECORD"})");
+    }
+    EXPECT_EQ(Member(PostAs(who, "data/dump/list")),
+              c.stored ? R"({"dump_version":{")" + c.key + R"(":1709294400}})" : R"({"dump_version":{}})");
+  }
 }
 
 TEST_F(EndpointsTest, DumpLoadNeedsWellFormedKeys) {

@@ -63,7 +63,7 @@ TEST_F(GateEndpointsTest, TheGateNamesThisServerTheVersionsAndTheTextChecksums) 
   EXPECT_EQ(r.Member("is_master").Serialize(), "\"false\"");
   EXPECT_EQ(r.Member("provider").Serialize(),
             R"({"limit_version":"1.0.0","update_url":"https://store.cattown.invalid/app/cattown","provider":"googleplay","recom_version":"1.0.0"})");
-  EXPECT_EQ(r.Member("value").Serialize(), R"([{"key":"coupon_version","value":"1.0.0"}])");
+  EXPECT_EQ(r.Member("value").Serialize(), R"([{"key":"coupon_version","value":"1.0.1"}])");
   EXPECT_EQ(r.Member("locale").Serialize(),
             "[{\"locale\":\"english\",\"checksum\":\"" + std::to_string(localserver::Tables::Checksum(english)) +
                 "\"},{\"locale\":\"korean\",\"checksum\":\"" +

@@ -6,6 +6,8 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "merge/ui/MergeAnimation.h"
 #include "merge/ui/UI_EventCurrency.h"
 #include "missions/TutorialManager.h"
 #include "missions/guides/GuideHand.h"
@@ -23,8 +25,8 @@ TEST_F(DessertCafeTest, OpeningOnTheNormalBoardShowsTheBeansAndLoadsTheBoardTwoF
   Managers::UI().ShowPopup("DessertCafe", [] { Managers::UI().SendToOpenPopup("DessertCafe", "ChangePanel", std::string("Normal")); });
   ASSERT_TRUE(RunUntil([] { return Cafe() && Cafe()->_mergeBoard && Cafe()->_mergeBoard->Board()->RewardIconKey() == "<sprite=12>"; }, 5));
   EXPECT_EQ(ItemAt(10), MergeItemType::Brown_03);
-  EXPECT_TRUE(Cafe()->_uiCoffeeBeans->activeSelf());
-  EXPECT_FALSE(Cafe()->_uiEventCurrency->gameObject()->activeSelf());
+  EXPECT_TRUE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
+  EXPECT_FALSE(Cafe()->_uiCurrencies["Event"]->activeSelf());
   EXPECT_FALSE(Cafe()->_uiChangeBoard->activeSelf()) << "no event announced";
   TimeKeeper* town = engine::GameObject::FindGlobal("UI_DessertCafeEnergy")->GetComponent<TimeKeeper>();
   EXPECT_FALSE(town->HasBind()) << "only the screen's counter counts while it is open";
@@ -55,15 +57,15 @@ TEST_F(DessertCafeTest, TheEventBoardShowsItsTokensAndTheButtonLeadsBackToTheNor
   Managers::MergeEvent().FindMergeEvent("Event_Xmas25")->MergeEventTokenValue = 170;
   Open("Event_Xmas25");
   EXPECT_EQ(Board().BoardType(), MergeBoardType::Event);
-  UI_EventCurrency* tokens = Cafe()->_uiEventCurrency.Get();
+  UI_EventCurrency* tokens = Cafe()->_uiCurrencies["Event"]->GetComponent<UI_EventCurrency>();
   ASSERT_TRUE(tokens->gameObject()->activeSelf());
-  EXPECT_FALSE(Cafe()->_uiCoffeeBeans->activeSelf());
+  EXPECT_FALSE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
   EXPECT_EQ(tokens->_iconImage->sprite, "Icon_EventCurrency_Xmas25");
   EXPECT_EQ(tokens->_heldTMP->text(), "170");
   // On the event board the button goes back to the normal board whatever code it carries.
   Cafe()->OnChange("Event_Xmas25");
   ASSERT_TRUE(RunUntil([] { return Board().BoardType() == MergeBoardType::Normal; }, 5));
-  EXPECT_TRUE(Cafe()->_uiCoffeeBeans->activeSelf());
+  EXPECT_TRUE(Cafe()->_uiCurrencies["Normal"]->activeSelf());
   Cafe()->OnChange("Event_Xmas25");
   ASSERT_TRUE(RunUntil([] { return Board().BoardType() == MergeBoardType::Event; }, 5));
 }
@@ -114,12 +116,59 @@ TEST_F(DessertCafeTest, AFingerDragsAnItemOntoItsTwinToMergeAndOutsideTheBoardBa
   EXPECT_EQ(Managers::Data().Client_MergeBoard[28]->OwnedItem, "Brown_02") << "the merge is saved";
 
   const engine::Vector2 outside = view.SlotCentre(0) + engine::Vector2{0, 400};
-  ASSERT_EQ(view.SlotAtScreen(outside), -1);
+  ASSERT_EQ(view.FindMergeSlotOnDrop(outside), -1);
   view.BeginDrag(20, view.SlotCentre(20));
   view.EndDrag(outside);
   RunFor(0.5);
   EXPECT_EQ(ItemAt(20), MergeItemType::Green_02) << "a drop outside every slot sends it back";
   EXPECT_TRUE(view.SlotViews()[20].item->gameObject()->activeSelf());
+}
+
+TEST_F(DessertCafeTest, AMergeSlidesItsTwoHalvesTogetherOverTheSlotAndTwoMergesTakeTwoPictures) {
+  SetBoard({{27, "Brown_01"}, {28, "Brown_01"}, {5, "Green_02"}, {6, "Green_02"}, {10, "Red_01"}, {11, "Red_01"}});
+  Open();
+  MergeBoardView& view = *Cafe()->_mergeBoard.Get();
+  const auto merge = [&view](int32_t from, int32_t to) {
+    view.BeginDrag(from, view.SlotCentre(from));
+    view.EndDrag(view.SlotCentre(to));
+  };
+  const auto anchored = [](const engine::Handle<engine::ui::Image>& image) {
+    return image->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+  };
+  merge(27, 28);
+  ASSERT_EQ(view.MergeAnimations().size(), 1u);
+  MergeAnimation* first = view.MergeAnimations()[0].Get();
+  ASSERT_TRUE(first->IsActivated);
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition,
+            view.SlotViews()[28].slot->GetComponent<engine::ui::RectTransform>()->anchoredPosition);
+  // Both halves show the two items that meet; the new item pops in when they have met.
+  EXPECT_EQ(first->_leftImage->sprite, "Brown_01");
+  EXPECT_EQ(first->_rightImage->sprite, "Brown_01");
+  EXPECT_EQ(anchored(first->_leftImage).x, -MergeAnimation::kHalfOffset);
+  EXPECT_EQ(anchored(first->_rightImage).x, MergeAnimation::kHalfOffset);
+  // A second merge while the first still plays takes a picture of its own.
+  RunFor(0.1);
+  merge(5, 6);
+  ASSERT_EQ(view.MergeAnimations().size(), 2u);
+  MergeAnimation* second = view.MergeAnimations()[1].Get();
+  EXPECT_EQ(second->_leftImage->sprite, "Green_02");
+  RunFor(0.15);
+  EXPECT_LT(anchored(first->_leftImage).x, 0.0f);
+  EXPECT_GT(anchored(first->_rightImage).x, 0.0f);
+  RunFor(0.1);
+  EXPECT_FALSE(first->IsActivated) << "the merge has ended";
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_TRUE(second->IsActivated);
+  RunFor(0.2);
+  EXPECT_FALSE(second->IsActivated);
+  EXPECT_EQ(ItemAt(28), MergeItemType::Brown_02);
+  EXPECT_EQ(ItemAt(6), MergeItemType::Green_03);
+  // A later merge reuses the first picture.
+  merge(10, 11);
+  EXPECT_EQ(view.MergeAnimations().size(), 2u);
+  EXPECT_TRUE(first->IsActivated);
+  EXPECT_EQ(first->_leftImage->sprite, "Red_01");
 }
 
 TEST_F(DessertCafeTest, EveryOpeningBuildsTheScreenAfresh) {

@@ -4,6 +4,10 @@
 
 #include "merge/DessertCafeFixture.h"
 
+#include "core/UIManager.h"
+#include "core/hud/AttractedEffect.h"
+#include "engine/particles/ParticleSystem.h"
+
 #include "restaurant/payment/MoneyTextUI.h"
 #include "server/ServerTime.h"
 #include "state/GameManager.h"
@@ -40,7 +44,7 @@ TEST_F(DessertCafeTest, ThePanelOffersWhatTheItemAllows) {
     EXPECT_EQ(Shown(info._sellBtn), c.sell) << c.item;
     EXPECT_EQ(Shown(info._discardBtn), c.discard) << c.item;
     EXPECT_EQ(Shown(info._useBtn), c.use) << c.item;
-    EXPECT_TRUE(Cafe()->_mergeBoard->_frame->activeSelf());
+    EXPECT_TRUE(Cafe()->_mergeBoard->_aim->activeSelf());
   }
 }
 
@@ -115,6 +119,28 @@ TEST_F(DessertCafeTest, AnEnergyItemLiftsTheEnergyAboveTheCapUntilTheNextOpening
   EXPECT_EQ(player().MergeEnergy, 103);
   EXPECT_EQ(Energy()._energyText->text(), "103/100");
   EXPECT_FALSE(Energy()._timeKeeper->HasBind());
+}
+
+TEST_F(DessertCafeTest, GainedBeansAndEnergyFlyToTheirCounters) {
+  SetBoard({{3, "Energy_01"}, {4, "Brown_10"}});
+  Open();
+  auto* beans = Managers::UI().CoffeeBeansAttractedEffect.Get();
+  ASSERT_NE(beans, nullptr) << "the screen's bean emitter is the one the wallet shoots";
+  EXPECT_EQ(beans->_target.Get(), Cafe()->_uiCurrencies["Normal"]->FindChild("Icon"));
+  AttractedEffect* energy = Energy()._effect.Get();
+  ASSERT_NE(energy, nullptr);
+  EXPECT_EQ(energy->_target.Get(), Energy()._icon->gameObject());
+
+  // A sale pays beans: they fly to the bean counter.
+  TapSlot(4);
+  Info().OnSell();
+  EXPECT_EQ(beans->_attractedEffect.Get()->playCount(), 1);
+  // An energy item used: one icon flies to the oven.
+  TapSlot(3);
+  Info().OnUse();
+  engine::ParticleSystem* icons = energy->_attractedEffect.Get();
+  EXPECT_EQ(icons->playCount(), 1);
+  EXPECT_FLOAT_EQ(icons->rateOverTime, 1);
 }
 
 TEST_F(DessertCafeTest, SellingGivesTenBeansOnTheNormalBoardAndFiftyTokensOnAnEventBoard) {

@@ -137,6 +137,9 @@ TEST_F(DeliveryLessonTest, AReplayHandsOutTheLessonsPieceOnceAndAfterTheDelivery
   piece->HeldQty = 0;
   for (const auto& record : Managers::Data().Client_TutorialList)
     if (record) record->Clear = !(record->Index >= 300 && record->Index < 400);
+  // A restart's check runs before the return chain opens its popups (the town's notice board).
+  Managers::UI().ForcedHideAllPopup();
+  RunFrames(PopupFacility::kHideFrames + 2);
   Managers::Tutorial().ClearTrace();
   Managers::Tutorial().Controller->CheckTutorialClear();
   EXPECT_TRUE(Traced("StartTutorial 13 reset"));

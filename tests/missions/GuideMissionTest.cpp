@@ -83,6 +83,8 @@ TEST_F(GuideMissionTest, ACoinGoalFillsWithSalesAndPaysThirtyMinutesOfIncome) {
 TEST_F(GuideMissionTest, ADiamondGoalWaitsForTheServerAndASecondTapAsksNothing) {
   Goal(101)->State = 2;
   Managers::Data().PlayerData()->Level = 5;
+  // The server believes a level goal no higher than the level its stored player row shows.
+  UploadRecords();
   guide->CheckMission();
   ASSERT_TRUE(guide->IsCompletable()) << "the level goal is recomputed from the player's level: " << Shown();
   EXPECT_TRUE(Shown().ends_with("\n(5/2)")) << Shown();

@@ -309,9 +309,9 @@ TEST_F(ResidentHouseLessonTest, TheHouseStepsFurnishTheHouseThenEndTheTutorialAn
     ASSERT_EQ(Current(), "18");
     auto* furnish = dynamic_cast<Tutorial_18*>(controller()->CurrentTutorial());
     const ResidentHouseCast& cast = furnish->Cast();
-    ASSERT_TRUE(cast.player.Get() && cast.partner.Get() && cast.pang.Get());
-    EXPECT_EQ(cast.pang->transform().position().x, 3);
-    EXPECT_EQ(cast.partner->transform().position().y, 6);
+    ASSERT_TRUE(cast._inPlayer.Get() && cast._inPartner.Get() && cast._inPang.Get());
+    EXPECT_EQ(cast._inPang->transform().position().x, 3);
+    EXPECT_EQ(cast._inPartner->transform().position().y, 6);
 
     // The dialogue's end points at the shop with the resident set's keys.
     ASSERT_TRUE(TapUntil([&] { return tutorial().ContainsKey(TutorialKey::ShopResidentFurnitureSet); }));

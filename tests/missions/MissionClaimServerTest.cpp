@@ -82,6 +82,10 @@ TEST_F(MissionClaimServerTest, TheMainClaimsAreGrantedAtTheServersPrice) {
   RunFrames(2);
   ClaimEvery(popup->_weeklyMissionPanel);
   ASSERT_EQ(Row(200)->State, static_cast<int32_t>(MissionState::Complatable));
+  // The week's count as the uploads of its days left it on the server: one day short.
+  Row(200)->CurrentCount -= 1;
+  UploadRecords();
+  Row(200)->CurrentCount += 1;
   popup->_weeklyMissionPanel->OnCompleted();
   ASSERT_TRUE(RunUntil([&] { return Row(200)->State == static_cast<int32_t>(MissionState::Complete); }, 5));
   EXPECT_EQ(Ledger().Balance(account), kStartBalance + 80);

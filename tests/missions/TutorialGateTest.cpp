@@ -1,5 +1,6 @@
 // The tutorial gate: keys, the step protocol through the queue and the real dialogue, the
-// start-up check with its reset ranges (and finished lessons kept), both ends, line clears with
+// start-up check with its reset ranges (and finished lessons kept, and a lesson waiting behind the
+// popups the start opened), both ends, line clears with
 // their analytics, touch effects and the touch guides.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
+#include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
 #include "data/DataFinder.h"
 #include "data/handlers/GeneralDataHandler.h"
@@ -248,6 +250,34 @@ TEST_F(TutorialGateTest, TheResumedTutorialStartsTheFirstDueStepWithItsRestore) 
   controller->CheckTutorialClear();
   EXPECT_EQ(controller->CurrentTutorial(), first);
   EXPECT_EQ(first->inits, std::vector<bool>{true});
+}
+
+TEST_F(TutorialGateTest, ALessonTheStartOwesWaitsForThePopupsTheStartOpened) {
+  StandInPopup::Register("Cover");
+  struct Case {
+    const char* road;
+    bool movedOnMeanwhile;  // the popup's own close moves the tutorial on, as the level-up bonus's does
+    std::vector<bool> inits;
+  };
+  const Case cases[] = {{"the popup closed", false, {true}}, {"moved on by another road", true, {false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.road);
+    first->inits.clear();
+    tutorial().IsTutorial = false;
+    ClearAllBut({2});
+    Managers::UI().ShowPopup("Cover");
+    RunFrames(PopupFacility::kShowFrames + 1);
+    controller->CheckTutorialClear();
+    EXPECT_TRUE(controller->StartWaiting());
+    RunFrames(30);
+    EXPECT_TRUE(first->inits.empty()) << "no step starts under the popup";
+    if (c.movedOnMeanwhile) tutorial().NextTutorial(false);
+    StandInPopup::Find("Cover")->Close();
+    RunFrames(PopupFacility::kHideFrames + 2);
+    EXPECT_FALSE(controller->StartWaiting());
+    EXPECT_EQ(controller->CurrentTutorial(), first);
+    EXPECT_EQ(first->inits, c.inits) << "the step starts once";
+  }
 }
 
 TEST_F(TutorialGateTest, AFinishedLessonKeepsItsProgressWhenTheTableGainsLines) {

@@ -231,8 +231,8 @@ TEST_F(CookwareSkinDrawProbabilityTest, SharesCountOnlyTheSkinsADrawCanGive) {
     for (int grade = 0; grade < 3; ++grade) EXPECT_EQ(popup->_txtProbabilities[grade]->text(), c.texts[grade]);
     ASSERT_EQ(popup->BoxList().size(), static_cast<std::size_t>(c.common + c.rare + c.epic));
     for (Box_CookwareSkinDrawProbability* box : popup->BoxList()) {
-      EXPECT_EQ(box->_txtChance->text(), c.boxChance);
-      EXPECT_EQ(box->gameObject()->parent(), popup->_contents[box->ModelData.Grade]);
+      EXPECT_EQ(box->_probabilityTMP->text(), c.boxChance);
+      EXPECT_EQ(box->gameObject()->parent(), popup->_contents[box->_skinData.Grade]);
     }
   }
 }

@@ -77,10 +77,10 @@ TEST_F(OpenPanelTest, ShowsCoinsAndPiecesHeldAgainstNeededAndFollowsGains) {
 
   Managers::Game().GainMoney(MoneyType::Coin, BigNumber(400), "Test");
   EXPECT_EQ(panel->_reqTMP->text(), CoinLine("#FFFFFF", 500, 500));
-  EXPECT_FALSE(panel->IsOpenable());
+  EXPECT_FALSE(panel->_isOpenable());
   Managers::Game().GainPlayerItem("RecipePiece_01", "Test", BigNumber(5));
   EXPECT_EQ(boxes[0]->_qtyTMP->text(), "<color=#FFFFFF>5</color>/5");
-  EXPECT_TRUE(panel->IsOpenable());
+  EXPECT_TRUE(panel->_isOpenable());
   EXPECT_EQ(panel->_btnImg->sprite, "Btn_Open_On");
 
   // A popup closes the panel, and then gains no longer touch it.
@@ -176,7 +176,7 @@ TEST_F(OpenPanelTest, AFreeStationHidesTheCoinRowAndItsCheckPasses) {
   SetCoins(0);
   Tap(grill);
   EXPECT_FALSE(OpenPanel()->_coinPanel->activeSelf());
-  EXPECT_TRUE(OpenPanel()->IsOpenable());
+  EXPECT_TRUE(OpenPanel()->_isOpenable());
 }
 
 class UpgradePanelTest : public StationSceneTest {

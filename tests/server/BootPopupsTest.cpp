@@ -91,16 +91,25 @@ TEST_F(BootPopupsTest, TheErrorTextOfTheCurrentLanguageWinsOverTheCode) {
   EXPECT_EQ(ShowError(500)->_messageTMP->text(), "Error_Sever") << "before any texts the code itself";
 }
 
-TEST_F(BootPopupsTest, AFailureWhileTheErrorPopupIsUpKeepsTheFirstStatus) {
+// A failure while the popup of an earlier one is up takes the popup over: a sign-in on another
+// device (409) after a failed mail list (500) is told, stops the clock and ends the run; once the
+// run is over ("Quit"), a later failure changes nothing.
+TEST_F(BootPopupsTest, AFailureWhileTheErrorPopupIsUpTakesItOver) {
   ShowError(500);
-  OxtelService::CheckError(401);
+  OxtelService::CheckError(409);
   RunFrames(5);
   Popup_CheckError* popup = Managers::UI().Popups().Instance("Popup_CheckError")->GetComponent<Popup_CheckError>();
-  EXPECT_EQ(popup->Status(), 500);
-  EXPECT_EQ(OxtelService::GameState, "");
+  EXPECT_EQ(popup->Status(), 409);
+  EXPECT_EQ(popup->_messageTMP->text(), "Signed in elsewhere");
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(OxtelService::GameState, "Quit");
+  OxtelService::CheckError(500);
+  RunFrames(5);
+  EXPECT_EQ(popup->Status(), 409) << "the run is over: a later failure keeps the popup";
+  EXPECT_EQ(popup->_messageTMP->text(), "Signed in elsewhere");
   BackKey("CheckError");
-  EXPECT_FALSE(engine::Application::QuitRequested());
-  EXPECT_EQ(ShowError(401)->Status(), 401) << "once closed, the next failure shows again";
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(BootPopupsTest, TheTermsNeedBothRequiredToggles) {

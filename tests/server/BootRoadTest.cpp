@@ -146,7 +146,14 @@ TEST_F(BootTest, TheSecondBootUsesTheCachesAndTheLocalRecords) {
   EXPECT_EQ(termsShown, 1) << "the terms are asked once per device";
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "ox/gate/locale/get"), 0);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "model/detail"), 0);
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "data/dump/load"), 0);
+  // The records load from the device; only the tutorial log, still without rows before the first
+  // lesson, is asked of the server (an empty local record of any kind but the merge-item log is).
+  ASSERT_EQ(std::count(paths.begin(), paths.end(), "data/dump/load"), 1);
+  for (const auto& r : transport->requests) {
+    if (engine::net::MemoryTransport::PathOf(r.url).ends_with("data/dump/load")) {
+      EXPECT_EQ(r.body, "key=TutorialLog");
+    }
+  }
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "data/single/set"), 0);  // the same device
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "data/dump/save"), 1);  // the whole upload after the load
   EXPECT_FALSE(LogContains("!!! First Login"));

@@ -275,7 +275,7 @@ TEST_F(BootStepsTest, RecordsThatNeverLoadTimeOutAndTellThePlayer) {
   RunFor(7);
   EXPECT_EQ(LogCount("!!! Dump Not Complete..."), 51);
   EXPECT_EQ(LogCount("!!! Dump Load Timeout!"), 1);
-  EXPECT_EQ(ErrorStatuses(), std::vector<int>{500}) << "the popup already up keeps its status";
+  EXPECT_EQ(ErrorStatuses(), (std::vector<int>{500, 0})) << "the time-out takes the popup already up over";
 }
 
 // ---- the device check

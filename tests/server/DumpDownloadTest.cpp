@@ -194,6 +194,29 @@ TEST_F(DumpDownloadTest, AnEmptyDumpReplyCompletesNothing) {
   EXPECT_FALSE(data().CheckLoadDumpComplete());
 }
 
+// An empty local record asks the server for its copy, which a server that never took the kind has
+// not (an account new to this device, whose server records lack it): the whole reply without it
+// leaves the local rows standing, and the start goes on.
+TEST_F(DumpDownloadTest, AnEmptyLocalRecordTheServerHasNoCopyOfKeepsItsLocalRows) {
+  KnownDevice(1000);
+  WriteDump("TutorialLog", "TutorialLog", "[]", 1000);
+  auto listed = AllKeysAt(1000);
+  listed.erase("TutorialLog");
+  for (const auto& [key, version] : listed)
+    if (auto kind = ParseStorableDataType(ServerManager::GetKeyString(key)))
+      serverCopies[key] = {version, ServerManager::GetDumpData(*kind).data};
+  OxtelService::newID = true;
+  List(listed);
+  EXPECT_TRUE(LogContains("[Dump Missing] Key not found in Server: TutorialLog"));
+  ASSERT_EQ(Loads().size(), 2u) << "the server's kinds, then the empty record's";
+  EXPECT_EQ(FormKeys(Loads()[1]), std::vector<std::string>{"TutorialLog"});
+  EXPECT_TRUE(LogContains("[DumpData] Empty Local Data Key : TutorialLog"));
+  EXPECT_TRUE(Flag(StorableDataType::TutorialLog));
+  EXPECT_TRUE(data().CheckLoadDumpComplete()) << "no wait for a copy that never comes";
+  EXPECT_TRUE(data().Client_TutorialLogList.empty());
+  EXPECT_FALSE(DumpLogic::IsServerCopyHeld("TutorialLog"));
+}
+
 TEST_F(DumpDownloadTest, AnUnreadableServerCopyLeavesTheLocalCopyInPlace) {
   StandInPopup::Register("CheckError");
   KnownDevice(1000);

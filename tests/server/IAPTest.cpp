@@ -194,7 +194,7 @@ TEST_F(IAPTest, AStorePurchaseThatDoesNotCompleteGrantsNothingAndDropsItsComplet
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Row(1007)->Buy, 1);
   EXPECT_FALSE(iap()._callback);
-  EXPECT_FALSE(iap().IsPurchasing());
+  EXPECT_FALSE(iap().isPurchasing());
   Store::SetOutcome("morvantle.pack.officer", PurchaseOutcome::Failed, "declined");
   iap().ObtainPackage("morvantle.pack.officer", [&] { ++completions; });
   RunFrames(1);
@@ -217,7 +217,7 @@ TEST_F(IAPTest, AStorePurchaseThatDoesNotCompleteGrantsNothingAndDropsItsComplet
   RunFrames(1);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(Row(1007)->Buy, 1);
-  EXPECT_FALSE(iap().IsPurchasing());
+  EXPECT_FALSE(iap().isPurchasing());
   ASSERT_EQ(Store::Unfinished().size(), 1u);
   EXPECT_EQ(Store::Unfinished()[0].productId, "morvantle.pack.officer");
 }
@@ -316,9 +316,9 @@ TEST(StoreStandIn, KeepsEachCompletedPurchaseWithItsReceiptUntilTheGameFinishesI
   }
 }
 
-// Purchases kept by the store's earlier form name no account and are signed with the shared key:
-// the first account that lists them takes them, with receipts signed again under the store's key.
-TEST(StoreStandIn, APurchaseOfTheEarlierFormIsSignedAgainForTheAccountThatListsIt) {
+// A kept purchase that names no account is no purchase of the store: it is dropped when the file is
+// read, whatever its receipt, and no account is given it.
+TEST(StoreStandIn, AKeptPurchaseThatNamesNoAccountIsDroppedForEveryAccount) {
   testing_support::TempDir dir;
   const std::string state = dir.path() + "/Store/Purchases.json";
   const std::string key = testing_support::StoreSigningKey();
@@ -327,28 +327,27 @@ TEST(StoreStandIn, APurchaseOfTheEarlierFormIsSignedAgainForTheAccountThatListsI
   ASSERT_TRUE(disk.WriteAllText(
       state, R"({"device":"0a0b0c0d0e0f1011","transactions":2,"unfinished":[)"
              R"({"product":"p","transaction":"TX1.0a0b0c0d0e0f1011","receipt":"5b3fc2da3d1326c779aacd941097184c6f9eb3a23685ed4c2a223eb8a2379c06"},)"
-             R"({"product":"p","transaction":"TX2.0a0b0c0d0e0f1011","receipt":"5b3fc2da3d1326c779aacd941097184c6f9eb3a23685ed4c2a223eb8a2379c06"}]})"));
+             R"({"account":"","product":"p","transaction":"TX2.0a0b0c0d0e0f1011","receipt":")" +
+                 engine::platform::SignReceipt(key, "", "p", "TX2.0a0b0c0d0e0f1011") +
+                 R"("},{"account":"7","product":"p","transaction":"TX3.0a0b0c0d0e0f1011","receipt":")" +
+                 engine::platform::SignReceipt(key, "7", "p", "TX3.0a0b0c0d0e0f1011") + R"("}]})"));
   {
     engine::Host host{engine::HostOptions{}};
     Store::SetSigningKey(key);
-    Store::SetLegacyReceiptKey("stand-in-store-receipt-key-0001");
     Store::SetStateFile(state);
-    ASSERT_EQ(Store::Unfinished().size(), 1u) << "the second is not signed with the shared key";
+    ASSERT_EQ(Store::Unfinished().size(), 1u) << "only the purchase made for an account";
     EXPECT_TRUE(Store::Unfinished("").empty());
+    EXPECT_TRUE(Store::Unfinished("8").empty());
     const auto mine = Store::Unfinished("7");
     ASSERT_EQ(mine.size(), 1u);
-    EXPECT_EQ(mine[0].account, "7");
-    EXPECT_EQ(mine[0].transactionId, "TX1.0a0b0c0d0e0f1011");
-    EXPECT_TRUE(engine::platform::VerifyReceipt(engine::platform::PublicKeyOf(key), "7", "p", mine[0].transactionId,
-                                                mine[0].receipt));
-    EXPECT_TRUE(Store::Unfinished("8").empty()) << "it is the first account's now";
+    EXPECT_EQ(mine[0].transactionId, "TX3.0a0b0c0d0e0f1011");
   }
   {
     engine::Host host{engine::HostOptions{}};
     Store::SetSigningKey(key);
     Store::SetStateFile(state);
     EXPECT_TRUE(Store::Unfinished("8").empty());
-    ASSERT_EQ(Store::Unfinished("7").size(), 1u) << "kept, signed again, for the next start";
+    ASSERT_EQ(Store::Unfinished().size(), 1u) << "the file keeps only that one";
   }
 }
 

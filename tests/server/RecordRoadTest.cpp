@@ -7,6 +7,8 @@
 
 #include "core/popups/StandInPopup.h"
 #include "localserver/Store.h"
+#include "state/Compression.h"
+#include "state/records/Json_Client_Furniture.h"
 
 namespace {
 
@@ -134,6 +136,40 @@ TEST_F(RecordRoadTest, ASaveAskedForDuringTheDownloadIsSupersededByTheServerCopy
   EXPECT_TRUE(LogContains("[DumpSave] Fairy : the save asked during the download is superseded by the server copy"));
   EXPECT_EQ(ReadDump("Fairy").version, version + 100);
   EXPECT_EQ(DumpRows("Fairy"), rows);
+}
+
+// Owned furniture saved with members that do not read (a held count "abc", owned "maybe") is damaged:
+// the server's copy is taken, and the table stays owned on both sides.
+TEST_F(RecordRoadTest, ADamagedLocalFurnitureRecordTakesTheServersCopy) {
+  auto table = std::make_shared<Json_Client_Furniture>();
+  table->Index = 1018;
+  table->CodeName = "Table_03";
+  table->HeldQty = 1;
+  table->TotalQty = 1;
+  table->Owned = true;
+  data().Client_FurnitureList = {table};
+  data().Save(StorableDataType::Furniture, true);
+  ASSERT_TRUE(Settle());
+  ASSERT_NE(engine::Compression::DeCompression(ServerRows("Furniture")).find("Table_03"), std::string::npos);
+  const DumpData local = ReadDump("Furniture");
+  WriteDump("Furniture", "Furniture",
+            R"([{"Index":1018,"CodeName":"Table_03","HeldQty":"abc","Notice":0,"Owned":"maybe","LibraryNotice":0,"TotalQty":1,"SelectedQty":0}])",
+            local.version);
+  ASSERT_TRUE(Restart());
+
+  bool downloaded = false;
+  for (const auto& load : recorder->To("data/dump/load"))
+    for (const auto& key : FormKeys(load)) downloaded |= key == "Furniture";
+  EXPECT_TRUE(downloaded);
+  ASSERT_EQ(data().Client_FurnitureList.size(), 1u);
+  EXPECT_TRUE(data().Client_FurnitureList[0]->Owned);
+  EXPECT_EQ(data().Client_FurnitureList[0]->HeldQty, 1);
+  EXPECT_NE(DumpRows("Furniture").find(R"("Owned":true)"), std::string::npos);
+  server().AllSave();
+  ASSERT_TRUE(Settle());
+  const std::string onServer = engine::Compression::DeCompression(ServerRows("Furniture"));
+  EXPECT_NE(onServer.find(R"("HeldQty":1)"), std::string::npos) << onServer;
+  EXPECT_NE(onServer.find(R"("Owned":true)"), std::string::npos) << "the table is still owned on the server";
 }
 
 TEST_F(RecordRoadTest, ADamagedLocalPlayerRecordTakesTheServersCopy) {

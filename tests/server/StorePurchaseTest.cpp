@@ -95,11 +95,11 @@ TEST_F(StorePurchaseTest, ACompletedPurchaseIsGrantedOnceTheServerHasCheckedIt) 
   RunFrames(1);  // the store answers
   EXPECT_EQ(completions, 0) << "nothing before the server's check";
   EXPECT_EQ(BuyLeft(), 1);
-  EXPECT_TRUE(Managers::IAP().IsPurchasing()) << "a second buy waits for the check";
+  EXPECT_TRUE(Managers::IAP().isPurchasing()) << "a second buy waits for the check";
   ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 10));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(completions, 1);
-  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+  EXPECT_FALSE(Managers::IAP().isPurchasing());
   EXPECT_EQ(BuyLeft(), 0);
   EXPECT_EQ(ServerBuyLeft(), 0) << "the server keeps the records with the purchase";
   EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "the package's diamonds, paid by the server";
@@ -187,34 +187,29 @@ TEST_F(StorePurchaseTest, APurchaseAfterTheStoreFolderWasRestoredIsPaidAsANewOne
   EXPECT_EQ(Store::Answers()[2].transactionId.size(), 32u) << "128 random bits in hex";
 }
 
-// A purchase the store kept from its earlier form (no account, signed with the shared key) is
-// signed again for the player when the game lists it, and honoured once.
-TEST_F(StorePurchaseTest, APurchaseKeptUnderTheStoresEarlierKeyIsHonouredOnce) {
+// A kept purchase that names no account, signed with a key the game's files shipped, proves
+// nothing: the store drops it when it reads its file, and nothing is paid, however often the game
+// starts.
+TEST_F(StorePurchaseTest, AKeptPurchaseThatNamesNoAccountIsDroppedAndPaysNothing) {
   const std::string state = dataDir() + "/Store/Purchases.json";
   ASSERT_TRUE(WriteFile(
       state, R"({"device":"5e0c2a9f01d4b7e3","transactions":1,"unfinished":[{"product":"morvantle.starter.1",)"
              R"("transaction":"TX1.5e0c2a9f01d4b7e3",)"
              R"("receipt":"67efc07ec1a916f5bf266b70964f93e32d9e4ac182fde7d441f16c24730fa549"}]})"));
-  Store::SetLegacyReceiptKey("stand-in-store-receipt-key-0001");
   Store::SetStateFile(state);
-  ASSERT_EQ(Store::Unfinished().size(), 1u);
+  EXPECT_TRUE(Store::Unfinished().empty());
+  EXPECT_TRUE(LogContains("[Store] Not a purchase of this store, dropped: TX1.5e0c2a9f01d4b7e3"));
 
   for (int start = 0; start < 2; ++start) {
     Managers::IAP().ResumePurchases();
-    ASSERT_TRUE(RunUntil([] { return Store::Unfinished().empty(); }, 10));
     ASSERT_TRUE(Settle());
   }
-  EXPECT_EQ(ServerBalance(), kStartBalance + 100) << "paid once";
-  EXPECT_EQ(BuyLeft(), 0);
-  EXPECT_EQ(Purchases(), 1);
-
-  // One under the earlier key that its key does not sign is no purchase of this store.
-  ASSERT_TRUE(WriteFile(
-      state, R"({"unfinished":[{"product":"morvantle.starter.1","transaction":"TX2.5e0c2a9f01d4b7e3",)"
-             R"("receipt":"67efc07ec1a916f5bf266b70964f93e32d9e4ac182fde7d441f16c24730fa549"}]})"));
+  EXPECT_EQ(ServerBalance(), kStartBalance) << "nothing paid";
+  EXPECT_EQ(BuyLeft(), 1);
+  EXPECT_EQ(Purchases(), 0);
+  // The file no longer lists it.
   Store::SetStateFile(state);
   EXPECT_TRUE(Store::Unfinished().empty());
-  EXPECT_TRUE(LogContains("[Store] Not a purchase of this store, dropped: TX2.5e0c2a9f01d4b7e3"));
 }
 
 TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStore) {
@@ -227,7 +222,7 @@ TEST_F(StorePurchaseTest, AReceiptTheServerRefusesGrantsNothingAndStaysInTheStor
   EXPECT_EQ(ServerBuyLeft(), -99) << "nothing stored";
   EXPECT_EQ(ServerBalance(), kStartBalance);
   EXPECT_EQ(Store::Unfinished().size(), 1u);
-  EXPECT_FALSE(Managers::IAP().IsPurchasing());
+  EXPECT_FALSE(Managers::IAP().isPurchasing());
 }
 
 TEST_F(StorePurchaseTest, AnEventPackageIsPaidItsDiamondsByTheServersCheckOrLeftUnbought) {

@@ -26,6 +26,7 @@
 #include "server/http/HttpManager.h"
 #include "support/LosingTransport.h"
 #include "support/RecordFixture.h"
+#include "state/records/Json_Client_TutorialLog.h"
 
 namespace testing_support {
 
@@ -88,10 +89,16 @@ class MemorySyncTest : public RecordTest {
   int64_t Now() const { return engine::Engine::Get().clock.Now().ToUnixSeconds(); }
   std::vector<engine::net::HttpRequest> Saves() const { return mem->RequestsTo("data/dump/save"); }
   // Every kind bound from its defaults and saved once locally (all sixty in the version table);
-  // the player row names its account, so it loads back from its file.
+  // the player row names its account, so it loads back from its file, and the tutorial log holds
+  // the row play gives it first (an empty one would ask the server for its copy).
   void SaveEveryKind() {
     data().FirstDumpLoad();
     data().PlayerData()->CurrentUID = "Google_1";
+    auto log = std::make_shared<Json_Client_TutorialLog>();
+    log->Index = 100;
+    log->CodeName = "TutoBreakFurniture";
+    log->SuccessCount = 1;
+    data().Client_TutorialLogList = {log};
     MakeDumpFolder();
     data().AllSave();
   }

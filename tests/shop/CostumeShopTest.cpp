@@ -77,6 +77,9 @@ TEST_F(CostumeShopTest, NineSlotsOfUnownedCostumesAndABoughtSlotIsChargedOnceAnd
   ShowFrames();
   auto* buy = Instance<Popup_Shop_Buy_Customize>("Shop_Buy_Customize");
   ASSERT_NE(buy, nullptr);
+  ASSERT_NE(buy->_categoryIcon, nullptr);
+  EXPECT_TRUE(buy->_categoryIcon->gameObject()->activeSelf()) << "the costume's category mark";
+  EXPECT_EQ(buy->_categoryIcon->sprite, buy->_categorySprites[static_cast<std::size_t>(box->Data->Category)]);
   buy->Puchase_Customize();
   buy->Puchase_Customize();
   EXPECT_FALSE(Owned(code)) << "nothing before the server's answer and the reveal";
@@ -110,6 +113,10 @@ TEST_F(CostumeShopTest, ARefusedPurchaseGrantsNothingAndTheSlotStaysForSale) {
   EXPECT_TRUE(box->_crystalBtn->activeSelf());
   EXPECT_FALSE(box->_soldObj->activeSelf());
   EXPECT_EQ(ServerBalance(), 10);
+  // A category without a mark (7 and above) hides it.
+  box->Data->Category = 7;
+  buy->Init();
+  EXPECT_FALSE(buy->_categoryIcon->gameObject()->activeSelf());
 }
 
 TEST_F(CostumeShopTest, TheAdvertSlotGivesItsCostumeOncePerRotation) {

@@ -18,6 +18,7 @@
 #include "data/handlers/FurnitureDataHandler.h"
 #include "data/handlers/LibraryDataHandler.h"
 #include "data/model/Json_Model_Furniture.h"
+#include "engine/input/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
@@ -381,11 +382,14 @@ TEST_F(FurnitureShopPanelTest, OnlyTheFirstOfSeveralRevealsMovesTheList) {
   Slot(2)->Notice = 0;  // "Set_Garden", third
   ShopFurnitureSetPanel* panel = MakePanel();
   panel->SelectCategory("Furniture");
-  const float x0 = panel->_furnitureContent->transform().localPosition().x;
+  auto* row = panel->_furnitureContent->GetComponent<engine::ui::RectTransform>();
+  const float x0 = row->anchoredPosition.x;
   Box_Shop_FurnitureSet* cozy = SetBox(panel->_boxList_FurnitureSet, "Set_Cozy");
   Box_Shop_FurnitureSet* garden = SetBox(panel->_boxList_FurnitureSet, "Set_Garden");
   ASSERT_TRUE(RunUntil([&] { return !cozy->IsUnlocking() && !garden->IsUnlocking(); }, 5));
-  EXPECT_FLOAT_EQ(panel->_furnitureContent->transform().localPosition().x, x0 - 353);
+  EXPECT_FLOAT_EQ(row->anchoredPosition.x, x0 - 353);
+  EXPECT_NEAR(panel->_furnitureScroll->horizontalNormalizedPosition(), 353.0f / (6 * 353 + 2 * 10.5f - 1080), 1e-4)
+      << "the scroll view goes on from where the reveal left the row";
   EXPECT_EQ(Slot(1)->Notice, 1);
   EXPECT_EQ(Slot(2)->Notice, 1);
 }
@@ -582,7 +586,13 @@ TEST_F(FurnitureShopPanelTest, EverySubTabAndEveryOfferTakesAPressAtItsCentre) {
   Own("House_Chess");
   SetAllNotices(1);  // every opening shown before: no reveal blocks the touches
   ShopFurnitureSetPanel* panel = MakePanel();
-  // On a screen canvas, as in the shop popup.
+  // On a screen canvas, as in the shop popup; outside the popup's frame the rows run wider than a
+  // phone's screen, so a wide screen keeps every offer on it (a press off the screen is refused).
+  struct WideScreen {
+    int width = engine::Screen::width(), height = engine::Screen::height();
+    WideScreen() { engine::Screen::SetSize(2400, height); }
+    ~WideScreen() { engine::Screen::SetSize(width, height); }
+  } wide;
   engine::GameObject* host = panel->gameObject()->parent();
   host->AddComponent<engine::ui::Canvas>();
   host->AddComponent<engine::ui::GraphicRaycaster>();
@@ -601,8 +611,13 @@ TEST_F(FurnitureShopPanelTest, EverySubTabAndEveryOfferTakesAPressAtItsCentre) {
     panel->SelectCategory(tab);
     engine::GameObject* content = engine::ui::FindUIObject(root + "Panel_" + tab + "/Content");
     ASSERT_NE(content, nullptr) << tab;
-    for (std::size_t i = 0; i < content->childCount(); ++i) {
+    auto* scroll = engine::ui::FindUIObject(root + "Panel_" + tab)->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr) << tab;
+    const std::size_t count = content->childCount();
+    for (std::size_t i = 0; i < count; ++i) {
       engine::GameObject* box = content->child(i);
+      // The row scrolled so the box stands in the middle of the view (or as near as the row goes).
+      if (count > 3) scroll->SetHorizontalNormalizedPosition((static_cast<float>(i) - 1) / static_cast<float>(count - 3));
       const engine::ui::PressResult pressed =
           engine::ui::Press(root + "Panel_" + tab + "/Content/" + box->name() + "/Btn_Purchase");
       ASSERT_TRUE(pressed) << box->name() << ": " << pressed.Describe();

@@ -13,6 +13,8 @@
 #include "engine/net/Http.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "server/OxtelService.h"
 #include "server/http/HttpManager.h"
@@ -260,6 +262,15 @@ TEST_F(GachaLevelTest, PortraitRewardsChangeAtLevelTenAndTheListShowsEveryLevel)
   EXPECT_EQ(boxes[0]->_levelTMP->text(), "Lv 2");
   EXPECT_EQ(boxes[0]->_rewardTMP->text().find("Replace"), std::string::npos);
   EXPECT_EQ(boxes[1]->_rewardTMP->text(), "<sprite=1>30");
+  // One line under another from the list's top, none over another, the first inside the view.
+  const engine::Rect view = engine::ui::ScreenRectOf(*list->_scroll->gameObject());
+  const engine::Rect first = engine::ui::ScreenRectOf(*boxes[0]->gameObject());
+  EXPECT_NEAR(first.y + first.height, view.y + view.height, Popup_GachaLevelInfo::kLineHeight);
+  for (std::size_t i = 1; i < boxes.size(); ++i) {
+    const engine::Rect above = engine::ui::ScreenRectOf(*boxes[i - 1]->gameObject());
+    const engine::Rect below = engine::ui::ScreenRectOf(*boxes[i]->gameObject());
+    EXPECT_LE(below.y + below.height, above.y) << "line " << i + 1;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchReach.h"
 #include "restaurant/payment/Tip_Pocket.h"
 #include "server/Setting.h"
 #include "shop/inventory/Box_InventoryItem.h"
@@ -52,6 +53,27 @@ class InventoryPopupTest : public RecordTest {
   }
   static bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
 };
+
+TEST_F(InventoryPopupTest, EveryItemHeldLiesInsideTheBagWhereATouchReachesIt) {
+  for (const auto& row : Managers::Data().Model_PlayerInventoryList)
+    if (row && row->type != 0 && row->type != 4) Hold(row->CodeName, "3");
+  Popup_Inventory* bag = OpenBag();
+  ASSERT_NE(bag, nullptr);
+  RunFrames(1);
+  const engine::Rect panel = engine::ui::ScreenRectOf(*bag->_panel);
+  int shown = 0;
+  for (Box_InventoryItem* box : bag->_boxList) {
+    ASSERT_TRUE(Shown(box->gameObject()));
+    ++shown;
+    const engine::Vector2 centre = engine::ui::ScreenRectOf(*box->gameObject()).center();
+    EXPECT_TRUE(centre.x >= panel.x && centre.x <= panel.x + panel.width && centre.y >= panel.y &&
+                centre.y <= panel.y + panel.height)
+        << box->_itemName << " lies outside the bag";
+  }
+  EXPECT_GT(shown, 5) << "more boxes than one row holds";
+  for (const engine::ui::UnreachableControl& c : engine::ui::FindUnreachableControls(*bag->gameObject()))
+    ADD_FAILURE() << c.path << ": " << c.why;
+}
 
 TEST_F(InventoryPopupTest, AnEmptyBagShowsItsNoticeAndHeldItemsShowTheirAmounts) {
   Popup_Inventory* bag = OpenBag();

@@ -96,6 +96,29 @@ TEST_F(SalesmanSaleTest, ACostumeTappedTwiceIsChargedOnceRevealedAndItsSlotStays
   EXPECT_EQ(ServerBalance(), kStartBalance - costume->Price);
 }
 
+TEST_F(SalesmanSaleTest, TheCostumePopupShowsTheSkinMarkForASkinColourOnly) {
+  OpenTown();
+  Json_Model_Customize skin = Costume(2, "SkinColor_0002", 30);
+  Managers::Salesman().DrawCustomizeList = {skin};
+  Popup_Salesman* sale = OpenSale("Customize");
+  ASSERT_NE(sale, nullptr);
+  Box_Salesman* box = sale->_boxLists[0];
+  box->TryPurchase();
+  ShowFrames();
+  auto* buy = Instance<Popup_Salesman_Buy_Customize>("Salesman_Buy_Customize");
+  ASSERT_NE(buy, nullptr);
+  ASSERT_NE(buy->_skinIcon, nullptr);
+  struct Case {
+    int category;
+    bool shown;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{1, true}, Case{7, false}}) {
+    skin.Category = c.category;
+    buy->Init(skin, GachaType::Salesman_Customize, box);
+    EXPECT_EQ(buy->_skinIcon->activeSelf(), c.shown) << c.category;
+  }
+}
+
 TEST_F(SalesmanSaleTest, ARefusedPurchaseLeavesThePopupOpenAndTheSlotForSale) {
   OpenTown();
   Managers::Salesman().DrawCustomizeList = {Costume(2, "Cloth_0002", 30)};

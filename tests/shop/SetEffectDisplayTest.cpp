@@ -65,6 +65,37 @@ TEST_F(SetEffectDisplayTest, TheEffectLineShowsTheHighestTierReached) {
   }
 }
 
+TEST_F(SetEffectDisplayTest, ATierOfSizeZeroIsNeverTheOneReached) {
+  struct Case {
+    int num1, num2, num3;
+    int owned;
+    const char* effect;  // null: the disabled face
+  };
+  // As the sample sets with no third tier: past the second tier the line keeps the second's value.
+  // In ascending order of the count owned.
+  const Case cases[] = {{2, 4, 0, 3, "Food sells for 10% more coins"}, {2, 0, 6, 3, "Food sells for 10% more coins"},
+                        {0, 4, 6, 3, nullptr},
+                        {2, 4, 0, 4, "Food sells for 20% more coins"}, {2, 0, 6, 6, "Food sells for 30% more coins"},
+                        {2, 4, 0, 7, "Food sells for 20% more coins"}, {0, 0, 0, 7, nullptr}};
+  auto* go = engine::GameObject::Create("Holder");
+  FurnitureSetAbilityPanel* panel = FurnitureSetAbilityPanel::Make(go, "Panel");
+  int owned = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.num1 << "/" << c.num2 << "/" << c.num3 << " owning " << c.owned);
+    while (owned < c.owned) Own(kSunflowerPieces.at(owned++));
+    Json_Model_ShopFurnitureSlot slot = TieredSlot();
+    slot.Set_Num1 = c.num1;
+    slot.Set_Num2 = c.num2;
+    slot.Set_Num3 = c.num3;
+    panel->_abilityTMP->SetText("before");
+    panel->Init(slot);
+    panel->UpdateGUI(false);
+    EXPECT_EQ(panel->_enabledObj->activeSelf(), c.effect != nullptr);
+    EXPECT_EQ(panel->_disabledObj->activeSelf(), c.effect == nullptr);
+    EXPECT_EQ(panel->_abilityTMP->text(), c.effect ? c.effect : "before");
+  }
+}
+
 TEST_F(SetEffectDisplayTest, AnOfferShowsTheThirdTierAndOtherCodesWriteNoText) {
   auto* go = engine::GameObject::Create("Holder");
   FurnitureSetAbilityPanel* panel = FurnitureSetAbilityPanel::Make(go, "Panel");
@@ -157,12 +188,16 @@ TEST_F(SetEffectDisplayTest, TheSummaryShowsTheTotalsAndHighlightsThoseAboveZero
   abilities._FA_FoodPriceUp = 12.5;
   abilities._FA_PurchaserCountUp = 3;
   abilities._FA_DeliveryRewardUp = 0;
+  abilities._FA_OfflienMaxTimeUp = 2;
+  abilities._FA_CookwareUpgradePriceDown = 5;
   auto* popup = Managers::UI().ShowPopup<Popup_Shop_TotalFurnitureAbility>("Shop_TotalFurnitureAbility");
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(popup->_abilityTMPList.size(), 8u);
   EXPECT_EQ(popup->_abilityTMPList[0]->text(), "Food prices up by 12.5%");
   EXPECT_EQ(popup->_abilityTMPList[2]->text(), "3 more guests");
   EXPECT_EQ(popup->_abilityTMPList[7]->text(), "Delivery reward up by 0%");
+  EXPECT_EQ(popup->_abilityTMPList[4]->text(), "Offline time 2 longer");
+  EXPECT_EQ(popup->_abilityTMPList[6]->text(), "Station upgrades 5% cheaper") << "the sign right after the value";
   EXPECT_EQ(popup->_abilityTMPList[0]->color, popup->_abilityColor[1]);
   EXPECT_EQ(popup->_abilityTMPList[2]->color, popup->_abilityColor[1]);
   EXPECT_EQ(popup->_abilityTMPList[7]->color, engine::Color::White()) << "a zero keeps the template's colour";

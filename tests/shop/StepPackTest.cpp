@@ -9,6 +9,7 @@
 #include "data/DataFinder.h"
 #include "data/handlers/ShopDataHandler.h"
 #include "engine/platform/Store.h"
+#include "engine/ui/TouchReach.h"
 #include "shop/packages/Popup_IAPSpecialPack.h"
 #include "shop/packages/SpecialPackBoxes.h"
 #include "state/records/Json_Client_IAPSpecialPack.h"
@@ -84,6 +85,22 @@ TEST_F(StepPackTest, TheCurrentStepIsTheFirstUnownedAndTheStripFollowsIt) {
       EXPECT_EQ(Locked(panel, step), !(owned || step == c.current)) << c.owned << " step " << step;
     }
     Managers::UI().Popups().Instance("Popup_IAPSpecialPack")->GetComponent<Popup_IAPSpecialPack>()->ForcedHide();
+    ShowFrames();
+  }
+}
+
+TEST_F(StepPackTest, AFingerDragsTheStripToTheStepsBeyondTheView) {
+  for (const char* owned : {kNone, "true/true/true/true/false/false/false/false/false"}) {
+    Panel_IAPSpecialPack* panel = OpenPack(kNone, owned);
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* popup = Managers::UI().Popups().Instance("Popup_IAPSpecialPack");
+    for (const engine::ui::UnreachableControl& c : engine::ui::FindUnreachableControls(*popup))
+      ADD_FAILURE() << owned << ": " << c.path << ": " << c.why;
+    // The last step lies past the view's right edge until the strip is dragged there.
+    const engine::ui::ViewReach last = engine::ui::ViewReachOf(*Free(panel, 7)->_btn_Free);
+    EXPECT_TRUE(last.kind == engine::ui::ViewReach::Kind::ScrollsIn || last.kind == engine::ui::ViewReach::Kind::Inside)
+        << owned;
+    popup->GetComponent<Popup_IAPSpecialPack>()->ForcedHide();
     ShowFrames();
   }
 }

@@ -2,7 +2,11 @@
 // that load differently, and the server fallback when the local copy is missing or unusable.
 #include <zlib.h>
 
+#include <functional>
+#include <string_view>
+
 #include "support/RecordFixture.h"
+#include "state/records/Json_Client_TutorialLog.h"
 
 namespace {
 
@@ -274,28 +278,39 @@ TEST_F(RecordMergeTest, ServerVersionZeroOrUnlistedKeys) {
   EXPECT_FALSE(data().LoadComplete_Cookware);
 }
 
-TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemAndTutorialLogs) {
+TEST_F(RecordMergeTest, EmptyLocalRecordAsksTheServerExceptForTheMergeItemLog) {
   WriteDump("MergeItemLog", "MergeItemLog", "[]");
   LoadKind(StorableDataType::MergeItemLog);
   EXPECT_TRUE(data().LoadComplete_MergeItemLog);
   EXPECT_EQ(AuditCount("DataLoad"), 0);
-  // The tutorial logs' rows are made in play: a player without one yet has an empty record.
-  SetDefaults("TutorialLog", "[]");
-  WriteDump("TutorialLog", "TutorialLog", "[]");
-  data().ClearRecordCompletionFlags();
-  LoadKind(StorableDataType::TutorialLog);
-  EXPECT_TRUE(data().LoadComplete_TutorialLog);
-  EXPECT_TRUE(data().Client_TutorialLogList.empty());
-  EXPECT_EQ(AuditCount("DataLoad"), 0);
 
-  WriteDump("Achievement", "Achievement", "[]");
-  data().ClearRecordCompletionFlags();
-  AchievementLoader loader;
-  auto list = loader.Load();
-  EXPECT_FALSE(list.empty());  // the default rows
-  EXPECT_FALSE(data().LoadComplete_Achievement);
-  EXPECT_EQ(AuditCount("DataLoad", "EmptyLocalData", "Achievement"), 1);
-  EXPECT_TRUE(LogContains("[DumpData] Empty Local Data Key : Achievement"));
+  // Every other kind, the tutorial log (keyed by code name, like the merge-item log) among them.
+  SetDefaults("TutorialLog", "[]");
+  struct Case {
+    const char* key;
+    std::function<std::size_t()> load;
+    bool DataManager::* complete;
+  };
+  const std::vector<Case> cases = {
+      {"Achievement", [] { return AchievementLoader().Load().size(); }, &DataManager::LoadComplete_Achievement},
+      {"TutorialLog", [] { return TutorialLogLoader().Load().size(); }, &DataManager::LoadComplete_TutorialLog},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    WriteDump(c.key, c.key, "[]");
+    data().ClearRecordCompletionFlags();
+    ServerManager::ClearAuditLines();
+    engine::Debug::ClearLines();
+    const std::size_t rows = c.load();
+    EXPECT_FALSE(data().*c.complete) << "the kind waits for the server's copy";
+    EXPECT_EQ(AuditCount("DataLoad", "EmptyLocalData", c.key), 1);
+    EXPECT_EQ(AuditCount("DataLoad"), 1);
+    EXPECT_TRUE(LogContains(std::string("[DumpData] Empty Local Data Key : ") + c.key));
+    EXPECT_TRUE(LogContains(std::string("!!! File Dump Load : ") + c.key));
+    if (std::string_view(c.key) == "Achievement") {
+      EXPECT_GT(rows, 0u) << "the default rows until the server's copy";
+    }
+  }
 }
 
 TEST_F(RecordMergeTest, AHalfDoneMergeLeavesNoSavedValuesInTheDefaults) {

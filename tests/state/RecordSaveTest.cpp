@@ -4,6 +4,7 @@
 #include "engine/log/Debug.h"
 #include "server/ServerTime.h"
 #include "state/GameManager.h"
+#include "state/records/Json_Client_TutorialLog.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ TEST_F(RecordSaveTest, EverySavedKindLoadsBackAsItWas) {
   data().Client_PlacementFurnitureList.push_back(std::make_shared<Json_Client_PlacementFurniture>());
   data().Client_FurnitureList.push_back(std::make_shared<Json_Client_Furniture>());
   data().Client_ResidentHouseMissionList.push_back(std::make_shared<Json_Client_ResidentHouseMission>("Resident_001_House", 2));
+  auto log = std::make_shared<Json_Client_TutorialLog>();
+  log->Index = 100;
+  log->CodeName = "TutoBreakFurniture";
+  data().Client_TutorialLogList.push_back(log);  // an empty log would ask the server for its copy
   std::map<StorableDataType, std::string> before;
   for (const auto& info : RecordCatalog::Kinds()) {
     before[info.kind] = data().ListToJsonString(info.kind);

@@ -74,7 +74,7 @@ void DialogPanel::BuildLayout() {
     const std::string name = ButtonNames()[static_cast<std::size_t>(i)];
     std::function<void()> tap = kTaps[static_cast<std::size_t>(i)] ? kTaps[static_cast<std::size_t>(i)](this) : [] {};
     engine::ui::Button* button =
-        AddButton(buttons, name, {0, 450.0f - 90.0f * static_cast<float>(i)}, "Dialog_" + name, std::move(tap));
+        AddButton(buttons, name, {0, kFirstButtonY - kButtonPitch * static_cast<float>(i)}, "Dialog_" + name, std::move(tap));
     button->gameObject()->SetActive(false);
     Buttons[static_cast<std::size_t>(i)] = button->gameObject();
   }
@@ -145,6 +145,17 @@ void DialogPanel::ShowSpeaker(int index) {
 
 void DialogPanel::SetButton(ButtonId id, bool active) {
   if (engine::GameObject* go = Button(id)) go->SetActive(active);
+  StackShownButtons();
+}
+
+void DialogPanel::StackShownButtons() {
+  float y = kFirstButtonY;
+  for (const auto& handle : Buttons) {
+    engine::GameObject* go = handle.Get();
+    if (!go || !go->activeSelf()) continue;
+    if (auto* rect = go->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {0, y};
+    y -= kButtonPitch;
+  }
 }
 
 void DialogPanel::ButtonSound() {

@@ -34,6 +34,9 @@ class DialogPanel : public engine::Component {
     CancleBtn,
   };
   static constexpr int kButtonCount = 11;
+  // Where the first shown choice button stands in its column, and the distance to the next.
+  static constexpr float kFirstButtonY = 450.0f;
+  static constexpr float kButtonPitch = 90.0f;
   static const std::array<const char*, kButtonCount>& ButtonNames();
 
   struct Speaker {
@@ -58,6 +61,7 @@ class DialogPanel : public engine::Component {
   void SetTouchPanel(bool active);
   // Shows one speaker place and hides the other.
   void ShowSpeaker(int index);
+  // Shows or hides a choice button; the shown ones stand one under the other from the top.
   void SetButton(ButtonId id, bool active);
   engine::GameObject* Button(ButtonId id) const { return Buttons[static_cast<std::size_t>(id)].Get(); }
   void SetManagement(bool on) { _isManagement = on; }
@@ -78,6 +82,7 @@ class DialogPanel : public engine::Component {
 
  private:
   void BuildLayout();
+  void StackShownButtons();
   static void ButtonSound();
 
   engine::tween::TweenPtr _fadeInTween;

@@ -19,19 +19,26 @@
 bool Btn_FloorArea::IsPoolable() const { return gameObject() && !gameObject()->activeSelf(); }
 
 void Btn_FloorArea::Init(FloorArea* area) {
-  _area = area;
-  if (area) {
-    transform().SetPosition(area->transform().position());
-    // Its rectangle where the land shows on the screen now, so that the buttons of several lands
-    // stand apart as the lands do.
-    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
-    const engine::GameObject* layer = gameObject()->parent();
-    if (rect && layer)
-      rect->anchoredPosition = guide_layout::LocalPointOf(area->gameObject(), layer->GetComponent<engine::ui::RectTransform>());
-  }
+  _myArea = area;
+  if (area) transform().SetPosition(area->transform().position());
+  Place();
   _priceText = engine::text::FormatInt(Managers::Grid().AreaPrice());
-  if (auto* label = gameObject()->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(_priceText);
+  if (!_priceTMP) _priceTMP = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+  if (engine::ui::Text* label = _priceTMP.Get()) label->SetText(_priceText);
 }
+
+void Btn_FloorArea::Place() {
+  FloorArea* area = _myArea.Get();
+  if (!area) return;
+  // Where the land shows on the screen, so that the buttons of several lands stand apart as the
+  // lands do and a button stays on its land while the camera moves (a lesson's focus on it).
+  auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+  const engine::GameObject* layer = gameObject()->parent();
+  if (rect && layer)
+    rect->anchoredPosition = guide_layout::LocalPointOf(area->gameObject(), layer->GetComponent<engine::ui::RectTransform>());
+}
+
+void Btn_FloorArea::LateUpdate() { Place(); }
 
 void Btn_FloorArea::Enable() { gameObject()->SetActive(true); }
 
@@ -56,7 +63,7 @@ void Btn_FloorArea::ShowPopup() {
   }
   GridManager& grid = Managers::Grid();
   if (!Managers::Game().CheckMoney(MoneyType::Diamond, engine::BigNumber(grid.AreaPrice()), true)) return;
-  grid.SelectedArea = _area.Get();
+  grid.SelectedArea = _myArea.Get();
   if (auto* housing = dynamic_cast<Popup_Housing*>(Managers::Housing().HousingPopup)) housing->HousingPanelDown();
   Managers::UI().ShowPopup("PlacementAreaConfirm");
 }

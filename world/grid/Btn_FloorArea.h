@@ -8,15 +8,19 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine::ui {
+class Text;
+}
 class FloorArea;
 
 class Btn_FloorArea : public engine::Component, public IPoolable {
  public:
   bool IsPoolable() const override;
 
-  // Placed at the land's position (its rectangle where the land shows through the main camera),
-  // showing GridManager::AreaPrice as "{0}".
+  // Placed at the land's position (its rectangle where the land shows through the main camera,
+  // kept there as the camera moves), showing GridManager::AreaPrice as "{0}".
   void Init(FloorArea* area);
+  void LateUpdate() override;
   void Enable();
   void Disable();
   // The tap; a second finger cancels it.
@@ -26,11 +30,15 @@ class Btn_FloorArea : public engine::Component, public IPoolable {
   void ShowPopup();
   void Awake() override;
 
-  FloorArea* Area() const { return _area.Get(); }
+  FloorArea* Area() const { return _myArea.Get(); }
   // The price text shown.
   const std::string& PriceText() const { return _priceText; }
 
  private:
-  engine::Handle<FloorArea> _area;
+  // Its rectangle where the land shows on the screen now.
+  void Place();
+  engine::Handle<FloorArea> _myArea;
+  // The price label, found under the button on first use.
+  engine::Handle<engine::ui::Text> _priceTMP;
   std::string _priceText;
 };

@@ -79,13 +79,13 @@ void MainSceneController::OnStart() {
   game.AfterStartQueue_01.push_back([] {
     if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->CheckMission();
   });
+  // A level-up bonus left open, and a gacha level-up whose popup never closed, open again before
+  // the tutorial's start-up check, whose lesson then waits for them.
+  game.AfterStartQueue_01.push_back([] { Popup_LevelUpBonus::ResumePending(); });
+  game.AfterStartQueue_01.push_back([] { Popup_GachaLevelUp::ResumePending(); });
   game.AfterStartQueue_02.push_back([] { MailLogic::MailList(); });
   // Store purchases a quit or a crash cut off are checked with the server again.
   game.AfterStartQueue_02.push_back([] { Managers::IAP().ResumePurchases(); });
-  // So is a level-up bonus left open.
-  game.AfterStartQueue_02.push_back([] { Popup_LevelUpBonus::ResumePending(); });
-  // And a gacha level-up whose popup never closed.
-  game.AfterStartQueue_02.push_back([] { Popup_GachaLevelUp::ResumePending(); });
   // And the grants a cut left owed.
   game.AfterStartQueue_02.push_back([] { owed_grants::PayOwed(); });
   game.AfterStartQueue_02.push_back([] {

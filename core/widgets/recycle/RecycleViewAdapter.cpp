@@ -10,7 +10,7 @@ namespace Demo {
 void RecycleViewAdapter::Awake() { Bind(); }
 
 void RecycleViewAdapter::Bind() {
-  _ownerPopup = FindOwnerPopup();
+  KeepOwnerPopup(FindOwnerPopup());
   _view = gameObject()->GetComponent<engine::ui::RecycleScrollView>();
   if (engine::ui::RecycleScrollView* view = _view.Get()) {
     view->SetCellSource(this);

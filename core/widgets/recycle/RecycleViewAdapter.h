@@ -42,8 +42,9 @@ class RecycleViewAdapter : public engine::Component,
   void ProvideData(engine::GameObject* cell, int idx) override;
 
   engine::ui::RecycleScrollView* View() const { return _view.Get(); }
-  // The popup that shows the list, or null when none was found.
-  engine::Component* OwnerPopup() const { return _ownerPopup.Get(); }
+  // The popup that shows the list, or null when none was found (each adapter keeps it in its own
+  // field).
+  virtual engine::Component* OwnerPopup() const = 0;
   // Every cell made for this list, in making order.
   const std::vector<engine::Handle<engine::GameObject>>& CurList() const { return _curList; }
   std::size_t PooledCount() const { return _pool.size(); }
@@ -54,13 +55,13 @@ class RecycleViewAdapter : public engine::Component,
   // The popup that shows the list: by default the popup on the scene object named OwnerPopupName.
   virtual engine::Component* FindOwnerPopup() const;
   virtual const char* OwnerPopupName() const { return nullptr; }
+  virtual void KeepOwnerPopup(engine::Component* popup) = 0;
   // Whether a cell is shown before it is filled.
   virtual bool ActivatesOnFill() const { return false; }
   int _targetID = 0;
 
  private:
   engine::Handle<engine::ui::RecycleScrollView> _view;
-  engine::Handle<engine::Component> _ownerPopup;
   std::vector<engine::Handle<engine::GameObject>> _curList;
   std::vector<engine::Handle<engine::GameObject>> _pool;
 };

@@ -16,12 +16,17 @@ class RecycleView_Campfire : public RecycleViewAdapter {
   // The furniture the box view last moved the list to.
   std::shared_ptr<Json_Client_Furniture> TargetFurniture;
 
+  engine::Component* OwnerPopup() const override { return _campfirePopup.Get(); }
   engine::Component* CampfirePopup() const { return OwnerPopup(); }
   virtual void GotoBox(std::shared_ptr<Json_Client_Furniture> _target) { (void)_target; }
 
  protected:
   const char* OwnerPopupName() const override { return "Popup_Campfire"; }
   bool ActivatesOnFill() const override { return true; }
+  void KeepOwnerPopup(engine::Component* popup) override { _campfirePopup = popup; }
+
+ private:
+  engine::Handle<engine::Component> _campfirePopup;
 };
 
 }  // namespace Demo

@@ -15,11 +15,16 @@ class RecycleView_ProfileList : public RecycleViewAdapter {
  public:
   std::vector<std::shared_ptr<Json_Client_ProfileImage>> BoxList;
 
+  engine::Component* OwnerPopup() const override { return _profileImagePopup.Get(); }
   engine::Component* ProfileImagePopup() const { return OwnerPopup(); }
   void Init() { Bind(); }
 
  protected:
   const char* OwnerPopupName() const override { return "Popup_ProfileImage"; }
+  void KeepOwnerPopup(engine::Component* popup) override { _profileImagePopup = popup; }
+
+ private:
+  engine::Handle<engine::Component> _profileImagePopup;
 };
 
 }  // namespace Demo

@@ -20,7 +20,7 @@
 #include "data/handlers/ResidentDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/host/Engine.h"
+#include "engine/scene/FindInScenes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -38,21 +38,6 @@
 #include "state/ReadWriteJsonData.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_ResidentHouseMission.h"
-
-namespace {
-
-template <class T>
-std::vector<T*> FindInScenes() {
-  std::vector<T*> found;
-  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes()) {
-    if (!scene) continue;
-    for (const auto& root : scene->roots())
-      for (T* component : root->template GetComponentsInChildren<T>(true)) found.push_back(component);
-  }
-  return found;
-}
-
-}  // namespace
 
 void Popup_ResidentHouse::Awake() {
   SystemPopup::Awake();
@@ -74,7 +59,7 @@ void Popup_ResidentHouse::OnEnable() {
 }
 
 ResidentHouse* Popup_ResidentHouse::FindHouse() const {
-  const std::vector<ResidentHouse*> houses = FindInScenes<ResidentHouse>();
+  const std::vector<ResidentHouse*> houses = engine::FindAllInLoadedScenes<ResidentHouse>();
   return houses.empty() ? nullptr : houses.front();
 }
 
@@ -92,7 +77,7 @@ void Popup_ResidentHouse::Init() {
   if (_houseNameTMP) _houseNameTMP->SetText(TranslateHandler::ReadText(_houseName));
   _missionData = DataFinder::Resident().FindResidentHouseMissionBy(_houseName);
   _furnitureList.clear();
-  for (ResidentHouseFurniture* piece : FindInScenes<ResidentHouseFurniture>()) {
+  for (ResidentHouseFurniture* piece : engine::FindAllInLoadedScenes<ResidentHouseFurniture>()) {
     piece->Init();
     if (!piece->IsLandmark) _furnitureList.emplace_back(piece);
   }
@@ -107,11 +92,14 @@ void Popup_ResidentHouse::Init() {
   ProcessUpdates();
   UpdateRewardIcon();
   UpdateRewardUI();
-  if (ResidentHouseFurniture::InVisitedHouse()) {
-    if (_rewardBtn) _rewardBtn->SetActive(false);
-    if (_placeAllBtn) _placeAllBtn->gameObject()->SetActive(false);
-  }
+  CheckOtherPlayer();
   Managers::Font().SetupFont(gameObject()->GetComponentsInChildren<engine::ui::Text>(true));
+}
+
+void Popup_ResidentHouse::CheckOtherPlayer() {
+  if (!ResidentHouseFurniture::InVisitedHouse()) return;
+  if (_rewardBtn) _rewardBtn->SetActive(false);
+  if (_placeAllBtn) _placeAllBtn->gameObject()->SetActive(false);
 }
 
 int Popup_ResidentHouse::PlacedCount() const {
@@ -295,7 +283,7 @@ void Popup_ResidentHouse::OnHide() {
   if (UI_ResidentHousePopupONOFF* toggle = _toggle.Get()) toggle->HidePopup();
 }
 
-void Popup_ResidentHouse::OnShowFinished() {
+void Popup_ResidentHouse::ShowFinished() {
   _isHide = false;
   UpdateBox();
   CheckTutorial();

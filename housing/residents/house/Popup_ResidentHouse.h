@@ -64,7 +64,9 @@ class Popup_ResidentHouse : public SystemPopup {
   void OnGainReward();
   // The place-all button.
   void PlaceAll();
-  void OnShowFinished() override;
+  // The end of the show: the close mark cleared, the boxes refreshed, the lesson's guide.
+  void ShowFinished();
+  void OnShowFinished() override { ShowFinished(); }
   void ProcessUpdates();
   void UpdateBox();
   void CheckTutorial();
@@ -77,6 +79,8 @@ class Popup_ResidentHouse : public SystemPopup {
   void UpdateRewardIcon();
   void SetPlaceAllButton();
   void SetWallPaperAndFloor();
+  // In a visited house the reward and place-all buttons are hidden.
+  void CheckOtherPlayer();
 
   int PlacedCount() const;
   bool IsComplete() const;

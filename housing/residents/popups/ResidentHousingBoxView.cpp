@@ -56,7 +56,7 @@ void ResidentHousingBoxView::UpdateBox() {
   tutorial.HideGuideText();
   tutorial.HideTouchGuide(true);
   if (engine::GameObject* first = GetTututorialBoxTransform()) {
-    tutorial.ShowTouchGuide(first, 1, 1, 0, 0, "", false, true, true, TouchGuideDir::Right);
+    tutorial.ShowTouchGuide(first, 1, 1, 0, 0, "", false, false, true, TouchGuideDir::Right);
     tutorial.ShowGuideTextWithTarget(first, 208, 200, 200);
   }
 }

@@ -11,6 +11,7 @@
 void Popup_PresentAD::OnEnable() {
   SystemPopup::OnEnable();
   _isHide = false;
+  _popup = Managers::UI().VisiblePopup<Popup_Present>("Present");
 }
 
 void Popup_PresentAD::ShowAD() {
@@ -23,7 +24,8 @@ void Popup_PresentAD::ShowAD() {
 }
 
 void Popup_PresentAD::CompleteAD() {
-  if (Popup_Present* present = Managers::UI().VisiblePopup<Popup_Present>("Present")) present->CompleteAD();
+  if (!_popup) _popup = Managers::UI().VisiblePopup<Popup_Present>("Present");
+  if (Popup_Present* present = _popup.Get()) present->CompleteAD();
   Hide();
 }
 

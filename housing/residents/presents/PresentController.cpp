@@ -18,6 +18,6 @@ engine::Routine PresentController::Increase() {
     Box_Present* box = _curBox.Get();
     if (!box) co_return;
     box->Selected();
-    co_await engine::WaitSeconds(kDelay);
+    co_await engine::WaitSeconds(_delay);
   }
 }

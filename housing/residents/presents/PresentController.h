@@ -8,7 +8,7 @@ class Box_Present;
 
 class PresentController : public engine::Component {
  public:
-  static constexpr float kDelay = 0.225f;
+  static constexpr float _delay = 0.225f;
 
   template <class V>
   void Visit(V&) {}

@@ -16,14 +16,15 @@
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Resident.h"
 
-namespace {
-
-Json_Client_Resident* Record() {
-  ResidentController* resident = Managers::Resident().SelectedResident.Get();
-  return resident ? resident->Client.get() : nullptr;
+ResidentController* PresentLevelPanel::Resident() {
+  if (!_resident) _resident = Managers::Resident().SelectedResident.Get();
+  return _resident.Get();
 }
 
-}  // namespace
+Json_Client_Resident* PresentLevelPanel::Record() {
+  ResidentController* resident = Resident();
+  return resident ? resident->Client.get() : nullptr;
+}
 
 int32_t PresentLevelPanel::Requirement(int32_t level) { return DataFinder::General().FindNpcExpBy(level); }
 
@@ -35,6 +36,7 @@ void PresentLevelPanel::OnDisable() {
 }
 
 void PresentLevelPanel::Init() {
+  _resident = Managers::Resident().SelectedResident.Get();
   if (_levelPanel) _levelPanel->SetActive(false);
   if (_maxPanel) _maxPanel->SetActive(false);
   const Json_Client_Resident* record = Record();
@@ -57,7 +59,7 @@ void PresentLevelPanel::UpdateTexts() {
 
 void PresentLevelPanel::GainExp(int32_t exp) {
   _targetExp += static_cast<float>(exp);
-  if (ResidentController* resident = Managers::Resident().SelectedResident.Get()) resident->ThankForGift();
+  if (ResidentController* resident = Resident()) resident->ThankForGift();
 }
 
 void PresentLevelPanel::AddExperience(Json_Client_Resident& record, int32_t exp) {

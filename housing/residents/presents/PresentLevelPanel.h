@@ -33,6 +33,8 @@ class PresentLevelPanel : public engine::Component {
   engine::ui::Text* _nextLvTMP = nullptr;
   engine::ui::Image* _fill = nullptr;
   engine::Handle<Popup_Present> _presentPopup;
+  // The resident given to: the selected one, taken by Init.
+  engine::Handle<ResidentController> _resident;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -57,6 +59,8 @@ class PresentLevelPanel : public engine::Component {
   float Fill() const;
 
  private:
+  ResidentController* Resident();
+  Json_Client_Resident* Record();
   engine::Routine FillRoutine();
   void UpdateTexts();
   static int32_t Requirement(int32_t level);

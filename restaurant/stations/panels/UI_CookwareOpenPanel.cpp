@@ -88,7 +88,7 @@ void UI_CookwareOpenPanel::UpdateState() {
     _isEnoughRecipe = _isEnoughRecipe && box->IsEnough();
   }
   if (engine::ui::Image* button = _btnImg.Get()) {
-    const std::size_t index = IsOpenable() ? 0 : 1;
+    const std::size_t index = _isOpenable() ? 0 : 1;
     if (index < _btnSprites.size()) button->sprite = _btnSprites[index];
   }
 }

@@ -50,7 +50,7 @@ class UI_CookwareOpenPanel : public engine::Component {
   // The confirm button: pays the pieces and the coins and opens the station.
   void OpenCookware();
 
-  bool IsOpenable() const { return _isEnoughCoin && _isEnoughRecipe; }
+  bool _isOpenable() const { return _isEnoughCoin && _isEnoughRecipe; }
   bool IsShown() const;
   const Json_Model_Cookware& Data() const { return _data; }
   const std::vector<Box_OpenPanelRecipe*> RecipeBoxes() const;

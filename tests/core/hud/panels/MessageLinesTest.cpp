@@ -114,15 +114,20 @@ TEST_F(MessageLinesTest, TheUrgentManagerShowsTheBannerUntilTheNoticeExpires) {
   EXPECT_FLOAT_EQ(banner->Alpha(), 0);
   const int64_t now = ServerTime::Now().ToUnixSeconds();
   UrgentManager& urgent = Managers::Urgent();
+  EXPECT_EQ(urgent.MessageUI(), nullptr) << "no banner found yet";
   urgent.SetUrgent("Servers restart\\nat noon", now - 10, now - 10, now + 3);
   urgent.Check_Urgnet();
   RunFrames(2);
+  EXPECT_EQ(urgent.MessageUI(), banner) << "the banner it showed the notice in";
   EXPECT_FLOAT_EQ(banner->Alpha(), 1);
   EXPECT_EQ(banner->Label()->text(), "Servers restart\nat noon");
   RunFor(2);
   EXPECT_FLOAT_EQ(banner->Alpha(), 1) << "it stays until the expiry";
   RunFor(1.5);
   EXPECT_FLOAT_EQ(banner->Alpha(), 0);
+  engine::Destroy(banner->gameObject());
+  RunFrames(1);
+  EXPECT_EQ(urgent.MessageUI(), nullptr) << "a destroyed banner is not kept";
 }
 
 TEST_F(MessageLinesTest, AHideInTheFrameOfAShowKeepsTheBannerHidden) {
