@@ -17,15 +17,20 @@ Vector2 ScrollRect::ScrollRange() const {
   return {std::max(0.0f, r.width - view.width), std::max(0.0f, r.height - view.height)};
 }
 
+Vector2 ScrollRect::CanvasScrollRange() const {
+  RectTransform* c = content.Get();
+  if (!c) return {};
+  // The content's range in canvas units: its rect size less the view's, in its own units.
+  const Rect r = c->ScreenRect();
+  const float unit = r.width > 0 ? c->CanvasRect().width / r.width : 1.0f;
+  const Vector2 range = ScrollRange();
+  return {range.x * unit, range.y * unit};
+}
+
 void ScrollRect::ApplyToContent() {
   RectTransform* c = content.Get();
   if (!c) return;
-  const Rect view = ScreenRectOf(*gameObject());
-  const Rect r = c->ScreenRect();
-  // The content's range in canvas units: its rect size less the view's, in its own units.
-  const Rect cr = c->CanvasRect();
-  const float unit = r.width > 0 ? cr.width / r.width : 1.0f;
-  const Vector2 range{std::max(0.0f, r.width - view.width) * unit, std::max(0.0f, r.height - view.height) * unit};
+  const Vector2 range = CanvasScrollRange();
   if (horizontal) c->anchoredPosition.x = -normalized_.x * range.x;
   if (vertical) c->anchoredPosition.y = (1.0f - normalized_.y) * range.y;
 }
@@ -41,11 +46,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 void ScrollRect::SyncToContent() {
   RectTransform* c = content.Get();
   if (!c) return;
-  const Rect view = ScreenRectOf(*gameObject());
-  const Rect r = c->ScreenRect();
-  const Rect cr = c->CanvasRect();
-  const float unit = r.width > 0 ? cr.width / r.width : 1.0f;
-  const Vector2 range{std::max(0.0f, r.width - view.width) * unit, std::max(0.0f, r.height - view.height) * unit};
+  const Vector2 range = CanvasScrollRange();
   Vector2 p = normalized_;
   if (horizontal) p.x = range.x > 0 ? Clamp01(-c->anchoredPosition.x / range.x) : 0;
   if (vertical) p.y = range.y > 0 ? Clamp01(1.0f - c->anchoredPosition.y / range.y) : 1;

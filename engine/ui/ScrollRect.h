@@ -44,6 +44,8 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
  private:
   // How far the content can move (content size minus view size, never negative), in screen pixels.
   Vector2 ScrollRange() const;
+  // The same in the content's canvas units.
+  Vector2 CanvasScrollRange() const;
   void ApplyToContent();
   Vector2 normalized_{0, 1};
   bool dragging_ = false;
