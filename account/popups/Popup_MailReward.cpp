@@ -1,6 +1,5 @@
 #include "account/popups/Popup_MailReward.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/rewards/RewardIcon.h"
@@ -30,19 +29,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/text/Format.h"
 #include "world/characters/CostumeType.h"
 
 namespace {
 
-std::optional<int32_t> ReadInt(std::string_view text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::string InventoryName(std::string_view id) {
-  const auto index = ReadInt(id);
+  const auto index = engine::text::ParseInt32(id);
   if (!index) return {};
   const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(*index);
   return row ? row->CodeName : std::string();
@@ -136,7 +129,7 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
   if (kind == RewardKind::Celeb) {
     scale(0.6f);
     icon->transform().SetLocalPosition({-16, 88, 0});
-    const auto index = ReadInt(id);
+    const auto index = engine::text::ParseInt32(id);
     return index ? DataFinder::Guest().FindModelCelebBy(*index).CodeName : std::string();
   }
   if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
@@ -194,15 +187,15 @@ void Popup_MailReward::Init(const std::vector<RewardData>& rewards) {
   }
   DataManager& data = Managers::Data();
   if (furnitureSet)
-    if (const auto set = ReadInt(furnitureSet->rewardId))
+    if (const auto set = engine::text::ParseInt32(furnitureSet->rewardId))
       for (const auto& row : data.Model_FurnitureList)
         if (row && row->Set_Kind == *set) _rewardList.push_back({"Furniture", row->CodeName, "1"});
   for (const RewardData* reward : costumeSets)
-    if (const auto set = ReadInt(reward->rewardId))
+    if (const auto set = engine::text::ParseInt32(reward->rewardId))
       for (const auto& row : data.Model_CustomizeList)
         if (row && row->SetKind == *set) _rewardList.push_back({"Customize", row->CodeName, "1"});
   for (const RewardData* reward : remodelingSets)
-    if (const auto set = ReadInt(reward->rewardId))
+    if (const auto set = engine::text::ParseInt32(reward->rewardId))
       for (const auto& row : data.Model_RemodelingList)
         if (row.SetKind == *set) _rewardList.push_back({"RemodelingDeco", row.CodeName, "1"});
   _panel->SetActive(true);
