@@ -52,8 +52,6 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-int32_t ToInt(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
-
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* go = object.Get()) go->SetActive(active);
 }
@@ -83,7 +81,7 @@ std::string Box_MergeShop::ItemName(const std::vector<std::string>& itemData) {
   const RewardKind kind = rewards::KindOf(Field(itemData, 0));
   const std::string& id = Field(itemData, 1);
   if (kind == RewardKind::Currency) {
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(id));
+    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(engine::text::ParseInt32(id).value_or(0));
     return row ? row->CodeName : std::string();
   }
   if (kind == RewardKind::Furniture || kind == RewardKind::Customize || kind == RewardKind::RemodelingDeco) return id;
@@ -111,7 +109,7 @@ void Box_MergeShop::Init(const Json_Model_MergeShop& model, const std::string& c
     _client = DataFinder::Merge().FindClientMergeShopBy(model.Index);
   }
   _itemData = Split(model.Reward);
-  _itemQty = ToInt(Field(_itemData, 2));
+  _itemQty = engine::text::ParseInt32(Field(_itemData, 2)).value_or(0);
   _itemPrice = model.Price;
   _itemIndex = model.Index;
   for (const auto& badge : {_categoryIcon_Gift, _categoryIcon_Furniture, _categoryIcon_Customize,
@@ -148,8 +146,8 @@ void Box_MergeShop::UpdateIcon() {
   engine::ui::Text* qty = _qtyTMP.Get();
   if (kind == RewardKind::Currency) {
     _itemName = ItemName(_itemData);
-    Place(icon, 76, ToInt(Field(_itemData, 1)) < 200 ? 1.3f : 1.0f);
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(Field(_itemData, 1)));
+    Place(icon, 76, engine::text::ParseInt32(Field(_itemData, 1)).value_or(0) < 200 ? 1.3f : 1.0f);
+    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(engine::text::ParseInt32(Field(_itemData, 1)).value_or(0));
     SetActive(_categoryIcon_Gift, row && (row->type == 1 || row->type == 2));
     if (qty) qty->gameObject()->SetActive(true);
   } else if (kind == RewardKind::Furniture) {
@@ -277,7 +275,7 @@ void Box_MergeShop::Purchase(int32_t count) {
     _rewardValue = TranslateHandler::ConvertValue(amount);
   } else if (kind == RewardKind::Currency) {
     _rewardValue = engine::text::FormatInt(_itemQty * count);
-    game.GainPlayerItem(ToInt(id), cause, engine::BigNumber(_itemQty * count));
+    game.GainPlayerItem(engine::text::ParseInt32(id).value_or(0), cause, engine::BigNumber(_itemQty * count));
   } else if (kind == RewardKind::Furniture) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     game.UpdateFurnitureQty(id, _itemQty, cause, true, false);

@@ -135,7 +135,7 @@ void Box_DecoPoint_Reward::OnReward() {
     Managers::Game().GainMoney(MoneyType::Coin, coins, "DecoPoint_Reward", nullptr, false);
     rewards[1].rewardValue = coins.ToWholeString();
   } else {
-    Managers::Game().GainPlayerItem(static_cast<int32_t>(engine::text::ParseInt(index).value_or(0)), "DecoPoint_Reward",
+    Managers::Game().GainPlayerItem(engine::text::ParseInt32(index).value_or(0), "DecoPoint_Reward",
                                     engine::BigNumber(engine::text::ParseInt(amount).value_or(0)), nullptr);
   }
   Managers::Data().ShowReward(rewards);

@@ -142,8 +142,8 @@ void UI_GuideMission::CheckReward() {
   _rewardType = 0;
   _rewardValue = 0;
   const std::vector<std::string> parts = engine::text::Split(_curModelMission.Reward, '/');
-  if (parts.size() > 1) _rewardType = static_cast<int32_t>(engine::text::ParseInt(parts[1]).value_or(0));
-  if (parts.size() > 2) _rewardValue = static_cast<int32_t>(engine::text::ParseInt(parts[2]).value_or(0));
+  if (parts.size() > 1) _rewardType = engine::text::ParseInt32(parts[1]).value_or(0);
+  if (parts.size() > 2) _rewardValue = engine::text::ParseInt32(parts[2]).value_or(0);
 }
 
 void UI_GuideMission::CheckOtherMissionCount() {

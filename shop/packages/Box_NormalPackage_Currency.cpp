@@ -200,7 +200,7 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
     } else if (code.find("Dia") != std::string::npos || code.empty()) {
       continue;
     } else {
-      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(package_rewards::IntOf(reward.rewardValue)));
+      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(engine::text::ParseInt32(reward.rewardValue).value_or(0)));
     }
   }
   package_rewards::Grant(others, kFreeCause);

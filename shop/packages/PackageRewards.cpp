@@ -47,7 +47,6 @@ constexpr int32_t kDiamondSlot = 1;
 
 }  // namespace
 
-int32_t IntOf(std::string_view text) { return static_cast<int32_t>(engine::text::ParseInt(text).value_or(0)); }
 
 CellLook LookOf(const RewardData& reward) {
   CellLook look;
@@ -65,7 +64,7 @@ CellLook LookOf(const RewardData& reward) {
       look.scale = 0.6f, look.scaled = true;
     }
   } else if (kind == RewardKind::Friend) {
-    look.icon = "ProfileImage_" + DataFinder::Library().FindModelFriendBy(IntOf(reward.rewardId)).CodeName;
+    look.icon = "ProfileImage_" + DataFinder::Library().FindModelFriendBy(engine::text::ParseInt32(reward.rewardId).value_or(0)).CodeName;
     look.scale = 0.5f, look.scaled = true;
   } else if (kind == RewardKind::Furniture) {
     if (const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId)) look.icon = row->CodeName;
@@ -141,16 +140,16 @@ void Grant(const std::vector<RewardData>& rewards, const std::string& cause) {
         }
         break;
       }
-      case RewardKind::Furniture: game.UpdateFurnitureQty(r.rewardId, IntOf(r.rewardValue), cause, true, false); break;
+      case RewardKind::Furniture: game.UpdateFurnitureQty(r.rewardId, engine::text::ParseInt32(r.rewardValue).value_or(0), cause, true, false); break;
       case RewardKind::SetFurniture: {
-        const int32_t set = IntOf(r.rewardId);
+        const int32_t set = engine::text::ParseInt32(r.rewardId).value_or(0);
         for (const auto& row : Managers::Data().Model_FurnitureList)
           if (row && row->Set_Kind == set) game.UpdateFurnitureQty(row->CodeName, 1, cause, true, false);
         break;
       }
       case RewardKind::Customize: game.GainCustomize(r.rewardId, cause); break;
       case RewardKind::SetCustomize: {
-        const int32_t set = IntOf(r.rewardId);
+        const int32_t set = engine::text::ParseInt32(r.rewardId).value_or(0);
         for (const auto& row : Managers::Data().Model_CustomizeList)
           if (row && row->SetKind == set) game.GainCustomize(row->CodeName, cause);
         break;

@@ -20,9 +20,6 @@ class Image;
 
 namespace package_rewards {
 
-// The whole number a reward's text holds, as a 32-bit table field (0 when it holds none).
-int32_t IntOf(std::string_view text);
-
 // A reward cell's look in the package boxes: the icon's sprite code, its scale and whether the
 // amount is shown ("Currency" by inventory kind, "Friend", "Furniture", "Customize").
 struct CellLook {

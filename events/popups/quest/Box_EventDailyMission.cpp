@@ -163,7 +163,7 @@ void Box_EventDailyMission::GetReward() {
     game.GainMoney(money, engine::BigNumber::Parse(value).value_or(engine::BigNumber(0)), cause);
     EarnComplete(RewardData{type, id, value});
   } else if (type == "Currency") {
-    if (const auto idx = engine::text::ParseInt(id)) game.GainPlayerItem(static_cast<int32_t>(*idx), cause, engine::BigNumber(amount));
+    if (const auto idx = engine::text::ParseInt32(id)) game.GainPlayerItem(*idx, cause, engine::BigNumber(amount));
     EarnComplete(RewardData{type, id, value});
   } else if (type == "TokenEvent") {
     Managers::TokenEvent().GainToken(_panel->EventCode(), static_cast<double>(amount), cause, false);

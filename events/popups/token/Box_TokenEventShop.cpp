@@ -144,8 +144,8 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
       token_reward::SetIcon(_categoryIcon, "Celeb");
       Scale(_categoryIcon, 0.35f);
     }
-    const auto idx = engine::text::ParseInt(name);
-    return idx ? DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*idx)).CodeName : std::string();
+    const auto idx = engine::text::ParseInt32(name);
+    return idx ? DataFinder::Guest().FindModelCelebBy(*idx).CodeName : std::string();
   }
   if (kind == RewardKind::ProfileImage) {
     Scale(_rewardIcon, 0.7f);
@@ -281,7 +281,7 @@ void Box_TokenEventShop::Purchase(int count) {
     game.GainCustomize(index, kCause);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
   } else if (kind == RewardKind::Celeb) {
-    if (const auto idx = engine::text::ParseInt(index)) game.GainCeleb(static_cast<int32_t>(*idx));
+    if (const auto idx = engine::text::ParseInt32(index)) game.GainCeleb(*idx);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
   } else if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
     // A portrait is unlocked, as the token popup's bonus ladder unlocks one.

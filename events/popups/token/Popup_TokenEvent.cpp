@@ -305,7 +305,7 @@ void Popup_TokenEvent::GainBonusReward() {
     game.UnlockProfileImage(id, cause);
     EarnComplete();
   } else if (kind == RewardKind::Celeb) {
-    if (const auto idx = engine::text::ParseInt(id)) game.GainCeleb(static_cast<int32_t>(*idx));
+    if (const auto idx = engine::text::ParseInt32(id)) game.GainCeleb(*idx);
     EarnComplete();
   }
 }
