@@ -53,7 +53,7 @@ void Popup_ServerTest::OnUrgent_Notice() {
 }
 
 void Popup_ServerTest::OnShowPrimaryAd() {
-  if (devtools::IsDevServer()) Managers::Ads().ShowAds(nullptr, "test", engine::BigNumber(1));
+  if (devtools::IsDevServer()) Managers::Ads().ShowAds({}, nullptr, "test", engine::BigNumber(1));
 }
 
 void Popup_ServerTest::OnShowFallbackAd() {

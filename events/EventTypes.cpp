@@ -1,5 +1,6 @@
 #include "events/EventTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "events/attend/Box_EventAttend.h"
 #include "events/notice/Box_EventNotice.h"
@@ -51,6 +52,7 @@ void RegisterEventTypes() {
   ComponentRegistry::Register<Panel_TokenEventShopItem>("Panel_TokenEventShopItem");
   ComponentRegistry::Register<Panel_TokenEventAcquisition>("Panel_TokenEventAcquisition");
   ComponentRegistry::Register<Box_TokenEventAcquisition>("Box_TokenEventAcquisition");
+  owed_grants::RegisterPayer(Box_TokenEventAcquisition::kAdvertKind, &Box_TokenEventAcquisition::PayAdvert);
   ComponentRegistry::Register<Box_TokenEventBonusList>("Box_TokenEventBonusList");
   Popup_TokenEvent::Register();
   Popup_TokenEventBonusList::Register();
@@ -68,4 +70,6 @@ void RegisterEventTypes() {
   ComponentRegistry::Register<Panel_Ghost_Halloween25>("Panel_Ghost_Halloween25");
   ComponentRegistry::Register<Panel_Reward_Halloween25>("Panel_Reward_Halloween25");
   Popup_EventPlay_Halloween25::Register();
+  owed_grants::RegisterPayer(Popup_EventPlay_Halloween25::kPlayKind, &Popup_EventPlay_Halloween25::PayPlay);
+  owed_grants::RegisterPayer(Popup_EventPlay_Halloween25::kTripleKind, &Popup_EventPlay_Halloween25::PayTriple);
 }

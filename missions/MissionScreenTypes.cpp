@@ -1,5 +1,6 @@
 #include "missions/MissionScreenTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "missions/attendance/Popup_Attendance.h"
 #include "missions/attendance/Popup_OpenContent.h"
@@ -18,6 +19,7 @@ void RegisterMissionScreenTypes() {
   using engine::ComponentRegistry;
   Popup_DailyMission::Register();
   Popup_OfflineReward::Register();
+  owed_grants::RegisterPayer(Popup_OfflineReward::kAdvertKind, &Popup_OfflineReward::PayAdvert);
   Popup_Attendance::Register();
   Popup_OpenContent::Register();
   Popup_LevelUpBonus::Register();

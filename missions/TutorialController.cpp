@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
@@ -14,6 +16,8 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/GeneralDataHandler.h"
+#include "engine/io/Preferences.h"
+#include "engine/text/Split.h"
 #include "missions/TutorialBase.h"
 #include "missions/TutorialManager.h"
 #include "state/GameManager.h"
@@ -30,6 +34,27 @@ bool IsCleared(std::string_view code) {
 }
 
 bool SevenThreeClear() { return IsCleared("Tutorial_07_Content_03"); }
+
+// The steps a replay has still to restore, kept on the device as their numbers joined by ",": the
+// check's reset is saved before the steps start, and a start cut in between finds the range's
+// lines all open (nothing tells it the lesson had begun) while the town still holds what the
+// first run made.
+constexpr const char* kReplayingPref = "TutorialReplaying";
+
+std::set<std::string> PendingRestores() {
+  std::set<std::string> steps;
+  for (const std::string& step : engine::text::Split(engine::PlayerPrefs::GetString(kReplayingPref), ','))
+    if (!step.empty()) steps.insert(step);
+  return steps;
+}
+
+void KeepPendingRestores(const std::set<std::string>& steps) {
+  std::vector<std::string> list(steps.begin(), steps.end());
+  const std::string text = engine::text::Join(list, ",");
+  if (text == engine::PlayerPrefs::GetString(kReplayingPref)) return;
+  if (text.empty()) engine::PlayerPrefs::DeleteKey(kReplayingPref);
+  else engine::PlayerPrefs::SetString(kReplayingPref, text);
+}
 
 }  // namespace
 
@@ -86,6 +111,7 @@ void TutorialController::CheckTutorialClear() {
   bool start = false;
   std::set<int> traced;
   std::set<std::size_t> replayed;
+  std::set<std::size_t> reset;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto record = records[i];
     if (!record || record->Clear) continue;
@@ -96,12 +122,14 @@ void TutorialController::CheckTutorialClear() {
       start = lastFree ? !SevenThreeClear() : true;
       if (!inTown) continue;
       ResetTutorial(first, end);
+      reset.insert(r);
       if (begun.count(r) && !(lastFree && SevenThreeClear())) replayed.insert(r);
       if (traced.insert(first).second)
         Managers::Tutorial().WriteTrace("reset " + std::to_string(first) + " to " + std::to_string(end));
     }
   }
-  MarkReplaying(replayed);
+  if (inTown) MarkReplaying(replayed, reset);
+  else _replaying.clear();
   if (start) StartWhenUncovered();
   SaveRecords();
 }
@@ -126,25 +154,30 @@ bool TutorialController::IsReplaying(const TutorialBase& step) const {
   return _replaying.count(step.TutorialNum()) > 0;
 }
 
-void TutorialController::MarkReplaying(const std::set<std::size_t>& replayed) {
+void TutorialController::MarkReplaying(const std::set<std::size_t>& replayed, const std::set<std::size_t>& reset) {
+  // A range reset again before its replay restored every step goes on replaying those steps.
+  const std::set<std::string> pending = PendingRestores();
   _replaying.clear();
   const auto& ranges = ResetRanges();
   const GeneralDataHandler& general = DataFinder::General();
+  const auto inAny = [&](const std::set<std::size_t>& of, int index) {
+    return std::any_of(of.begin(), of.end(),
+                       [&](std::size_t r) { return index >= ranges[r].first && index < ranges[r].second; });
+  };
   for (const auto& handle : _tutorialBaseList) {
     TutorialBase* step = handle.Get();
     if (!step) continue;
+    const bool waiting = pending.count(step->TutorialNum()) > 0;
     for (int line = 0;; ++line) {
       auto record = general.FindClientTutorialCodeNameBy(step->ContentCode(line));
       if (!record) break;
-      const bool inReplayed = std::any_of(replayed.begin(), replayed.end(), [&](std::size_t r) {
-        return record->Index >= ranges[r].first && record->Index < ranges[r].second;
-      });
-      if (!inReplayed) continue;
+      if (!inAny(replayed, record->Index) && !(waiting && inAny(reset, record->Index))) continue;
       _replaying.insert(step->TutorialNum());
       Managers::Tutorial().WriteTrace("replaying " + step->TutorialNum());
       break;
     }
   }
+  KeepPendingRestores(_replaying);
 }
 
 void TutorialController::KeepDoneStepsClear() {
@@ -222,6 +255,7 @@ void TutorialController::StartTutorial(TutorialBase* tutorialBase, bool isReset)
   _curTutorialBase = tutorialBase;
   // A step of a replayed range restores its records at its first start, with or without the flag.
   const bool replaying = _replaying.erase(tutorialBase->TutorialNum()) > 0;
+  if (replaying) KeepPendingRestores(_replaying);
   if (replaying && !isReset) {
     tutorial.WriteTrace("Restore " + tutorialBase->TutorialNum());
     tutorialBase->Restore();

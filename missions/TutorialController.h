@@ -82,8 +82,10 @@ class TutorialController : public engine::Component, public ICustomUpdate {
   void KeepDoneStepsClear();
   // Opens the last line of each step left undone (TutorialBase::IsLeftUndone).
   void ReopenUndoneSteps();
-  // Takes the steps with a line in one of the replayed ranges (indexes into ResetRanges).
-  void MarkReplaying(const std::set<std::size_t>& replayed);
+  // Takes the steps with a line in one of the replayed ranges (indexes into ResetRanges), and the
+  // steps of a range reset now whose restore an earlier check left waiting; keeps them on the
+  // device until each has started.
+  void MarkReplaying(const std::set<std::size_t>& replayed, const std::set<std::size_t>& reset);
 
   // The numbers of the steps of the replayed ranges that have not started since the check.
   std::set<std::string> _replaying;

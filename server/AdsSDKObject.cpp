@@ -8,6 +8,7 @@
 #include "core/Managers.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
@@ -100,7 +101,8 @@ void AdsSDKObject::OnFallbackInitSuccess() {
     };
     ad.OnAdRewarded = [self] {
       if (!self) return;
-      self->HandleRewardGranted(self->_callback, self->_currency, self->_revenue, self->_owner, self->_hasOwner);
+      self->HandleRewardGranted(self->_callback, self->_currency, self->_revenue, self->_owner, self->_hasOwner,
+                                self->_reward);
     };
     ad.OnAdClosed = [self] {
       if (!self) return;
@@ -243,8 +245,8 @@ void AdsSDKObject::RegisterPrimaryHandlers() {
 
 // ---- shows
 
-void AdsSDKObject::ShowRewardedAd(Callback callback, const std::string& currency, const engine::BigNumber& revenue,
-                                  const engine::Object* owner) {
+void AdsSDKObject::ShowRewardedAd(AdvertGrant reward, Callback callback, const std::string& currency,
+                                  const engine::BigNumber& revenue, const engine::Object* owner) {
   // The advert on screen keeps its caller's reward: a second show is refused.
   if (Managers::Ads().IsShow) {
     engine::Debug::LogWarning("[AD] ShowAds refused while an advert is on screen: " + currency);
@@ -252,6 +254,7 @@ void AdsSDKObject::ShowRewardedAd(Callback callback, const std::string& currency
     return;
   }
   _callback = std::move(callback);
+  _reward = std::move(reward);
   _currency = currency;
   _revenue = revenue;
   _owner = engine::Handle<const engine::Object>(owner);
@@ -262,9 +265,10 @@ void AdsSDKObject::ShowRewardedAd(Callback callback, const std::string& currency
     BeginRewardedAdShow();
     engine::Handle<AdsSDKObject> self(this);
     // The primary network's reward uses the context as it was when the show started.
-    _rewardedAd->Show([self, cb = _callback, cur = _currency, rev = _revenue, own = _owner, has = _hasOwner] {
-      if (self) self->HandleRewardGranted(cb, cur, rev, own, has);
-    });
+    _rewardedAd->Show(
+        [self, cb = _callback, cur = _currency, rev = _revenue, own = _owner, has = _hasOwner, reward = _reward] {
+          if (self) self->HandleRewardGranted(cb, cur, rev, own, has, reward);
+        });
     return;
   }
   if (_fallbackRewardedAd && _fallbackRewardedAd->IsAdReady()) {
@@ -304,6 +308,7 @@ void AdsSDKObject::ResetRewardContext(bool clearCallback) {
     _owner.Reset();
     _hasOwner = false;
   }
+  _reward = {};
   _currency.clear();
   _revenue = engine::BigNumber(0);
   _didRewardCurrentAd = false;
@@ -337,13 +342,18 @@ void AdsSDKObject::OnPrimaryPaid(long long valueMicros) {
 
 void AdsSDKObject::HandleRewardGranted(Callback rewardCallback, const std::string& rewardCurrency,
                                        const engine::BigNumber& rewardRevenue,
-                                       const engine::Handle<const engine::Object>& owner, bool hasOwner) {
-  // A reward after the close, or a second one, finds no completion.
-  if (!Managers::Ads().IsShow || _didRewardCurrentAd) rewardCallback = nullptr;
+                                       const engine::Handle<const engine::Object>& owner, bool hasOwner,
+                                       const AdvertGrant& reward) {
+  // A reward after the close, or a second one, owes nothing and finds no completion.
+  const bool current = Managers::Ads().IsShow && !_didRewardCurrentAd;
+  if (!current) rewardCallback = nullptr;
   _didRewardCurrentAd = true;
   _callback = nullptr;
   SendAdDebugMessage("reward entered", rewardCurrency);
-  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner);
+  // Owed in the reward's frame, with the counts below: the completion pays it.
+  if (current) reward.Owe();
+  const std::string owedKey = current && !reward.grant.kind.empty() ? reward.grant.key : std::string();
+  InvokeRewardCallback(std::move(rewardCallback), owner, hasOwner, owedKey);
   try {
     if (SDKManager* sdk = Managers::Sdk()) sdk->SendEvent("fb_ad", true, false);
     if (ServerManager* server = Managers::Server())
@@ -355,15 +365,17 @@ void AdsSDKObject::HandleRewardGranted(Callback rewardCallback, const std::strin
 }
 
 void AdsSDKObject::InvokeRewardCallback(Callback callback, const engine::Handle<const engine::Object>& owner,
-                                        bool hasOwner) {
+                                        bool hasOwner, const std::string& owedKey) {
   if (!callback) return;
   engine::Handle<AdsSDKObject> self(this);
   try {
     DeferredCallHelper::DelayCallBack(
         kRewardCallbackDelay,
-        [self, owner, hasOwner, callback = std::move(callback)] {
-          // A reward that outlived its scene (the advert component or its caller gone) does nothing.
+        [self, owner, hasOwner, owedKey, callback = std::move(callback)] {
+          // A reward that outlived its scene (the advert component or its caller gone) does nothing;
+          // nor does one whose owed grant a town's start has made meanwhile.
           if (!self || (hasOwner && !owner)) return;
+          if (!owedKey.empty() && !owed_grants::IsOwed(owedKey)) return;
           try {
             callback();
             self->SendAdDebugMessage("reward cb ok");

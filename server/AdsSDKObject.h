@@ -5,9 +5,11 @@
 //   later); failures back off 5, 10, ... 30 s; a failed fallback load is retried after 10 s.
 // - Shows: the primary advert when ready, else the fallback one, else the toast "Not prepared AD"
 //   (the completion never runs). A show asked for while an advert is on screen is refused.
-// - Reward: the completion 0.55 s later with touches blocked (dropped when its owner is gone),
-//   "fb_ad" to the analytics service, the audit line "RewardAD", the "Watch_AD" report and the
-//   remove-advert and auto-balloon offers.
+// - Reward: the caller's grant owed (its right spent first) in the reward's frame, the completion
+//   0.55 s later with touches blocked (dropped when its owner is gone: the grant stays owed for the
+//   town's next start), "fb_ad" to the analytics service, the audit line "RewardAD", the
+//   "Watch_AD" report and the remove-advert and auto-balloon offers. A reward after the close, or
+//   a second one, owes nothing and finds no completion.
 // Timers are named after what they run; arming one cancels a pending one of the same name.
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/math/BigNumber.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/NamedTimers.h"
+#include "server/AdvertisingManager.h"
 
 // One consent call of the primary network's mediation adapters (a setting).
 struct AdConsentCall {
@@ -49,8 +52,8 @@ class AdsSDKObject : public engine::Component {
   void OnDestroy() override;
 
   void Init();
-  void ShowRewardedAd(Callback callback, const std::string& currency, const engine::BigNumber& revenue,
-                      const engine::Object* owner = nullptr);
+  void ShowRewardedAd(AdvertGrant reward, Callback callback, const std::string& currency,
+                      const engine::BigNumber& revenue, const engine::Object* owner = nullptr);
   void ShowFallbackAd();
   void LoadRewardedAd();
   void LoadFallbackRewardedAd();
@@ -61,9 +64,11 @@ class AdsSDKObject : public engine::Component {
   void HandleRewardedAdLoadTimeout();
   void HandleRewardGranted(Callback rewardCallback, const std::string& rewardCurrency,
                            const engine::BigNumber& rewardRevenue,
-                           const engine::Handle<const engine::Object>& owner = {}, bool hasOwner = false);
+                           const engine::Handle<const engine::Object>& owner = {}, bool hasOwner = false,
+                           const AdvertGrant& reward = {});
+  // owedKey: the owed grant the completion makes (empty: none).
   void InvokeRewardCallback(Callback callback, const engine::Handle<const engine::Object>& owner = {},
-                            bool hasOwner = false);
+                            bool hasOwner = false, const std::string& owedKey = {});
   void BeginRewardedAdShow();
   void EndRewardedAdShow(bool clearCallback);
   void ResetRewardContext(bool clearCallback);
@@ -96,6 +101,7 @@ class AdsSDKObject : public engine::Component {
   int _rewardedAdRetryAttempt = 0;
   std::shared_ptr<engine::platform::FallbackRewardedAd> _fallbackRewardedAd;
   Callback _callback;
+  AdvertGrant _reward;
   std::string _currency;
   engine::BigNumber _revenue;
   engine::Handle<const engine::Object> _owner;

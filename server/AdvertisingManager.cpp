@@ -11,17 +11,25 @@ void AdvertisingManager::Init() {
   if (AdsSDKObject* ads = _Ads.Get()) ads->Init();
 }
 
-void AdvertisingManager::ShowAds(std::function<void()> callback, const std::string& currency,
+void AdvertGrant::Owe() const {
+  if (spend) spend();
+  if (!grant.kind.empty()) owed_grants::Owe(grant);
+}
+
+void AdvertisingManager::ShowAds(AdvertGrant reward, std::function<void()> callback, const std::string& currency,
                                  const engine::BigNumber& revenue, const engine::Object* owner) {
   if (Managers::IAP().Apply_RemoveAD) {
-    SkipAD(callback, currency);
+    SkipAD(reward, callback, currency);
     return;
   }
-  if (AdsSDKObject* ads = _Ads.Get()) ads->ShowRewardedAd(std::move(callback), currency, revenue, owner);
+  if (AdsSDKObject* ads = _Ads.Get())
+    ads->ShowRewardedAd(std::move(reward), std::move(callback), currency, revenue, owner);
   else Managers::Game().SendMessage("Not prepared AD");  // no advert component: no advert can be ready
 }
 
-void AdvertisingManager::SkipAD(const std::function<void()>& callback, const std::string& currency) {
+void AdvertisingManager::SkipAD(const AdvertGrant& reward, const std::function<void()>& callback,
+                                const std::string& currency) {
+  reward.Owe();
   if (callback) callback();
   AdsSDKObject::AfterReward(currency);
 }

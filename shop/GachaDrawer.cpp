@@ -41,7 +41,9 @@ AdvertisingBalloon* Balloon() { return engine::FindInLoadedScenes<AdvertisingBal
 
 }  // namespace
 
-std::optional<std::string> GachaDrawer::DrawFurniture() {
+std::optional<std::string> GachaDrawer::DrawFurniture() { return DrawShopFurniture(); }
+
+std::optional<std::string> GachaDrawer::DrawShopFurniture() {
   DataManager& data = Managers::Data();
   const int32_t level = PlayerLevelOr(1);
   std::vector<int32_t> openSets;
@@ -65,7 +67,10 @@ std::optional<std::string> GachaDrawer::DrawFromADFurniture() {
 std::optional<Json_Model_Customize> GachaDrawer::DrawCostume() {
   const Popup_Customize* popup = Managers::UI().PopupInstance<Popup_Customize>("Popup_Customize");
   if (!popup) return std::nullopt;
-  const int category = static_cast<int>(popup->CurrentCategory());
+  return DrawCostumeOf(static_cast<int>(popup->CurrentCategory()));
+}
+
+std::optional<Json_Model_Customize> GachaDrawer::DrawCostumeOf(int category) {
   std::vector<Json_Model_Customize> candidates;
   for (const auto& row : DataFinder::Customize().GetAvailableCostumes())
     if (row && row->Category == category) candidates.push_back(*row);

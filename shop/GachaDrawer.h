@@ -15,10 +15,13 @@ class GachaDrawer : public engine::Component {
  public:
   // Shop furniture of category 3 whose set has a shop slot open at the player's level.
   std::optional<std::string> DrawFurniture();
+  static std::optional<std::string> DrawShopFurniture();
   // Furniture bought with adverts (Money 2) of category 3, 4 or 5.
   std::optional<std::string> DrawFromADFurniture();
   // An available costume of the open costume popup's category.
   std::optional<Json_Model_Customize> DrawCostume();
+  // An available costume of that category.
+  static std::optional<Json_Model_Customize> DrawCostumeOf(int category);
   // Furniture of set 14 + the travel destination (destinations 0 to 3).
   std::optional<std::string> DrawTravel();
   // A station skin that is no default skin.

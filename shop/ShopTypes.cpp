@@ -1,5 +1,6 @@
 #include "shop/ShopTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "shop/delivery/Popup_Delivery.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "shop/gacha/Popup_GachaLevel.h"
@@ -9,6 +10,7 @@
 
 void RegisterShopTypes() {
   Popup_Gacha::Register();
+  owed_grants::RegisterPayer(Popup_Gacha::kBonusKind, &Popup_Gacha::PayBonus);
   Popup_GachaLevelUp::Register();
   Popup_GachaLevelInfo::Register();
   RegisterSetPopups();

@@ -12,6 +12,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
@@ -308,7 +309,14 @@ void Popup_Mailbox::ViewAD() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || !player->DailyMailAd) return;
   engine::Handle<Popup_Mailbox> self(this);
+  // The day's advert is spent at its reward, with its diamonds owed: the claim carries the player
+  // row with the flag cleared, now or at the next start.
   Managers::Ads().ShowAds(
+      {owed_grants::DiamondGrant(kAdvertGrant, "Mail_AD_Diamond", 0, engine::BigNumber(50), "ADReward_Mail"),
+       [] {
+         if (Json_Client_Player* row = Managers::Data().PlayerData()) row->DailyMailAd = false;
+         Managers::Data().Save(StorableDataType::Player, false);
+       }},
       [self] {
         if (Popup_Mailbox* popup = self.Get()) popup->CompleteAD();
       },
@@ -316,22 +324,17 @@ void Popup_Mailbox::ViewAD() {
 }
 
 void Popup_Mailbox::CompleteAD() {
-  DataManager& data = Managers::Data();
-  RecordList<Json_Client_Player> copy = ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
-  if (copy.empty() || !copy.front()) return;
-  copy.front()->DailyMailAd = false;
-  Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
   engine::Handle<Popup_Mailbox> self(this);
-  const bool sent = Managers::Game().EarnDiamond("Mail_AD_Diamond", 0, 50, "ADReward_Mail", std::move(dump), [self] {
-    if (Popup_Mailbox* popup = self.Get()) {
-      popup->EarnComplete();
-    } else if (Managers::Instance()) {
-      // The reward came after the mailbox closed: the flag is still cleared.
-      if (Json_Client_Player* player = Managers::Data().PlayerData()) player->DailyMailAd = false;
+  owed_grants::Pay(kAdvertGrant, nullptr, true, [self](bool paid) {
+    // A claim refused now is undone: nothing owed, the day's advert to watch again.
+    if (!paid && owed_grants::IsOwed(kAdvertGrant)) {
+      owed_grants::Settle(kAdvertGrant);
+      if (Json_Client_Player* player = Managers::Data().PlayerData()) player->DailyMailAd = true;
       Managers::Data().Save(StorableDataType::Player, false);
+      return;
     }
-  }, true, nullptr);
-  (void)sent;  // a repeat while the first waits is refused; the flag stays set
+    if (Popup_Mailbox* popup = self.Get()) popup->EarnComplete();
+  });
 }
 
 void Popup_Mailbox::EarnComplete() {

@@ -132,6 +132,8 @@ class Box_MailAD : public engine::Component, public ICustomUpdate {
 
 class Popup_Mailbox : public SystemPopup {
  public:
+  // The daily advert's 50 diamonds, owed from its reward until the server pays them.
+  static constexpr const char* kAdvertGrant = "MailAD_Diamond";
   Popup_Mailbox() : SystemPopup("Mailbox") {}
 
   engine::GameObject* _panel_Mail = nullptr;

@@ -22,9 +22,12 @@ namespace {
 
 constexpr char kEntrySeparator = '@';
 constexpr char kFieldSeparator = '/';
+constexpr char kCauseSeparator = ':';
 constexpr const char* kMoney = "Money";
 constexpr const char* kDiamond = "Diamond";
 constexpr const char* kItem = "Item";
+constexpr const char* kCostume = "Costume";
+constexpr const char* kFurniture = "Furniture";
 
 std::map<std::string, Payer>& Payers() {
   static std::map<std::string, Payer> payers;
@@ -64,9 +67,12 @@ void AskDiamonds(const Grant& grant, engine::GameObject* effectTarget, bool isEf
   if (!players.empty() && players.front()) Clear(*players.front(), grant.key);
   auto finish = std::make_shared<std::function<void(bool)>>(std::move(done));
   const std::string key = grant.key;
+  const auto colon = grant.cause.find(kCauseSeparator);
+  const std::string reason = grant.cause.substr(0, colon);
+  const std::string cause = colon == std::string::npos ? grant.cause : grant.cause.substr(colon + 1);
   const bool sent = Managers::Game().EarnDiamond(
-      grant.cause, static_cast<int32_t>(engine::text::ParseInt(grant.id).value_or(0)),
-      engine::text::ParseDouble(grant.amount.ToString()).value_or(0), grant.cause,
+      reason, static_cast<int32_t>(engine::text::ParseInt(grant.id).value_or(0)),
+      engine::text::ParseDouble(grant.amount.ToString()).value_or(0), cause,
       ServerManager::CreateDump("Player", RecordRowsToJson(players)),
       [key, finish] {
         ClearLive(key);
@@ -91,6 +97,16 @@ bool Make(const Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
   }
   if (grant.kind == kItem) {
     Managers::Game().GainPlayerItem(grant.id, grant.cause, grant.amount);
+    return true;
+  }
+  if (grant.kind == kFurniture) {
+    Managers::Game().UpdateFurnitureQty(grant.id,
+                                        static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)),
+                                        grant.cause, true, true);
+    return true;
+  }
+  if (grant.kind == kCostume) {
+    Managers::Game().GainCustomize(grant.id, grant.cause);
     return true;
   }
   const auto payer = Payers().find(grant.kind);
@@ -123,9 +139,33 @@ void Owe(Grant grant) {
   Managers::Data().Save(StorableDataType::Player, false);
 }
 
+Grant MoneyGrant(std::string_view key, MoneyType type, const engine::BigNumber& amount, std::string_view cause) {
+  if (type == MoneyType::Diamond) return Grant{std::string(key), kDiamond, "0", amount, std::string(cause)};
+  return Grant{std::string(key), kMoney, engine::text::FormatInt(static_cast<int64_t>(type)), amount,
+               std::string(cause)};
+}
+
+Grant DiamondGrant(std::string_view key, std::string_view reason, int32_t subId, const engine::BigNumber& amount,
+                   std::string_view cause) {
+  std::string both(reason);
+  if (cause != reason) both += kCauseSeparator + std::string(cause);
+  return Grant{std::string(key), kDiamond, engine::text::FormatInt(subId), amount, std::move(both)};
+}
+
+Grant ItemGrant(std::string_view key, std::string_view item, const engine::BigNumber& amount, std::string_view cause) {
+  return Grant{std::string(key), kItem, std::string(item), amount, std::string(cause)};
+}
+
+Grant FurnitureGrant(std::string_view key, std::string_view furniture, int32_t qty, std::string_view cause) {
+  return Grant{std::string(key), kFurniture, std::string(furniture), engine::BigNumber(qty), std::string(cause)};
+}
+
+Grant CostumeGrant(std::string_view key, std::string_view costume, std::string_view cause) {
+  return Grant{std::string(key), kCostume, std::string(costume), engine::BigNumber(1), std::string(cause)};
+}
+
 void OweMoney(std::string_view key, MoneyType type, const engine::BigNumber& amount, std::string_view cause) {
-  if (type == MoneyType::Diamond) Owe(Grant{std::string(key), kDiamond, "0", amount, std::string(cause)});
-  else Owe(Grant{std::string(key), kMoney, engine::text::FormatInt(static_cast<int64_t>(type)), amount, std::string(cause)});
+  Owe(MoneyGrant(key, type, amount, cause));
 }
 
 bool Clear(Json_Client_Player& player, std::string_view key) {
@@ -138,6 +178,16 @@ bool Clear(Json_Client_Player& player, std::string_view key) {
   }
   return false;
 }
+
+bool IsOwed(std::string_view key) {
+  const Json_Client_Player* player = LivePlayer();
+  if (!player) return false;
+  for (const Grant& grant : Owed(*player))
+    if (grant.key == key) return true;
+  return false;
+}
+
+void Settle(std::string_view key) { ClearLive(std::string(key)); }
 
 void Pay(std::string_view key, engine::GameObject* effectTarget, bool isEffect, std::function<void(bool paid)> done) {
   Json_Client_Player* player = LivePlayer();
@@ -164,17 +214,22 @@ void Pay(std::string_view key, engine::GameObject* effectTarget, bool isEffect, 
 void PayOwed() {
   Json_Client_Player* player = LivePlayer();
   if (!player) return;
-  std::optional<Grant> diamonds;
   for (const Grant& grant : Owed(*player)) {
-    if (grant.kind == kDiamond) {
-      if (!diamonds) diamonds = grant;
-      continue;
-    }
+    if (grant.kind == kDiamond) continue;
     engine::Debug::Log("[Owed] " + grant.key + " : " + grant.amount.ToString() + " " + grant.cause + " made now");
     Pay(grant.key, nullptr, false);
   }
+  // The diamonds one at a time (a payer above may have owed some): the same claim is not asked
+  // again while it waits.
+  player = LivePlayer();
+  std::optional<Grant> diamonds;
+  if (player)
+    for (const Grant& grant : Owed(*player))
+      if (grant.kind == kDiamond) {
+        diamonds = grant;
+        break;
+      }
   if (!diamonds) return;
-  // The diamonds one at a time: the same claim is not asked again while it waits.
   engine::Debug::Log("[Owed] " + diamonds->key + " : " + diamonds->amount.ToString() + " diamonds asked now");
   Pay(diamonds->key, nullptr, false, [](bool paid) {
     if (paid) PayOwed();

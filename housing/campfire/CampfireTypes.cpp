@@ -1,5 +1,6 @@
 #include "housing/campfire/CampfireTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "housing/campfire/CampfireFurnitureBoxView.h"
 #include "housing/campfire/NPC_Campfire.h"
@@ -20,4 +21,5 @@ void RegisterCampfireTypes() {
   Popup_Campfire::Register();
   ComponentRegistry::Register<Popup_CampfireSkipTime>("Popup_CampfireSkipTime");
   Popup_CampfireSkipTime::Register();
+  owed_grants::RegisterPayer(Popup_CampfireSkipTime::kAdvertKind, &Popup_CampfireSkipTime::PayAdvertSkip);
 }

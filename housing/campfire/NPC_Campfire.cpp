@@ -130,6 +130,20 @@ void NPC_Campfire::CheckState() {
 
 void NPC_Campfire::UpdateTimeData() { Managers::Time().UpdateNowTime(kSaveTimeName, static_cast<float>(CurTime())); }
 
+void NPC_Campfire::SkipSavedTime(int seconds) {
+  NPC_Campfire* keeper = Managers::Character().Campfire.Get();
+  Json_Client_SavedTime* timer = Timer();
+  if (keeper && keeper->IsTimeBound()) {
+    keeper->SkipTime(seconds);
+    if (!Managers::Data().IsDataLoading) {
+      keeper->UpdateTimeData();
+      return;
+    }
+  }
+  // The keeper's time came from these seconds and their stamp: both lose the same.
+  if (timer) timer->SavedTime -= seconds;
+}
+
 void NPC_Campfire::BindTimeSaveHandler() {
   UpdateTimeData();
   auto& tick = Managers::Time().ePeriodicUpdate;

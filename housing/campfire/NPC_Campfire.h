@@ -70,6 +70,9 @@ class NPC_Campfire : public NPC, public ICustomUpdate, public ITimeSavable {
   void CancelFurniture();
   void SetTime(int time) { _savedTime = static_cast<float>(time); }
   void SkipTime(int time) { _savedTime -= static_cast<float>(time); }
+  // Takes seconds off the fire: the keeper's time, stamped into the saved timer while it runs; the
+  // saved seconds themselves while the town starts (no stamp is taken then) or with no keeper.
+  static void SkipSavedTime(int seconds);
   void FinishCampfire();
 
   // ---- rewards

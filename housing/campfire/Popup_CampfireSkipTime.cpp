@@ -8,10 +8,12 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/BigNumber.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -67,18 +69,27 @@ void Popup_CampfireSkipTime::ShowAD() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || player->CampfireADCount < 1) return;
   engine::Handle<Popup_CampfireSkipTime> self(this);
+  // The skip is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, "", engine::BigNumber(kAdSkipTime), kCause}},
       [self] {
         if (Popup_CampfireSkipTime* popup = self.Get()) popup->CompleteAD();
       },
       kCause, engine::BigNumber(kAdSkipTime), this);
 }
 
+void Popup_CampfireSkipTime::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  DataManager& data = Managers::Data();
+  if (Json_Client_Player* player = data.PlayerData()) player->CampfireADCount -= 1;
+  NPC_Campfire::SkipSavedTime(static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  // The day's count and the stamped timer in one frame.
+  data.Save(StorableDataType::Player, false);
+  data.Save(StorableDataType::SavedTime, false);
+}
+
 void Popup_CampfireSkipTime::CompleteAD() {
-  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->CampfireADCount -= 1;
-  Managers::Data().Save(StorableDataType::Player, false);
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
   UpdateText();
-  if (NPC_Campfire* keeper = Keeper()) keeper->SkipTime(kAdSkipTime);
   Hide();
 }
 

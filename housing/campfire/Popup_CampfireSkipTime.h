@@ -3,11 +3,13 @@
 // takes 30 minutes off (10 a day), or diamonds end the fire at one per whole minute left (none
 // under a minute). The diamond skip asks the server for "Campfire_Skip" with the whole minutes as
 // the sub id; the fire ends only once the server has taken the diamonds, and a refused spend
-// leaves it burning with its timer running.
+// leaves it burning with its timer running. The advert's skip is owed from the advert's reward and
+// made with the day's count, the keeper's timer stamped and saved with it.
 #include <string>
 #include <vector>
 
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ICustomUpdate.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +21,11 @@ class Popup_CampfireSkipTime : public SystemPopup, public ICustomUpdate {
   static constexpr int kAdPerDay = 10;
   static constexpr const char* kDiamondReason = "Campfire_Skip";
   static constexpr const char* kCause = "CampfireSkip";
+  static constexpr const char* kAdvertGrant = "CampfireSkipAD";
+  static constexpr const char* kAdvertKind = "CampfireAdvertSkip";
+
+  // An advert's skip (the seconds as amount): the day's count and the fire's time, saved together.
+  static void PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   Popup_CampfireSkipTime() : SystemPopup("CampfireSkipTime") {}
 

@@ -1,5 +1,6 @@
 #include "housing/expansion/ExpansionTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Text.h"
@@ -15,4 +16,5 @@ void RegisterExpansionTypes() {
   ComponentRegistry::RegisterOperation<UI_PlacementArea>("ShowPopup", &UI_PlacementArea::ShowPopup);
   ComponentRegistry::RegisterOperation<UI_PlacementArea>("Complete", &UI_PlacementArea::Complete);
   Popup_PlacementAreaConfirm::Register();
+  owed_grants::RegisterPayer(PlacementAreaUpdater::kAdvertKind, &PlacementAreaUpdater::PayAdvertSkip);
 }

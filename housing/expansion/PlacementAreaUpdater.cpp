@@ -13,6 +13,7 @@
 #include "data/handlers/LibraryDataHandler.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
@@ -135,6 +136,20 @@ void PlacementAreaUpdater::ChangeState(PlacementAreaState state) {
 void PlacementAreaUpdater::GainAdvertisingReward() {
   if (TimeKeeper* keeper = _timeKeeper.Get()) keeper->ReduceTime(kAdvertSkipSeconds);
   WriteTime();
+}
+
+void PlacementAreaUpdater::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  DataManager& data = Managers::Data();
+  if (Json_Client_Player* player = data.PlayerData()) player->ExpandADCount -= 1;
+  auto* updater = dynamic_cast<PlacementAreaUpdater*>(Managers::Grid().AreaUpdater.Get());
+  if (TimeKeeper* keeper = updater ? updater->_timeKeeper.Get() : nullptr; keeper && keeper->Data()) {
+    updater->GainAdvertisingReward();
+  } else if (auto timer = DataFinder::General().FindSavedTimeBy(kTimerName, true)) {
+    // The seconds counted as of the timer's stamp: the start's catch-up adds the time since.
+    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+  }
+  data.Save(StorableDataType::Player, false);
+  data.Save(StorableDataType::SavedTime, false);
 }
 
 void PlacementAreaUpdater::WriteTime() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/ICollectible.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandleJson.h"
@@ -29,6 +30,12 @@ class PlacementAreaUpdater : public engine::Component, public ICollectible {
   static constexpr int32_t kSecondsPerExpansion = 600;
   static constexpr int32_t kAdvertSkipSeconds = 1800;
   static constexpr const char* kFriendName = "NPC_003";
+  static constexpr const char* kAdvertGrant = "WoodsmanAD";
+  static constexpr const char* kAdvertKind = "WoodsmanAdvertSkip";
+
+  // An advert's skip (the seconds as amount): the day's count and the clearing's time, saved
+  // together.
+  static void PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   engine::Handle<engine::SkeletonRenderer> _woodman;
   engine::Handle<engine::GameObject> _musicalEffect;

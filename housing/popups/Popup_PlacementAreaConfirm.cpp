@@ -230,7 +230,10 @@ void Popup_PlacementAreaConfirm::TutorialRunning() {
 void Popup_PlacementAreaConfirm::ShowAds() {
   if (AdvertsLeft() < 1) return;
   engine::Handle<Popup_PlacementAreaConfirm> self(this);
+  // The skip is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{PlacementAreaUpdater::kAdvertGrant, PlacementAreaUpdater::kAdvertKind, "",
+        engine::BigNumber(PlacementAreaUpdater::kAdvertSkipSeconds), kAdvertPlacement}},
       [self] {
         if (Popup_PlacementAreaConfirm* popup = self.Get()) popup->CompleteAD();
       },
@@ -238,10 +241,8 @@ void Popup_PlacementAreaConfirm::ShowAds() {
 }
 
 void Popup_PlacementAreaConfirm::CompleteAD() {
-  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->ExpandADCount -= 1;
-  Managers::Data().Save(StorableDataType::Player, false);
+  owed_grants::Pay(PlacementAreaUpdater::kAdvertGrant, nullptr, false);
   PlacementAreaUpdater* updater = Updater();
-  if (updater) updater->GainAdvertisingReward();
   SetRunning();
   if (updater && updater->RemainingTime() <= 0) SetComplatable();
 }

@@ -1,5 +1,6 @@
 #include "housing/residents/ResidentTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "housing/residents/Btn_ResidentHousing.h"
 #include "housing/residents/Furniture_ResidentArea.h"
@@ -49,6 +50,7 @@ void RegisterResidentTypes() {
   Popup_ResidentSlotPurchaseConfirm::Register();
   ComponentRegistry::Register<Popup_ResidentWaitingAD>("Popup_ResidentWaitingAD");
   Popup_ResidentWaitingAD::Register();
+  owed_grants::RegisterPayer(Popup_ResidentWaitingAD::kAdvertKind, &Popup_ResidentWaitingAD::PayAdvertSkip);
 
   ComponentRegistry::Register<Box_ResidentHousing>("Box_ResidentHousing");
   ComponentRegistry::Register<ResidentHousingBoxView>("ResidentHousingBoxView");
@@ -64,6 +66,7 @@ void RegisterResidentTypes() {
   Popup_NotEnoughResidentArea::Register();
   ComponentRegistry::Register<Popup_SkipConstructionTime>("Popup_SkipConstructionTime");
   Popup_SkipConstructionTime::Register();
+  owed_grants::RegisterPayer(Popup_SkipConstructionTime::kAdvertKind, &Popup_SkipConstructionTime::PayAdvertSkip);
   ComponentRegistry::Register<Popup_ResidentExpelConfirm>("Popup_ResidentExpelConfirm");
   Popup_ResidentExpelConfirm::Register();
 

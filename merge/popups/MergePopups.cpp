@@ -1,5 +1,6 @@
 #include "merge/popups/MergePopups.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "merge/popups/Box_MergeInventory.h"
 #include "merge/popups/Box_MergeShop.h"
@@ -38,8 +39,10 @@ void RegisterMergePopups() {
   Popup_MergeInventory::Register();
   Popup_MergeInventoryPurchase::Register();
   Popup_MergeEnergy::Register();
+  owed_grants::RegisterPayer(Popup_MergeEnergy::kAdvertKind, &Popup_MergeEnergy::PayAdvert);
   Popup_MergeMissionReroll::Register();
   Popup_MergeMissionAds::Register();
+  owed_grants::RegisterPayer(Popup_MergeMissionAds::kAdvertKind, &Popup_MergeMissionAds::PayAdvertSkip);
   Popup_MergeShop::Register();
   Popup_MergeShopConfirm::Register();
   Popup_PossibleMerges::Register();

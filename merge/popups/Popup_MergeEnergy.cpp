@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataManager.h"
 #include "engine/math/BigNumber.h"
 #include "engine/text/Format.h"
@@ -71,17 +72,34 @@ void Popup_MergeEnergy::OnShowRewardedAd() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || player->DessertCage_ChargeEnergeCount < 1) return;
   engine::Handle<Popup_MergeEnergy> self(this);
+  // The energy is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, "", engine::BigNumber(kEnergyValue), "MergeEnergy"}},
       [self] {
         if (Popup_MergeEnergy* popup = self.Get()) popup->CompleteAD();
       },
       "MergeEnergy", engine::BigNumber(1), this);
 }
 
-void Popup_MergeEnergy::CompleteAD() {
-  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->DessertCage_ChargeEnergeCount -= 1;
+void Popup_MergeEnergy::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+    player->DessertCage_ChargeEnergeCount -= 1;
+    player->MergeEnergy += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+  }
   Managers::Data().Save(StorableDataType::Player, false);
-  GainEnergy();
+}
+
+void Popup_MergeEnergy::CompleteAD() {
+  // The open counter takes the energy in this frame; without one the record does.
+  if (_mergeEnergy) {
+    if (Json_Client_Player* player = Managers::Data().PlayerData()) player->DessertCage_ChargeEnergeCount -= 1;
+    Managers::Data().Save(StorableDataType::Player, false);
+    GainEnergy();
+    owed_grants::Settle(kAdvertGrant);
+    return;
+  }
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
+  Hide();
 }
 
 void Popup_MergeEnergy::GainEnergy() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/HandleJson.h"
 
 namespace engine::ui {
@@ -21,6 +22,10 @@ class Popup_MergeEnergy : public SystemPopup {
   static constexpr int kEnergyValue = 30;
   static constexpr int kDiamondPrice = 30;
   static constexpr int kDailyAdverts = 5;
+  // The advert's energy, owed from its reward: paid with the day's advert spent.
+  static constexpr const char* kAdvertGrant = "MergeEnergyAD";
+  static constexpr const char* kAdvertKind = "MergeEnergyAdvert";
+  static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   Popup_MergeEnergy() : SystemPopup("MergeEnergy") {}
 

@@ -4,13 +4,17 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/math/BigNumber.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "merge/ui/MergeMission.h"
 #include "server/AdvertisingManager.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
 
 void Popup_MergeMissionAds::OnEnable() {
   SystemPopup::OnEnable();
@@ -28,18 +32,31 @@ void Popup_MergeMissionAds::Init(MergeMission* mission) {
 void Popup_MergeMissionAds::ViewAD() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || player->MergeMissionADCount < 1) return;
+  MergeMission* card = _targetMergeMission.Get();
+  if (!card) return;
   engine::Handle<Popup_MergeMissionAds> self(this);
+  // The skip is owed from the advert's reward on: the card by its reroll timer.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, card->TimerName(), engine::BigNumber(MergeMission::kRerollTime),
+        "MergeMissionSkip"}},
       [self] {
         if (Popup_MergeMissionAds* popup = self.Get()) popup->CompleteAD();
       },
       "MergeMissionSkip", engine::BigNumber(MergeMission::kRerollTime), this);
 }
 
+void Popup_MergeMissionAds::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  DataManager& data = Managers::Data();
+  if (Json_Client_Player* player = data.PlayerData()) player->MergeMissionADCount -= 1;
+  // Counted as of the timer's stamp (a card's running keeper shares the row and stamps it).
+  if (auto timer = DataFinder::General().FindSavedTimeBy(grant.id, false))
+    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+  data.Save(StorableDataType::Player, false);
+  data.Save(StorableDataType::SavedTime, false);
+}
+
 void Popup_MergeMissionAds::CompleteAD() {
-  if (Json_Client_Player* player = Managers::Data().PlayerData()) player->MergeMissionADCount -= 1;
-  Managers::Data().Save(StorableDataType::Player, false);
-  if (MergeMission* card = _targetMergeMission.Get()) card->ReduceRerollTime();
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
   Hide();
 }
 

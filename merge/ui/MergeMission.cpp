@@ -83,12 +83,16 @@ void MergeMission::Init(MergeMissionView* mergeMissionView, std::shared_ptr<Json
   SetTimeKeeper();
 }
 
+std::string MergeMission::TimerName() const {
+  return (_boardType == MergeBoardType::Event ? "EventMergeMission_" : "MergeMission_") +
+         engine::text::FormatInt(_data ? _data->Index : 0);
+}
+
 void MergeMission::SetTimeKeeper() {
   if (!_timeKeeper) _timeKeeper = gameObject()->GetComponent<TimeKeeper>();
   TimeKeeper* keeper = _timeKeeper.Get();
   if (!keeper || !_data) return;
-  const std::string name = (_boardType == MergeBoardType::Event ? "EventMergeMission_" : "MergeMission_") +
-                           engine::text::FormatInt(_data->Index);
+  const std::string name = TimerName();
   keeper->Unbind();
   keeper->Init(name, kRerollTime);
   keeper->eElapsed.RemoveAllOf(this);
@@ -311,10 +315,6 @@ void MergeMission::StartReroll() {
   PerformRerollPanel();
   SetMission();
   CheckCondition();
-}
-
-void MergeMission::ReduceRerollTime() {
-  if (TimeKeeper* keeper = _timeKeeper.Get()) keeper->ReduceTime(kRerollTime);
 }
 
 void MergeMission::TimeCompleted() {

@@ -65,7 +65,6 @@ class MergeMission : public engine::Component {
   void OnRerollButtonClicked();
   void OnShowAdsButtonClicked();
   void StartReroll();
-  void ReduceRerollTime();
   void TimeCompleted();
   void UpdateTimeText();
   void CheckBoardSlotCondition();
@@ -75,6 +74,8 @@ class MergeMission : public engine::Component {
   bool IsCompletable() const { return _isCompletable; }
   int32_t RewardValue() const { return _rewardValue; }
   const std::shared_ptr<Json_Client_MergeMission>& Data() const { return _data; }
+  // The saved timer of the card's reroll wait.
+  std::string TimerName() const;
   const std::vector<MergeMissionItem*>& Items() const { return _mergeMissionItemList; }
   engine::GameObject* CompleteBtn() const { return _completeBtn.Get(); }
 

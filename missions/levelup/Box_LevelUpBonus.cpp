@@ -2,6 +2,7 @@
 
 #include "core/popups/PopupLayout.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ResourceManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -75,9 +76,15 @@ void Box_LevelUpBonus::Obtainable() {
 
 void Box_LevelUpBonus::ShowAD() {
   const engine::Handle<Box_LevelUpBonus> self(this);
+  // The costume is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {owed_grants::CostumeGrant(GrantKey(), _costumeName, kCause)},
       [self] {
-        if (Box_LevelUpBonus* box = self.Get()) box->CompleteAD();
+        // The box grants the costume in this frame.
+        if (Box_LevelUpBonus* box = self.Get()) {
+          box->CompleteAD();
+          owed_grants::Settle(box->GrantKey());
+        }
       },
       kPlacement, engine::BigNumber(1), this);
 }
@@ -87,6 +94,8 @@ void Box_LevelUpBonus::CompleteAD() {
   ShowTaken();
   Managers::Game().GainCustomize(_costumeName, kCause);
 }
+
+std::string Box_LevelUpBonus::GrantKey() const { return "LevelUpBonusAD_" + _costumeName; }
 
 void Box_LevelUpBonus::ShowTaken() {
   _owned = true;

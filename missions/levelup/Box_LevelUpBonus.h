@@ -57,6 +57,8 @@ class Box_LevelUpBonus : public engine::Component {
   bool _isAD = false;
   bool _owned = false;
   std::string _costumeName;
+  // The owed costume's key of this box.
+  std::string GrantKey() const;
   engine::Handle<Popup_LevelUpBonus> _levelUpRewardPopup;
   engine::tween::TweenPtr _floatTweener;
   engine::ui::Image* _image = nullptr;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
@@ -10,12 +11,17 @@
 #include "core/Managers.h"
 #include "core/TimeManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/BonusStatHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/math/TruncateInt.h"
+#include "engine/text/Format.h"
+#include "engine/time/DateTime.h"
+#include "server/ServerTime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "missions/OfflineRewardManager.h"
@@ -23,6 +29,7 @@
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
 #include "state/MoneyType.h"
+#include "state/records/Json_Client_SavedTime.h"
 
 void Popup_OfflineReward::OnEnable() {
   SystemPopup::OnEnable();
@@ -66,19 +73,38 @@ void Popup_OfflineReward::GetADReward() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);
   const engine::BigNumber tripled = Managers::OfflineReward().OfflineReward() * engine::BigNumber(3);
   const engine::Handle<Popup_OfflineReward> self(this);
+  // The tripled coins are owed from the advert's reward on, with the moment that ends the time
+  // away they pay for (unix seconds).
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, engine::text::FormatInt(ServerTime::Now().ToUnixSeconds()), tripled,
+        "ADReward_Offline"}},
       [self] {
         if (Popup_OfflineReward* popup = self.Get()) popup->CompleteAD();
       },
       "OfflineReward", tripled);
 }
 
+void Popup_OfflineReward::PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
+  Managers::Game().GainMoney(MoneyType::Coin, grant.amount, grant.cause, effectTarget, isEffect, false, false);
+  // The time away is paid up to the advert: the next return counts from there.
+  const std::optional<int64_t> at = engine::text::ParseInt(grant.id);
+  auto timer = DataFinder::General().FindSavedTimeBy(OfflineRewardManager::kSaveTimeName, true);
+  if (timer && at && engine::DateTime::InCalendar(*at)) {
+    timer->EndTime = engine::text::FormatDateTime(engine::DateTime::FromUnixSeconds(*at));
+    timer->SavedTime = 0;
+  }
+  Managers::Data().Save(StorableDataType::SavedTime, false);
+}
+
 void Popup_OfflineReward::CompleteAD() {
-  if (_isClaimed) return;
+  // Claimed already by the other button: the advert's coins are not paid as well.
+  if (_isClaimed) {
+    owed_grants::Settle(kAdvertGrant);
+    return;
+  }
   _isClaimed = true;
-  const engine::BigNumber tripled = Managers::OfflineReward().OfflineReward() * engine::BigNumber(3);
   Hide();
-  Managers::Game().GainMoney(MoneyType::Coin, tripled, "ADReward_Offline", nullptr, true, false, false);
+  owed_grants::Pay(kAdvertGrant, nullptr, true);
   SaveAndNextPopup();
 }
 

@@ -1,5 +1,6 @@
 #include "remodeling/cycle/RemodelingCycleTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "remodeling/cycle/Popup_Remodeling.h"
 #include "remodeling/cycle/Popup_RemodelingSkipTime.h"
@@ -20,4 +21,5 @@ void RegisterRemodelingCycleTypes() {
   Popup_Remodeling::Register();
   Popup_Remodeling_Confirm::Register();
   Popup_RemodelingSkipTime::Register();
+  owed_grants::RegisterPayer(Popup_RemodelingSkipTime::kAdvertKind, &Popup_RemodelingSkipTime::PayAdvertSkip);
 }

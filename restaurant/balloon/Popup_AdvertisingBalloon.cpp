@@ -30,11 +30,9 @@ void Popup_AdvertisingBalloon::Init() {
     _adValueTMP->SetText(TranslateHandler::GetPlayerLanguageCode() == "German" ? "<sprite=0>x3" : "<sprite=0>x 3");
 }
 
-void Popup_AdvertisingBalloon::PayLater(int minutes, const char* cause) {
-  // Owed from the tap on, saved at once: the coins come with the effect, or at the next start
-  // after a cut.
-  const std::string key = std::string("Balloon_") + cause;
-  owed_grants::OweMoney(key, MoneyType::Coin, _perMinValue * minutes, cause);
+std::string Popup_AdvertisingBalloon::GrantKey(const char* cause) { return std::string("Balloon_") + cause; }
+
+void Popup_AdvertisingBalloon::PayLater(const std::string& key) {
   engine::Handle<AdvertisingBalloon> balloon = _balloon;
   DeferredCallHelper::DelayCallBack(
       kPayDelay,
@@ -47,14 +45,21 @@ void Popup_AdvertisingBalloon::PayLater(int minutes, const char* cause) {
 
 void Popup_AdvertisingBalloon::Confirm() {
   if (_isHide) return;
-  PayLater(AdvertisingBalloon::kFreeMinutes, "Reward_Balloon");
+  // Owed from the tap on, saved at once: the coins come with the effect, or at the next start
+  // after a cut.
+  const std::string key = GrantKey(kFreeCause);
+  owed_grants::OweMoney(key, MoneyType::Coin, _perMinValue * AdvertisingBalloon::kFreeMinutes, kFreeCause);
+  PayLater(key);
   Hide();
 }
 
 void Popup_AdvertisingBalloon::ViewAD() {
   if (_isHide) return;
   engine::Handle<Popup_AdvertisingBalloon> self(this);
+  // Owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {owed_grants::MoneyGrant(GrantKey(kAdvertCause), MoneyType::Coin,
+                               _perMinValue * AdvertisingBalloon::kAdvertMinutes, kAdvertCause)},
       [self] {
         if (self) self->CompleteAD();
       },
@@ -62,7 +67,7 @@ void Popup_AdvertisingBalloon::ViewAD() {
 }
 
 void Popup_AdvertisingBalloon::CompleteAD() {
-  PayLater(AdvertisingBalloon::kAdvertMinutes, "ADReward_Balloon");
+  PayLater(GrantKey(kAdvertCause));
   Hide();
 }
 

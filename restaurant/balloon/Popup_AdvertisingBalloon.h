@@ -3,6 +3,8 @@
 // income per minute and offers ten minutes of it for free, or thirty after a rewarded advert.
 // Either button pays 0.55 s later (touches blocked meanwhile) and closes the popup at once; the
 // back key and the close button pay nothing. Closing sends the balloon back to wait 300 s.
+#include <string>
+
 #include "core/popups/PopupLayout.h"
 #include "engine/math/BigNumber.h"
 
@@ -14,6 +16,8 @@ class AdvertisingBalloon;
 class Popup_AdvertisingBalloon : public SystemPopup {
  public:
   static constexpr float kPayDelay = 0.55f;
+  static constexpr const char* kFreeCause = "Reward_Balloon";
+  static constexpr const char* kAdvertCause = "ADReward_Balloon";
 
   Popup_AdvertisingBalloon() : SystemPopup("AdvertisingBalloon") {}
 
@@ -35,5 +39,7 @@ class Popup_AdvertisingBalloon : public SystemPopup {
   void OnHideEffects() override;
 
  private:
-  void PayLater(int minutes, const char* cause);
+  // The owed coins of that key, kPayDelay later (touches blocked meanwhile).
+  void PayLater(const std::string& key);
+  static std::string GrantKey(const char* cause);
 };

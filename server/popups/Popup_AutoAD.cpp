@@ -4,6 +4,7 @@
 
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/ui/Text.h"
 #include "server/AdvertisingManager.h"
 #include "state/GameManager.h"
@@ -35,6 +36,7 @@ engine::Routine Popup_AutoAD::Countdown() {
   _countdown = {};
   engine::Handle<Popup_AutoAD> self(this);
   Managers::Ads().ShowAds(
+      {owed_grants::MoneyGrant(kGrantKey, MoneyType::FishCoin, engine::BigNumber(kFishCoins), "AutoAD")},
       [self] {
         if (self) self->CompleteAD();
       },
@@ -43,8 +45,7 @@ engine::Routine Popup_AutoAD::Countdown() {
 
 void Popup_AutoAD::CompleteAD() {
   Hide();
-  Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(kFishCoins), "AutoAD", nullptr, true, false,
-                             false);
+  owed_grants::Pay(kGrantKey, nullptr, true);
 }
 
 void Popup_AutoAD::OnCancle() {

@@ -13,6 +13,7 @@ class Popup_AutoAD : public SystemPopup {
  public:
   static constexpr int kCountdownFrom = 5;
   static constexpr int kFishCoins = 60;
+  static constexpr const char* kGrantKey = "Advert_AutoAD";
 
   Popup_AutoAD() : SystemPopup("AutoAD") {}
 

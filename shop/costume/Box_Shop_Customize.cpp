@@ -4,6 +4,7 @@
 #include "core/AtlasType.h"
 #include "core/AudioManager.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "data/DataFinder.h"
@@ -122,7 +123,12 @@ void Box_Shop_Customize::ViewAD() {
   }
   PlayButtonSound();
   engine::Handle<Box_Shop_Customize> self(this);
+  const auto& slots = Managers::Data().Client_ShopCustomizeSlotList;
+  if (slots.empty() || !slots.front() || !slots.front()->SlotAD) return;
+  // One advert, one costume: the slot stops being claimable at the advert's reward, its costume
+  // owed from then, saved together.
   Managers::Ads().ShowAds(
+      {owed_grants::CostumeGrant(kAdvertGrant, Data->CodeName, kAdvertCause), &Box_Shop_Customize::SpendAdvertSlot},
       [self] {
         if (Box_Shop_Customize* box = self.Get()) box->CompleteAD();
       },
@@ -130,16 +136,25 @@ void Box_Shop_Customize::ViewAD() {
 }
 
 void Box_Shop_Customize::CompleteAD() {
-  if (_costumePanel) _costumePanel->Complete_ViewAd_Customize(this);
+  // The reveal grants the slot's costume in this frame, the advert slot taken with it.
+  if (_costumePanel) {
+    _costumePanel->Complete_ViewAd_Customize(this);
+    owed_grants::Settle(kAdvertGrant);
+  } else {
+    owed_grants::Pay(kAdvertGrant, nullptr, false);
+  }
+}
+
+void Box_Shop_Customize::SpendAdvertSlot() {
+  auto& slots = Managers::Data().Client_ShopCustomizeSlotList;
+  if (slots.empty() || !slots.front()) return;
+  slots.front()->SlotAD = false;
+  Managers::Data().Save(StorableDataType::ShopCustomizeSlot, false);
 }
 
 void Box_Shop_Customize::View_AD_Complete() {
-  auto& slots = Managers::Data().Client_ShopCustomizeSlotList;
-  // One advert, one costume: the slot stops being claimable before the reveal opens.
-  if (slots.empty() || !slots.front() || !slots.front()->SlotAD) return;
-  slots.front()->SlotAD = false;
-  Managers::Data().Save(StorableDataType::ShopCustomizeSlot, false);
-  // The costume is granted with the slot taken, in this frame; the reveal shows it.
+  // The slot was taken at the advert's reward; the costume is granted in this frame, the reveal
+  // shows it.
   Popup_Gacha::Reveal(GachaType::Shop_Customize, "");
   CheckOwned();
   Managers::UI().SendToOpenPopup("Shop", "CheckCategoryNotice");

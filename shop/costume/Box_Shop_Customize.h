@@ -19,6 +19,12 @@ class ShopCostumePanel;
 
 class Box_Shop_Customize : public engine::Component {
  public:
+  // The advert slot's costume, owed from the advert's reward until the reveal grants it.
+  static constexpr const char* kAdvertGrant = "ShopCostumeAD";
+  static constexpr const char* kAdvertCause = "Purchase_Customize";
+  // The advert slot can no longer be claimed today, saved.
+  static void SpendAdvertSlot();
+
   engine::ui::Image* _icon = nullptr;
   engine::ui::Text* _nameTMP = nullptr;
   engine::ui::Text* _priceTMP = nullptr;

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/popups/PopupFacility.h"
 #include "data/DataManager.h"
 #include "engine/core/ComponentRegistry.h"
@@ -60,9 +61,12 @@ void Popup_RotationConfirm_Customize::Confirm() {
       break;
     case RotationState::ShowAds:
       player->ShopRotationCutomizeCount -= 1;
+      // The day's rotation was spent with the tap; the rotation is owed from the advert's reward on.
       Managers::Ads().ShowAds(
+          {{kAdvertGrant, kAdvertKind, "", engine::BigNumber(1), "Rotation_Customize"}},
           [self] {
-            if (Popup_RotationConfirm_Customize* popup = self.Get()) popup->Rotation();
+            owed_grants::Pay(kAdvertGrant, nullptr, false);
+            if (Popup_RotationConfirm_Customize* popup = self.Get()) popup->Hide();
           },
           "Rotation_Customize", engine::BigNumber(1), this);
       break;
@@ -96,6 +100,12 @@ void Popup_RotationConfirm_Customize::Confirm() {
       break;
   }
   data.Save(StorableDataType::Player, false);
+}
+
+void Popup_RotationConfirm_Customize::PayAdvert(const owed_grants::Grant&, engine::GameObject*, bool) {
+  if (ShopCostumePanel* panel = ShopCostumePanel::Current(); panel && panel->_customizeRotationController)
+    panel->_customizeRotationController->ChangeRotation();
+  else ShopCostumePanel::RotateSlots();
 }
 
 void Popup_RotationConfirm_Customize::Rotation() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 
 namespace engine::ui {
 class Image;
@@ -17,6 +18,10 @@ enum class RotationState { Free, ShowAds, Purchase, Disable };
 class Popup_RotationConfirm_Customize : public SystemPopup {
  public:
   static constexpr int32_t kPrice = 30;
+  // The advert's rotation, owed from its reward until the costumes rotate.
+  static constexpr const char* kAdvertGrant = "CostumeRotationAD";
+  static constexpr const char* kAdvertKind = "CostumeAdvertRotation";
+  static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   Popup_RotationConfirm_Customize() : SystemPopup("RotationConfirm_Customize") {}
 

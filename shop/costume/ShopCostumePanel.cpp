@@ -11,9 +11,11 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -22,8 +24,10 @@
 #include "shop/costume/Popup_RotationConfirm_Customize.h"
 #include "shop/costume/Popup_Shop_Buy_Customize.h"
 #include "shop/costume/ShopRotationController_Customize.h"
+#include "server/ServerTime.h"
 #include "shop/popup/Popup_Shop.h"
 #include "state/StorableDataType.h"
+#include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_ShopCustomizeSlot.h"
 
 namespace {
@@ -59,19 +63,34 @@ void ShopCostumePanel::CreateBox() {
   SetBox();
 }
 
-void ShopCostumePanel::DrawNumber() {
+bool ShopCostumePanel::DrawSlots() {
   auto& slots = Slots();
   for (const auto& slot : slots)
     if (slot) slot->CodeName.clear();
   std::vector<std::shared_ptr<Json_Model_Customize>> available = DataFinder::Customize().GetAvailableCostumes();
-  if (available.empty()) {
-    if (_emptyNotice) _emptyNotice->SetActive(true);
-    return;
-  }
+  if (available.empty()) return false;
   available = Murkhollow::Utils::Random::ShuffleList(available);
   for (std::size_t i = 0; i < slots.size(); ++i)
     if (slots[i]) slots[i]->CodeName = i < available.size() ? available[i]->CodeName : std::string();
   Managers::Data().Save(StorableDataType::ShopCustomizeSlot, false);
+  return true;
+}
+
+void ShopCostumePanel::DrawNumber() {
+  if (!DrawSlots() && _emptyNotice) _emptyNotice->SetActive(true);
+}
+
+void ShopCostumePanel::RotateSlots() {
+  auto& slots = Slots();
+  if (!slots.empty() && slots.front()) slots.front()->SlotAD = true;
+  Managers::Data().Save(StorableDataType::ShopCustomizeSlot, false);
+  DrawSlots();
+  // The rotation's wait starts again from now.
+  if (auto timer = DataFinder::General().FindSavedTimeBy(ShopRotationController_Customize::kSaveTimeName, true)) {
+    timer->SavedTime = 0;
+    timer->EndTime = engine::text::FormatDateTime(ServerTime::Now());
+  }
+  Managers::Data().Save(StorableDataType::SavedTime, false);
 }
 
 void ShopCostumePanel::SetBox() {

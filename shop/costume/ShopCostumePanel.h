@@ -28,6 +28,11 @@ class ShopCostumePanel : public ShopPanel {
 
   void CreateBox();
   void DrawNumber();
+  // Draws the slots' costumes anew from the available ones (false: none is available), saved.
+  static bool DrawSlots();
+  // A rotation with no costume shop on screen: the advert slot back, new costumes, the rotation's
+  // wait started again; saved.
+  static void RotateSlots();
   void SetBox();
   void UpdateBox();
   void Rotation_Customize();

@@ -47,6 +47,14 @@ void Box_Shop_Moneys::_adCount(int32_t count) {
   Managers::Data().Save(StorableDataType::Player, false);
 }
 
+void Box_Shop_Moneys::CountAdvert(MoneyType currency) {
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  const auto field = AdField(currency);
+  if (!player || !field) return;
+  player->*field += 1;
+  Managers::Data().Save(StorableDataType::Player, false);
+}
+
 void Box_Shop_Moneys::LoadRow() {
   for (const auto& row : Managers::Data().Model_ShopMoenySlotList)
     if (row && row->Index == _index) {
@@ -124,7 +132,11 @@ void Box_Shop_Moneys::ViewAD() {
     default: break;
   }
   engine::Handle<Box_Shop_Moneys> self(this);
+  // The advert counts at its reward and its grant is owed from then, saved together (the diamond
+  // claim carries the raised count): the completion popup grants it, or the next start does.
+  const MoneyType currency = Currency;
   Managers::Ads().ShowAds(
+      {Popup_Shop_Complete_Moneys::GrantOfAdvert(*this), [currency] { CountAdvert(currency); }},
       [self] {
         if (Box_Shop_Moneys* box = self.Get()) box->CompleteAD();
       },
@@ -132,9 +144,6 @@ void Box_Shop_Moneys::ViewAD() {
 }
 
 void Box_Shop_Moneys::CompleteAD() {
-  // The advert counts now and its grant is owed from now, saved together: the completion popup
-  // grants it 0.5 s later, or the next start does after a cut.
-  Popup_Shop_Complete_Moneys::OweAdvertGrant(*this);
   if (_moneysPanel) {
     _moneysPanel->_curBox = this;
     _moneysPanel->PurchaseComplete();
@@ -142,10 +151,7 @@ void Box_Shop_Moneys::CompleteAD() {
   View_AD_Complete();
 }
 
-void Box_Shop_Moneys::View_AD_Complete() {
-  _adCount(_adCount() + 1);
-  CheckSoldOut();
-}
+void Box_Shop_Moneys::View_AD_Complete() { CheckSoldOut(); }
 
 void Box_Shop_Moneys::OnSelected() {
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_Button);

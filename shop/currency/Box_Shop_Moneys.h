@@ -57,6 +57,8 @@ class Box_Shop_Moneys : public engine::Component {
   // Adverts watched today for the box's currency; other currencies read as the largest int.
   int32_t _adCount() const;
   void _adCount(int32_t count);
+  // One more advert of that currency watched today, saved.
+  static void CountAdvert(MoneyType currency);
 
  private:
   void LoadRow();

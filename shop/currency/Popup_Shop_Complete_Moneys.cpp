@@ -48,19 +48,17 @@ std::string Popup_Shop_Complete_Moneys::AdvertGrantKey(MoneyType currency) {
   }
 }
 
-void Popup_Shop_Complete_Moneys::OweAdvertGrant(const Box_Shop_Moneys& box) {
+owed_grants::Grant Popup_Shop_Complete_Moneys::GrantOfAdvert(const Box_Shop_Moneys& box) {
   const std::string key = AdvertGrantKey(box.Currency);
   switch (box.Currency) {
     case MoneyType::Coin:
-      owed_grants::OweMoney(key, MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes), "ADReward_ShopCoin");
-      break;
+      return owed_grants::MoneyGrant(key, MoneyType::Coin, Income() * engine::BigNumber(kAdCoinMinutes),
+                                     "ADReward_ShopCoin");
     case MoneyType::FishCoin:
-      owed_grants::OweMoney(key, MoneyType::FishCoin, engine::BigNumber(box.Value), "Purchase_FishCoin");
-      break;
+      return owed_grants::MoneyGrant(key, MoneyType::FishCoin, engine::BigNumber(box.Value), "Purchase_FishCoin");
     case MoneyType::Diamond:
-      owed_grants::OweMoney(key, MoneyType::Diamond, engine::BigNumber(kAdDiamonds), "Shop_AD_Diamond");
-      break;
-    default: break;
+      return owed_grants::MoneyGrant(key, MoneyType::Diamond, engine::BigNumber(kAdDiamonds), "Shop_AD_Diamond");
+    default: return {};
   }
 }
 

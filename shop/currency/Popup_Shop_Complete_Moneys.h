@@ -5,11 +5,12 @@
 // follows the server's acceptance), the coin and furniture-coin adverts locally, the diamond
 // advert through the server (30 diamonds), a diamond package's diamonds as a balance refresh. It
 // closes itself 1.5 s after the grant and has no back-key close. An advert's grant is owed in the
-// player row from the advert's end (OweAdvertGrant) until this popup makes it.
+// player row from the advert's reward (GrantOfAdvert) until this popup makes it.
 #include <cstdint>
 #include <string>
 
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/Object.h"
 #include "state/MoneyType.h"
 
@@ -35,8 +36,8 @@ class Popup_Shop_Complete_Moneys : public SystemPopup {
   void OnEnable() override;
   void Update() override;
 
-  // Records the grant of an advert box as owed (the amount at this moment), saved at once.
-  static void OweAdvertGrant(const Box_Shop_Moneys& box);
+  // The grant of an advert box (the amount at this moment).
+  static owed_grants::Grant GrantOfAdvert(const Box_Shop_Moneys& box);
   // The owed grant's key of an advert box's currency.
   static std::string AdvertGrantKey(MoneyType currency);
 

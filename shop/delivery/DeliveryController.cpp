@@ -340,6 +340,14 @@ void DeliveryController::RerollProcessing() {
 void DeliveryController::DeliveryProcessing() {
   if (IsProcessing || !_deliveryData || _deliveryData->IsDelivering || _deliveryData->IsReroll) return;
   BeginProcessing();
+  // The furniture is handed over and the wait starts in the frame the delivery is confirmed (the
+  // frame that reports it), the timer's first stamp and the records saved together; the box's
+  // flight only shows it.
+  UseFurniture();
+  _deliveryData->IsDelivering = true;
+  if (_timeKeeper) _timeKeeper->Init(TimerName(), kFourHour);
+  SaveDelivery();
+  Managers::Data().Save(StorableDataType::SavedTime, false);
   if (_balloonRect) _balloonRect->gameObject()->SetActive(true);
   const engine::Vector2 boxAt = _boxRect ? _boxRect->anchoredPosition : engine::Vector2{};
   const engine::Vector2 balloonAt = _balloonRect ? _balloonRect->anchoredPosition : engine::Vector2{};
@@ -360,7 +368,6 @@ void DeliveryController::DeliveryProcessing() {
   _deliverySeq->AppendCallback([self] {
     DeliveryController* slot = self.Get();
     if (!slot) return;
-    slot->UseFurniture();
     slot->PerformWaitingForTime();
     slot->CheckTutorial();
   });

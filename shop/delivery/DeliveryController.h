@@ -3,7 +3,9 @@
 // the state it shows, its saved timer "DeliveryController_{Index}" (four hours for a delivery,
 // thirty minutes for a reroll), its parcel box and its order panel. The reward variants derive
 // from it. The row is the persistent state: Init and CheckCondition restore the slot from it at
-// every opening, catching the timer up from its stamp.
+// every opening, catching the timer up from its stamp. A delivery hands its furniture over and
+// starts its wait in the frame it is confirmed (saved with the timer's first stamp); the box's
+// pause and flight then show it, and the waiting display, the tick and the lesson follow them.
 //
 // The slot's next order is drawn once and kept until the row takes it (NextOrder, TakeNextOrder):
 // a server call that leaves the slot ready for a new order (the slot bought, the diamond reward)
@@ -97,6 +99,8 @@ class DeliveryController : public engine::Component {
   void ShopSkipTimePopup();
   void ShowRerollPopup();
   void RerollProcessing();
+  // The confirmed delivery: the furniture used, the slot delivering and its timer stamped, saved
+  // at once; after the box's flight, the waiting display, its tick and the lesson's next step.
   void DeliveryProcessing();
   void BeginProcessing();
   void UseFurniture();

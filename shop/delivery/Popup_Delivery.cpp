@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/transitions/TransitionType.h"
@@ -245,6 +246,7 @@ void Popup_Delivery::Register() {
   Popup_DeliveryFurnitureDetail::Register();
   Popup_DeliverySlotPurchaseConfirm::Register();
   Popup_DeliveryTime::Register();
+  owed_grants::RegisterPayer(Popup_DeliveryTime::kAdvertKind, &Popup_DeliveryTime::PayAdvertSkip);
   Popup_RotationConfirm_Delivery::Register();
   PopupFacility::RegisterFactory("Popup_Delivery", [] {
     PopupLayout layout = MakePopup("Delivery", {1000, 1400});

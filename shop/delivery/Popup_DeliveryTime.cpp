@@ -9,10 +9,13 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "data/DataFinder.h"
 #include "data/DataManager.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -71,22 +74,32 @@ void Popup_DeliveryTime::CustomUpdate() {
 void Popup_DeliveryTime::ViewAD() {
   const Json_Client_Player* player = Managers::Data().PlayerData();
   if (!player || player->DeliveryADCount < 1 || _isHide) return;
+  DeliveryController* slot = _curController.Get();
+  if (!slot) return;
   engine::Handle<Popup_DeliveryTime> self(this);
+  // The hour is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, slot->TimerName(), engine::BigNumber(kSkipSeconds), "DeliverySkip"}},
       [self] {
         if (Popup_DeliveryTime* popup = self.Get()) popup->CompleteAD();
       },
       "DeliverySkip", engine::BigNumber(kSkipSeconds));
 }
 
-void Popup_DeliveryTime::CompleteAD() {
+void Popup_DeliveryTime::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
   DataManager& data = Managers::Data();
   Json_Client_Player* player = data.PlayerData();
   if (!player || player->DeliveryADCount < 1) return;
   player->DeliveryADCount -= 1;
+  if (auto timer = DataFinder::General().FindSavedTimeBy(grant.id, false))
+    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
   data.Save(StorableDataType::Player, false);
+  data.Save(StorableDataType::SavedTime, false);
+}
+
+void Popup_DeliveryTime::CompleteAD() {
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
   UpdateText();
-  if (DeliveryController* slot = _curController.Get(); slot && slot->Keeper()) slot->Keeper()->ReduceTime(kSkipSeconds);
   CustomUpdate();
 }
 

@@ -52,12 +52,17 @@ void Box_ShopGacha::StartSequence() {
 }
 
 void Box_ShopGacha::ProcessPurchase() {
-  const float rate = DataFinder::BonusStat().GetGachaBonusFurnitureRate();
-  const float u = engine::Random::value();
   const auto before = DataFinder::Furniture().FindClientFurnitureBy(_data.CodeName, false);
   _isNewIconActive = !before || !before->Owned;
-  _hasBonus = rate >= 100 * u;
-  Managers::Game().UpdateFurnitureQty(_data.CodeName, _hasBonus ? 2 : 1, "Gacha_Furniture", true, true);
+  _hasBonus = GrantPiece(_data.CodeName);
+}
+
+bool Box_ShopGacha::GrantPiece(const std::string& codeName) {
+  const float rate = DataFinder::BonusStat().GetGachaBonusFurnitureRate();
+  const float u = engine::Random::value();
+  const bool bonus = rate >= 100 * u;
+  Managers::Game().UpdateFurnitureQty(codeName, bonus ? 2 : 1, "Gacha_Furniture", true, true);
+  return bonus;
 }
 
 void Box_ShopGacha::EndSequence() {

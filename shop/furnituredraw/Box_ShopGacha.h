@@ -24,6 +24,9 @@ class Box_ShopGacha : public engine::Component {
   void Init(const Json_Model_Furniture& data, float size);
   void StartSequence();
   void ProcessPurchase();
+  // Grants one drawn piece, twice with the bonus (its chance the bonus stats' rate); whether the
+  // bonus came.
+  static bool GrantPiece(const std::string& codeName);
   void EndSequence();
 
   bool HasBonus() const { return _hasBonus; }

@@ -2,6 +2,7 @@
 
 #include "core/popups/PopupLayout.h"
 #include "core/TimeKeeper.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -14,6 +15,7 @@
 
 void RegisterFurnitureDrawTypes() {
   ShopGachaController::Register();
+  owed_grants::RegisterPayer(ShopGachaController::kAdvertKind, &ShopGachaController::PayAdvertDraw);
   Popup_ShopGacha::Register();
   engine::ComponentRegistry::Register<UI_GachaLevel>("UI_GachaLevel");
   engine::ComponentRegistry::Register<ShopResultsBox>("ShopResultsBox");

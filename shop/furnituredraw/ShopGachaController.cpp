@@ -8,23 +8,30 @@
 #include "core/TimeKeeper.h"
 #include "core/TimeManager.h"
 #include "core/UIManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/utils/Random.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/FurnitureDataHandler.h"
+#include "data/handlers/GeneralDataHandler.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
+#include "missions/MissionManager.h"
 #include "missions/TutorialKey.h"
 #include "missions/TutorialManager.h"
 #include "server/AdvertisingManager.h"
+#include "server/ServerManager.h"
 #include "server/ServerTime.h"
+#include "shop/furnituredraw/Box_ShopGacha.h"
 #include "shop/furnituredraw/Popup_ShopGacha.h"
 #include "state/GameManager.h"
 #include "state/StorableDataType.h"
 #include "state/records/Json_Client_Player.h"
+#include "state/records/Json_Client_SavedTime.h"
 #include "state/records/Json_Client_ShopFurnitureSlot.h"
 
 namespace {
@@ -169,21 +176,58 @@ void ShopGachaController::ResetTimeKeeper() {
 
 void ShopGachaController::ShowAds() {
   if (Managers::Tutorial().IsTutorial) return;
+  if (!SingleFurniture) return;
   engine::Handle<ShopGachaController> self(this);
+  // The free draw is owed from the advert's reward on: the slot and the piece drawn for it.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, engine::text::FormatInt(_model.Index) + ":" + SingleFurniture->CodeName,
+        engine::BigNumber(_price), "Gacha_Furniture"}},
       [self] {
-        if (ShopGachaController* c = self.Get()) c->CompleteAD();
+        // The reveal grants the piece in this frame; without it the slot's record takes the draw.
+        if (ShopGachaController* c = self.Get(); c && c->DrawFree()) owed_grants::Settle(kAdvertGrant);
+        else owed_grants::Pay(kAdvertGrant, nullptr, false);
       },
       "ShopDrawFurniture", engine::BigNumber(1), this);
 }
 
-void ShopGachaController::CompleteAD() {
+void ShopGachaController::PayAdvertDraw(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  const auto colon = grant.id.find(':');
+  const std::optional<int64_t> index = engine::text::ParseInt(grant.id.substr(0, colon));
+  if (!index || colon == std::string::npos) return;
+  const std::string piece = grant.id.substr(colon + 1);
+  DataManager& data = Managers::Data();
+  const auto slot = DataFinder::Furniture().FindClientShopFurnitureSlotIdxBy(static_cast<int32_t>(*index));
+  if (!slot || slot->AD_Count <= 0) return;
+  slot->AD_Count -= 1;
+  slot->Free = 1;  // as the set popup marks a free draw used
+  data.Save(StorableDataType::ShopFurnitureSlot, false);
+  GameManager& game = Managers::Game();
+  game.GainGachaExp(static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  // What the reveal's one draw counts and grants.
+  Managers::Mission().ReceiveReport("Furniture_Gacha", 1);
+  if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", "draw1", "1", false);
+  if (Json_Client_Player* player = data.PlayerData()) player->Count_FurnitureDraw += 1;
+  data.Save(StorableDataType::Player, false);
+  Box_ShopGacha::GrantPiece(piece);
+  // The slot's wait starts from the draw, as the machine's reset does.
+  for (const auto& model : data.Model_ShopFurnitureSlotList)
+    if (model.Index == *index)
+      if (auto timer = DataFinder::General().FindSavedTimeBy(model.CodeName, true)) {
+        timer->SavedTime = 1;
+        timer->EndTime = engine::text::FormatDateTime(ServerTime::Now());
+      }
+  data.Save(StorableDataType::SavedTime, false);
+}
+
+void ShopGachaController::CompleteAD() { DrawFree(); }
+
+bool ShopGachaController::DrawFree() {
   PlayButtonSound();
   TutorialManager& tutorial = Managers::Tutorial();
-  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return;
-  if (!_client || _client->AD_Count <= 0 || !SingleFurniture) return;
+  if (tutorial.IsTutorial && !tutorial.ContainsKeyByTouch(TutorialKey::None)) return false;
+  if (!_client || _client->AD_Count <= 0 || !SingleFurniture) return false;
   auto* reveal = Managers::UI().ShowPopup<Popup_ShopGacha>("ShopGacha");
-  if (!reveal) return;
+  if (!reveal) return false;
   _client->AD_Count -= 1;
   Managers::Data().Save(StorableDataType::ShopFurnitureSlot, false);
   Managers::Game().GainGachaExp(_price);
@@ -192,6 +236,7 @@ void ShopGachaController::CompleteAD() {
   Managers::UI().SendToOpenPopup("Shop_FurnitureSetLearnMore", "UsingFreeDraw");
   ResetTimeKeeper();
   SetTexts();
+  return true;
 }
 
 bool ShopGachaController::Pay(int count) {

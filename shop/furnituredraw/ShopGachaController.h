@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/rewards/OwedGrants.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "data/model/Json_Model_ShopFurnitureSlot.h"
 #include "engine/core/Component.h"
@@ -30,6 +31,13 @@ class ShopGachaController : public engine::Component {
   static constexpr int32_t kCoolDown = 600;
   static constexpr int32_t kDailyFreeDraws = 5;
   static constexpr int kTenDrawCount = 5;
+  // The advert's free draw ("slot index:piece" as id, the slot's price as amount), owed from the
+  // advert's reward until the reveal grants it.
+  static constexpr const char* kAdvertGrant = "FurnitureDrawAD";
+  static constexpr const char* kAdvertKind = "FurnitureAdvertDraw";
+  // The draw with no machine on screen: the day's free draw spent, the experience, the draw's
+  // counts, the piece and the slot's wait, as the reveal makes them.
+  static void PayAdvertDraw(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   engine::ui::Text* _oneDrawingPriceTMP = nullptr;
   engine::ui::Text* _tenDrawingPriceTMP = nullptr;
@@ -50,7 +58,10 @@ class ShopGachaController : public engine::Component {
   void OnDrawFurniture();
   void OnDrawFurnitureTenTimes();
   void ShowAds();
+  // The free button: the day's free draw.
   void CompleteAD();
+  // The free draw and its reveal; false when none is left or the reveal cannot open.
+  bool DrawFree();
 
   const std::vector<Json_Model_Furniture>& FurnitureList() const { return _furnitureList; }
   const Json_Model_ShopFurnitureSlot& Model() const { return _model; }

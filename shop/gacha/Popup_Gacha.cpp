@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
@@ -368,11 +369,18 @@ void Popup_Gacha::GetBonus() {
   if (_isTouchedBtn) return;
   PlayButtonSound();
   engine::Handle<Popup_Gacha> self(this);
+  // The second furniture is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{kBonusGrant, kBonusKind, "", engine::BigNumber(1), "Gacha"}},
       [self] {
         if (Popup_Gacha* popup = self.Get()) popup->CompleteAD();
       },
       "GachaBonus", engine::BigNumber(1), this);
+}
+
+void Popup_Gacha::PayBonus(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  if (const std::optional<std::string> name = GachaDrawer::DrawShopFurniture(); name && !name->empty())
+    Managers::Game().UpdateFurnitureQty(*name, 1, grant.cause, true, true);
 }
 
 void Popup_Gacha::CompleteAD() {
@@ -386,6 +394,7 @@ void Popup_Gacha::CompleteAD() {
   for (engine::ui::Button* button : _buttons) button->gameObject()->SetActive(false);
   // The advert paid for the second furniture: it is granted now, the walk only shows it.
   Grant();
+  owed_grants::Settle(kBonusGrant);
   _revealPending = true;
   _postmanAnimation->StartAnimation(true);
 }

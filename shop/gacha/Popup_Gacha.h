@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/model/Json_Model_Customize.h"
 #include "engine/core/HandleJson.h"
 #include "engine/tween/Tween.h"
@@ -28,6 +29,11 @@ struct Json_Client_Furniture;
 
 class Popup_Gacha : public SystemPopup {
  public:
+  // The bonus advert's second furniture, owed from the advert's reward until the reveal grants it.
+  static constexpr const char* kBonusGrant = "GachaBonusAD";
+  static constexpr const char* kBonusKind = "GachaAdvertBonus";
+  static void PayBonus(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
+
   Popup_Gacha() : SystemPopup("Gacha") {}
 
   engine::ui::Image* _itemImg = nullptr;

@@ -252,7 +252,10 @@ void Box_EventPackageAD::ShowAds() {
   player->EventRelease_ADCount -= 1;
   Managers::Data().Save(StorableDataType::Player, false);
   engine::Handle<Box_EventPackageAD> self(this);
+  // Its cat jelly is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {owed_grants::MoneyGrant(kCatJellyGrant, MoneyType::CatJelly, engine::BigNumber(kCatJelly),
+                               "ADReward_EventRelease")},
       [self] {
         if (Box_EventPackageAD* b = self.Get()) b->CompleteAD();
       },
@@ -260,8 +263,6 @@ void Box_EventPackageAD::ShowAds() {
 }
 
 void Box_EventPackageAD::CompleteAD() {
-  // The day's advert was spent when it began; its cat jelly is owed from its end, saved at once.
-  owed_grants::OweMoney(kCatJellyGrant, MoneyType::CatJelly, engine::BigNumber(kCatJelly), "ADReward_EventRelease");
   engine::Handle<Box_EventPackageAD> self(this);
   DeferredCallHelper::DelayCallBack(
       0.55f,
@@ -317,13 +318,24 @@ void Box_TokenEventPackageAD::UpdateText() {
 
 void Box_TokenEventPackageAD::ShowAds() {
   if (!_client || _client->ADCount < 1) return;
-  // The day's advert is spent only when it has been watched.
+  // The day's advert is spent only when it has been watched: with its tokens, owed from the
+  // advert's reward on.
   engine::Handle<Box_TokenEventPackageAD> self(this);
+  const double value = engine::text::ParseDouble(_settingRewardValue).value_or(0);
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, _eventCode, engine::BigNumber(value), "ADReward_" + _eventCode}},
       [self] {
         if (Box_TokenEventPackageAD* b = self.Get()) b->CompleteAD();
       },
       _eventCode, engine::BigNumber(1000), this);
+}
+
+void Box_TokenEventPackageAD::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  const TokenEventData* event = Managers::TokenEvent().FindTokenEventBy(grant.id);
+  if (auto client = event ? DataFinder::Event().FindClientTokenEventBy(event->TokenEventIndex) : nullptr)
+    client->ADCount -= 1;
+  const double value = engine::text::ParseDouble(grant.amount.ToString()).value_or(0);
+  Managers::TokenEvent().GainToken(grant.id, value, grant.cause, false);
 }
 
 void Box_TokenEventPackageAD::CompleteAD() {
@@ -331,11 +343,11 @@ void Box_TokenEventPackageAD::CompleteAD() {
   DeferredCallHelper::DelayCallBack(
       0.55f,
       [self] {
+        if (!Managers::Instance()) return;
+        owed_grants::Pay(kAdvertGrant, nullptr, false);
         Box_TokenEventPackageAD* b = self.Get();
-        if (!Managers::Instance() || !b) return;
-        if (b->_client) b->_client->ADCount -= 1;
+        if (!b) return;
         const double value = engine::text::ParseDouble(b->_settingRewardValue).value_or(0);
-        Managers::TokenEvent().GainToken(b->_eventCode, value, "ADReward_" + b->_eventCode, false);
         std::vector<RewardData> list{{"TokenEvent", b->_eventCode, engine::text::FormatGeneral(value)}};
         Managers::UI().ShowPopupWith("MailReward", list);
         b->UpdateText();

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/rewards/OwedGrants.h"
 #include "core/rewards/RewardData.h"
 #include "core/popups/PopupLayout.h"
 #include "data/model/PackageTableRow.h"
@@ -107,6 +108,11 @@ class Box_EventPackageAD : public EventPackageBoxBase {
 class Box_TokenEventPackageAD : public EventPackageBoxBase {
  public:
   static constexpr int32_t kDailyAdverts = 3;
+  // The advert's tokens, owed from its reward: the event code, the amount and the cause; paid with
+  // the day's advert spent.
+  static constexpr const char* kAdvertGrant = "TokenPackageAD";
+  static constexpr const char* kAdvertKind = "TokenPackageAdvert";
+  static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   std::string _eventCode;
   std::string _settingRewardValue = "500";

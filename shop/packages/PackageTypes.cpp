@@ -1,5 +1,6 @@
 #include "shop/packages/PackageTypes.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "shop/packages/Box_Shop_SpecialPackage_Customize.h"
 #include "shop/packages/CostumePackagePanels.h"
 #include "shop/packages/EventPackages.h"
@@ -24,4 +25,5 @@ void RegisterPackageTypes() {
   Popup_Shop_SpecialPackage::Register();
   Box_Shop_SpecialPackage_Customize::Register();
   Popup_TokenEventPackage::Register();
+  owed_grants::RegisterPayer(Box_TokenEventPackageAD::kAdvertKind, &Box_TokenEventPackageAD::PayAdvert);
 }

@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupHide.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/utils/Random.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -156,22 +157,51 @@ void ShopRoulletPanel::HideUI() {
 
 void ShopRoulletPanel::ShowAD() {
   engine::Handle<ShopRoulletPanel> self(this);
+  // The prize is drawn as the advert starts; at the advert's reward the spin counts and the prize
+  // is owed, saved together, until the confirmation makes it.
+  const Prize prize = Draw();
   Managers::Ads().ShowAds(
-      [self] {
-        if (ShopRoulletPanel* panel = self.Get()) panel->CompleteAD();
+      {PrizeGrant(prize), &ShopRoulletPanel::Spin},
+      [self, prize] {
+        if (ShopRoulletPanel* panel = self.Get()) panel->CompleteAD(prize);
       },
       "Roullet", engine::BigNumber(1), this);
 }
 
-void ShopRoulletPanel::CompleteAD() {
+owed_grants::Grant ShopRoulletPanel::PrizeGrant(const Prize& prize) {
+  return {kPrizeGrant, kPrizeKind, prize.name, engine::BigNumber(prize.value), "Reward_Roullet"};
+}
+
+void ShopRoulletPanel::Spin() {
   if (ServerManager* server = Managers::Server()) server->OnLog("shop_roullet", "roullet", "1", false);
+  Managers::Shop().SetRoulletTime();
+  Managers::Data().Save(StorableDataType::SavedTime, false);
+  Managers::Mission().ReceiveReport("Gacha_Roullet", 1);
+}
+
+void ShopRoulletPanel::PayPrize(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
+  GameManager& game = Managers::Game();
+  if (grant.id == "Coin" || grant.id == "FurnitureCoin" || grant.id == "GoldScoop") {
+    const MoneyType type = grant.id == "FurnitureCoin" ? MoneyType::FishCoin
+                           : grant.id == "GoldScoop"   ? MoneyType::GoldScoop
+                                                       : MoneyType::Coin;
+    game.GainMoney(type, grant.amount, grant.cause, effectTarget, isEffect);
+  } else if (!grant.id.empty()) {
+    game.GainPlayerItem(grant.id, grant.cause, engine::BigNumber(1));
+  }
+  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
+    player->ShopRoulletCount -= 1;
+    player->ShopRoulletEnable = false;
+  }
+  Managers::Data().Save(StorableDataType::Player, false);
+}
+
+void ShopRoulletPanel::CompleteAD(const Prize& prize) {
   _spinning = true;
   Show(_roulletBtn, false);
   HideUI();
   Move_Machine();
-  DrawItems();
-  Managers::Shop().SetRoulletTime();
-  Managers::Mission().ReceiveReport("Gacha_Roullet", 1);
+  ShowPrize(prize);
 }
 
 std::string ShopRoulletPanel::GetGiftName() {
@@ -181,30 +211,40 @@ std::string ShopRoulletPanel::GetGiftName() {
   return gifts.front().CodeName;
 }
 
-void ShopRoulletPanel::DrawItems() {
-  _rewardNum = engine::Random::Range(1, 5);
-  _rewardValue = 1;
-  switch (_rewardNum) {
+ShopRoulletPanel::Prize ShopRoulletPanel::Draw() {
+  Prize prize;
+  prize.num = engine::Random::Range(1, 5);
+  switch (prize.num) {
     case 1:
-      _rewardType = RewardType::Currency;
-      _rewardName = "Coin";
-      _rewardValue = engine::Random::Range(1, 1001);
+      prize.type = RewardType::Currency;
+      prize.name = "Coin";
+      prize.value = engine::Random::Range(1, 1001);
       break;
     case 2:
-      _rewardType = RewardType::Currency;
-      _rewardName = "FurnitureCoin";
-      _rewardValue = engine::Random::Range(1, 501);
+      prize.type = RewardType::Currency;
+      prize.name = "FurnitureCoin";
+      prize.value = engine::Random::Range(1, 501);
       break;
     case 3:
-      _rewardType = RewardType::Currency;
-      _rewardName = "GoldScoop";
-      _rewardValue = engine::Random::Range(1, 3);
+      prize.type = RewardType::Currency;
+      prize.name = "GoldScoop";
+      prize.value = engine::Random::Range(1, 3);
       break;
     default:
-      _rewardType = RewardType::Gift;
-      _rewardName = GetGiftName();
+      prize.type = RewardType::Gift;
+      prize.name = GetGiftName();
       break;
   }
+  return prize;
+}
+
+void ShopRoulletPanel::DrawItems() { ShowPrize(Draw()); }
+
+void ShopRoulletPanel::ShowPrize(const Prize& prize) {
+  _rewardNum = prize.num;
+  _rewardType = prize.type;
+  _rewardName = prize.name;
+  _rewardValue = prize.value;
   if (_rewardValueTMP) {
     _rewardValueTMP->SetText(_rewardType == RewardType::Currency
                                  ? TranslateHandler::ConvertItemValue(_rewardName, engine::BigNumber(_rewardValue))
@@ -329,20 +369,7 @@ void ShopRoulletPanel::ShowReward() { Show(_rewardPanel, true); }
 
 void ShopRoulletPanel::ConfirmReward() {
   Init_Capsules();
-  GameManager& game = Managers::Game();
-  if (_rewardType == RewardType::Currency) {
-    const MoneyType type = _rewardName == "FurnitureCoin" ? MoneyType::FishCoin
-                           : _rewardName == "GoldScoop"   ? MoneyType::GoldScoop
-                                                          : MoneyType::Coin;
-    game.GainMoney(type, engine::BigNumber(_rewardValue), "Reward_Roullet", nullptr, true);
-  } else if (!_rewardName.empty()) {
-    game.GainPlayerItem(_rewardName, "Reward_Roullet", engine::BigNumber(1));
-  }
-  if (Json_Client_Player* player = Managers::Data().PlayerData()) {
-    player->ShopRoulletCount -= 1;
-    player->ShopRoulletEnable = false;
-  }
-  Managers::Data().Save(StorableDataType::Player, false);
+  owed_grants::Pay(kPrizeGrant, nullptr, true);
   CheckEnable();
 }
 

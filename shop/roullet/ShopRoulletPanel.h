@@ -4,12 +4,15 @@
 // grows in the middle and opens on the prize; confirming it grants the prize, spends one of the
 // day's 8 spins (ShopRoulletCount) and clears ShopRoulletEnable until the cool-down ends. While a
 // spin plays, the popup holding the panel (the shop or "CapsuleGacha") cannot be closed. The
-// skip button jumps from the lever to the capsule's drop with the same prize.
+// skip button jumps from the lever to the capsule's drop with the same prize. The prize is drawn as
+// the advert starts, and owed from the advert's reward (the spin counted with it) until the
+// confirmation makes it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/ICustomUpdate.h"
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "shop/popup/ShopPanel.h"
@@ -28,6 +31,23 @@ class ShopRoulletPanel : public ShopPanel, public ICustomUpdate {
   static constexpr int32_t kDailySpins = 8;
   static constexpr float kLeverFrameSeconds = 0.1f;
   static constexpr float kLeverPauseSeconds = 0.3f;
+  // The prize: its name as id (a currency's or a gift's), its amount, the cause.
+  static constexpr const char* kPrizeGrant = "RoulletPrize";
+  static constexpr const char* kPrizeKind = "RoulletPrize";
+
+  struct Prize {
+    int32_t num = 0;
+    RewardType type = RewardType::Currency;
+    std::string name;
+    double value = 1;
+  };
+  // One prize: coins 1..1000, fish coins 1..500, gold scoops 1..2 or one guest gift.
+  static Prize Draw();
+  static owed_grants::Grant PrizeGrant(const Prize& prize);
+  // What a spin counts: the audit line, the shop's cool-down (saved), the mission report.
+  static void Spin();
+  // A prize: granted, one of the day's spins spent and the roulette closed until its cool-down ends.
+  static void PayPrize(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   engine::ui::Text* _infoTMP = nullptr;
   std::string _infoKey;
@@ -66,7 +86,8 @@ class ShopRoulletPanel : public ShopPanel, public ICustomUpdate {
   void Init();
   void CheckEnable();
   void ShowAD();
-  void CompleteAD();
+  // The advert was watched: the machine plays and shows the prize drawn for it.
+  void CompleteAD(const Prize& prize);
   void OnSkip();
   void ConfirmReward();
   void CustomUpdate() override;
@@ -77,6 +98,8 @@ class ShopRoulletPanel : public ShopPanel, public ICustomUpdate {
   void DisableMachine();
   void LoopShakeCapsule();
   void DrawItems();
+  // The prize shown in the capsule and kept for the confirmation's display.
+  void ShowPrize(const Prize& prize);
   // The first gift of a shuffled copy of the guest-gift table; the table keeps its order.
   static std::string GetGiftName();
   void SetReward();

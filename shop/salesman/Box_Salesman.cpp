@@ -3,6 +3,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/AtlasType.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -129,9 +130,18 @@ void Box_Salesman::TryPurchase() {
   if (_owned || !_salesmanPopup) return;
   if (IsAD) {
     engine::Handle<Box_Salesman> self(this);
+    // The slot is bought at the advert's reward (the friend counted, the slot owned) and its good
+    // owed from then, saved together.
+    const int32_t slot = _slotNum;
     Managers::Ads().ShowAds(
+        {AdvertGood(),
+         [slot] {
+           if (SalesmanController* salesman = Managers::Salesman().CurrentSalesman.Get()) salesman->AddToEncyc();
+           MarkOwned(slot);
+         }},
         [self] {
-          if (Box_Salesman* box = self.Get()) box->Purchase();
+          if (Box_Salesman* box = self.Get()) box->CompleteAD();
+          else owed_grants::Pay(kAdvertGrant, nullptr, false);
         },
         "Salesman", engine::BigNumber(1));
     return;
@@ -178,13 +188,40 @@ void Box_Salesman::Purchase() {
   }
 }
 
-void Box_Salesman::ChangeOwned() {
+void Box_Salesman::ChangeOwned() { MarkOwned(_slotNum); }
+
+void Box_Salesman::MarkOwned(int32_t slotNum) {
   if (Json_Client_SalesmanSlot* record = Managers::Data().SalesmanData()) {
-    if (_slotNum == 1) record->SaleSlot_01_Owned = true;
-    else if (_slotNum == 2) record->SaleSlot_02_Owned = true;
-    else if (_slotNum == 3) record->SaleSlot_03_Owned = true;
+    if (slotNum == 1) record->SaleSlot_01_Owned = true;
+    else if (slotNum == 2) record->SaleSlot_02_Owned = true;
+    else if (slotNum == 3) record->SaleSlot_03_Owned = true;
   }
   Managers::Data().Save(StorableDataType::SalesmanSlot, false);
+}
+
+owed_grants::Grant Box_Salesman::AdvertGood() const {
+  if (_furnitureData) return owed_grants::FurnitureGrant(kAdvertGrant, _furnitureData->CodeName, 1, kAdvertCause);
+  if (_customizeData) return owed_grants::CostumeGrant(kAdvertGrant, _customizeData->CodeName, kAdvertCause);
+  if (_itemData) return owed_grants::ItemGrant(kAdvertGrant, _itemData->CodeName, engine::BigNumber(1), kAdvertCause);
+  return {};
+}
+
+void Box_Salesman::CompleteAD() {
+  _owned = true;
+  CheckOwned();
+  if (!_salesmanPopup) {
+    owed_grants::Pay(kAdvertGrant, nullptr, false);
+    return;
+  }
+  _salesmanPopup->SelectedBox = this;
+  // The reveal grants the good in this frame.
+  switch (_salesmanPopup->CurType) {
+    case SalesmanType::Salesman_001: PerformCustomize(); break;
+    case SalesmanType::Salesman_002:
+    case SalesmanType::Salesman_004: PerformFurniture(); break;
+    case SalesmanType::Salesman_003: PerformItem(); break;
+  }
+  owed_grants::Settle(kAdvertGrant);
 }
 
 void Box_Salesman::OpenReveal(GachaType type) {

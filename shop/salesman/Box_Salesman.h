@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rewards/OwedGrants.h"
 #include "data/model/Json_Model_Customize.h"
 #include "data/model/Json_Model_Furniture.h"
 #include "data/model/Json_Model_PlayerInventory.h"
@@ -24,6 +25,11 @@ class Popup_Salesman;
 class Box_Salesman : public engine::Component {
  public:
   static constexpr int32_t kCoinPrice = 100;
+  // The advert slot's good, owed from the advert's reward until the reveal grants it.
+  static constexpr const char* kAdvertGrant = "SalesmanAD";
+  static constexpr const char* kAdvertCause = "Purchase_Salesman";
+  // The slot of that number bought, saved.
+  static void MarkOwned(int32_t slotNum);
 
   engine::ui::Image* _icon = nullptr;
   engine::ui::Text* _nameTMP = nullptr;
@@ -52,6 +58,8 @@ class Box_Salesman : public engine::Component {
   void TryPurchase();
   void Purchase();
   void ChangeOwned();
+  // The advert was watched: the slot shows bought and the reveal grants its good.
+  void CompleteAD();
   void PerformCustomize();
   void PerformFurniture();
   void PerformItem();
@@ -66,6 +74,7 @@ class Box_Salesman : public engine::Component {
 
  private:
   void OpenReveal(GachaType type);
+  owed_grants::Grant AdvertGood() const;
 
   std::optional<Json_Model_Furniture> _furnitureData;
   std::optional<Json_Model_Customize> _customizeData;

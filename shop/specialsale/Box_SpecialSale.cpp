@@ -6,6 +6,7 @@
 
 #include "core/AtlasType.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -111,8 +112,16 @@ void Box_SpecialSale::ShowAD() {
     game.SendMessage(TranslateHandler::ReadText("Item_Max"));
     return;
   }
+  if (!_data) return;
   engine::Handle<Box_SpecialSale> self(this);
+  // The offer is taken at the advert's reward and its item owed from then, saved together.
+  std::shared_ptr<Json_Client_ShopSpecialSale> row = _data;
   Managers::Ads().ShowAds(
+      {owed_grants::ItemGrant(kAdvertGrant, _data->CodeName, engine::BigNumber(1), "Purchase_Item"),
+       [row] {
+         row->BuyLimit += 1;
+         Managers::Data().Save(StorableDataType::ShopSpecialSale, false);
+       }},
       [self] {
         if (Box_SpecialSale* box = self.Get()) box->CompleteAD();
       },
@@ -120,9 +129,8 @@ void Box_SpecialSale::ShowAD() {
 }
 
 void Box_SpecialSale::CompleteAD() {
-  if (!_data) return;
-  Managers::Game().GainPlayerItem(_data->CodeName, "Purchase_Item", engine::BigNumber(1));
-  PurchaseComplete();
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
+  CheckSold();
 }
 
 void Box_SpecialSale::PurchaseComplete() {

@@ -15,6 +15,8 @@ class Text;
 
 class Box_SpecialSale : public engine::Component {
  public:
+  static constexpr const char* kAdvertGrant = "SpecialSaleAD";
+
   engine::GameObject* _iconPanel = nullptr;
   engine::ui::Image* _icon = nullptr;
   engine::ui::Text* _saleTMP = nullptr;

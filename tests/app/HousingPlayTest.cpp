@@ -1,9 +1,9 @@
 // The housing scripts played by the town runner on the sample account "housing": furniture placed
 // from the housing popup's list, moved, flipped and saved, then found again by a second run on the
-// same data folder; a bought resident plot placed for an accepted applicant; the campfire's list;
-// a resident's house entered from her plot; the housing tools (the quick popup, layout pages, floor
-// painting, delete mode) and the applicant slots' advert and purchase; a resident's care screens;
-// the broken house's notice and a floor of the player's house bought.
+// same data folder; a bought resident plot placed for an accepted applicant; the campfire's list and
+// the skip of a burning fire; a resident's house entered from her plot; the housing tools (the quick
+// popup, layout pages, floor painting, delete mode) and the applicant slots' advert and purchase; a
+// resident's care screens; the broken house's notice and a floor of the player's house bought.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -105,6 +105,13 @@ TEST(HousingPlayTest, TheCampfireTakesAnyListedFurniture) {
   ASSERT_TRUE(run.exitedWithZero) << run.text;
   EXPECT_NE(run.text.find("furniture_use Sofa_01, cause Campfire"), std::string::npos) << run.text;
   EXPECT_EQ(run.text.find("furniture_use Lamp_02"), std::string::npos) << "the Lamp went back: " << run.text;
+}
+
+TEST(HousingPlayTest, TheBurningCampfiresSkipPopupTakesHalfAnHourForAnAdvert) {
+  const app_test::ScriptRun run = app_test::PlayScript("housing", "content/scripts/campfire_skip.txt");
+  ASSERT_TRUE(run.exitedWithZero) << run.text;
+  EXPECT_NE(run.text.find("popup     Popup_CampfireSkipTime"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("(RewardAD CampfireSkip)"), std::string::npos) << run.text;
 }
 
 TEST(HousingPlayTest, AResidentsHouseIsEnteredFromHerPlotAndItsFinishedMissionPaysTheCostume) {

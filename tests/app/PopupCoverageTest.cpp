@@ -53,11 +53,6 @@ const Listed kRunnerRoads[] = {
     {"Popup_FirstCustomizeConfirm", "TownPlayTest.cpp"},
 };
 
-// Mended on another branch, whose play-throughs reach them: take these off once it is merged.
-const Listed kMendedElsewhere[] = {
-    {"Popup_CampfireSkipTime", "the campfire's skip"},
-};
-
 std::string SourceFileText(const fs::path& path) {
   std::ostringstream text;
   text << std::ifstream(path, std::ios::binary).rdbuf();
@@ -140,7 +135,6 @@ TEST_F(PopupCoverageTest, EveryRegisteredPopupIsReachedFromAPlayersRoadOrListedW
 
   std::map<std::string, std::string> listed;
   for (const Listed& l : kNoRoad) listed[l.popup] = std::string("no road: ") + l.reason;
-  for (const Listed& l : kMendedElsewhere) listed[l.popup] = std::string("mended on another branch: ") + l.reason;
 
   for (const std::string& popup : registered)
     EXPECT_TRUE(reached.count(popup) || listed.count(popup))

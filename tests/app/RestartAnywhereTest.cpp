@@ -9,7 +9,10 @@
 // in a row. A purchase or claim play-through is cut after each step that bought or claimed and at
 // a seeded random moment inside it (a cut there may also undo the step). The runs repeat alike:
 // one clock (--clock on the first run, the folder's clock after), the frames at a fixed step,
-// seeded random. The cuts of one case run in a few processes side by side.
+// seeded random. The cuts of one case run in a few processes side by side. A grant road's play-
+// through is also killed inside each delay it plays a grant behind (an advert's 0.55 s before its
+// completion, a delivery's flight) and must end as the run that played the step out; and the
+// opening lesson is killed after its draw and again right after the next start's reset.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -1012,5 +1015,154 @@ INSTANTIATE_TEST_SUITE_P(Presses, CommitKillTest,
                                          CommitCut{"shop_furniture_pieces", "draws", "Btn_PurchaseHousing"},
                                          CommitCut{"shop_furnituredraw", "draws", "Btn_TenDraw"}),
                          [](const testing::TestParamInfo<CommitCut>& info) { return std::string(info.param.script); });
+
+}  // namespace
+
+// --- kills inside a grant's delay ------------------------------------------------------------
+
+namespace {
+
+// A moment inside one of the delays a grant road plays behind an effect, in the uninterrupted
+// run: the 0.55 s between an advert's reward ("fb_ad", sent at the reward) and its completion, and
+// a delivery's box pause and flight after its confirm (its furniture's use is logged there).
+struct Delay {
+  std::string what;
+  double at = 0;  // the cut, in seconds of the run
+  int line = 0;   // the script's line playing then
+};
+
+// The script's line playing at a moment of the run (its last line begun by then).
+int LineAt(const std::string& text, double at) {
+  int line = 0;
+  for (const Stamped& s : Find(text, "note      script line ")) {
+    if (s.at > at) break;
+    line = std::atoi(s.what.c_str() + std::string("note      script line ").size());
+  }
+  return line;
+}
+
+std::vector<Delay> Delays(const std::string& text, std::mt19937& random) {
+  std::vector<Delay> delays;
+  for (const Stamped& s : Find(text, "analytics fb_ad")) {
+    const double at = Between(random, s.at + 0.02, s.at + 0.5);
+    delays.push_back({"inside the advert's 0.55 s from " + Seconds(s.at) + "s", at, LineAt(text, at)});
+  }
+  for (const Stamped& s : Find(text, "cause Use_Delivery)")) {
+    const double at = Between(random, s.at + 0.05, s.at + 1.0);
+    delays.push_back({"inside the delivery's flight from " + Seconds(s.at) + "s", at, LineAt(text, at)});
+  }
+  return delays;
+}
+
+// An offer the advert's reward opens marks its package offered whether the completion ran or not.
+State OffersAsNone(State state) {
+  for (auto& [key, text] : state.records)
+    if (key.ends_with(" ShopPackage"))
+      for (std::size_t at; (at = text.find(R"("State":1)")) != std::string::npos;) text.replace(at, 9, R"("State":0)");
+  return state;
+}
+
+class DelayRestartTest : public testing::TestWithParam<PlayThrough> {};
+
+// A kill inside the delay comes after the grant's right was spent (the advert counted, the
+// delivery reported): the start after it makes the grant, once, and ends as the run that played
+// the step out did.
+TEST_P(DelayRestartTest, AKillInsideAGrantsDelayEndsAsTheStepPlayedOut) {
+  const PlayThrough& p = GetParam();
+  const std::string scriptPath = std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + p.script + ".txt";
+  const std::string script = ReadFile(scriptPath);
+  ASSERT_FALSE(script.empty()) << scriptPath;
+  std::string arguments = p.arguments;
+  if (arguments.find("--clock") == std::string::npos) arguments += std::string(" ") + kClock;
+  const std::string later = LaterStart(arguments);
+  const std::string next = "wait 10\n";
+  std::mt19937 random = SeededBy(std::string("delay ") + p.script);
+
+  Folder whole(std::string(p.script) + "-delay-whole");
+  const TownRun reference = Play(whole.path, "whole", arguments, script);
+  ASSERT_EQ(reference.code, 0) << reference.text;
+  const std::vector<Delay> delays = Thinned(Delays(reference.text, random));
+  ASSERT_FALSE(delays.empty()) << "the play-through plays a grant behind a delay\n" << reference.text;
+  std::string cuts;
+  for (const Delay& d : delays) cuts += " " + Seconds(d.at);
+  RecordProperty("cuts_at", cuts);
+
+  std::mutex failuresLock;
+  std::vector<std::string> failures;
+  std::vector<std::function<void()>> jobs;
+  for (std::size_t i = 0; i < delays.size(); ++i)
+    jobs.push_back([&, i] {
+      const Delay& d = delays[i];
+      auto fail = [&](const std::string& why) {
+        std::lock_guard lock(failuresLock);
+        failures.push_back(d.what + " (cut at " + Seconds(d.at) + "s, line " + std::to_string(d.line) + "): " + why);
+      };
+      // Uninterrupted: the steps up to the delay's line played out, a while longer, a later start.
+      Folder on(std::string(p.script) + "-delay-on-" + std::to_string(i));
+      const TownRun played = Play(on.path, "cut", arguments, ScriptUpTo(script, d.line) + next);
+      if (played.code != 0)
+        return fail("the uninterrupted run exited with " + std::to_string(played.code) + "\n" + played.text);
+      const TownRun playedAgain = Play(on.path, "again", later, next);
+      if (playedAgain.code != 0) return fail("its later start exited with " + std::to_string(playedAgain.code));
+      const State want = ReadState(on.path, PurchaseKind, 0);
+
+      Folder folder(std::string(p.script) + "-delay-cut-" + std::to_string(i));
+      const TownRun first = Play(folder.path, "cut", arguments + " --crash-at " + Seconds(d.at), script);
+      if (first.code != 3) return fail("the cut run exited with " + std::to_string(first.code) + "\n" + first.text);
+      const TownRun again = Play(folder.path, "again", later, next);
+      if (again.code != 0) return fail("the restart exited with " + std::to_string(again.code) + "\n" + again.text);
+      if (const std::string diff =
+              Differences(OffersAsNone(want), OffersAsNone(ReadState(folder.path, PurchaseKind, 1)));
+          !diff.empty())
+        fail("the state differs:\n" + diff + again.text);
+    });
+  RunSideBySide(std::move(jobs));
+  for (const std::string& f : failures) ADD_FAILURE() << p.script << ", " << f;
+}
+
+// The opening lesson killed after its shop draw, then killed again in the start after it, just
+// after that start's check reset the lesson for its replay (its lines saved all open, its steps
+// not yet restored): the lesson still ends with one draw, as the uncut run.
+TEST(LessonReplayRestartTest, TheOpeningLessonKilledAfterItsDrawAndAgainAfterTheReplaysResetEndsAsTheUncutOne) {
+  const std::string script = ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/scripts/follow_opening.txt");
+  ASSERT_FALSE(script.empty());
+  const std::string first = std::string(kClock) + " --follow-guides";
+  Folder whole("opening-twice-whole");
+  const TownRun reference = Play(whole.path, "whole", first, script);
+  ASSERT_EQ(reference.code, 0) << reference.text;
+  const std::vector<Stamped> draws = Find(reference.text, "(furniture_gacha draw5)");
+  ASSERT_FALSE(draws.empty()) << reference.text;
+
+  Folder cut("opening-twice-cut");
+  const TownRun killed = Play(cut.path, "cut", first + " --crash-at " + Seconds(draws.front().at + 1), script);
+  ASSERT_EQ(killed.code, 3) << killed.text;
+  // Where the start after it resets the lesson: found on a copy of the folder.
+  Folder probe("opening-twice-probe");
+  fs::copy(cut.path, probe.path, fs::copy_options::recursive);
+  const TownRun probed = Play(probe.path, "probe", "--follow-guides", "wait 10\n");
+  const std::vector<Stamped> reset = Find(probed.text, "tutorial: StartTutorial 03 reset");
+  ASSERT_FALSE(reset.empty()) << probed.text;
+  const TownRun again =
+      Play(cut.path, "again", "--follow-guides --crash-at " + Seconds(reset.front().at + 0.03), script);
+  ASSERT_EQ(again.code, 3) << again.text;
+  const TownRun last = Play(cut.path, "last", "--follow-guides", script);
+  ASSERT_EQ(last.code, 0) << last.text;
+  EXPECT_FALSE(LessonEnd(last.text).empty()) << last.text;
+  EXPECT_EQ(Differences(ReadState(whole.path, LessonKind, 0), ReadState(cut.path, LessonKind, 2)), "") << last.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(GrantRoads, DelayRestartTest,
+                         testing::Values(PlayThrough{"shop_currency", "--account currency"},
+                                         PlayThrough{"delivery", "--account delivery"},
+                                         PlayThrough{"shop_costume", "--account draws"},
+                                         PlayThrough{"shop_furnituredraw", "--account draws"},
+                                         PlayThrough{"shop_specialsale", "--account currency"},
+                                         PlayThrough{"shop_roullet", "--account currency"},
+                                         PlayThrough{"levelup", "--account levelup"},
+                                         PlayThrough{"mailbox", "--account sample"},
+                                         PlayThrough{"goldad", "--account sample"},
+                                         PlayThrough{"tokenevent", "--account sample"},
+                                         PlayThrough{"campfire_skip", "--account housing"}),
+                         [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace

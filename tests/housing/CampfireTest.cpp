@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -106,6 +107,13 @@ class CampfireTest : public HousingTest {
   }
   static Json_Client_SavedTime* Timer() { return DataFinder::General().FindSavedTimeBy("Campfire", true).get(); }
   static TimeManager& time() { return Managers::Time(); }
+  // The seconds of a saved timer as its kind's file holds them (-1 when none).
+  static int SavedSeconds(const std::string& name) {
+    const std::string text = testing_support::SavedRecordText(StorableDataType::SavedTime);
+    const auto row = text.find("\"CodeName\":\"" + name + "\"");
+    const auto at = row == std::string::npos ? row : text.find("\"SavedTime\":", row);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 12);
+  }
   static std::string Duration(int seconds) { return TimeManager::ConvertTimeText(static_cast<int64_t>(seconds)); }
   static std::vector<std::string> Names(const std::vector<std::shared_ptr<Json_Client_Furniture>>& list) {
     std::vector<std::string> names;
@@ -434,7 +442,12 @@ TEST_F(CampfireTest, AnAdvertTakesHalfAnHourOffAndTenADay) {
   EXPECT_EQ(skip->Diamond(), 66);
   EXPECT_EQ(skip->_diamondTMP->text(), "<sprite=1>66");
   skip->ShowAD();
-  RunFrames(5);
+  RunFrames(1);
+  // The day's count and the keeper's timer, stamped, are saved in the completion's frame together.
+  EXPECT_NE(testing_support::SavedRecordText(StorableDataType::Player).find(R"("CampfireADCount":9)"),
+            std::string::npos);
+  EXPECT_NEAR(SavedSeconds("Campfire"), 2200, 2);
+  RunFrames(4);
   EXPECT_EQ(player().CampfireADCount, 9);
   EXPECT_NEAR(keeper->SavedTime(), 2200, 1);
   EXPECT_FALSE(Managers::UI().IsPopupVisible("CampfireSkipTime"));

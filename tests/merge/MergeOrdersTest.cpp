@@ -10,6 +10,7 @@
 #include "merge/popups/Popup_MergeMissionAds.h"
 #include "merge/ui/MergeMissionItem.h"
 #include "missions/MissionManager.h"
+#include "server/IAPManager.h"
 #include "server/ServerManager.h"
 #include "server/ServerTime.h"
 #include "state/GameManager.h"
@@ -156,7 +157,9 @@ TEST_F(DessertCafeTest, AnAdvertSkipEndsTheWaitWithinASecond) {
   };
   ASSERT_TRUE(RunUntil([&] { return ads() && ads()->_targetMergeMission; }, 2));
   EXPECT_EQ(ads()->_adTimeTMP->text(), "3/5");
-  ads()->CompleteAD();
+  Managers::IAP().Apply_RemoveAD = true;  // the advert's reward at once
+  ads()->ViewAD();
+  Managers::IAP().Apply_RemoveAD = false;
   EXPECT_EQ(player().MergeMissionADCount, 2);
   RunFor(1.1);
   EXPECT_FALSE(card.Data()->IsReroll);

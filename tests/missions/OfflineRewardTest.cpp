@@ -13,6 +13,7 @@
 #include "missions/TutorialManager.h"
 #include "missions/popups/Popup_OfflineReward.h"
 #include "restaurant/CookwareManager.h"
+#include "server/IAPManager.h"
 #include "server/OxtelService.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
@@ -193,7 +194,9 @@ TEST_F(OfflineReturnTest, TheAdvertTriplesTheRewardAndTheClaimStampsTheTimeAgain
   offline().Init();
   RunFrames(4);
   ASSERT_NE(Popup(), nullptr);
-  Popup()->CompleteAD();
+  Managers::IAP().Apply_RemoveAD = true;  // the advert's reward at once
+  Popup()->GetADReward();
+  Managers::IAP().Apply_RemoveAD = false;
   EXPECT_TRUE(Managers::Game().Coin() == engine::BigNumber(18000));
   EXPECT_EQ(*DataFinder::General().FindSavedTimeBy("OfflineTime", false)->EndTime, "01/07/2026 10:00:00");
   EXPECT_TRUE(Managers::Game().IsTouchBlock()) << "touches wait for the compare-save";

@@ -383,6 +383,37 @@ TEST_F(OpeningLessonTest, AQuitWhileStepThreeWaitsForItsUpgradesReplaysStepThree
   EXPECT_FALSE(LineClear("Tutorial_03_Content_00"));
 }
 
+// The lesson cut after its shop draw, then cut again just after the restart's check reset the
+// range (its lines saved all open, its steps not yet restored): the start after that still knows
+// the range was begun, and step 05 puts the draw's furniture and count back before drawing again.
+TEST_F(OpeningLessonTest, ARangeResetByACutStartStillReplaysItsRestoresAtTheStartAfterIt) {
+  ClearSteps({"00", "01", "02", "03", "04"});
+  SetLine("Tutorial_05_Content_00", true);
+  Json_Client_Player* player = Managers::Data().PlayerData();
+  player->Count_FurnitureDraw = 5;
+  LoadTown();
+  ASSERT_TRUE(RunUntil([] { return !CurrentStep().empty(); }, 5));
+  EXPECT_EQ(CurrentStep(), "03");
+  TutorialController* controller = Managers::Tutorial().Controller.Get();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_TRUE(controller->IsReplaying(*StepOf<Tutorial_05>()));
+  EXPECT_FALSE(LineClear("Tutorial_05_Content_00")) << "the reset is saved with the check";
+
+  // The next start's check: every line of the range open, nothing clear to tell it was begun.
+  Managers::Tutorial().TutorialQueue.clear();
+  controller->CheckTutorialClear();
+  EXPECT_TRUE(controller->IsReplaying(*StepOf<Tutorial_05>()));
+  player->Count_FurnitureDraw = 5;
+  Managers::Tutorial().TutorialQueue.clear();
+  Managers::Tutorial().StartTutorial(StepOf<Tutorial_05>(), false);
+  EXPECT_EQ(player->Count_FurnitureDraw, 0) << "the first run's draw is taken back once";
+  EXPECT_FALSE(controller->IsReplaying(*StepOf<Tutorial_05>()));
+  // Restored once: a third check with nothing begun restores nothing.
+  Managers::Tutorial().TutorialQueue.clear();
+  controller->CheckTutorialClear();
+  EXPECT_FALSE(controller->IsReplaying(*StepOf<Tutorial_05>()));
+}
+
 // Quit after stamping a level-2 mission in step 07, before closing the profile: the restart replays
 // the lesson from step 03, and step 07, reached in the normal course of that replay, takes the
 // stamp back, so its guide finds a box to stamp and the profile's close is admitted.

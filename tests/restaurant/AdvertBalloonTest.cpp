@@ -199,9 +199,18 @@ TEST_F(AdvertBalloonTest, AdvertButtonPaysThirtyMinutesAfterTheAdvert) {
   TapAndOpen();
   const BigNumber before = Managers::Game().Coin();
   Popup()->ViewAD();
+  // The advert counts at its reward and its coins are owed from then, saved together: a kill before
+  // the completion leaves them to the next start.
+  ASSERT_TRUE(RunUntil([] { return !Audits("RewardAD").empty(); }, 1));
+  RunFrames(1);
+  const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
+  EXPECT_NE(saved.find(R"("IAP_Count_AdBalloon":1)"), std::string::npos);
+  EXPECT_NE(saved.find("Balloon_ADReward_Balloon/Money/0/30000/ADReward_Balloon"), std::string::npos) << saved;
+  EXPECT_EQ(Managers::Game().Coin(), before);
   RunFor(3);
   EXPECT_FALSE(PopupVisible());
   EXPECT_EQ(Managers::Game().Coin(), before + 30000);
+  EXPECT_EQ(player->OwedGrants, "");
   ASSERT_EQ(CoinCauses().size(), 1u);
   EXPECT_NE(CoinCauses()[0].find("ADReward_Balloon"), std::string::npos) << CoinCauses()[0];
   ASSERT_EQ(Audits("RewardAD").size(), 1u);

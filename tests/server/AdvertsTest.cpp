@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "core/rewards/OwedGrants.h"
 #include "server/AdvertFixture.h"
 #include "server/popups/Popup_AutoAD.h"
 
@@ -64,7 +66,7 @@ TEST_F(AdvertsTest, StartInitialisesBothNetworksWithTheSettings) {
 TEST_F(AdvertsTest, RemoveAdvertPackageGrantsAtOnceWithoutAnAdvert) {
   StartAdverts();
   Managers::IAP().Apply_RemoveAD = true;
-  Managers::Ads().ShowAds(Counting(), "Main_GoldAD", 500);
+  Managers::Ads().ShowAds({}, Counting(), "Main_GoldAD", 500);
   EXPECT_EQ(granted, 1) << "at once, no delay";
   EXPECT_FALSE(blockedAtGrant);
   EXPECT_EQ(Reports("Watch_AD:1"), 1);
@@ -77,7 +79,7 @@ TEST_F(AdvertsTest, RemoveAdvertPackageGrantsAtOnceWithoutAnAdvert) {
 
 TEST_F(AdvertsTest, PrimaryRewardRunsTheCompletionLaterWithTouchesBlocked) {
   StartAdverts();
-  Managers::Ads().ShowAds(Counting(), "Main_GoldAD", 60);
+  Managers::Ads().ShowAds({}, Counting(), "Main_GoldAD", 60);
   EXPECT_TRUE(Managers::Ads().IsShow);
   // Opened, impression, then the reward in the third frame.
   RunFrames(3);
@@ -122,7 +124,7 @@ TEST_F(AdvertsTest, AuditAmountIsTheDisplayFormFromAMillionOn) {
   StartAdverts();
   for (const auto& c : cases) {
     ServerManager::ClearAuditLines();
-    Managers::Ads().ShowAds(Counting(), "Roullet", c.revenue);
+    Managers::Ads().ShowAds({}, Counting(), "Roullet", c.revenue);
     RunFor(1.5);  // reward, close and the reload
     const auto lines = Audits("RewardAD");
     ASSERT_EQ(lines.size(), 1u) << c.data;
@@ -139,7 +141,7 @@ TEST_F(AdvertsTest, NoAdvertReadyToastsAndNeverRunsTheCompletion) {
   StartAdverts();
   EXPECT_TRUE(Toasted("ADDBG LP init fail: bad key"));
   EXPECT_EQ(ads->_fallbackRewardedAd, nullptr);
-  Managers::Ads().ShowAds(Counting(), "Present", 1);
+  Managers::Ads().ShowAds({}, Counting(), "Present", 1);
   EXPECT_TRUE(Toasted("Not prepared AD"));
   EXPECT_FALSE(Managers::Ads().IsShow);
   EXPECT_TRUE(ads->Timers().IsPending("ReloadRewardedAds"));
@@ -203,10 +205,12 @@ TEST_P(ShowEndingTest, ClosingBeforeTheRewardDropsTheCompletion) {
     PrimaryAdNetwork::SetShowScript({Ev(K::Opened), Ev(K::Closed), Ev(K::Reward)});
   }
   StartAdverts();
-  Managers::Ads().ShowAds(Counting(), "MailAD", 1);
+  Managers::Ads().ShowAds({owed_grants::MoneyGrant("Test_AD", MoneyType::FishCoin, 60, "ADReward_Test")}, Counting(),
+                          "MailAD", 1);
   ASSERT_EQ((fallback ? FallbackAdNetwork::Shows() : PrimaryAdNetwork::Shows()), 1);
   RunFor(2);
   EXPECT_EQ(granted, 0);
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, "") << "a reward after the close owes nothing";
   EXPECT_FALSE(Managers::Ads().IsShow);
   EXPECT_FALSE(Managers::Game().IsTouchBlock());
   EXPECT_TRUE(Toasted(fallback ? "ADDBG LP close no reward" : "ADDBG AM close no reward"));
@@ -225,7 +229,7 @@ TEST_P(ShowEndingTest, AFailedShowToastsAndDropsTheCompletion) {
     PrimaryAdNetwork::SetShowScript(failing);
   }
   StartAdverts();
-  Managers::Ads().ShowAds(Counting(), "MergeEnergy", 1);
+  Managers::Ads().ShowAds({}, Counting(), "MergeEnergy", 1);
   RunFrames(2);
   EXPECT_FALSE(Managers::Ads().IsShow);
   EXPECT_TRUE(Toasted("Not prepared AD"));
@@ -241,12 +245,71 @@ TEST_P(ShowEndingTest, AFailedShowToastsAndDropsTheCompletion) {
   EXPECT_TRUE(Audits("RewardAD").empty());
 }
 
+// A grant owed from the advert's reward: saved in that frame after what its right spends, made by
+// the completion, once; a completion that never runs (its owner gone, a quit, a kill) leaves it to
+// the town's next start. With the remove-advert package both come at once.
+struct OwedCase {
+  const char* name;
+  bool fallback;
+  bool removeAdvert;
+  bool ownerGone;
+  bool startInBetween;  // a town's start before the completion makes the grant
+};
+void PrintTo(const OwedCase& c, std::ostream* out) { *out << c.name; }
+
+class OwedAdvertTest : public AdvertsTest, public ::testing::WithParamInterface<OwedCase> {};
+
+TEST_P(OwedAdvertTest, TheGrantIsOwedFromTheRewardAndMadeOnce) {
+  const OwedCase& c = GetParam();
+  if (c.fallback) PrimaryAdNetwork::SetDefaultLoadAnswer(Fail("No fill"));
+  StartAdverts();
+  Managers::IAP().Apply_RemoveAD = c.removeAdvert;
+  GameManager& game = Managers::Game();
+  const double before = game.FishCoin();
+  auto* owner = engine::GameObject::Create("Popup_Owner");
+  int spent = 0;
+  Managers::Ads().ShowAds(
+      {owed_grants::MoneyGrant("Test_AD", MoneyType::FishCoin, 60, "ADReward_Test"), [&] { ++spent; }},
+      [this] {
+        owed_grants::Pay("Test_AD");
+        ++granted;
+      },
+      "AutoAD", 60, owner);
+  if (!c.removeAdvert) {
+    ASSERT_TRUE(RunUntil([] { return !Audits("RewardAD").empty(); }, 1));
+    EXPECT_EQ(spent, 1);
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(game.FishCoin(), before);
+    RunFrames(1);
+    const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
+    EXPECT_NE(saved.find("Test_AD/Money/2/60/ADReward_Test"), std::string::npos) << saved;
+    if (c.ownerGone) engine::Destroy(owner);
+    if (c.startInBetween) owed_grants::PayOwed();
+    RunFor(1);
+  }
+  EXPECT_EQ(spent, 1);
+  EXPECT_EQ(granted, c.ownerGone || c.startInBetween ? 0 : 1) << "the completion finds its grant made";
+  EXPECT_EQ(game.FishCoin(), before + (c.ownerGone ? 0 : 60));
+  owed_grants::PayOwed();  // the next start
+  EXPECT_EQ(game.FishCoin(), before + 60) << "made once";
+  EXPECT_EQ(Managers::Data().PlayerData()->OwedGrants, "");
+  Managers::IAP().Apply_RemoveAD = false;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, OwedAdvertTest,
+                         ::testing::Values(OwedCase{"Primary", false, false, false, false},
+                                           OwedCase{"Fallback", true, false, false, false},
+                                           OwedCase{"RemoveAdvert", false, true, false, false},
+                                           OwedCase{"OwnerGoneBeforeTheCompletion", false, false, true, false},
+                                           OwedCase{"StartBeforeTheCompletion", false, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AdvertsTest, FallbackAdvertShowsWhenThePrimaryHasNone) {
   PrimaryAdNetwork::SetDefaultLoadAnswer(Fail("No fill"));
   StartAdverts();
   // The reload after this show fails; the fallback network tries again ten seconds later.
   FallbackAdNetwork::ScriptLoads({Fail("network")});
-  Managers::Ads().ShowAds(Counting(), "GachaBonus", 1);
+  Managers::Ads().ShowAds({}, Counting(), "GachaBonus", 1);
   ASSERT_EQ(FallbackAdNetwork::Shows(), 1);
   EXPECT_EQ(ads->_fallbackRewardedAd->Placements(), std::vector<std::string>{"DefaultRewardedVideo"});
   RunFor(1.5);
@@ -265,8 +328,8 @@ TEST_F(AdvertsTest, FallbackAdvertShowsWhenThePrimaryHasNone) {
 TEST_F(AdvertsTest, ASecondShowWhileOneIsOnScreenIsRefused) {
   StartAdverts();
   int second = 0;
-  Managers::Ads().ShowAds(Counting(), "ShopCustomize", 3);
-  Managers::Ads().ShowAds([&] { ++second; }, "Salesman", 99);
+  Managers::Ads().ShowAds({}, Counting(), "ShopCustomize", 3);
+  Managers::Ads().ShowAds({}, [&] { ++second; }, "Salesman", 99);
   RunFor(2);
   EXPECT_EQ(granted, 1) << "the first caller keeps its reward";
   EXPECT_EQ(second, 0);
@@ -279,7 +342,7 @@ TEST_F(AdvertsTest, ASecondShowWhileOneIsOnScreenIsRefused) {
 TEST_F(AdvertsTest, RewardWhoseOwnerIsGoneDoesNothing) {
   StartAdverts();
   auto* owner = engine::GameObject::Create("Popup_Owner");
-  Managers::Ads().ShowAds(Counting(), "Customize", 1, owner);
+  Managers::Ads().ShowAds({}, Counting(), "Customize", 1, owner);
   RunFrames(3);  // the reward came; the completion waits
   engine::Destroy(owner);
   RunFor(1);
@@ -326,7 +389,7 @@ TEST_F(AdvertsTest, FifthBalloonAdvertOffersTheAutoBalloonPackage) {
   ASSERT_NE(player, nullptr);
   player->IAP_Count_AdBalloon = 3;
   for (int n = 4; n <= 5; ++n) {
-    Managers::Ads().ShowAds(Counting(), "AdvertisngBallon", 30000);
+    Managers::Ads().ShowAds({}, Counting(), "AdvertisngBallon", 30000);
     RunFor(1.5);
     EXPECT_EQ(player->IAP_Count_AdBalloon, n);
   }

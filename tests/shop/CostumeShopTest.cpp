@@ -11,6 +11,7 @@
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CustomizeDataHandler.h"
+#include "server/IAPManager.h"
 #include "shop/costume/Box_Shop_Customize.h"
 #include "shop/costume/Popup_RotationConfirm_Customize.h"
 #include "shop/costume/Popup_Shop_Buy_Customize.h"
@@ -127,8 +128,10 @@ TEST_F(CostumeShopTest, TheAdvertSlotGivesItsCostumeOncePerRotation) {
   ASSERT_TRUE(ad->IsAD);
   ASSERT_TRUE(ad->AdBtn->activeSelf());
   const std::string code = ad->Data->CodeName;
-  ad->CompleteAD();
-  ad->CompleteAD();
+  Managers::IAP().Apply_RemoveAD = true;  // the advert's reward at once
+  ad->ViewAD();
+  ad->ViewAD();
+  Managers::IAP().Apply_RemoveAD = false;
   EXPECT_FALSE(Managers::Data().Client_ShopCustomizeSlotList.front()->SlotAD);
   EXPECT_FALSE(ad->AdBtn->activeSelf());
   EXPECT_TRUE(ad->_soldObj->activeSelf());

@@ -117,14 +117,15 @@ TEST_F(CurrencyShopTest, AdvertsPayThreeTimesADayAndTheDotsFollowTheSoldOutBoxes
   EXPECT_TRUE(Dot("Moneys"));
 }
 
-TEST_F(CurrencyShopTest, AnAdvertsGrantIsOwedFromItsEndUntilPaidAndAStartPaysWhatACutLeftOwed) {
+TEST_F(CurrencyShopTest, AnAdvertsGrantIsOwedFromItsRewardUntilPaidAndAStartPaysWhatACutLeftOwed) {
   Box_Shop_Moneys* coin = Box("Panel_Moneys/Box_Coin_AD");
   ASSERT_NE(coin, nullptr);
   Json_Client_Player& player = *Managers::Data().PlayerData();
   const BigNumber before = Managers::Game().Coin();
   coin->ViewAD();
   ASSERT_TRUE(RunUntil([&] { return player.ShopAdCoinCount == 1; }, 3));
-  // The count and the grant owed are saved together; the coins wait for the completion's 0.5 s.
+  // The count and the grant owed are saved together at the reward; the coins wait for the
+  // completion and its popup's 0.5 s.
   const std::string saved = testing_support::SavedRecordText(StorableDataType::Player);
   EXPECT_NE(saved.find(R"("ShopAdCoinCount":1)"), std::string::npos);
   EXPECT_NE(saved.find("ShopAD_Coin/Money/0/2500/ADReward_ShopCoin"), std::string::npos) << saved;

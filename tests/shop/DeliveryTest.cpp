@@ -18,6 +18,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/host/Engine.h"
 #include "housing/popups/Popup_AskOpinion.h"
+#include "missions/MissionManager.h"
 #include "missions/TutorialManager.h"
 #include "shop/delivery/Box_Delivery.h"
 #include "shop/delivery/DeliveryController.h"
@@ -209,6 +210,43 @@ TEST_F(DeliveryTest, ADeliveryUsesTheFurnitureWaitsFourHoursAndPaysAGiftThenANew
   EXPECT_FALSE(gift->DeliveryData()->IsDelivering);
   EXPECT_FALSE(gift->DeliveryData()->Furniture.empty()) << "a new order follows";
   EXPECT_EQ(gift->State(), DeliverySlotState::Deliveryable);
+}
+
+// The confirm reports the delivery and, in the same frame, hands the furniture over, marks the
+// slot delivering and stamps its timer, all saved: a quit or a kill during the box's flight keeps
+// the delivery, and the tokens its report paid are paid once. The flight then shows the wait.
+TEST_F(DeliveryTest, AConfirmedDeliveryIsSavedInItsFrameAndTheFlightOnlyShowsIt) {
+  OpenTownAt(15);
+  Popup_Delivery* popup = OpenDelivery();
+  DeliveryController* gift = Slot(popup, 100);
+  const Json_Client_Delivery order = *gift->DeliveryData();
+  GiveOrderFurniture(order);
+  const auto lines = ReadLines(order.Furniture, order.Qty);
+  int reports = 0;
+  Managers::Mission().eMissionProgressReported.Add(
+      this, [&](const std::string& key, int32_t) { reports += key == "Delivery" ? 1 : 0; });
+  gift->_panel->Init(gift, gift->DeliveryData());
+  gift->_panel->Delivery();
+  ShowFrames();
+  auto* confirm = Instance<Popup_UseFurniture>("UseFurniture");
+  ASSERT_NE(confirm, nullptr);
+  confirm->OnConfirm();
+  RunFrames(1);
+  EXPECT_EQ(reports, 1);
+  for (const auto& line : lines) EXPECT_EQ(Held(line.name), 0) << line.name;
+  EXPECT_TRUE(gift->DeliveryData()->IsDelivering);
+  const std::string delivery = testing_support::SavedRecordText(StorableDataType::Delivery);
+  EXPECT_NE(delivery.find(R"("IsDelivering":true)"), std::string::npos) << delivery;
+  const std::string timers = testing_support::SavedRecordText(StorableDataType::SavedTime);
+  EXPECT_NE(timers.find(R"("CodeName":"DeliveryController_100","EndTime":")"), std::string::npos) << timers;
+  EXPECT_TRUE(gift->IsProcessing) << "the box is still on its way";
+  EXPECT_NE(gift->State(), DeliverySlotState::WaitingForTime);
+  RunFor(3);
+  EXPECT_EQ(gift->State(), DeliverySlotState::WaitingForTime);
+  EXPECT_TRUE(gift->Keeper()->HasBind());
+  EXPECT_FALSE(gift->IsProcessing);
+  EXPECT_EQ(reports, 1);
+  Managers::Mission().eMissionProgressReported.Remove(this);
 }
 
 TEST_F(DeliveryTest, FourSkipAdvertsBringTheRewardAndTheSixthOfADayDoesNothing) {

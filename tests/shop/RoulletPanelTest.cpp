@@ -11,6 +11,7 @@
 
 #include "core/Managers.h"
 #include "core/ObserverManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
@@ -133,6 +134,8 @@ TEST_F(RoulletPanelTest, AFurnitureCoinPrizeIsGrantedAsFishCoinsWithItsIcon) {
   panel->_rewardValue = 37;
   panel->SetReward();
   EXPECT_EQ(panel->_rewardIcon->sprite, "Icon_FishCoin");
+  // The drawn prize is owed until the confirmation.
+  owed_grants::Owe(ShopRoulletPanel::PrizeGrant({2, RewardType::Currency, "FurnitureCoin", 37}));
   panel->ConfirmReward();
   EXPECT_DOUBLE_EQ(Managers::Game().FishCoin(), before + 37);
 }

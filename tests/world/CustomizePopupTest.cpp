@@ -373,7 +373,9 @@ TEST_F(CustomizePopupTest, TheCustomiseButtonsBadgeFollowsTheAdvertAndItsPressOp
   popup = Managers::UI().Popups().Instance("Popup_Customize")->GetComponent<Popup_Customize>();
   Managers::Data().PlayerData()->Level = 10;
   popup->SelectCategory("Dress");
-  popup->CompleteAD();
+  Managers::IAP().Apply_RemoveAD = true;  // the advert's reward at once
+  popup->ViewAD();
+  Managers::IAP().Apply_RemoveAD = false;
   EXPECT_FALSE(notice->activeSelf()) << "the advert is used: the popup rechecked the badge";
 }
 

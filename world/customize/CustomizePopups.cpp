@@ -1,5 +1,6 @@
 #include "world/customize/CustomizePopups.h"
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/ComponentRegistry.h"
 #include "world/customize/Box_Customize.h"
 #include "world/customize/Box_CustomizeSlot.h"
@@ -21,6 +22,7 @@ void RegisterCustomizePopups() {
   ComponentRegistry::RegisterOperation<UI_Customize>("CheckNotice", &UI_Customize::CheckNotice);
   ComponentRegistry::RegisterOperation<UI_Customize>("OnPress", &UI_Customize::OnPress);
   Popup_Customize::Register();
+  owed_grants::RegisterPayer(Popup_Customize::kAdvertKind, &Popup_Customize::PayAdvert);
   Popup_CustomizeSlotPurchase::Register();
   Popup_FirstCustomize::Register();
   Popup_FirstCustomizeConfirm::Register();

@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/rewards/OwedGrants.h"
 #include "core/widgets/CellReuse.h"
 #include "server/AdvertisingManager.h"
 #include "core/ObserverManager.h"
@@ -14,6 +15,7 @@
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/log/Debug.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/random/Random.h"
@@ -27,6 +29,7 @@
 #include "restaurant/TravelManager.h"
 #include "server/OxtelService.h"
 #include "server/Setting.h"
+#include "shop/GachaDrawer.h"
 #include "shop/gacha/Popup_Gacha.h"
 #include "state/GameManager.h"
 #include "state/records/Json_Client_Customize.h"
@@ -314,19 +317,29 @@ void Popup_Customize::ViewAD() {
     return;
   }
   engine::Handle<Popup_Customize> self(this);
+  // The day's advert is spent at its reward and a costume of this category owed from then, saved
+  // together.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, engine::text::FormatInt(GetCategonryNum()), 1, kAdvertCause},
+       [] {
+         if (Json_Client_Player* row = Managers::Data().PlayerData()) row->CustomizeAdEnable = false;
+         Managers::Data().Save(StorableDataType::Player, false);
+       }},
       [self] {
         if (self) self->CompleteAD();
       },
       "Customize", 1, this);
 }
 
+void Popup_Customize::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  const auto costume = GachaDrawer::DrawCostumeOf(static_cast<int>(engine::text::ParseInt(grant.id).value_or(-1)));
+  if (costume) Managers::Game().GainCustomize(costume->CodeName, grant.cause);
+}
+
 void Popup_Customize::CompleteAD() {
-  DataManager& data = Managers::Data();
-  if (Json_Client_Player* player = data.PlayerData()) player->CustomizeAdEnable = false;
-  // The advert paid: the costume is granted in this frame; the reveal shows it.
+  // The advert paid: the costume is drawn and granted in this frame; the reveal shows it.
   Popup_Gacha::Reveal(GachaType::Customize, "");
-  data.Save(StorableDataType::Player, false);
+  owed_grants::Settle(kAdvertGrant);
   SetAD();
 }
 

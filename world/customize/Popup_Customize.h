@@ -13,6 +13,7 @@
 // 8), every dressed character reloads its clothes, and the popup closes behind a curtain; while a
 // trip is agreed it closes at once without the curtain, for the trip to start. ForcedHide skips
 // the check and the curtain.
+#include "core/rewards/OwedGrants.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +39,13 @@ class ScrollRect;
 
 class Popup_Customize : public PopupBase {
  public:
+  // The daily advert's costume (the category as id), owed from its reward until the reveal grants
+  // it.
+  static constexpr const char* kAdvertGrant = "CustomizeAD";
+  static constexpr const char* kAdvertKind = "CustomizeAdvertDraw";
+  static constexpr const char* kAdvertCause = "Shop_CustomizeAD";
+  static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
+
   enum class CharacterType : int { Player = 0, Partner = 1 };
   static constexpr int kPresetCells = 6;
 

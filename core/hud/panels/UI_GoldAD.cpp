@@ -5,6 +5,7 @@
 #include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
@@ -89,6 +90,7 @@ void UI_GoldAD::ShowAD() {
   if (Managers::Tutorial().IsTutorial || _isReward) return;
   const engine::Handle<UI_GoldAD> self(this);
   Managers::Ads().ShowAds(
+      {owed_grants::MoneyGrant(kGrantKey, MoneyType::Coin, _rewardValue, kRewardCause)},
       [self] {
         if (self) self->CompleteAD();
       },
@@ -98,7 +100,7 @@ void UI_GoldAD::ShowAD() {
 void UI_GoldAD::CompleteAD() {
   _isReward = true;
   Hide();
-  Managers::Game().GainMoney(MoneyType::Coin, _rewardValue, kRewardCause, gameObject(), true, false, false);
+  owed_grants::Pay(kGrantKey, gameObject(), true);
 }
 
 void UI_GoldAD::SetShowtime() {

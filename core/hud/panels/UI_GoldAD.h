@@ -27,6 +27,7 @@ class UI_GoldAD : public engine::Component, public ICustomUpdate {
   static constexpr float kSlideSeconds = 1;
   static constexpr const char* kAdvertCurrency = "Main_GoldAD";
   static constexpr const char* kRewardCause = "ADReward_Main_GoldAD";
+  static constexpr const char* kGrantKey = "Advert_GoldAD";
 
   engine::Handle<engine::ui::Text> _rewardTMP;
 

@@ -57,7 +57,9 @@ void Panel_Ghost_Halloween25::OnStop() {
 void Panel_Ghost_Halloween25::ViewAD() {
   PlayButtonSound();
   engine::Handle<engine::GameObject> owner(gameObject());
+  // The advert lets the play under way go on: nothing outlasts the screen, nothing is owed.
   Managers::Ads().ShowAds(
+      {},
       [owner] {
         if (owner)
           if (auto* p = owner->GetComponent<Panel_Ghost_Halloween25>()) p->CompleteAD();
@@ -92,7 +94,10 @@ void Panel_Reward_Halloween25::ViewAD() {
   PlayButtonSound();
   if (Popup_EventPlay_Halloween25* popup = Popup(); popup && popup->IsPaying()) return;
   engine::Handle<engine::GameObject> owner(gameObject());
+  // The finds' triple is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{Popup_EventPlay_Halloween25::kTripleGrant, Popup_EventPlay_Halloween25::kTripleKind,
+        Popup_EventPlay_Halloween25::TripleId(_getList), engine::BigNumber(3), "TrickOrTreat25_Reward"}},
       [owner] {
         if (owner)
           if (auto* p = owner->GetComponent<Panel_Reward_Halloween25>()) p->CompleteAD();

@@ -9,10 +9,12 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/text/Format.h"
+#include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -184,7 +186,9 @@ void Popup_EventPlay_Halloween25::OnPlay() {
 void Popup_EventPlay_Halloween25::ViewAD() {
   PlayButtonSound();
   engine::Handle<engine::GameObject> owner(gameObject());
+  // The extra play is owed from the advert's reward on.
   Managers::Ads().ShowAds(
+      {{kPlayGrant, kPlayKind, "", engine::BigNumber(1), "TrickOrTreat25_PlayMore"}},
       [owner] {
         if (owner)
           if (auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>()) p->CompleteAD_Play();
@@ -192,13 +196,17 @@ void Popup_EventPlay_Halloween25::ViewAD() {
       "TrickOrTreat25_PlayMore", engine::BigNumber(1));
 }
 
-void Popup_EventPlay_Halloween25::CompleteAD_Play() {
+void Popup_EventPlay_Halloween25::PayPlay(const owed_grants::Grant&, engine::GameObject*, bool) {
   Json_Client_Player* player = Player();
   if (!player) return;
   player->EventPlay_TrickorTreat25_Play = true;
   player->EventPlay_TrickorTreat25 += 1;
   player->EventPlay_TrickorTreat25_AD -= 1;
   SavePlayer();
+}
+
+void Popup_EventPlay_Halloween25::CompleteAD_Play() {
+  owed_grants::Pay(kPlayGrant, nullptr, false);
   ObserverManager::Raise(Managers::Observer().eEventNotice);
   InitLobby();
 }
@@ -230,11 +238,56 @@ void Popup_EventPlay_Halloween25::OnReward(const std::vector<TrickOrTraet25>& ge
   _rewardPanel->Init(getList);
 }
 
+std::string Popup_EventPlay_Halloween25::TripleId(const std::vector<TrickOrTraet25>& getList) {
+  std::vector<std::string> entries;
+  for (const TrickOrTraet25& entry : getList) entries.push_back(entry.rewardCode + ":" + entry.rewardValue);
+  return engine::text::Join(entries, ";");
+}
+
+void Popup_EventPlay_Halloween25::PayTriple(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  const int64_t times = engine::text::ParseInt(grant.amount.ToString()).value_or(1);
+  GameManager& game = Managers::Game();
+  int64_t diamonds = 0;
+  for (const std::string& entry : engine::text::Split(grant.id, ';')) {
+    const auto colon = entry.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string code = entry.substr(0, colon);
+    const int64_t amount = times * engine::text::ParseInt(entry.substr(colon + 1)).value_or(0);
+    if (code == "FishCoin") game.GainMoney(MoneyType::FishCoin, engine::BigNumber(amount), kCause);
+    else if (code == "Catnip") game.GainMoney(MoneyType::Catnip, engine::BigNumber(amount), kCause);
+    else if (code == trick_or_treat::kCurrency)
+      Managers::TokenEvent().GainToken(trick_or_treat::kEventCode, static_cast<double>(amount), kCause, false);
+    else if (code == "Diamond") diamonds += amount;
+  }
+  // The diamonds come only from the server: owed on as a claim of their own.
+  if (diamonds > 0)
+    owed_grants::Owe(owed_grants::DiamondGrant(kTripleDiamondGrant, kCause, static_cast<int32_t>(diamonds),
+                                               engine::BigNumber(diamonds), kCause));
+}
+
 void Popup_EventPlay_Halloween25::CompleteAD_Reward(std::vector<TrickOrTraet25> getList) {
   for (TrickOrTraet25& entry : getList)
     entry.rewardValue = engine::text::FormatInt(3 * engine::text::ParseInt(entry.rewardValue).value_or(0));
   _rewardPanel->Init(getList);
-  GetReward(getList);
+  // Taken already: the advert's triple is not paid as well.
+  if (_isReward) {
+    owed_grants::Settle(kTripleGrant);
+    return;
+  }
+  _isReward = true;
+  _rewardList.clear();
+  for (const TrickOrTraet25& entry : getList)
+    _rewardList.push_back(RewardData{"Currency", trick_or_treat::RewardId(entry.rewardCode), entry.rewardValue});
+  // The device's part now; the diamonds asked of the server (owed until it pays them).
+  owed_grants::Pay(kTripleGrant, nullptr, false);
+  engine::Handle<engine::GameObject> owner(gameObject());
+  owed_grants::Pay(kTripleDiamondGrant, nullptr, true, [owner](bool paid) {
+    if (!owner) return;
+    auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>();
+    if (!p) return;
+    if (paid || !owed_grants::IsOwed(kTripleDiamondGrant)) event_rewards::ShowRewards(p->_rewardList);
+    else p->_payRefused = true;
+  });
 }
 
 void Popup_EventPlay_Halloween25::GetReward(const std::vector<TrickOrTraet25>& getList) {

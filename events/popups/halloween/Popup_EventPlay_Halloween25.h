@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rewards/OwedGrants.h"
 #include "core/rewards/RewardData.h"
 #include "core/popups/PopupLayout.h"
 #include "core/ICustomUpdate.h"
@@ -27,6 +28,17 @@ class Popup_EventPlay_Halloween25 : public SystemPopup, public ICustomUpdate {
   static constexpr const char* kCause = "Event_TrickorTreat25";
   static constexpr const char* kTimerName = "TOTCoolTime";
   static constexpr int kDailyPlays = 3;
+  // The advert's extra play, and the advert's triple of a play's finds (the finds as
+  // "code:value;..." in the id, the multiplier as amount; its diamonds owed on as a claim of their
+  // own), each owed from the advert's reward until paid.
+  static constexpr const char* kPlayGrant = "DoorGamePlayAD";
+  static constexpr const char* kPlayKind = "DoorGameAdvertPlay";
+  static constexpr const char* kTripleGrant = "DoorGameTripleAD";
+  static constexpr const char* kTripleKind = "DoorGameAdvertTriple";
+  static constexpr const char* kTripleDiamondGrant = "DoorGameTripleAD_Diamond";
+  static void PayPlay(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
+  static void PayTriple(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
+  static std::string TripleId(const std::vector<TrickOrTraet25>& getList);
 
   Popup_EventPlay_Halloween25() : SystemPopup(kName) {}
 

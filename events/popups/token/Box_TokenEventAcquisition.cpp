@@ -103,6 +103,7 @@ void Box_TokenEventAcquisition::OnSelected() {
     if (AdvertsLeft() < 1) return;
     engine::Handle<engine::GameObject> owner(gameObject());
     Managers::Ads().ShowAds(
+        {{kAdvertGrant, kAdvertKind, _eventCode, engine::BigNumber(kAdvertTokens), "ADReward_" + _eventCode}},
         [owner] {
           DeferredCallHelper::DelayCallBack(
               kAdvertDelay,
@@ -134,13 +135,18 @@ void Box_TokenEventAcquisition::OnSelected() {
   if (!onlyAfterClose || closed) StartMentoring(type);
 }
 
-void Box_TokenEventAcquisition::AdvertComplete() {
+void Box_TokenEventAcquisition::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
   DataManager& data = Managers::Data();
   if (Json_Client_Player* player = data.PlayerData()) {
     player->EventRelease_ADCount -= 1;
     data.Save(StorableDataType::Player, false);
   }
-  Managers::TokenEvent().GainToken(_eventCode, kAdvertTokens, "ADReward_" + _eventCode, true);
+  Managers::TokenEvent().GainToken(grant.id, engine::text::ParseDouble(grant.amount.ToString()).value_or(0),
+                                   grant.cause, true);
+}
+
+void Box_TokenEventAcquisition::AdvertComplete() {
+  owed_grants::Pay(kAdvertGrant, nullptr, false);
   event_rewards::ShowRewards({RewardData{"TokenEvent", _eventCode, "1000"}});
   UpdateAdvert();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rewards/OwedGrants.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "events/TokenEventManager.h"
@@ -19,6 +20,11 @@ class Box_TokenEventAcquisition : public engine::Component {
   static constexpr const char* kAdvertWay = "EventRelease_Package01";
   static constexpr const char* kPackageWay = "Package_Tab01";
   static constexpr double kAdvertTokens = 1000;
+  // The advert's tokens, owed from its reward: the event code, the amount and the cause; paid with
+  // the day's advert spent.
+  static constexpr const char* kAdvertGrant = "TokenAcquisitionAD";
+  static constexpr const char* kAdvertKind = "TokenAcquisitionAdvert";
+  static void PayAdvert(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   engine::GameObject* _rewardObject = nullptr;
   engine::ui::Image* _rewardImage = nullptr;

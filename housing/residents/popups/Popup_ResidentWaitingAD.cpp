@@ -8,10 +8,14 @@
 #include "core/FontManager.h"
 #include "core/Managers.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
+#include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/popups/Box_SelectResident.h"
 #include "server/AdvertisingManager.h"
+#include "state/records/Json_Client_ResidentSlot.h"
 
 void Popup_ResidentWaitingAD::Init(Box_SelectResident* box) {
   _selectedResident = box;
@@ -32,16 +36,37 @@ void Popup_ResidentWaitingAD::Update() {
 }
 
 void Popup_ResidentWaitingAD::ShowAD() {
+  Box_SelectResident* box = _selectedResident.Get();
+  if (!box || !box->SlotData()) return;
   engine::Handle<Popup_ResidentWaitingAD> self(this);
+  // The half hour is owed from the advert's reward on: the slot by its number.
   Managers::Ads().ShowAds(
+      {{kAdvertGrant, kAdvertKind, engine::text::FormatInt(box->SlotData()->Index), engine::BigNumber(kReduceSeconds),
+        "ResientWaitTime"}},
       [self] {
         if (Popup_ResidentWaitingAD* me = self.Get()) me->CompleteAD();
       },
       "ResientWaitTime", kReduceSeconds, this);
 }
 
+void Popup_ResidentWaitingAD::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  const auto index = engine::text::ParseInt(grant.id);
+  for (const auto& slot : Managers::Data().Client_ResidentSlotList)
+    if (slot && index && slot->Index == *index) {
+      slot->SavedTime -= static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+      Managers::Data().Save(StorableDataType::ResidentSlot, false);
+      return;
+    }
+}
+
 void Popup_ResidentWaitingAD::CompleteAD() {
-  if (Box_SelectResident* box = _selectedResident.Get()) box->SetTime(kReduceSeconds);
+  // The box shows the shortened wait as it makes it, in this frame.
+  if (Box_SelectResident* box = _selectedResident.Get()) {
+    box->SetTime(kReduceSeconds);
+    owed_grants::Settle(kAdvertGrant);
+  } else {
+    owed_grants::Pay(kAdvertGrant, nullptr, false);
+  }
   Hide();
 }
 

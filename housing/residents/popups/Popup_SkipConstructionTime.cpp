@@ -7,7 +7,12 @@
 #include "core/Managers.h"
 #include "core/TimeManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/OwedGrants.h"
+#include "data/DataManager.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "housing/residents/Furniture_ResidentArea.h"
 #include "server/AdvertisingManager.h"
@@ -39,12 +44,33 @@ void Popup_SkipConstructionTime::TimeCompleted() {
 }
 
 void Popup_SkipConstructionTime::ShowAD() {
+  Furniture_ResidentArea* plot = _area.Get();
+  if (!plot || !plot->ClientData) return;
+  // The construction's end is owed from the advert's reward on: the plot by its resident's name.
   engine::Handle<Furniture_ResidentArea> area = _area;
   Managers::Ads().ShowAds(
-      [area] {
-        if (Furniture_ResidentArea* a = area.Get()) a->TimeCompleted();
-      },
+      {{kAdvertGrant, kAdvertKind, plot->ClientData->ResidentName, engine::BigNumber(0), "ResidentAreaSkip"}},
+      [area] { owed_grants::Pay(kAdvertGrant, area ? area->gameObject() : nullptr, false); },
       "ResidentAreaSkip", 0, this);
+}
+
+void Popup_SkipConstructionTime::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
+  for (engine::Scene* scene : engine::Engine::Get().scenes.LoadedScenes()) {
+    if (!scene) continue;
+    for (const auto& root : scene->roots())
+      for (Furniture_ResidentArea* area : root->GetComponentsInChildren<Furniture_ResidentArea>(true))
+        if (area->ClientData && area->ClientData->ResidentName == grant.id) {
+          area->TimeCompleted();
+          return;
+        }
+  }
+  // Not in the town now: the plot's row, which the town's next load builds the house from.
+  for (const auto& row : Managers::Data().Client_PlacementFurnitureList)
+    if (row && row->ResidentName == grant.id) {
+      row->SavedTime = 0;
+      Managers::Data().Save(StorableDataType::PlacementFurniture, false);
+      return;
+    }
 }
 
 void Popup_SkipConstructionTime::OnComplete() {

@@ -1,8 +1,9 @@
 #pragma once
 // "SkipConstructionTime": a plot's remaining construction time, an advert that finishes it, and
 // the complete button once the time has run out; closing after the time ran out completes the
-// construction too.
+// construction too. The advert's skip is owed from its reward until the construction ends.
 #include "core/popups/PopupLayout.h"
+#include "core/rewards/OwedGrants.h"
 #include <tuple>
 
 #include "core/popups/PopupBase.h"
@@ -15,7 +16,13 @@ class Text;
 
 class Popup_SkipConstructionTime : public SystemPopup {
  public:
+  static constexpr const char* kAdvertGrant = "ResidentAreaSkipAD";
+  static constexpr const char* kAdvertKind = "ResidentAreaAdvertSkip";
+
   Popup_SkipConstructionTime() : SystemPopup("SkipConstructionTime") {}
+
+  // An advert's skip (the plot's resident as id): the construction ends, saved.
+  static void PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject* effectTarget, bool isEffect);
 
   engine::ui::Text* _adsTimeTMP = nullptr;
   engine::GameObject* _showADBtn = nullptr;

@@ -16,4 +16,5 @@ void RegisterPresentTypes() {
   owed_grants::RegisterPayer("ResidentPresent", &Popup_Present::PayPresent);
   owed_grants::RegisterPayer("ResidentLessonPresent", &Popup_Present::PayPresent);
   Popup_PresentAD::Register();
+  owed_grants::RegisterPayer(Popup_PresentAD::kAdvertKind, &Popup_PresentAD::PayAdvert);
 }
