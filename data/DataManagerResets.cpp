@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "core/hud/buttons/UI_DecoPoint.h"
-#include "missions/guide/UI_GuideMission.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
@@ -128,7 +128,7 @@ void DataManager::Check_DecoPoint() {
   if (const Managers* registry = Managers::Instance(); registry && registry->IsDevServer) total += CheatDecoPoint;
   DecoPoint = total;
   if (Managers::Instance()) {
-    if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->UpdateUIText();
+    ObserverManager::Raise(Managers::Observer().eDecoPointCounted);
     if (UI_DecoPoint* display = Managers::UI().DecoPointUI.Get()) display->SetDecoPoint();
   }
 }

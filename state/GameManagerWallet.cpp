@@ -12,7 +12,6 @@
 #include "engine/log/Debug.h"
 #include "events/TokenEventManager.h"
 #include "restaurant/CookwareManager.h"
-#include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
 #include "server/PlayerLogic.h"
 #include "state/GameManager.h"
 #include "state/GameManagerSteps.h"
@@ -196,8 +195,8 @@ void GameManager::UseMoney(MoneyType type, const BigNumber& value, const std::st
     ReportAmount(kind->useReport, value, kind->reportCapped, kUseReportCap);
   }
 
-  if (UI_CookwareUpgradePanel* panel = Managers::Cookware().UpgradePanel.Get()) panel->CheckAutoSelectedCook();
   ObserverManager& hub = Managers::Observer();
+  ObserverManager::Raise(hub.eMoneyUseCheck);
   ObserverManager::Raise(hub.eUseMoneyByType, type);
   ObserverManager::Raise(hub.eUseMoney);
   const bool upload = type == MoneyType::Diamond;

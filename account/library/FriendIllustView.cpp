@@ -9,6 +9,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
@@ -41,6 +42,14 @@ std::shared_ptr<Json_Client_Collect_Friend> LiveRecord(const FriendIllustImage* 
 }  // namespace
 
 void FriendIllustView::Awake() { BuildParts(); }
+
+void FriendIllustView::OnEnable() {
+  if (Managers::Instance()) Managers::Observer().eFriendCollectionApplied.Add(this, &FriendIllustView::SetIllust);
+}
+
+void FriendIllustView::OnDisable() {
+  if (Managers::Instance()) Managers::Observer().eFriendCollectionApplied.Remove(this, &FriendIllustView::SetIllust);
+}
 
 // Made when the view wakes, or earlier when it is set up under an inactive parent.
 void FriendIllustView::BuildParts() {

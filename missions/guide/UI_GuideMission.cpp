@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
@@ -66,6 +67,7 @@ void Save() { Managers::Data().Save(StorableDataType::GuideMission, false); }
 void UI_GuideMission::Awake() {
   UI_Button::Awake();
   Managers::UI().GuideMission = this;
+  Managers::Observer().eDecoPointCounted.Add(this, &UI_GuideMission::UpdateUIText);
 }
 
 void UI_GuideMission::Start() {
@@ -78,7 +80,9 @@ void UI_GuideMission::Start() {
 
 void UI_GuideMission::OnDestroy() {
   UI_Button::OnDestroy();
-  if (Managers::Instance() && Managers::UI().GuideMission.Get() == this) Managers::UI().GuideMission = nullptr;
+  if (!Managers::Instance()) return;
+  Managers::Observer().eDecoPointCounted.Remove(this, &UI_GuideMission::UpdateUIText);
+  if (Managers::UI().GuideMission.Get() == this) Managers::UI().GuideMission = nullptr;
 }
 
 bool UI_GuideMission::CheckAllClear() const {
