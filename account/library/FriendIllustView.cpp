@@ -180,16 +180,19 @@ void FriendIllustView::ProcessReward(FriendIllustImage* piece, Box_FriendIllust*
     if (row && row->Index == piece->ClientData->Index) row->HasReward = true;
   const engine::Handle<FriendIllustView> self(this);
   _isEarning = true;
-  const bool sent = Managers::Game().EarnDiamond(
-      "CollectFriend", piece->ModelData.Index, piece->ModelData.Quantity, "Reward_FriendIllust",
-      ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)),
-      [self] {
-        if (FriendIllustView* view = self.Get()) view->EarnComplete();
-      },
-      true, nullptr,
-      [self] {
-        if (FriendIllustView* view = self.Get()) view->_isEarning = false;
-      });
+  DiamondEarn earn{.type = "CollectFriend",
+                   .subId = piece->ModelData.Index,
+                   .value = static_cast<double>(piece->ModelData.Quantity),
+                   .cause = "Reward_FriendIllust",
+                   .dump = ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)),
+                   .isEffect = true};
+  earn.done = [self] {
+    if (FriendIllustView* view = self.Get()) view->EarnComplete();
+  };
+  earn.refused = [self] {
+    if (FriendIllustView* view = self.Get()) view->_isEarning = false;
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent) _isEarning = false;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/Managers.h"
@@ -117,11 +118,12 @@ bool Granter::Apply(const RewardData& reward) {
 bool Granter::Currency(const RewardData& reward) {
   const auto index = engine::text::ParseInt32(reward.rewardId);
   if (!index) return Fail(reward, "not an inventory index");
+  const CurrencyIndex currency = rewards::CurrencyOf(*index);
   const std::optional<engine::BigNumber> amount =
-      *index == 100 ? ReadCoins(reward.rewardValue) : engine::BigNumber::Parse(reward.rewardValue);
+      currency == CurrencyIndex::Coin ? ReadCoins(reward.rewardValue) : engine::BigNumber::Parse(reward.rewardValue);
   if (!amount) return Fail(reward, "not an amount");
   std::optional<int32_t> jelly;
-  if (*index == 107 && !(jelly = engine::text::ParseInt32(reward.rewardValue))) return Fail(reward, "not a whole amount");
+  if (currency == CurrencyIndex::CatJelly && !(jelly = engine::text::ParseInt32(reward.rewardValue))) return Fail(reward, "not a whole amount");
   auto& rows = Take(inventory_, Managers::Data().Client_PlayerInventoryList, "PlayerInventory");
   for (const auto& row : rows) {
     if (!row || row->Index != *index) continue;

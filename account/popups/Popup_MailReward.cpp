@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
@@ -69,9 +70,9 @@ void Box_ReadMailReward::Init(const RewardData& reward, std::string_view iconTyp
   } else {
     _rewardTMP->gameObject()->SetActive(true);
     iconName = GetRewardCode(reward.rewardType, reward.rewardId);
-    if (reward.kind == RewardKind::Currency && reward.rewardId == "100")
+    if (reward.kind == RewardKind::Currency && reward.currency == CurrencyIndex::Coin)
       _rewardTMP->SetText(TranslateHandler::ConvertValue(rewards::CoinAmount(reward.rewardValue)));
-    else if (reward.rewardId == "104")
+    else if (reward.currency == CurrencyIndex::Chur)
       _rewardTMP->SetText(TranslateHandler::ConvertValue(engine::BigNumber::Parse(reward.rewardValue).value_or(engine::BigNumber(0))));
     else
       _rewardTMP->SetText(reward.rewardValue);

@@ -6,6 +6,8 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/CurrencyIndex.h"
+#include "core/rewards/DiamondClaim.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
@@ -110,33 +112,29 @@ void Box_Pass_Reward::GainReward() {
   const RewardKind kind = _rewardData.kind;
   const std::string& id = _rewardData.rewardId;
   const std::string& value = _rewardData.rewardValue;
+  const CurrencyIndex currency = _rewardData.currency;
   if (kind == RewardKind::Currency) {
     const engine::BigNumber amount = engine::BigNumber::Parse(value).value_or(engine::BigNumber(0));
-    if (id == "101") {
+    if (currency == CurrencyIndex::Diamond) {
       const auto& row = Managers::Pass().CurSeasonPass;
       if (!row) return;
       const auto rows = Managers::Pass().GetUpdateDumpData(row->Index, _level, _isPay);
       const int32_t diamonds = engine::text::ParseInt32(value).value_or(0);
-      engine::Handle<Box_Pass_Reward> self(this);
       const RewardData shown = _rewardData;
-      _claiming = game.EarnDiamond(
-          kDiamondType, diamonds, diamonds, kDiamondType, ServerManager::CreateDump("SeasonPass", RecordRowsToJson(rows)),
-          [self, shown] {
-            if (Box_Pass_Reward* cell = self.Get()) {
-              cell->_claiming = false;
-              cell->EarnComplete(shown);
-            }
-          },
-          true, nullptr,
-          [self] {
-            if (Box_Pass_Reward* cell = self.Get()) cell->_claiming = false;
-          });
+      rewards::ClaimDiamonds(*this, &Box_Pass_Reward::_claiming,
+                             {.type = kDiamondType,
+                              .subId = diamonds,
+                              .value = static_cast<double>(diamonds),
+                              .cause = kDiamondType,
+                              .dump = ServerManager::CreateDump("SeasonPass", RecordRowsToJson(rows)),
+                              .isEffect = true},
+                             [shown](Box_Pass_Reward& cell) { cell.EarnComplete(shown); });
       return;
     }
-    if (id == "100") game.GainMoney(MoneyType::Coin, amount, kCause, nullptr, false);
-    else if (id == "102") game.GainMoney(MoneyType::FishCoin, amount, kCause, nullptr, false);
-    else if (id == "103") game.GainMoney(MoneyType::Catnip, amount, kCause, nullptr, false);
-    else if (id == "104") game.GainMoney(MoneyType::Chur, amount, kCause, nullptr, false);
+    if (currency == CurrencyIndex::Coin) game.GainMoney(MoneyType::Coin, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::FishCoin) game.GainMoney(MoneyType::FishCoin, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::Catnip) game.GainMoney(MoneyType::Catnip, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::Chur) game.GainMoney(MoneyType::Chur, amount, kCause, nullptr, false);
     else if (const auto idx = engine::text::ParseInt32(id)) game.GainPlayerItem(*idx, kCause, engine::BigNumber(engine::text::ParseInt32(value).value_or(0)));
     EarnComplete(_rewardData);
     return;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardData.h"
 #include "core/popups/PopupLayout.h"
 #include "account/popups/Popup_MailReward.h"
@@ -134,7 +135,9 @@ void Box_MergeShop::Init(const Json_Model_MergeShop& model, const std::string& c
     UpdateText();
     SetupFonts();
   }
-  if (Field(_itemData, 0) == "Currency" && Field(_itemData, 1) == "101") gameObject()->transform().SetAsFirstSibling();
+  if (rewards::KindOf(Field(_itemData, 0)) == RewardKind::Currency &&
+      rewards::CurrencyOf(Field(_itemData, 1)) == CurrencyIndex::Diamond)
+    gameObject()->transform().SetAsFirstSibling();
 }
 
 bool Box_MergeShop::CheckLock() const { return _boardLevel < _model.LvLimit; }
@@ -225,7 +228,8 @@ void Box_MergeShop::OnTryPurchase() {
 }
 
 void Box_MergeShop::ShowPurchasePopup() {
-  const bool slider = Field(_itemData, 0) == "Currency" && Field(_itemData, 1) != "101";
+  const bool slider = rewards::KindOf(Field(_itemData, 0)) == RewardKind::Currency &&
+                      rewards::CurrencyOf(Field(_itemData, 1)) != CurrencyIndex::Diamond;
   engine::Handle<Box_MergeShop> self(this);
   MergeBoard* board = _mergeBoard;
   const std::string prefix = _currencyStr;
@@ -240,6 +244,7 @@ void Box_MergeShop::Purchase(int32_t count) {
   _purchaseCount = count;
   const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   const std::string& id = Field(_itemData, 1);
+  const CurrencyIndex currency = rewards::CurrencyOf(id);
   const std::string cause = Cause();
   GameManager& game = Managers::Game();
   engine::Handle<Box_MergeShop> self(this);
@@ -252,24 +257,35 @@ void Box_MergeShop::Purchase(int32_t count) {
   auto refused = [self] {
     if (Box_MergeShop* box = self.Get()) box->_isPurchasing = false;
   };
-  if (kind == RewardKind::Currency && id == "101") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Diamond) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     if (_isEvent) {
       const std::string json = RecordRowsToJson(Managers::MergeEvent().GetUpdateDumpData(_eventCode, _model.Index, count));
-      _isPurchasing = game.EarnDiamond("EventMergeShop_Diamond", _model.Index, _itemQty, cause,
-                                       ServerManager::CreateDump("EventMergeData", json), done, true, nullptr, refused);
+      _isPurchasing = game.EarnDiamond({.type = "EventMergeShop_Diamond",
+                                        .subId = _model.Index,
+                                        .value = static_cast<double>(_itemQty),
+                                        .cause = cause,
+                                        .dump = ServerManager::CreateDump("EventMergeData", json),
+                                        .done = done,
+                                        .isEffect = true,
+                                        .refused = refused});
     } else {
       RecordList<Json_Client_MergeShop> copy =
           ParseRecordRows<Json_Client_MergeShop>(RecordRowsToJson(Managers::Data().Client_MergeShopList));
       for (const auto& row : copy)
         if (row && row->Index == _model.Index) row->BuyCount -= 1;
-      _isPurchasing = game.EarnDiamond("MergeShop_Diamond", 1, _itemQty, "MergeShop",
-                                       ServerManager::CreateDump("MergeShop", RecordRowsToJson(copy)), done, true, nullptr,
-                                       refused);
+      _isPurchasing = game.EarnDiamond({.type = "MergeShop_Diamond",
+                                        .subId = 1,
+                                        .value = static_cast<double>(_itemQty),
+                                        .cause = "MergeShop",
+                                        .dump = ServerManager::CreateDump("MergeShop", RecordRowsToJson(copy)),
+                                        .done = done,
+                                        .isEffect = true,
+                                        .refused = refused});
     }
     return;
   }
-  if (kind == RewardKind::Currency && id == "100") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Coin) {
     const engine::BigNumber amount = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(_itemQty * count);
     game.GainMoney(MoneyType::Coin, amount, cause, nullptr, false, false, false);
     _rewardValue = TranslateHandler::ConvertValue(amount);

@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CookwareDataHandler.h"
@@ -186,8 +187,9 @@ void UI_GuideMission::UpdateUIText() {
   if (engine::ui::Text* text = _guideTMP.Get())
     text->SetText(fmt::format("{0}\n({1}/{2})", title, _curClientMission->CurrentCount, _curModelMission.SuccessCount));
   if (engine::ui::Text* reward = _guideRewardTMP.Get())
-    reward->SetText(_rewardType == 100 ? TranslateHandler::ConvertTimeOneText("Minutes", _rewardValue)
-                                       : fmt::format("{0}", _rewardValue));
+    reward->SetText(rewards::CurrencyOf(_rewardType) == CurrencyIndex::Coin
+                        ? TranslateHandler::ConvertTimeOneText("Minutes", _rewardValue)
+                        : fmt::format("{0}", _rewardValue));
   _isCompletable = _curClientMission->CurrentCount >= _curModelMission.SuccessCount;
   if (_isCompletable) {
     Completable();
@@ -247,18 +249,22 @@ void UI_GuideMission::GetReward() {
       const engine::Handle<UI_GuideMission> self(this);
       const int32_t index = _curClientMission->Index;
       _isEarning = true;
-      const bool asked = game.EarnDiamond(
-          "GuideMissionClear", index, _rewardValue, "GuideMission", std::move(dump),
-          [self, index] {
-            UI_GuideMission* panel = self.Get();
-            if (!panel) return;
-            panel->_isEarning = false;
-            if (panel->_curClientMission && panel->_curClientMission->Index == index) panel->EarnComplete();
-          },
-          true, nullptr,
-          [self] {
-            if (UI_GuideMission* panel = self.Get()) panel->_isEarning = false;
-          });
+      DiamondEarn earn{.type = "GuideMissionClear",
+                       .subId = index,
+                       .value = static_cast<double>(_rewardValue),
+                       .cause = "GuideMission",
+                       .dump = std::move(dump),
+                       .isEffect = true};
+      earn.done = [self, index] {
+        UI_GuideMission* panel = self.Get();
+        if (!panel) return;
+        panel->_isEarning = false;
+        if (panel->_curClientMission && panel->_curClientMission->Index == index) panel->EarnComplete();
+      };
+      earn.refused = [self] {
+        if (UI_GuideMission* panel = self.Get()) panel->_isEarning = false;
+      };
+      const bool asked = game.EarnDiamond(std::move(earn));
       if (!asked) _isEarning = false;
       return;
     }
