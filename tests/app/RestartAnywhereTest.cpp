@@ -1162,7 +1162,14 @@ INSTANTIATE_TEST_SUITE_P(GrantRoads, DelayRestartTest,
                                          PlayThrough{"mailbox", "--account sample"},
                                          PlayThrough{"goldad", "--account sample"},
                                          PlayThrough{"tokenevent", "--account sample"},
-                                         PlayThrough{"campfire_skip", "--account housing"}),
+                                         PlayThrough{"campfire_skip", "--account housing"},
+                                         PlayThrough{"autoad", "--account sample"},
+                                         PlayThrough{"balloon", "--account sample"},
+                                         PlayThrough{"cafe_energy", "--account cafeempty"},
+                                         PlayThrough{"housing_resident", "--account housing"},
+                                         PlayThrough{"housing_tools", "--account decorator"},
+                                         PlayThrough{"remodel", "--account remodel"},
+                                         PlayThrough{"resident_care", "--account decorator"}),
                          [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
 
 }  // namespace
