@@ -107,7 +107,7 @@ UI_GuestLevel* PoolManager::GetGuestLevel() {
 }
 
 UI_GuestSpeech* PoolManager::GetGuestSpeech() {
-  return GetObject(_guestSpeechList, "UI/Guest/UI_GuestSpeech", "Furniture Parent");
+  return GetObject(_guestSpeechList, "UI/Guest/UI_GuestSpeech", "UI_GuestSpeech");
 }
 
 Btn_FloorArea* PoolManager::GetPlacementAreaButton() {

@@ -29,6 +29,16 @@ class FurnitureAbilityManager {
   // The cached value of the kind; 0 for a code outside the thirteen.
   double CachedAbility(std::string_view effectKind) const;
 
+  // The totals the summary popup shows.
+  double FA_FoodPriceUp() const { return _FA_FoodPriceUp; }
+  double FA_MackerelRate() const { return _FA_MackerelRate; }
+  int32_t FA_PurchaserCountUp() const { return _FA_PurchaserCountUp; }
+  double FA_ResidentCalltimeDown() const { return _FA_ResidentCalltimeDown; }
+  double FA_OfflienMaxTimeUp() const { return _FA_OfflienMaxTimeUp; }
+  double FA_ExpelRewardUp() const { return _FA_ExpelRewardUp; }
+  double FA_CookwareUpgradePriceDown() const { return _FA_CookwareUpgradePriceDown; }
+  int32_t FA_DeliveryRewardUp() const { return _FA_DeliveryRewardUp; }
+
   double _FA_FoodPriceUp = 0;               // "Set_Effect_01"
   double _FA_MackerelRate = 0;              // "Set_Effect_02"
   int32_t _FA_PurchaserCountUp = 0;         // "Set_Effect_03"

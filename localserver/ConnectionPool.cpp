@@ -14,10 +14,12 @@ namespace {
 
 class ConnectionPool : public httplib::TaskQueue {
  public:
-  explicit ConnectionPool(std::size_t maxWorkers) : maxWorkers_(maxWorkers > 0 ? maxWorkers : 1) {}
+  ConnectionPool(std::size_t maxWorkers, std::atomic<std::size_t>& accepted)
+      : maxWorkers_(maxWorkers > 0 ? maxWorkers : 1), accepted_(accepted) {}
   ~ConnectionPool() override { shutdown(); }
 
   void enqueue(std::function<void()> fn) override {
+    ++accepted_;
     {
       std::lock_guard lock(mutex_);
       if (stopping_) return;
@@ -59,6 +61,7 @@ class ConnectionPool : public httplib::TaskQueue {
   }
 
   const std::size_t maxWorkers_;
+  std::atomic<std::size_t>& accepted_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
@@ -69,6 +72,8 @@ class ConnectionPool : public httplib::TaskQueue {
 
 }  // namespace
 
-httplib::TaskQueue* NewConnectionPool(std::size_t maxWorkers) { return new ConnectionPool(maxWorkers); }
+httplib::TaskQueue* NewConnectionPool(std::size_t maxWorkers, std::atomic<std::size_t>& accepted) {
+  return new ConnectionPool(maxWorkers, accepted);
+}
 
 }  // namespace localserver

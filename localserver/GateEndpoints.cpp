@@ -151,6 +151,9 @@ void InstallFaultInjection(Routes& routes, std::shared_ptr<GateState> gate) {
     auto status = gate->TakeFault(path);
     if (!status) return httplib::Server::HandlerResponse::Unhandled;
     ReplyFailure(res, *status, "INJECTED_FAILURE");
+    // Answered before the request's body was read: the body is still in the connection, so the
+    // client is told to take a new one for its next request.
+    res.set_header("Connection", "close");
     return httplib::Server::HandlerResponse::Handled;
   });
 }

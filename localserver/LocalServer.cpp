@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <initializer_list>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -125,6 +126,7 @@ struct LocalServer::Impl {
   std::shared_ptr<GateState> gate = std::make_shared<GateState>();
   std::thread thread;
   std::atomic<bool> listenEnded{false};
+  std::atomic<std::size_t> accepted{0};
   int port = 0;
   bool running = false;
 
@@ -354,8 +356,9 @@ LocalServer::~LocalServer() { Stop(); }
 bool LocalServer::Start(std::string* error) {
   Stop();
   Impl& m = *impl_;
-  if (m.options.sessionLifetimeSeconds < 1 || m.options.readTimeoutMilliseconds < 1 || m.options.maxConnections < 1) {
-    if (error) *error = "the session lifetime, the read time-out and the connection bound must be positive";
+  if (m.options.sessionLifetimeSeconds < 1 || m.options.readTimeoutMilliseconds < 1 || m.options.maxConnections < 1 ||
+      m.options.keepAliveSeconds < 1) {
+    if (error) *error = "the session lifetime, the read time-out, the connection bound and the keep-alive time must be positive";
     return false;
   }
   const std::string db = m.options.databasePath.empty() ? ":memory:" : m.options.databasePath;
@@ -368,9 +371,11 @@ bool LocalServer::Start(std::string* error) {
   m.routes = std::make_unique<Routes>(*m.http, m.options.maxBodyBytes);
   m.http->set_payload_max_length(m.options.maxBodyBytes);
   const std::size_t maxConnections = m.options.maxConnections;
-  m.http->new_task_queue = [maxConnections] { return NewConnectionPool(maxConnections); };
+  m.accepted = 0;
+  m.http->new_task_queue = [maxConnections, &accepted = m.accepted] { return NewConnectionPool(maxConnections, accepted); };
   m.http->set_read_timeout(std::chrono::milliseconds(m.options.readTimeoutMilliseconds));
-  m.http->set_keep_alive_timeout(1);
+  m.http->set_keep_alive_timeout(m.options.keepAliveSeconds);
+  m.http->set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
   m.http->set_tcp_nodelay(true);
   // Replies that have no body yet (unknown path, body too large) get the envelope too.
   m.http->set_error_handler(httplib::Server::HandlerWithResponse(
@@ -452,6 +457,7 @@ void LocalServer::SetGateOptions(GateOptions options) {
   impl_->gate->Set(std::move(options));
 }
 int64_t LocalServer::NowMilliseconds() const { return impl_->NowMs(); }
+std::size_t LocalServer::AcceptedConnections() const { return impl_->accepted; }
 
 std::string LocalServer::CreateSession(const std::string& name) {
   const int64_t account = impl_->store.CreateAccount(name, impl_->NowS());

@@ -6,7 +6,8 @@
 // Every endpoint needs a valid session cookie ("session"); without one, or with one older than
 // the session lifetime, it answers 401. A request body beyond maxBodyBytes is refused (413)
 // whatever its framing; a connection that sends nothing for the read time-out is closed, and at
-// most maxConnections connections are served at once (the rest wait their turn).
+// most maxConnections connections are served at once (the rest wait their turn). A connection is
+// kept for the client's next request for keepAliveSeconds after a reply, however many it carries.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ struct LocalServerOptions {
   std::size_t maxBodyBytes = 16 * 1024 * 1024;
   int readTimeoutMilliseconds = 2000;  // the longest wait for the next bytes of a request
   std::size_t maxConnections = 128;    // connections served at once
+  int keepAliveSeconds = 1;            // how long a connection waits for the client's next request
   int64_t sessionLifetimeSeconds = 24 * 3600;  // by the server's clock, from the sign-in
   // A development server: the developer tools' cash reasons ("Cheat_Diamond") are honoured.
   bool development = false;
@@ -71,6 +73,8 @@ class LocalServer {
   GateOptions Gate() const;
   void SetGateOptions(GateOptions options);
   int64_t NowMilliseconds() const;
+  // The connections accepted since the start.
+  std::size_t AcceptedConnections() const;
 
  private:
   struct Impl;

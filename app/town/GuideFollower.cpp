@@ -47,8 +47,19 @@ engine::GameObject* FirstButtonBelow(engine::GameObject& object) {
   return nullptr;
 }
 
+// The lessons' touch guide layer, active: the one found last while it stays so, else searched for.
+engine::GameObject* TouchGuideLayer() {
+  static engine::Handle<engine::GameObject> kept;
+  if (engine::GameObject* layer = kept.Get();
+      layer && layer->activeInHierarchy() && layer->name() == TutorialManager::kTouchGuideName)
+    return layer;
+  engine::GameObject* found = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  kept = found;
+  return found;
+}
+
 engine::GameObject* GuidedTarget() {
-  auto* layer = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  auto* layer = TouchGuideLayer();
   UI_TouchGuide* guides = layer ? layer->GetComponent<UI_TouchGuide>() : nullptr;
   if (!guides) return nullptr;
   for (const auto& handle : guides->Guides()) {
@@ -188,7 +199,7 @@ std::string GuideCheck::Find(const std::string& kind, const std::string& path, c
 
 std::vector<std::string> GuideCheck::Frame(double delta) {
   std::vector<std::string> out;
-  auto* layer = engine::GameObject::FindGlobal(TutorialManager::kTouchGuideName);
+  auto* layer = TouchGuideLayer();
   UI_TouchGuide* guides = layer ? layer->GetComponent<UI_TouchGuide>() : nullptr;
   std::vector<Watch> kept;
   if (guides)

@@ -131,6 +131,8 @@ int PlayRunner::Run() {
     std::fprintf(stderr, "town: the run logged %zu call mismatch or second registration line(s), the first: %s\n",
                  faults.size(), faults.front().c_str());
   report_->Detach();
+  // The kept connection goes first: the server would wait for it to close.
+  curl_->CloseIdleConnections();
   if (server_) server_->Stop();
   if (!clock_.Store(host_->engine().files)) std::fprintf(stderr, "town: the clock could not be stored\n");
   if (!scriptRan || !guidesSound || !faults.empty()) return 2;
@@ -179,7 +181,10 @@ void PlayRunner::StartHost() {
   host_ = std::make_unique<engine::Host>(ho);
   clock_.SetDevice(host_->clock());
   engine::Debug::SetEcho(false);
-  auto transport = std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.waitForReply = true});
+  // One connection to the server, kept between the exchanges while they follow each other within
+  // half a second (the local server keeps an idle connection for a second).
+  auto transport = std::make_unique<engine::net::CurlTransport>(
+      engine::net::CurlOptions{.waitForReply = true, .keptConnectionMilliseconds = kKeptConnectionMilliseconds});
   curl_ = transport.get();
   engine::net::Http::SetTransport(std::move(transport));
   report_ = std::make_unique<RunReport>();

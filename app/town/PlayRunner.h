@@ -63,6 +63,8 @@ class PlayRunner {
   // kCrashExitCode when a script's crash step ended the process.
   int Run();
   static constexpr int kCrashExitCode = 3;
+  // Exchanges within this long of the last one's end go over its connection.
+  static constexpr int kKeptConnectionMilliseconds = 500;
 
  private:
   // The stages of Run, in order.

@@ -35,7 +35,7 @@ class ComponentRegistry {
   // stays, and one error line names the type name and both places.
   template <class T>
   static void Register(std::string name, std::source_location where = std::source_location::current()) {
-    Entry e{std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, {}, {}, Origin(where)};
+    Entry e{std::move(name), std::type_index(typeid(T)), [] { return Component::Make<T>(); }, {}, {}, Origin(where)};
     if constexpr (json::detail::HasVisit<T>) {
       e.readFields = [](Component& c, json::In in) { json::ReadObject(in, static_cast<T&>(c)); };
       e.writeFields = [](const Component& c, json::Out& out) { json::WriteObject(out, static_cast<const T&>(c)); };
@@ -62,7 +62,7 @@ class ComponentRegistry {
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
                  [method, name](Component& c, const std::any& arg) -> Call {
-                   auto* t = dynamic_cast<T*>(&c);
+                   auto* t = ComponentCast<T>(&c);
                    if (!t) return Call::NotItsType;
                    if (arg.has_value() && arg.type() != typeid(std::tuple<>)) {
                      ReportMismatch(name, c, nullptr, arg);
@@ -78,7 +78,7 @@ class ComponentRegistry {
     std::string name = operation;
     AddOperation(std::move(operation), std::type_index(typeid(T)),
                  [method, name](Component& c, const std::any& arg) -> Call {
-                   auto* t = dynamic_cast<T*>(&c);
+                   auto* t = ComponentCast<T>(&c);
                    if (!t) return Call::NotItsType;
                    if (const Arg* a = std::any_cast<Arg>(&arg)) {
                      (t->*method)(*a);

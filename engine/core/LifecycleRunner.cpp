@@ -1,5 +1,6 @@
 #include "engine/core/LifecycleRunner.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/host/Engine.h"
@@ -25,21 +26,28 @@ void Guarded(Component* c, const char* what, F f) {
 
 LifecycleRunner::~LifecycleRunner() = default;
 
+namespace {
+constexpr std::uint8_t kPhaseCallback[] = {kFixedUpdateCallback, kUpdateCallback, kLateUpdateCallback};
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+}  // namespace
+
 void LifecycleRunner::Register(Component* c) {
-  if (c->lifecycleIndex_ != static_cast<std::size_t>(-1)) return;
+  if (c->lifecycleIndex_ != kNone) return;
   c->lifecycleIndex_ = components_.size();
   components_.push_back(c);
+  for (int p = 0; p < kPhaseCount; ++p)
+    if (c->frameCallbacks_ & kPhaseCallback[p]) phases_[p].push_back(c->lifecycleIndex_);
   ++liveComponents_;
 }
 
 void LifecycleRunner::Unregister(Component* c) {
-  if (c->lifecycleIndex_ == static_cast<std::size_t>(-1)) return;
+  if (c->lifecycleIndex_ == kNone) return;
   if (c->lifecycleIndex_ < components_.size() && components_[c->lifecycleIndex_] == c) {
     components_[c->lifecycleIndex_] = nullptr;
     needsCompaction_ = true;
     --liveComponents_;
   }
-  c->lifecycleIndex_ = static_cast<std::size_t>(-1);
+  c->lifecycleIndex_ = kNone;
   if (Engine* e = Engine::Current()) e->scheduler.StopAll(c);
 }
 
@@ -56,7 +64,14 @@ void LifecycleRunner::ActivateComponent(Component* c) {
 }
 
 void LifecycleRunner::NoteEnabled(Component* c) {
-  if (!c->started_) pendingStarts_.emplace_back(c);
+  if (c->started_) return;
+  pendingStarts_.emplace_back(c);
+  // Enabled during a pass further on than it is: the pass starts it when it gets there.
+  const std::size_t i = c->lifecycleIndex_;
+  if (Pass* p = pass_; p && i != kNone && i > p->cursor && i < p->end) {
+    auto at = std::lower_bound(p->starts.begin() + static_cast<std::ptrdiff_t>(p->next), p->starts.end(), i);
+    if (at == p->starts.end() || *at != i) p->starts.insert(at, i);
+  }
 }
 
 void LifecycleRunner::DeactivateComponent(Component* c) {
@@ -193,11 +208,34 @@ void LifecycleRunner::RunPendingStarts() {
 }
 
 // Components not yet started get Start first in the fixed and frame updates. LateUpdate passes
-// over them: one made during this frame's Update starts (and updates) next frame.
+// over them: one made during this frame's Update starts (and updates) next frame. Those to start
+// are the components enabled since the frame's pending starts ran (pendingStarts_), and any the
+// pass itself enables further on; a pass visits them and the components with its callback, merged
+// in registration order.
 template <class F>
-void LifecycleRunner::ForEachEligible(bool startPending, F f) {
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+void LifecycleRunner::RunPass(Phase phase, bool startPending, F f) {
+  Pass pass;
+  pass.end = components_.size();
+  if (startPending) {
+    for (const Handle<Component>& h : pendingStarts_)
+      if (Component* c = h.Get(); c && !c->started_ && c->enableCalled_ && !c->destroyRequested_ && c->lifecycleIndex_ < pass.end)
+        pass.starts.push_back(c->lifecycleIndex_);
+    std::sort(pass.starts.begin(), pass.starts.end());
+    pass.starts.erase(std::unique(pass.starts.begin(), pass.starts.end()), pass.starts.end());
+  }
+  Pass* outer = pass_;
+  pass_ = startPending ? &pass : nullptr;
+  const std::vector<std::size_t>& withCallback = phases_[phase];
+  const std::uint8_t callback = kPhaseCallback[phase];
+  for (std::size_t j = 0;;) {
+    // Registered during the pass: past its end, not visited (nor anything after it in the list).
+    const std::size_t a = j < withCallback.size() && withCallback[j] < pass.end ? withCallback[j] : kNone;
+    const std::size_t b = pass.next < pass.starts.size() ? pass.starts[pass.next] : kNone;
+    if (a == kNone && b == kNone) break;
+    const std::size_t i = std::min(a, b);
+    if (a == i) ++j;
+    if (b == i) ++pass.next;
+    pass.cursor = i;
     Component* c = components_[i];
     if (!c || !c->enableCalled_ || c->destroyRequested_) continue;
     if (!c->started_) {
@@ -206,20 +244,21 @@ void LifecycleRunner::ForEachEligible(bool startPending, F f) {
       Guarded(c, "Start", [&] { c->Start(); });
       if (components_[i] != c || !c->enableCalled_ || c->destroyRequested_) continue;
     }
-    f(c);
+    if (c->frameCallbacks_ & callback) f(c);
   }
+  pass_ = outer;
 }
 
 void LifecycleRunner::FixedUpdateAll() {
-  ForEachEligible(true, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+  RunPass(kFixedPhase, true, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 
 void LifecycleRunner::UpdateAll() {
-  ForEachEligible(true, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
+  RunPass(kUpdatePhase, true, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
 }
 
 void LifecycleRunner::LateUpdateAll() {
-  ForEachEligible(false, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+  RunPass(kLatePhase, false, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 void LifecycleRunner::FlushDestroyed() {
@@ -236,13 +275,21 @@ void LifecycleRunner::FlushDestroyed() {
 }
 
 void LifecycleRunner::Compact() {
+  std::vector<std::size_t> moved(components_.size(), kNone);
   std::size_t j = 0;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (!components_[i]) continue;
+    moved[i] = j;
     components_[i]->lifecycleIndex_ = j;
     components_[j++] = components_[i];
   }
   components_.resize(j);
+  for (std::vector<std::size_t>& list : phases_) {
+    std::size_t k = 0;
+    for (const std::size_t i : list)
+      if (moved[i] != kNone) list[k++] = moved[i];
+    list.resize(k);
+  }
   needsCompaction_ = false;
 }
 

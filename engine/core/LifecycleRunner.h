@@ -1,7 +1,14 @@
 #pragma once
 // Runs the lifecycle of every scene object: the lifecycle calls, the per-frame passes and deferred
 // destruction.
+//
+// Each frame pass (FixedUpdate, Update, LateUpdate) goes through the live components in the order
+// they were registered, and calls only those whose class has that callback (Component::Make). A
+// component enabled but not yet started gets its Start where the pass reaches it, whether or not
+// it has the pass's callback, as if every component were visited: the fixed and frame passes start
+// them, LateUpdate passes over them.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -43,8 +50,17 @@ class LifecycleRunner {
   void Shutdown();
 
  private:
+  // The components a pass must start as it reaches them (indices below its end, in order) and
+  // where it is; a component enabled during the pass further on joins them.
+  struct Pass {
+    std::size_t end = 0;
+    std::size_t cursor = 0;
+    std::size_t next = 0;  // the first of starts not yet reached
+    std::vector<std::size_t> starts;
+  };
+  enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
   template <class F>
-  void ForEachEligible(bool startPending, F f);
+  void RunPass(Phase phase, bool startPending, F f);
   void Compact();
   void MarkActive(GameObject* go, std::vector<Handle<GameObject>>& woken);
   void RunActivation(const std::vector<Handle<GameObject>>& woken);
@@ -54,6 +70,9 @@ class LifecycleRunner {
   void MarkDestroyRequested(GameObject* go);
 
   std::vector<Component*> components_;
+  // Per phase, the indices into components_ of those whose class has its callback, ascending.
+  std::vector<std::size_t> phases_[kPhaseCount];
+  Pass* pass_ = nullptr;  // the fixed or frame pass under way, which starts components
   std::size_t liveComponents_ = 0;
   bool needsCompaction_ = false;
   std::vector<Handle<Component>> pendingStarts_;

@@ -47,13 +47,18 @@ bool InDirectory(const std::string& path, const std::string& directory) {
 // The renames of one commit, in order. Paths inside the data folder are kept relative to it, so a
 // folder moved whole (a phone's application folder changes with an update) is finished in its
 // new place.
+// Each names the new text by its size and hash, so a start can tell which of the two files holds it.
 struct JournalRename {
   std::string aside;
   std::string file;
+  int64_t size = -1;
+  std::string hash;  // empty in a journal that names no texts
   template <class V>
   void Visit(V& v) {
     v("aside", aside);
     v("file", file);
+    v("size", size);
+    v("hash", hash);
   }
 };
 struct Journal {
@@ -74,6 +79,30 @@ std::string InJournal(const std::string& path, const std::string& root) {
 
 std::string FromJournal(const std::string& path, const std::string& root) {
   return fs::path(path).is_absolute() ? path : (fs::path(root) / path).string();
+}
+
+// 64-bit FNV-1a of a text, in hexadecimal.
+std::string HashOf(std::string_view text) {
+  uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+  return out;
+}
+
+// Puts the text written at aside in path's place. A file there is swapped with it (a rename over
+// a file makes the file system write the new file's data out first, and a swap does not) and its
+// old text then removed; with no file there, or where the file system cannot swap, it is a rename.
+bool PutInPlace(const std::string& aside, const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;  // a folder or the like is never replaced
+    if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(aside.c_str());
+      return true;
+    }
+  }
+  return ::rename(aside.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace
@@ -172,7 +201,7 @@ bool FileSystem::Replace(const std::string& path, std::string_view text) {
   const std::string temp = path + kAsideSuffix;
   Stamp stamp;
   if (!WriteAside(temp, text, stamp)) return false;
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (!PutInPlace(temp, path)) {
     ::unlink(temp.c_str());
     return false;
   }
@@ -190,7 +219,9 @@ std::string FileSystem::JournalPath() const { return root_.empty() ? std::string
 
 bool FileSystem::WriteJournal(const std::vector<Aside>& files) const {
   Journal journal;
-  for (const Aside& a : files) journal.renames.push_back({InJournal(a.temp, root_), InJournal(a.path, root_)});
+  for (const Aside& a : files)
+    journal.renames.push_back(
+        {InJournal(a.temp, root_), InJournal(a.path, root_), static_cast<int64_t>(a.text.size()), HashOf(a.text)});
   const std::string path = JournalPath();
   const std::string temp = path + kAsideSuffix;
   Stamp stamp;
@@ -245,7 +276,7 @@ void FileSystem::Commit() {
   for (std::size_t i = 0; i < asides.size(); ++i) {
     probe(static_cast<int>(i) + 1);
     Aside& a = asides[i];
-    if (::rename(a.temp.c_str(), a.path.c_str()) != 0) {
+    if (!PutInPlace(a.temp, a.path)) {
       ::unlink(a.temp.c_str());
       cannotWrite(a.path, std::move(a.text));
       continue;
@@ -269,12 +300,23 @@ void FileSystem::FinishJournal() {
     return;
   }
   int renamed = 0;
+  auto holdsNew = [](const std::string& path, const JournalRename& r) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in && static_cast<int64_t>(text.str().size()) == r.size && HashOf(text.str()) == r.hash;
+  };
   for (const JournalRename& r : journal.renames) {
     const std::string aside = FromJournal(r.aside, root_);
     const std::string file = FromJournal(r.file, root_);
-    // Gone: renamed into place before the process ended.
+    // Gone: put in place before the process ended.
     if (!fs::is_regular_file(aside, ec)) continue;
-    if (::rename(aside.c_str(), file.c_str()) == 0)
+    // Swapped into place, the old text not yet removed: it goes now.
+    if (!r.hash.empty() && holdsNew(file, r)) {
+      ::unlink(aside.c_str());
+      continue;
+    }
+    if ((r.hash.empty() || holdsNew(aside, r)) && PutInPlace(aside, file))
       ++renamed;
     else
       Debug::LogError("[Files] Could not finish the commit's write of " + file);

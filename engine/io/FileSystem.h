@@ -1,7 +1,8 @@
 #pragma once
 // The persistent data folder and file access. Every write goes to a temporary file that is
 // renamed into place, so a failed or interrupted write leaves the old file whole. A write of the
-// bytes a file already holds (as this object last wrote it, untouched since) replaces nothing.
+// bytes a file already holds (as this object last wrote it, untouched since) replaces nothing. The
+// new file is swapped with the old one, which is then removed, where the file system can swap.
 //
 // Writes inside a batch (the host opens one for each frame, for each outside input handled
 // between frames, and for each pause, resume and quit) are held and made when the batch ends,

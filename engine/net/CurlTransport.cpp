@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -28,6 +29,8 @@ struct Transfer {
   std::string body;
   std::string reason;
   bool tooLarge = false;
+  int sendings = 0;          // times curl put the request on a connection
+  bool resendRefused = false;  // curl went to send it a second time
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -68,6 +71,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+// Called each time curl is about to put the request on a connection: a second time is curl's own
+// sending again after the first connection died, which is refused.
+int OnPrerequest(void* user, char*, char*, int, int) {
+  auto* t = static_cast<Transfer*>(user);
+  if (t->sendings++ == 0) return CURL_PREREQFUNC_OK;
+  t->resendRefused = true;
+  return CURL_PREREQFUNC_ABORT;
+}
+
 // Errors after which the server was reached but gave no usable status line.
 bool ReachedServer(CURLcode code) {
   switch (code) {
@@ -95,8 +107,16 @@ struct CurlTransport::Impl {
   std::vector<std::unique_ptr<Transfer>> unstarted;  // completed as failures by the next poll
   std::uint64_t sent = 0;  // exchanges sent so far
   std::string noProxy;
+  // When the last exchange ended (kept connections only).
+  std::chrono::steady_clock::time_point lastEnded{};
+
+  void MakeMulti() {
+    multi = curl_multi_init();
+    if (options.keptConnectionMilliseconds > 0) curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 1L);
+  }
 
   HttpResponse Finish(Transfer& t, CURLcode code) {
+    if (t.resendRefused) return HttpResponse::NoStatus("the connection closed before the reply; the request is not sent again");
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
@@ -131,7 +151,7 @@ CurlTransport::CurlTransport(CurlOptions options) : impl_(std::make_unique<Impl>
     }
   }
   if (impl_->noProxy != "*") impl_->noProxy += std::string(impl_->noProxy.empty() ? "" : ",") + "localhost,127.0.0.1,::1";
-  impl_->multi = curl_multi_init();
+  impl_->MakeMulti();
   impl_->share = curl_share_init();
   curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
   impl_->engine = &Engine::Get();
@@ -170,10 +190,19 @@ void CurlTransport::Send(HttpRequest request, HttpCallback done) {
   curl_easy_setopt(e, CURLOPT_NOPROXY, impl_->noProxy.c_str());
   curl_easy_setopt(e, CURLOPT_SHARE, impl_->share);
   curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // cookie engine on, jar in memory
-  // Every exchange on a connection of its own, closed after it: curl re-sends a request by itself
-  // when a reused connection dies before the reply, and a request must never reach a server twice.
-  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  // curl sends a request again by itself when a connection it used before dies before the reply;
+  // a request must never reach a server twice, so a second sending is refused.
+  curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &OnPrerequest);
+  curl_easy_setopt(e, CURLOPT_PREREQDATA, t.get());
+  if (impl_->options.keptConnectionMilliseconds <= 0) {
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  } else if (impl_->transfers.empty() &&
+             std::chrono::steady_clock::now() - impl_->lastEnded >
+                 std::chrono::milliseconds(impl_->options.keptConnectionMilliseconds)) {
+    // Idle too long: the server may be closing it right now.
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  }
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -238,6 +267,7 @@ void CurlTransport::Poll() {
       HttpResponse response = impl_->Finish(*it->second, code);
       finished.emplace_back(std::move(it->second), std::move(response));
       impl_->transfers.erase(it);
+      impl_->lastEnded = std::chrono::steady_clock::now();
     }
   };
   // Runs the completions after the bookkeeping, so a callback may start new exchanges (or even
@@ -278,6 +308,12 @@ void CurlTransport::Poll() {
   finished.clear();
   collect(finished);
   deliver(finished);
+}
+
+void CurlTransport::CloseIdleConnections() {
+  if (!impl_->transfers.empty()) return;
+  curl_multi_cleanup(impl_->multi);
+  impl_->MakeMulti();
 }
 
 std::vector<std::string> CurlTransport::Cookies() const {

@@ -3,6 +3,14 @@
 // thread: no worker threads. Several exchanges may be in flight; each completes in the frame in
 // which curl reports it done (with waitForReply, in the frame after it was sent). Cookies that
 // servers set are kept for the transport's life (the run) and sent back per host, as a browser does.
+//
+// A request never reaches a server twice: curl sends a request again by itself when a connection
+// it used before dies before the reply, and the transport refuses that second sending; the
+// exchange then ends delivered with no status ("the connection closed before the reply"), as when
+// a server takes a request and closes. By default every exchange has a connection of its own,
+// closed after it. With keptConnectionMilliseconds the exchanges to one host go one at a time, in
+// the order sent, over one connection kept between them; one sent after the connection stood idle
+// that long gets a new connection (a server closes an idle one after its own time).
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +35,10 @@ struct CurlOptions {
   // the same frame and order however fast the machine answers, and no frame waits for anything
   // but a reply.
   bool waitForReply = false;
+  // 0: every exchange on a connection of its own. Above 0: one connection to each host, kept and
+  // used again by an exchange sent within this many milliseconds of the last one's end (set it
+  // below the server's keep-alive time).
+  int keptConnectionMilliseconds = 0;
 };
 
 class CurlTransport : public HttpTransport {
@@ -41,6 +53,8 @@ class CurlTransport : public HttpTransport {
 
   void SetFrameWait(int milliseconds);
   void SetWaitForReply(bool wait);
+  // Closes the kept connections (a connection in use stays until its exchange ends).
+  void CloseIdleConnections();
   // Every cookie held, one line each in curl's Netscape form (host, path, name, value, ...).
   std::vector<std::string> Cookies() const;
   // Runs one poll (the frame hook does this each frame).

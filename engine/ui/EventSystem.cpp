@@ -32,7 +32,7 @@ I* HandlerOn(const Handle<GameObject>& h) {
   if (!g || !g->activeInHierarchy()) return nullptr;
   for (const auto& c : g->components())
     if (c->IsActiveAndEnabled())
-      if (I* i = dynamic_cast<I*>(c.get())) return i;
+      if (I* i = ComponentCast<I>(c.get())) return i;
   return nullptr;
 }
 
@@ -133,7 +133,7 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
   if (canvasHere && !inCanvas && !raycaster) return;
   ++depth;
   for (const auto& c : go->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = ComponentCast<Graphic>(c.get());
     if (!g || !g->Raycast(point)) continue;
     const Canvas* canvas = g->canvas();
     out.push_back({go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth});

@@ -68,7 +68,7 @@ I* FindHandler(GameObject* object, GameObject** owner) {
   for (GameObject* g = object; g; g = g->parent()) {
     for (const auto& c : g->components()) {
       if (!c->IsActiveAndEnabled()) continue;
-      if (I* h = dynamic_cast<I*>(c.get())) {
+      if (I* h = ComponentCast<I>(c.get())) {
         if (owner) *owner = g;
         return h;
       }

@@ -34,37 +34,37 @@ std::string Line(const GameObject& go) {
   std::string shown;
   for (const auto& c : go.components()) {
     Component* comp = c.get();
-    if (comp->IsDestroyRequested() || dynamic_cast<RectTransform*>(comp)) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+    if (comp->IsDestroyRequested() || ComponentCast<RectTransform>(comp)) continue;
+    if (auto* canvas = ComponentCast<Canvas>(comp)) {
       kinds.emplace_back("Canvas");
       flags.push_back("order=" + text::FormatInt(canvas->EffectiveSortingOrder()));
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+    } else if (auto* group = ComponentCast<CanvasGroup>(comp)) {
       kinds.emplace_back("CanvasGroup");
       if (group->alpha < 1) flags.push_back("alpha=" + Number(group->alpha));
-    } else if (auto* text = dynamic_cast<Text*>(comp)) {
+    } else if (auto* text = ComponentCast<Text>(comp)) {
       kinds.emplace_back("Text");
       shown = QuotedText(text->text());
-    } else if (auto* image = dynamic_cast<Image*>(comp)) {
+    } else if (auto* image = ComponentCast<Image>(comp)) {
       kinds.emplace_back("Image");
       if (image->HasSprite()) flags.push_back("sprite=" + image->sprite);
-    } else if (auto* toggle = dynamic_cast<Toggle*>(comp)) {
+    } else if (auto* toggle = ComponentCast<Toggle>(comp)) {
       kinds.emplace_back("Toggle");
       flags.emplace_back(toggle->isOn() ? "on" : "off");
-    } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
+    } else if (auto* slider = ComponentCast<Slider>(comp)) {
       kinds.emplace_back("Slider");
       flags.push_back("value=" + Number(slider->value()));
-    } else if (auto* field = dynamic_cast<InputField*>(comp)) {
+    } else if (auto* field = ComponentCast<InputField>(comp)) {
       kinds.emplace_back("InputField");
       shown = QuotedText(field->text());
       if (!field->richText) flags.emplace_back("plain text");
-    } else if (dynamic_cast<Button*>(comp)) {
+    } else if (ComponentCast<Button>(comp)) {
       kinds.emplace_back("Button");
-    } else if (dynamic_cast<ScrollRect*>(comp)) {
+    } else if (ComponentCast<ScrollRect>(comp)) {
       kinds.emplace_back("ScrollView");
     } else if (std::string_view type = comp->TypeName(); !type.empty()) {
       kinds.emplace_back(type);
     }
-    if (auto* sel = dynamic_cast<Selectable*>(comp); sel && !sel->IsInteractable()) flags.emplace_back("not interactable");
+    if (auto* sel = ComponentCast<Selectable>(comp); sel && !sel->IsInteractable()) flags.emplace_back("not interactable");
   }
   std::string line = go.name();
   if (!kinds.empty()) {

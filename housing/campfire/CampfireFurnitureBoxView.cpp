@@ -77,13 +77,18 @@ void Box_SelectedCampfire::DeselectFurniture() {
 
 // ---- List
 
-void Box_CampfireFurniture::ScrollCellIndex(int idx) {
-  for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
-    if (auto* view = g->GetComponent<CampfireFurnitureBoxView>()) {
-      _popup = view->_popup;
-      view->ScrollCellIndex(this, idx);
-      return;
-    }
+void CampfireFurnitureScrollIndex::ScrollCellIndex(int idx) {
+  if (!_boxView)
+    for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
+      if (auto* list = g->GetComponent<CampfireFurnitureBoxView>()) {
+        _boxView = engine::Handle<CampfireFurnitureBoxView>(list);
+        break;
+      }
+  CampfireFurnitureBoxView* view = _boxView.Get();
+  Box_CampfireFurniture* box = _campfireBox.Get();
+  if (!view || !box) return;
+  box->_popup = view->_popup;
+  view->ScrollCellIndex(box, idx);
 }
 
 void CampfireFurnitureBoxView::RegisterCellTemplate() {
@@ -101,6 +106,7 @@ void CampfireFurnitureBoxView::RegisterCellTemplate() {
     object->AddComponent<engine::ui::Button>()->onClick.Add(cell, [tapped] {
       if (Box_CampfireFurniture* box = tapped.Get()) box->Select();
     });
+    object->AddComponent<CampfireFurnitureScrollIndex>()->_campfireBox = tapped;
     return root;
   });
 }
@@ -115,11 +121,11 @@ std::vector<std::shared_ptr<Json_Client_Furniture>> CampfireFurnitureBoxView::Li
   return held;
 }
 
-void CampfireFurnitureBoxView::SetCategory(int setKind) {
+void CampfireFurnitureBoxView::SetCategory(int _setKind) {
   int tab = _popup ? static_cast<int>(_popup->CurrentCategoryType) : -1;
   if (tab == static_cast<int>(HousingType::None)) tab = -1;
   bool anyHeld = false;
-  BoxList = ListFor(tab, setKind, &anyHeld);
+  BoxList = ListFor(tab, _setKind, &anyHeld);
   if (engine::ui::RecycleScrollView* view = View()) {
     view->SetTotalCount(static_cast<int>(BoxList.size()));
     if (!view->enabled()) view->SetEnabled(true);

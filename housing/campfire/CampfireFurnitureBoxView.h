@@ -45,9 +45,6 @@ class Box_CampfireFurniture : public engine::Component {
   void CheckSelectedQuantity();
   // A tap: chooses one more copy while any is left.
   void Select();
-  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
-  // under, and its popup the cell's.
-  void ScrollCellIndex(int idx);
 
   const std::string& CodeName() const;
   int Quantity() const { return _quantity; }
@@ -66,6 +63,20 @@ class Box_CampfireFurniture : public engine::Component {
   int _selectedQuantity = 0;
   int _curQuantity = 0;
   engine::tween::TweenPtr _punch;
+};
+
+class CampfireFurnitureBoxView;
+
+// Sits on a list cell: the list fills the cell with a row through it ("ScrollCellIndex"). The list
+// is the one the cell sits under, and its popup the cell's.
+class CampfireFurnitureScrollIndex : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  void ScrollCellIndex(int idx);
+
+  engine::Handle<CampfireFurnitureBoxView> _boxView;
+  engine::Handle<Box_CampfireFurniture> _campfireBox;
 };
 
 // One chosen copy; a tap gives it back.
@@ -101,7 +112,7 @@ class CampfireFurnitureBoxView : public Demo::RecycleView_Campfire {
   // sets): held furniture, then owned furniture with no copy held, each in record order.
   static std::vector<std::shared_ptr<Json_Client_Furniture>> ListFor(int tab, int setKind, bool* anyHeld = nullptr);
   // The view shows the tab's rows from the first.
-  void SetCategory(int setKind);
+  void SetCategory(int _setKind);
   // Fills a cell with row idx; the cell is named after its row ("Box_CampfireFurniture_0", ...).
   void ScrollCellIndex(Box_CampfireFurniture* cell, int idx);
   // Scrolls to the row of target (row 0 when absent) 0.1 s later, touches blocked meanwhile.

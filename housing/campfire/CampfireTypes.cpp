@@ -15,7 +15,9 @@ void RegisterCampfireTypes() {
   ComponentRegistry::Register<CampfireCategory>("CampfireCategory");
   ComponentRegistry::Register<CampfireFurnitureBoxView>("CampfireFurnitureBoxView");
   ComponentRegistry::Register<Box_CampfireFurniture>("Box_CampfireFurniture");
-  ComponentRegistry::RegisterOperation<Box_CampfireFurniture, int>("ScrollCellIndex", &Box_CampfireFurniture::ScrollCellIndex);
+  ComponentRegistry::Register<CampfireFurnitureScrollIndex>("CampfireFurnitureScrollIndex");
+  ComponentRegistry::RegisterOperation<CampfireFurnitureScrollIndex, int>("ScrollCellIndex",
+                                                                           &CampfireFurnitureScrollIndex::ScrollCellIndex);
   CampfireFurnitureBoxView::RegisterCellTemplate();
   ComponentRegistry::Register<Box_SelectedCampfire>("Box_SelectedCampfire");
   Popup_Campfire::Register();

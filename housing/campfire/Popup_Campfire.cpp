@@ -50,7 +50,7 @@ void Popup_Campfire::OnEnable() {
   _isHide = false;
   _isFire = false;
   CurrentCategoryType = HousingType::None;
-  for (CampfireCategory* tab : _categoryList) tab->Deseleted();
+  for (const auto& [name, tab] : _categoryDict) tab->Deseleted();
   _seletedCategory = nullptr;
   SelectCategory("All");
   const bool package = Managers::IAP().Apply_FurnitureBreak;
@@ -79,9 +79,8 @@ void Popup_Campfire::SelectCategory(const std::string& categoryTypeName) {
 void Popup_Campfire::ChangeCategory(HousingType type) {
   if (type == CurrentCategoryType) return;
   if (_seletedCategory) _seletedCategory->Deseleted();
-  _seletedCategory = nullptr;
-  for (CampfireCategory* tab : _categoryList)
-    if (tab->_categoryNum == static_cast<int>(type)) _seletedCategory = tab;
+  const auto tab = _categoryDict.find(HousingTypeName(static_cast<int>(type)));
+  _seletedCategory = tab == _categoryDict.end() ? nullptr : tab->second;
   if (_seletedCategory) _seletedCategory->Selected();
   CurrentCategoryType = type;
   engine::Handle<Popup_Campfire> self(this);
@@ -247,7 +246,7 @@ void Popup_Campfire::Register() {
       list_cells::Resize(button->gameObject(), {120, 80});
       auto* tab = button->gameObject()->AddComponent<CampfireCategory>();
       tab->_categoryNum = static_cast<int>(type);
-      popup->_categoryList.push_back(tab);
+      popup->_categoryDict[name] = tab;
     }
     popup->_filterBtn = AddPanel(layout.container, "Btn_HousingFilter", {-330, 550}, {360, 60})->AddComponent<Btn_HousingFilter>();
     popup->_filterBtn->_isCampfire = true;

@@ -3,6 +3,7 @@
 // up to 5 chosen copies (10 with the campfire package) in choosing order, the burn-time preview,
 // and the confirm button, which asks "UseFurniture" before the chosen copies are used up and the
 // fire is lit. Closing without confirming uses nothing and resets the keeper's preview.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ class Popup_Campfire : public SystemPopup {
   static void Register();
 
   HousingType CurrentCategoryType = HousingType::None;
-  std::vector<CampfireCategory*> _categoryList;
+  // The category tab of each HousingType name ("All", "Basic", ...).
+  std::map<std::string, CampfireCategory*> _categoryDict;
   CampfireFurnitureBoxView* _furnitureBoxView = nullptr;
   Btn_HousingFilter* _filterBtn = nullptr;
   engine::GameObject* _normalObject = nullptr;

@@ -110,8 +110,8 @@ void HouseController::PlayChangeHouseAnimation(const std::string& houseName, Box
   if (House* current = _curHouse.Get(); current && current->HouseName == houseName) return;
   if (AudioManager* audio = Managers::Audio()) audio->PlaySFX(Sound::Effect_HousingDeploy);
   if (box) {
-    if (Box_Furniture* previous = _selectedBox.Get()) previous->SetUsingHouse(false);
-    box->SetUsingHouse(true);
+    if (Box_Furniture* previous = _selectedBox.Get()) previous->UsingHouseOnOff(false);
+    box->UsingHouseOnOff(true);
     _selectedBox = box;
     if (CameraController* camera = Managers::Game().Camera.Get())
       camera->Focus(kChangeFocus, 0.3f, camera->CurrentOrthographicSize());

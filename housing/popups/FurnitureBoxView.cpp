@@ -176,10 +176,22 @@ Box_Furniture::Box_Furniture() {
   _listeners.push_back(std::make_unique<WallPaperBoxEventListener>());
 }
 
-void Box_Furniture::ScrollCellIndex(int idx) {
+FurnitureBoxView* Box_Furniture::View() {
   if (!_view)
     for (engine::GameObject* g = gameObject()->parent(); g && !_view; g = g->parent()) _view = g->GetComponent<FurnitureBoxView>();
-  if (_view) _view->ScrollCellIndex(this, idx);
+  return _view;
+}
+
+void FurnitureScrollIndex::ScrollCellIndex(int idx) {
+  if (!_boxView)
+    for (engine::GameObject* g = gameObject()->parent(); g; g = g->parent())
+      if (auto* list = g->GetComponent<FurnitureBoxView>()) {
+        _boxView = engine::Handle<FurnitureBoxView>(list);
+        break;
+      }
+  FurnitureBoxView* view = _boxView.Get();
+  Box_Furniture* box = _furnitureBox.Get();
+  if (view && box) view->ScrollCellIndex(box, idx);
 }
 
 void Box_Furniture::MakeParts() {
@@ -214,7 +226,7 @@ void Box_Furniture::Selected() {
 }
 
 void Box_Furniture::ShowState() {
-  if (_icon) _icon->SetAlpha(_iconAlpha);
+  if (_icon) _icon->color = _iconColor;
   if (_quantityObj) _quantityObj->SetActive(_quantityShown);
   if (_quantityTMP) _quantityTMP->SetText(engine::text::FormatInt(_quantity));
   if (_notice) _notice->SetActive(_noticeShown);
@@ -223,7 +235,7 @@ void Box_Furniture::ShowState() {
   if (_arrow) _arrow->SetActive(_arrowShown);
 }
 
-void Box_Furniture::SetUsingHouse(bool on) {
+void Box_Furniture::UsingHouseOnOff(bool on) {
   _usingHouseShown = on;
   ShowState();
 }
@@ -282,7 +294,7 @@ void Box_Furniture::CheckNotice() {
 void Box_Furniture::CheckQuantity() {
   if (!_clientFurniture) return;
   _quantity = _clientFurniture->HeldQty;
-  _iconAlpha = _quantity <= 0 ? kTranslucentAlpha : 1.0f;
+  _iconColor = _quantity <= 0 ? _translucentColor : engine::Color::White();
   ShowState();
 }
 
@@ -304,7 +316,7 @@ void Box_Furniture::SetListener() {
 void Box_Furniture::Enable() {
   if (IsActivated) return;
   IsActivated = true;
-  _iconAlpha = _quantity > 0 || _categoryType == 6 ? 1.0f : kTranslucentAlpha;
+  _iconColor = _quantity > 0 || _categoryType == 6 ? engine::Color::White() : _translucentColor;
   gameObject()->SetActive(true);
   ShowState();
 }
@@ -337,7 +349,7 @@ void Box_Furniture::OnPointerDown(engine::ui::PointerEventData& data) {
 void Box_Furniture::OnDrag(engine::ui::PointerEventData& data) {
   if (_curListener) _curListener->OnDrag(TouchEvtType::Drag, data.position);
   // Until a ghost starts, the drag also scrolls the list sideways.
-  if (_view && !Managers::Housing().GhostActivated()) _view->ScrollBy(-data.delta.x);
+  if (FurnitureBoxView* view = View(); view && !Managers::Housing().GhostActivated()) view->ScrollBy(-data.delta.x);
 }
 
 void Box_Furniture::OnEndDrag(engine::ui::PointerEventData&) {
@@ -356,7 +368,9 @@ void FurnitureBoxView::RegisterCellTemplate() {
     root->SetLayer(engine::ui::kUILayer);
     root->AddComponent<engine::ui::RectTransform>()->sizeDelta = {kCellSize, kCellSize};
     root->AddComponent<engine::ui::Image>()->sprite = "Box_Furniture";
-    root->AddComponent<Box_Furniture>()->MakeParts();
+    auto* box = root->AddComponent<Box_Furniture>();
+    box->MakeParts();
+    root->AddComponent<FurnitureScrollIndex>()->_furnitureBox = engine::Handle<Box_Furniture>(box);
     return root;
   });
 }

@@ -11,6 +11,7 @@
 #include "core/TouchEvtType.h"
 #include "core/widgets/recycle/RecycleView.h"
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
@@ -95,8 +96,6 @@ class Box_Furniture : public engine::Component,
                       public engine::ui::IEndDragHandler,
                       public engine::ui::IPointerClickHandler {
  public:
-  // Icon tint with nothing held.
-  static constexpr float kTranslucentAlpha = 0.5f;
   // The punch of the icon's scale when a ghost starts from the cell.
   static constexpr float kPunch = 0.6f;
   static constexpr float kPunchSeconds = 0.3f;
@@ -113,9 +112,7 @@ class Box_Furniture : public engine::Component,
   // Builds the cell's parts (icon, count badge, marks) on its object, and its punch and bounce,
   // paused, kept for every fill.
   void MakeParts();
-  // The list fills the cell with its row idx ("ScrollCellIndex"); the list is the one the cell sits
-  // under. Given back to the list's pool ("ScrollCellReturn"), the cell hides.
-  void ScrollCellIndex(int idx);
+  // Given back to the list's pool ("ScrollCellReturn"), the cell hides.
   void ScrollCellReturn() { Disable(); }
   // The icon is the icon-atlas sprite of the furniture's code name.
   void Init(std::shared_ptr<Json_Client_Furniture> data);
@@ -146,12 +143,12 @@ class Box_Furniture : public engine::Component,
   const std::string& FurnitureName() const { return _furnitureName; }
   int CategoryType() const { return _categoryType; }
   int Quantity() const { return _quantity; }
-  float IconAlpha() const { return _iconAlpha; }
+  float IconAlpha() const { return _iconColor.a; }
   bool NoticeShown() const { return _noticeShown; }
   bool QuantityShown() const { return _quantityShown; }
   bool UsingHouseShown() const { return _usingHouseShown; }
   // The in-use mark of a house cell.
-  void SetUsingHouse(bool on);
+  void UsingHouseOnOff(bool on);
   bool AnimatedMarkShown() const { return _animated; }
   bool ArrowShown() const { return _arrowShown; }
   bool IsJumping() const { return _jumpSeq && _jumpSeq->IsPlaying(); }
@@ -171,8 +168,12 @@ class Box_Furniture : public engine::Component,
   engine::GameObject* _action = nullptr;
   engine::GameObject* _notice = nullptr;
   engine::GameObject* _usingHouse = nullptr;
+  // Icon tint with nothing held.
+  engine::Color _translucentColor{1, 1, 1, 0.5f};
 
  private:
+  // The list the cell sits under.
+  FurnitureBoxView* View();
   // Shows the marks and the icon tint as the state says.
   void ShowState();
 
@@ -185,7 +186,7 @@ class Box_Furniture : public engine::Component,
   bool _isOwned = false;
   std::string _furnitureName;
   int _quantity = 0;
-  float _iconAlpha = 1;
+  engine::Color _iconColor = engine::Color::White();
   bool _noticeShown = false;
   bool _quantityShown = true;
   bool _usingHouseShown = false;
@@ -193,6 +194,18 @@ class Box_Furniture : public engine::Component,
   bool _arrowShown = false;
   engine::tween::TweenPtr _selectedTween;
   engine::tween::TweenPtr _jumpSeq;
+};
+
+// Sits on a list cell: the list fills the cell with a row through it ("ScrollCellIndex"). The list
+// is the one the cell sits under.
+class FurnitureScrollIndex : public engine::Component {
+ public:
+  template <class V>
+  void Visit(V&) {}
+  void ScrollCellIndex(int idx);
+
+  engine::Handle<FurnitureBoxView> _boxView;
+  engine::Handle<Box_Furniture> _furnitureBox;
 };
 
 class FurnitureBoxView : public Demo::RecycleView {

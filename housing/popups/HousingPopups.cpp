@@ -19,7 +19,8 @@ void RegisterHousingPopups() {
   ComponentRegistry::Register<HousingCategory>("HousingCategory");
   ComponentRegistry::Register<FurnitureBoxView>("FurnitureBoxView");
   ComponentRegistry::Register<Box_Furniture>("Box_Furniture");
-  ComponentRegistry::RegisterOperation<Box_Furniture, int>("ScrollCellIndex", &Box_Furniture::ScrollCellIndex);
+  ComponentRegistry::Register<FurnitureScrollIndex>("FurnitureScrollIndex");
+  ComponentRegistry::RegisterOperation<FurnitureScrollIndex, int>("ScrollCellIndex", &FurnitureScrollIndex::ScrollCellIndex);
   ComponentRegistry::RegisterOperation<Box_Furniture>("ScrollCellReturn", &Box_Furniture::ScrollCellReturn);
   FurnitureBoxView::RegisterCellTemplate();
   Popup_Housing::Register();

@@ -48,15 +48,16 @@ engine::Vector3 LessonLandFocus() {
   return {-24, -12, -10};
 }
 
-// The first cell of the resident-plot list (its own popup, filled a few frames after it opens).
-engine::GameObject* FirstResidentPlotCell() {
-  ResidentHousingBoxView* view = engine::FindInLoadedScenes<ResidentHousingBoxView>(false);
-  return view ? view->GetTututorialBoxTransform() : nullptr;
-}
-
 constexpr double kPlotListWaitSeconds = 2.0;
 
 }  // namespace
+
+engine::GameObject* HousingTutorialHandler::FirstResidentPlotCell() {
+  if (!_residentHousingBoxView && _popup)
+    _residentHousingBoxView = engine::Handle<ResidentHousingBoxView>(_popup->ResidentList());
+  ResidentHousingBoxView* view = _residentHousingBoxView.Get();
+  return view ? view->GetTututorialBoxTransform() : nullptr;
+}
 
 void HousingTutorialHandler::Awake() {
   _popup = gameObject()->GetComponent<Popup_Housing>();
@@ -88,8 +89,7 @@ void HousingTutorialHandler::OnPopupOpenAnimationComplete() {
 void HousingTutorialHandler::StartTutorial_00() {
   if (!_popup || _popup->IsHide()) return;
   _popup->IsTutorial = true;
-  if (HousingController* controller = _popup->TouchHandler())
-    controller->EventListenerCondition = HousingBoxInteractionType::Normal;
+  _popup->ChangeEventListenerCondition(HousingBoxInteractionType::Normal);
   _popup->HideButtons();
   _popup->IsCategoryBtnBlock = false;
   _popup->SelectCategory("All", false);
@@ -184,10 +184,14 @@ void HousingTutorialHandler::StartTutorial_PurchaseResident_01() {
 engine::Routine HousingTutorialHandler::GuideFirstPlotCell() {
   engine::Handle<HousingTutorialHandler> self(this);
   const double until = engine::Time::timeAsDouble() + kPlotListWaitSeconds;
-  co_await engine::WaitUntil{[until] { return FirstResidentPlotCell() || engine::Time::timeAsDouble() >= until; }};
+  const engine::WaitUntil listFilled{[self, until] {
+    HousingTutorialHandler* h = self.Get();
+    return !h || h->FirstResidentPlotCell() || engine::Time::timeAsDouble() >= until;
+  }};
+  co_await listFilled;
   HousingTutorialHandler* handler = self.Get();
   if (!handler || !Managers::Instance()) co_return;
-  engine::GameObject* cell = FirstResidentPlotCell();
+  engine::GameObject* cell = handler->FirstResidentPlotCell();
   handler->Guide(cell, 206, static_cast<int>(TouchGuideDir::Right));
   if (cell) Managers::Tutorial().ShowGuideTextWithTarget(cell, 206, 200, 200);
 }

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 
 class Popup_Housing;
+class ResidentHousingBoxView;
 
 class HousingTutorialHandler : public engine::Component {
  public:
@@ -38,10 +39,14 @@ class HousingTutorialHandler : public engine::Component {
   engine::GameObject* _closeGuidePoint = nullptr;
   engine::GameObject* _furnitureBoxContent = nullptr;
   engine::GameObject* _residentHousingCategory = nullptr;
+  // The resident-plot list, the housing popup's once its resident tab has shown it.
+  engine::Handle<ResidentHousingBoxView> _residentHousingBoxView;
 
  private:
   // A hand pointing at target (none for an empty target) for guide row.
   void Guide(engine::GameObject* target, int row, int direction);
+  // The first cell of the resident-plot list (its own popup, filled a few frames after it opens).
+  engine::GameObject* FirstResidentPlotCell();
   // Waits for the resident-plot list's first cell (at most two seconds), then points at it.
   engine::Routine GuideFirstPlotCell();
   Popup_Housing* _popup = nullptr;

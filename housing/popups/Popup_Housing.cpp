@@ -27,6 +27,8 @@
 #include "housing/HousingController.h"
 #include "housing/furniture/Furniture.h"
 #include "housing/house/HouseController.h"
+#include "housing/residents/popups/Popup_ResidentHousing.h"
+#include "housing/residents/popups/ResidentHousingBoxView.h"
 #include "housing/popups/Btn_HousingFilter.h"
 #include "housing/popups/FurnitureBoxView.h"
 #include "housing/popups/HousingTutorialHandler.h"
@@ -149,6 +151,8 @@ void Popup_Housing::OnEnable() {
   _curSetKind = -1;
   // The scene's touch handler stays off outside housing mode.
   _housingController = engine::FindInLoadedScenes<HousingController>(true);
+  _sceneController = engine::Handle<SceneController>(FindSceneController());
+  _houseController = housing.HouseController;
   SetTouchHandlerActive(true);
   if (UI_PlacementArea* layer = Managers::UI().PlacementArea.Get()) layer->Disable();
   CurrentCategoryType = HousingType::None;
@@ -172,7 +176,7 @@ void Popup_Housing::OnEnable() {
     if (!popup || popup->_openSerial != serial || popup->_isHide) return;
     HousingManager& h = Managers::Housing();
     h.FurnitureBoxDic.clear();
-    SceneController* scene = FindSceneController();
+    SceneController* scene = popup->_sceneController.Get();
     if (scene && scene->LongPressedFurniture)
       scene->LongPressedFurniture->EnableControlButton();
     else
@@ -298,6 +302,8 @@ void Popup_Housing::SetResidentAreaBox() {
   if (_furnitureBoxView) _furnitureBoxView->Disable();
   // The resident-plot list is its own screen, opened by name.
   Managers::UI().ShowPopup("ResidentHousing");
+  if (auto* residents = Managers::UI().PopupInstance<Popup_ResidentHousing>("Popup_ResidentHousing"))
+    _residentHousingBoxView = engine::Handle<ResidentHousingBoxView>(residents->_boxView);
   if (Managers::Tutorial().IsTutorial && _tutorialHandler) _tutorialHandler->StartTutorial_PurchaseResident_01();
 }
 
@@ -373,13 +379,13 @@ void Popup_Housing::StartFlatPaintMode() {
   Managers::Grid().HideGrid();
   Managers::Grid().ShowGrid();
   if (InTown()) Managers::Grid().HideExpandableArea();
-  if (HouseController* house = Managers::Housing().HouseController.Get()) house->HideHouse();
+  if (HouseController* house = _houseController.Get()) house->HideHouse();
 }
 
 void Popup_Housing::EndFlatPaintMode() {
   ShowButtons();
   SetTouchHandlerActive(true);
-  if (HouseController* house = Managers::Housing().HouseController.Get()) house->ShowHouse();
+  if (HouseController* house = _houseController.Get()) house->ShowHouse();
   Managers::Housing().CurFilterType = _prevFilterType;
   if (InTown()) Managers::Grid().ShowExpandArea();
 }
@@ -454,7 +460,7 @@ void Popup_Housing::Instant_SelectFurniture(const std::shared_ptr<Json_Client_Fu
               const auto row = DataFinder::Furniture().FindServerFurnitureBy(std::string_view(target->CodeName));
               if (!row) return;
               if (row->Category == 0) {
-                if (HouseController* house = Managers::Housing().HouseController.Get())
+                if (HouseController* house = p->_houseController.Get())
                   house->PlayChangeHouseAnimation(target->CodeName, nullptr);
                 return;
               }
@@ -469,6 +475,10 @@ void Popup_Housing::Instant_SelectFurniture(const std::shared_ptr<Json_Client_Fu
             true);
       },
       true);
+}
+
+void Popup_Housing::ChangeEventListenerCondition(HousingBoxInteractionType condition) {
+  if (HousingController* controller = _housingController.Get()) controller->EventListenerCondition = condition;
 }
 
 void Popup_Housing::OnGhostStarted() {
@@ -487,7 +497,7 @@ void Popup_Housing::CheckQuantity(const std::string& furnitureName) {
 
 void Popup_Housing::OnHideEffects() {
   ++_openSerial;
-  if (SceneController* scene = FindSceneController()) scene->LongPressedFurniture.Reset();
+  if (SceneController* scene = _sceneController.Get()) scene->LongPressedFurniture.Reset();
   // The bounce's stop handlers leave the touch channel; the touch handler keeps its own.
   if (_furnitureBoxView)
     for (Box_Furniture* cell : _furnitureBoxView->Cells()) cell->StopJump(TouchEvtType::Down);

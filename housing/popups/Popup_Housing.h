@@ -17,6 +17,9 @@
 #include "housing/HousingType.h"
 
 class FurnitureBoxView;
+class HouseController;
+class ResidentHousingBoxView;
+class SceneController;
 class Btn_HousingFilter;
 class HousingTutorialHandler;
 class Box_Furniture;
@@ -105,6 +108,8 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   void OpenDeleteMode();
   void OpenHousingPage();
   void GoToBox(std::shared_ptr<Json_Client_Furniture> clientData);
+  // The touch handler's interaction condition.
+  void ChangeEventListenerCondition(HousingBoxInteractionType condition);
   // The close button.
   void OnClose() { OnHide(); }
 
@@ -139,6 +144,8 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   HousingTutorialHandler* _tutorialHandler = nullptr;
   // The scene's housing touch handler, found (switched off or on) when the popup opens.
   HousingController* TouchHandler() const { return _housingController.Get(); }
+  // The resident tab's plot list, taken when the tab's list first shows.
+  ResidentHousingBoxView* ResidentList() const { return _residentHousingBoxView.Get(); }
 
  protected:
   void OnHideEffects() override;
@@ -149,6 +156,11 @@ class Popup_Housing : public SystemPopup, public HousingPopupLink {
   void SetTouchHandlerActive(bool active);
 
   engine::Handle<HousingController> _housingController;
+  // The scene's controller and house controller (none in scenes without one), found when the popup
+  // opens.
+  engine::Handle<SceneController> _sceneController;
+  engine::Handle<::HouseController> _houseController;
+  engine::Handle<ResidentHousingBoxView> _residentHousingBoxView;
   HousingCategory* _seletedCategory = nullptr;
   FilterType _prevFilterType = FilterType::ALL;
   int _curSetKind = -1;

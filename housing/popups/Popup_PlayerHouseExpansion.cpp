@@ -68,6 +68,8 @@ void Popup_PlayerHouseExpansion::Register() {
     engine::GameObject* buy = AddButton(layout.container, "Btn_Purchase", {0, -180}, "",
                                         OnPopup(layout.root.get(), &Popup_PlayerHouseExpansion::TryExpansion))
                                   ->gameObject();
+    // The price is the button's only text.
+    engine::DestroyImmediate(buy->Find("Txt_Label"));
     popup->_priceTMP = AddLabel(buy, "Txt_Price", {0, 0}, {240, 70});
     AddButton(layout.container, "Btn_Close", {400, 300}, "Close", OnPopup(layout.root.get(), &Popup_PlayerHouseExpansion::Hide));
     return std::move(layout.root);

@@ -99,7 +99,7 @@ void Furniture_ResidentArea::OnDestroy() {
 
 std::string Furniture_ResidentArea::ResidentName() const { return ClientData ? ClientData->ResidentName : std::string(); }
 
-bool Furniture_ResidentArea::InConstruction() const {
+bool Furniture_ResidentArea::_inConstruction() const {
   const engine::GameObject* site = _construction.Get();
   return site && site->activeSelf();
 }
@@ -376,7 +376,7 @@ void Furniture_ResidentArea::Selected() {
   } else {
     return;
   }
-  if (!InConstruction())
+  if (!_inConstruction())
     if (UI_ResidentHouseBtn* button = Managers::UI().ResidentHouseBtn.Get()) button->EnableButton(this);
 }
 

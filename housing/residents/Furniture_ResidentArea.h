@@ -48,7 +48,7 @@ class Furniture_ResidentArea : public Furniture, public ITimeSavable {
   std::string ResidentName() const;
   bool HasResident() const { return _resident.Get() != nullptr; }
   ResidentController* Resident() const { return _resident.Get(); }
-  bool InConstruction() const;
+  bool _inConstruction() const;
   bool IsEntered() const { return _isEntered; }
   bool IsCounting() const { return _isCounting; }
 

@@ -56,7 +56,18 @@ void Popup_MergeMissionAds::PayAdvertSkip(const owed_grants::Grant& grant, engin
 }
 
 void Popup_MergeMissionAds::CompleteAD() {
-  owed_grants::Pay(kAdvertGrant, nullptr, false);
+  // A card still shown shortens its own wait (its keeper stamps the row); else the owed grant does.
+  MergeMission* card = _targetMergeMission.Get();
+  if (card && owed_grants::IsOwed(kAdvertGrant)) {
+    DataManager& data = Managers::Data();
+    if (Json_Client_Player* player = data.PlayerData()) player->MergeMissionADCount -= 1;
+    card->ReduceRerollTime();
+    owed_grants::Settle(kAdvertGrant);
+    data.Save(StorableDataType::Player, false);
+    data.Save(StorableDataType::SavedTime, false);
+  } else {
+    owed_grants::Pay(kAdvertGrant, nullptr, false);
+  }
   Hide();
 }
 

@@ -317,6 +317,10 @@ void MergeMission::StartReroll() {
   CheckCondition();
 }
 
+void MergeMission::ReduceRerollTime() {
+  if (TimeKeeper* keeper = _timeKeeper.Get()) keeper->ReduceTime(kRerollTime);
+}
+
 void MergeMission::TimeCompleted() {
   PerformMissionPanel();
   CheckCondition();

@@ -65,6 +65,7 @@ class MergeMission : public engine::Component {
   void OnRerollButtonClicked();
   void OnShowAdsButtonClicked();
   void StartReroll();
+  void ReduceRerollTime();
   void TimeCompleted();
   void UpdateTimeText();
   void CheckBoardSlotCondition();

@@ -175,12 +175,14 @@ void EnemyController::GotoFurniture() {
   const engine::Vector3 at = seat->transform().position();
   engine::Handle<EnemyController> self(this);
   MoveTo({at.x, at.y - kSeatDrop}, [self] {
-    EnemyController* me = self.Get();
-    if (!me) return;
-    me->StopTrouble();
-    me->_troubleCoroutine = me->StartRoutine(me->TroubleRoutine(kRideSeconds, true));
-    me->CauseTrouble();
+    if (EnemyController* me = self.Get()) me->StartPlaying();
   });
+}
+
+void EnemyController::StartPlaying() {
+  StopTrouble();
+  _troubleCoroutine = StartRoutine(TroubleRoutine(kRideSeconds, true));
+  CauseTrouble();
 }
 
 void EnemyController::Selected() {

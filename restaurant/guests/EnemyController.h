@@ -66,8 +66,10 @@ class EnemyController : public PurchaserController {
   void StartEating() override;
   // A random ride's first seat (neither checked nor reserved); null without rides.
   Seat* FindRides() override;
-  // Walks to 2 units below the seat and makes trouble there for 10 s.
+  // Walks to 2 units below the seat and, there, StartPlaying.
   void GotoFurniture() override;
+  // 10 s of trouble at the ride, then back on the tour.
+  void StartPlaying();
 
   // The player's tap (outside tutorials, or when a tutorial admits free taps).
   void Selected() override;

@@ -24,12 +24,16 @@ void Popup_Shop_FurnitureAbility::OnEnable() {
 
   _model = {};
   UIManager& ui = Managers::UI();
-  if (auto* set = ui.VisiblePopup<Popup_Shop_FurnitureSetLearnMore>("Shop_FurnitureSetLearnMore"))
+  _curSet = engine::Handle<Popup_Shop_FurnitureSetLearnMore>(
+      ui.VisiblePopup<Popup_Shop_FurnitureSetLearnMore>("Shop_FurnitureSetLearnMore"));
+  _curFurniturePackageSet = engine::Handle<Popup_Shop_FurniturePackageSetLearnMore>(
+      ui.VisiblePopup<Popup_Shop_FurniturePackageSetLearnMore>("Shop_FurniturePackageSetLearnMore"));
+  _curPackage = engine::Handle<Popup_Shop_SpecialPackage>(ui.VisiblePopup<Popup_Shop_SpecialPackage>("Shop_SpecialPackage"));
+  if (auto* set = _curSet.Get())
     _model = set->GetShopData();
-  else if (auto* package =
-               ui.VisiblePopup<Popup_Shop_FurniturePackageSetLearnMore>("Shop_FurniturePackageSetLearnMore"))
+  else if (auto* package = _curFurniturePackageSet.Get())
     _model = package->GetShopData();
-  else if (auto* special = ui.VisiblePopup<Popup_Shop_SpecialPackage>("Shop_SpecialPackage"))
+  else if (auto* special = _curPackage.Get())
     _model = special->_modelFurnitureSlot;
 
   _validEffectTextList.clear();

@@ -13,6 +13,10 @@ namespace engine::ui {
 class Text;
 }
 
+class Popup_Shop_FurnitureSetLearnMore;
+class Popup_Shop_FurniturePackageSetLearnMore;
+class Popup_Shop_SpecialPackage;
+
 class Popup_Shop_FurnitureAbility : public SystemPopup {
  public:
   Popup_Shop_FurnitureAbility() : SystemPopup("Shop_FurnitureAbility") {}
@@ -32,6 +36,10 @@ class Popup_Shop_FurnitureAbility : public SystemPopup {
  private:
   void FillTier(int32_t count, double value, engine::ui::Text* line, int32_t owned);
 
+  // The open popup the set is read from, first of the three that is open.
+  engine::Handle<Popup_Shop_FurnitureSetLearnMore> _curSet;
+  engine::Handle<Popup_Shop_FurniturePackageSetLearnMore> _curFurniturePackageSet;
+  engine::Handle<Popup_Shop_SpecialPackage> _curPackage;
   Json_Model_ShopFurnitureSlot _model;
   std::vector<engine::ui::Text*> _validEffectTextList;
   std::vector<engine::Color> _templateColors;

@@ -15,20 +15,23 @@ namespace {
 
 // A sentence in which "{0}" stands for the value; on a percentage line "%" follows the value.
 struct TotalLine {
-  const char* effectKind;
+  double (*value)(const FurnitureAbilityManager&);
   const char* sentence;
   bool percentage = true;
 };
 
 constexpr TotalLine kLines[Popup_Shop_TotalFurnitureAbility::kLineCount] = {
-    {"Set_Effect_01", "Food prices up by {0}"},
-    {"Set_Effect_02", "Mackerel chance up by {0}"},
-    {"Set_Effect_03", "{0} more guests", false},
-    {"Set_Effect_04", "Resident call time {0} shorter", false},
-    {"Set_Effect_05", "Offline time {0} longer", false},
-    {"Set_Effect_06", "Expel reward up by {0}"},
-    {"Set_Effect_07", "Station upgrades {0} cheaper"},
-    {"Set_Effect_08", "Delivery reward up by {0}"},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_FoodPriceUp(); }, "Food prices up by {0}"},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_MackerelRate(); }, "Mackerel chance up by {0}"},
+    {[](const FurnitureAbilityManager& fa) { return static_cast<double>(fa.FA_PurchaserCountUp()); },
+     "{0} more guests", false},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_ResidentCalltimeDown(); }, "Resident call time {0} shorter",
+     false},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_OfflienMaxTimeUp(); }, "Offline time {0} longer", false},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_ExpelRewardUp(); }, "Expel reward up by {0}"},
+    {[](const FurnitureAbilityManager& fa) { return fa.FA_CookwareUpgradePriceDown(); }, "Station upgrades {0} cheaper"},
+    {[](const FurnitureAbilityManager& fa) { return static_cast<double>(fa.FA_DeliveryRewardUp()); },
+     "Delivery reward up by {0}"},
 };
 
 }  // namespace
@@ -41,7 +44,7 @@ void Popup_Shop_TotalFurnitureAbility::OnEnable() {
   for (std::size_t i = 0; i < _abilityTMPList.size() && i < std::size(kLines); ++i) {
     engine::ui::Text* line = _abilityTMPList[i];
     if (!line) continue;
-    const double value = abilities.CachedAbility(kLines[i].effectKind);
+    const double value = kLines[i].value(abilities);
     std::string text = kLines[i].sentence;
     Murkhollow::Utils::StringUtility::ReplaceAll(text, "{0}",
                                                  engine::text::FormatGeneral(value) + (kLines[i].percentage ? "%" : ""));

@@ -62,6 +62,35 @@ std::vector<T> Thinned(const std::vector<T>& all) {
   for (std::size_t i = 0; i < all.size(); i += kCutStride) kept.push_back(all[i]);
   return kept;
 }
+// One part of a case whose cuts are played by several tests, each short enough to run beside the
+// rest of the suite: every part makes the case's uninterrupted run and draws all of its cuts as the
+// whole case does, then plays those whose place in the list leaves part over when divided by parts.
+template <class C>
+struct Part {
+  C of;
+  int part = 0;
+  int parts = 1;
+  bool Plays(std::size_t cut) const { return static_cast<int>(cut % static_cast<std::size_t>(parts)) == part; }
+};
+template <class C>
+void PrintTo(const Part<C>& p, std::ostream* out) {
+  PrintTo(p.of, out);
+  if (p.parts > 1) *out << ", part " << p.part + 1 << " of " << p.parts;
+}
+// Each case in the given number of parts.
+template <class C>
+std::vector<Part<C>> InParts(const std::vector<std::pair<C, int>>& cases) {
+  std::vector<Part<C>> out;
+  for (const auto& [c, parts] : cases)
+    for (int part = 0; part < parts; ++part) out.push_back({c, part, parts});
+  return out;
+}
+// The test's name: the case's, with the part when it has several.
+template <class C>
+std::string PartName(const std::string& name, const Part<C>& p) {
+  return p.parts > 1 ? name + "_" + std::to_string(p.part + 1) + "of" + std::to_string(p.parts) : name;
+}
+
 // The first run's clock: the same day and minute for every run of a case.
 constexpr const char* kClock = app_test::kPlayClock;
 
@@ -468,7 +497,7 @@ bool LessonKind(const std::string& kind) {
                                               "Resident",        "ResidentSlot", "RHFurniture",    "RHMission",
                                               "Cookware",        "MergeBoard",   "MergeMission",   "MergeItemLog",
                                               "EventMergeData",  "Remodeling",   "Tutorial",       "TutorialLog",
-                                              "Player"};
+                                              "Player",          "Campfire"};
   return kinds.count(kind) > 0;
 }
 
@@ -554,10 +583,11 @@ struct LessonCut {
   int crashes = 0;
 };
 
-class LessonRestartTest : public testing::TestWithParam<Lesson> {};
+class LessonRestartTest : public testing::TestWithParam<Part<Lesson>> {};
 
 TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
-  const Lesson& lesson = GetParam();
+  const Part<Lesson>& part = GetParam();
+  const Lesson& lesson = part.of;
   const std::string account = *lesson.account ? std::string("--account ") + lesson.account + " " : "";
   const std::string play = "wait " + Seconds(lesson.seconds) + "\n";
   const std::string start = lesson.start;
@@ -601,7 +631,7 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   std::vector<std::string> failures;
   std::vector<std::function<void()>> jobs;
   for (std::size_t i = 0; i < cuts.size(); ++i)
-    jobs.push_back([&, i] {
+    if (part.Plays(i)) jobs.push_back([&, i] {
       const LessonCut& cut = cuts[i];
       auto fail = [&](const std::string& why) {
         std::lock_guard lock(failuresLock);
@@ -636,17 +666,25 @@ TEST_P(LessonRestartTest, ALessonCutOffAtAnyStepEndsAsTheUninterruptedOne) {
   for (const std::string& f : failures) ADD_FAILURE() << lesson.name << ", " << f;
 }
 
+// The longer lessons in parts.
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonRestartTest,
-                         testing::Values(Lesson{"opening", "", 130}, Lesson{"visit", "visitlesson", 35},
-                                         Lesson{"cafe", "cafelesson", 40}, Lesson{"celebrity", "celeblesson", 55},
-                                         Lesson{"land", "landlesson", 60}, Lesson{"house", "houselesson", 40},
-                                         Lesson{"delivery", "delivery_lesson", 30},
-                                         Lesson{"remodeling", "remodellesson", 45,
-                                                "wait 8\ntap 4 6.4\nwait 1\nexpect-popup Remodeling\n"
-                                                "press Popup_Remodeling/Container/RemodelingPanel/Btn_Remodeling\nwait 1\n"
-                                                "expect-popup Remodeling_Confirm\n"
-                                                "press Popup_Remodeling_Confirm/Container/DefaultPanel/Btn_Confirm\n"}),
-                         [](const testing::TestParamInfo<Lesson>& info) { return std::string(info.param.name); });
+                         testing::ValuesIn(InParts<Lesson>(
+                             {{Lesson{"opening", "", 130}, 3},
+                              {Lesson{"visit", "visitlesson", 35}, 1},
+                              {Lesson{"cafe", "cafelesson", 40}, 1},
+                              {Lesson{"celebrity", "celeblesson", 55}, 2},
+                              {Lesson{"land", "landlesson", 60}, 2},
+                              {Lesson{"house", "houselesson", 40}, 1},
+                              {Lesson{"delivery", "delivery_lesson", 30}, 1},
+                              {Lesson{"remodeling", "remodellesson", 45,
+                                      "wait 8\ntap 4 6.4\nwait 1\nexpect-popup Remodeling\n"
+                                      "press Popup_Remodeling/Container/RemodelingPanel/Btn_Remodeling\nwait 1\n"
+                                      "expect-popup Remodeling_Confirm\n"
+                                      "press Popup_Remodeling_Confirm/Container/DefaultPanel/Btn_Confirm\n"},
+                               1}})),
+                         [](const testing::TestParamInfo<Part<Lesson>>& info) {
+                           return PartName(info.param.of.name, info.param);
+                         });
 
 // A new device's first start of an account whose server copy is whole (a first device's upload),
 // cut in its boot: the start after it ends as the uncut first start does.
@@ -684,7 +722,7 @@ TEST(FirstBootRestartTest, ANewDevicesFirstStartCutInItsBootEndsAsTheUncutOne) {
 
 // The records a purchase or a claim changes: the wallet and items, furniture, the shop's slots,
 // packages and sales, the passes' rewards, the deliveries, the cafe's storage, the salesman, the
-// costumes and pictures, attendance, the token events and the event quests. (Mission and
+// costumes and pictures, attendance, the token events, the event quests and the campfire. (Mission and
 // achievement counts move with the town at work.)
 bool PurchaseKind(const std::string& kind) {
   static const std::set<std::string> kinds = {
@@ -692,7 +730,7 @@ bool PurchaseKind(const std::string& kind) {
       "ShopSpecialSale", "Passreward",    "Level_Pass",    "Cookware_Pass",  "Delivery",        "MergeInventory",
       "Attendance",      "EventAttend",   "SalesmanSlot",  "CustomizeSlot",  "Customize",       "Cookware_Skin",
       "ProfileImage",    "EventPackage",  "ResidentSlot",  "PlacementArea",  "TokenEvent",      "ED_Mission",
-      "Player"};
+      "Player",          "Campfire"};
   return kinds.count(kind) > 0;
 }
 
@@ -704,11 +742,12 @@ struct PlayThrough {
 void PrintTo(const PlayThrough& c, std::ostream* out) { *out << c.script << " (" << c.arguments << ")"; }
 
 // Report lines that show a step bought or claimed something: the currencies and items it earned or
-// paid (the device's logs of them, but for the guests' payments and tips), the server's grants and
-// checks.
+// paid and the furniture and event tokens it earned (the device's logs of them, but for the guests'
+// payments and tips), the server's grants and checks.
 bool BuysOrClaims(const std::string& segment) {
   for (const std::string& line : Lines(segment)) {
-    if ((line.find("(item_earn ") != std::string::npos || line.find("(item_use ") != std::string::npos) &&
+    if ((line.find("(item_earn ") != std::string::npos || line.find("(item_use ") != std::string::npos ||
+         line.find("(furniture_earn ") != std::string::npos || line.find("(eventtoken_earn ") != std::string::npos) &&
         line.find("cause SellFood)") == std::string::npos && line.find("cause CookwareTip)") == std::string::npos)
       return true;
     for (const char* marker : {"POST cash/", "POST mail/reward", "POST shop/purchase", "POST event/apply"})
@@ -783,10 +822,11 @@ int LineBeforeTheStep(const std::string& script, int line) {
   return std::max(0, step - 1);
 }
 
-class PurchaseRestartTest : public testing::TestWithParam<PlayThrough> {};
+class PurchaseRestartTest : public testing::TestWithParam<Part<PlayThrough>> {};
 
 TEST_P(PurchaseRestartTest, ARunCutOffRightAfterOrInsideAPurchaseOrClaimLosesNothingAndPaysOnce) {
-  const PlayThrough& p = GetParam();
+  const Part<PlayThrough>& part = GetParam();
+  const PlayThrough& p = part.of;
   const std::string scriptPath = std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + p.script + ".txt";
   const std::string script = ReadFile(scriptPath);
   ASSERT_FALSE(script.empty()) << scriptPath;
@@ -814,8 +854,8 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterOrInsideAPurchaseOrClaimLosesNot
   std::mutex failuresLock;
   std::vector<std::string> failures;
   std::vector<std::function<void()>> jobs;
-  for (const int line : lines)
-    jobs.push_back([&, line] {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (part.Plays(i)) jobs.push_back([&, line = lines[i]] {
       auto fail = [&](const std::string& why) {
         std::lock_guard lock(failuresLock);
         failures.push_back("line " + std::to_string(line) + ": " + why);
@@ -891,32 +931,40 @@ TEST_P(PurchaseRestartTest, ARunCutOffRightAfterOrInsideAPurchaseOrClaimLosesNot
   for (const std::string& f : failures) ADD_FAILURE() << p.script << ", " << f;
 }
 
+// The longer play-throughs in parts.
 INSTANTIATE_TEST_SUITE_P(PlayThroughs, PurchaseRestartTest,
-                         testing::Values(PlayThrough{"shop_packages", "--account packages"},
-                                         PlayThrough{"steppack", "--account steppack"},
-                                         PlayThrough{"shop_currency", "--account currency"},
-                                         PlayThrough{"shop_furnituredraw", "--account draws"},
-                                         PlayThrough{"tokenshop", "--account sample"},
-                                         PlayThrough{"cafe_inventory", "--account cafestore"},
-                                         PlayThrough{"mailbox", "--account sample"},
-                                         PlayThrough{"attendance", "--account returning --clock 13:00"},
-                                         PlayThrough{"passes", "--account passes"},
-                                         PlayThrough{"delivery", "--account delivery"},
-                                         PlayThrough{"delivery_diamond", "--account delivery_diamond"},
-                                         PlayThrough{"shop_costume", "--account draws"},
-                                         PlayThrough{"shop_skindraw", "--account draws"},
-                                         PlayThrough{"shop_house", "--account shop"},
-                                         PlayThrough{"shop_specialsale", "--account currency"},
-                                         PlayThrough{"shop_specialpackage", "--account shop"},
-                                         PlayThrough{"salesman", "--account salesman"},
-                                         PlayThrough{"salesman_rugs", "--account salesman_rugs"},
-                                         PlayThrough{"customize_slot", "--account shop"},
-                                         PlayThrough{"balloon", "--account sample"},
-                                         PlayThrough{"levelup", "--account levelup"},
-                                         PlayThrough{"station_opening", "--account sample --clock 13:00"},
-                                         PlayThrough{"housing_tools", "--account decorator"},
-                                         PlayThrough{"house_floors", "--account homeowner"}),
-                         [](const testing::TestParamInfo<PlayThrough>& info) { return std::string(info.param.script); });
+                         testing::ValuesIn(InParts<PlayThrough>(
+                             {{PlayThrough{"shop_packages", "--account packages"}, 1},
+                              {PlayThrough{"steppack", "--account steppack"}, 2},
+                              {PlayThrough{"shop_currency", "--account currency"}, 2},
+                              {PlayThrough{"shop_furnituredraw", "--account draws"}, 1},
+                              {PlayThrough{"tokenshop", "--account sample"}, 1},
+                              {PlayThrough{"cafe_inventory", "--account cafestore"}, 1},
+                              {PlayThrough{"mailbox", "--account sample"}, 1},
+                              {PlayThrough{"attendance", "--account returning --clock 13:00"}, 1},
+                              {PlayThrough{"passes", "--account passes"}, 1},
+                              {PlayThrough{"delivery", "--account delivery"}, 1},
+                              {PlayThrough{"delivery_diamond", "--account delivery_diamond"}, 1},
+                              {PlayThrough{"shop_costume", "--account draws"}, 1},
+                              {PlayThrough{"shop_skindraw", "--account draws"}, 1},
+                              {PlayThrough{"shop_house", "--account shop"}, 1},
+                              {PlayThrough{"shop_specialsale", "--account currency"}, 1},
+                              {PlayThrough{"shop_specialpackage", "--account shop"}, 1},
+                              {PlayThrough{"salesman", "--account salesman"}, 1},
+                              {PlayThrough{"salesman_rugs", "--account salesman_rugs"}, 1},
+                              {PlayThrough{"customize_slot", "--account shop"}, 1},
+                              {PlayThrough{"balloon", "--account sample"}, 1},
+                              {PlayThrough{"levelup", "--account levelup"}, 1},
+                              {PlayThrough{"station_opening", "--account sample --clock 13:00"}, 1},
+                              {PlayThrough{"housing_tools", "--account decorator"}, 1},
+                              {PlayThrough{"house_floors", "--account homeowner"}, 1},
+                              {PlayThrough{"travel", "--account visitor"}, 1},
+                              {PlayThrough{"visits", "--account visitor"}, 1},
+                              {PlayThrough{"visit_lesson", "--account visitlesson"}, 1},
+                              {PlayThrough{"campfire", "--account housing"}, 1}})),
+                         [](const testing::TestParamInfo<Part<PlayThrough>>& info) {
+                           return PartName(info.param.of.script, info.param);
+                         });
 
 // --- a kill inside a commit -------------------------------------------------------------------
 
@@ -946,10 +994,11 @@ int CommitFiles(const std::string& text) {
   return -1;
 }
 
-class CommitKillTest : public testing::TestWithParam<CommitCut> {};
+class CommitKillTest : public testing::TestWithParam<Part<CommitCut>> {};
 
 TEST_P(CommitKillTest, APressKilledInsideTheCommitOfItsSavesRestartsWithThemAllAsBeforeOrAllAsAfter) {
-  const CommitCut& c = GetParam();
+  const Part<CommitCut>& part = GetParam();
+  const CommitCut& c = part.of;
   const std::string script = ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + c.script + ".txt");
   const std::vector<std::string> lines = Lines(script);
   const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -991,8 +1040,8 @@ TEST_P(CommitKillTest, APressKilledInsideTheCommitOfItsSavesRestartsWithThemAllA
   std::mutex failuresLock;
   std::vector<std::string> failures;
   std::vector<std::function<void()>> jobs;
-  for (const int point : points)
-    jobs.push_back([&, point] {
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (part.Plays(i)) jobs.push_back([&, point = points[i]] {
       auto fail = [&](const std::string& why) {
         std::lock_guard lock(failuresLock);
         failures.push_back("killed at point " + std::to_string(point) + " of 0 to " + std::to_string(files + 1) + ": " + why);
@@ -1011,10 +1060,13 @@ TEST_P(CommitKillTest, APressKilledInsideTheCommitOfItsSavesRestartsWithThemAllA
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, CommitKillTest,
-                         testing::Values(CommitCut{"stations", "sample", "UI_CookwareUpgradePanel/Panel/Btn_Upgrade"},
-                                         CommitCut{"shop_furniture_pieces", "draws", "Btn_PurchaseHousing"},
-                                         CommitCut{"shop_furnituredraw", "draws", "Btn_TenDraw"}),
-                         [](const testing::TestParamInfo<CommitCut>& info) { return std::string(info.param.script); });
+                         testing::ValuesIn(InParts<CommitCut>(
+                             {{CommitCut{"stations", "sample", "UI_CookwareUpgradePanel/Panel/Btn_Upgrade"}, 2},
+                              {CommitCut{"shop_furniture_pieces", "draws", "Btn_PurchaseHousing"}, 2},
+                              {CommitCut{"shop_furnituredraw", "draws", "Btn_TenDraw"}, 2}})),
+                         [](const testing::TestParamInfo<Part<CommitCut>>& info) {
+                           return PartName(info.param.of.script, info.param);
+                         });
 
 }  // namespace
 

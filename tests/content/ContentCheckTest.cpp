@@ -43,6 +43,7 @@
 #include "world/grid/Btn_FloorArea.h"
 #include "world/ui/UI_CharacterStateSpeech.h"
 #include "world/ui/UI_GuestLevel.h"
+#include "world/ui/UI_GuestSpeech.h"
 #include "core/hud/UI_Pass.h"
 #include "core/hud/buttons/LevelGatedButton.h"
 #include "events/pass/PassEventEntries.h"
@@ -126,7 +127,8 @@ const std::vector<SceneLookup> kSceneLookups = {
     {"Canvas - Cursor", {"Main"}, "EffectManager::CreateUIParticle (the UI effects' canvas)"},
     {"Character Parent", {"ResidentHouse"}, "ResidentHouseController::BuildHouse"},
     // PoolManager's parents (GetObject and GetFiltered).
-    {"Furniture Parent", {"Main", "PlayerHouse"}, "PoolManager: furniture, guest speech"},
+    {"Furniture Parent", {"Main", "PlayerHouse"}, "PoolManager: furniture"},
+    {"UI_GuestSpeech", {"Main"}, "PoolManager: residents' talk bubbles"},
     {"Purchaser Parent", {"Main"}, "PoolManager: guests, celebrities, trouble-makers, police, tip collector"},
     {"Resident Parent", {"Main"}, "PoolManager: residents"},
     {"Salesman Parent", {"Main"}, "PoolManager: salesmen"},
@@ -782,6 +784,7 @@ TEST_F(ContentCheckTest, EveryPooledScreenWidgetOfTheTownLiesOnACanvasAScreenSho
     std::function<engine::Component*()> take;
   } widgets[] = {
       {"the trouble-maker's hit-point bar", [&] { return static_cast<engine::Component*>(pool.GetEnemyHPBar()); }},
+      {"the resident's talk bubble", [&] { return static_cast<engine::Component*>(pool.GetGuestSpeech()); }},
       {"the resident's level badge", [&] { return static_cast<engine::Component*>(pool.GetGuestLevel()); }},
       {"the floating money text", [&] { return static_cast<engine::Component*>(pool.GetMoneyTextUI()); }},
       {"the eating ring", [&] { return static_cast<engine::Component*>(pool.GetWaitingFoodCircle()); }},

@@ -56,7 +56,7 @@ const char* const kParents[] = {"UI_Inventory",     "UI_GuestLevel",        "Fur
                                 "UI_PlacementArea", "UI_MoneyText",         "UI_WaitingFoodCircle",
                                 "ObjectPool Parent", "UI_EnemyHPBar",       "UI_CharacterStateSpeechParent",
                                 "Fairy Parent",     "Purchaser Parent",     "Resident Parent",
-                                "Salesman Parent",  "BusCountText Parent"};
+                                "Salesman Parent",  "BusCountText Parent",  "UI_GuestSpeech"};
 
 // The scene with every pool parent, as the town scene has them.
 constexpr const char* kSceneWithParents = R"({"name": "PoolScene", "objects": [
@@ -64,7 +64,7 @@ constexpr const char* kSceneWithParents = R"({"name": "PoolScene", "objects": [
   {"name": "UI_PlacementArea"}, {"name": "UI_MoneyText"}, {"name": "UI_WaitingFoodCircle"},
   {"name": "ObjectPool Parent"}, {"name": "UI_EnemyHPBar"}, {"name": "UI_CharacterStateSpeechParent"},
   {"name": "Fairy Parent"}, {"name": "Purchaser Parent"}, {"name": "Resident Parent"},
-  {"name": "Salesman Parent"}, {"name": "BusCountText Parent"}]})";
+  {"name": "Salesman Parent"}, {"name": "BusCountText Parent"}, {"name": "UI_GuestSpeech"}]})";
 
 std::string ParentName(const Component* c) {
   const GameObject* p = c->gameObject()->parent();
@@ -174,7 +174,7 @@ std::vector<KindCase> KindCases() {
       {"GuestLevel", [](PoolManager& p) { return p.GetGuestLevel(); }, "UI_GuestLevel(Clone)", "UI_GuestLevel",
        [](Component* c) { static_cast<UI_GuestLevel*>(c)->IsActivated = true; },
        [](Component* c) { static_cast<UI_GuestLevel*>(c)->IsActivated = false; }},
-      {"GuestSpeech", [](PoolManager& p) { return p.GetGuestSpeech(); }, "UI_GuestSpeech(Clone)", "Furniture Parent",
+      {"GuestSpeech", [](PoolManager& p) { return p.GetGuestSpeech(); }, "UI_GuestSpeech(Clone)", "UI_GuestSpeech",
        [](Component* c) { static_cast<UI_GuestSpeech*>(c)->IsActivated = true; },
        [](Component* c) { static_cast<UI_GuestSpeech*>(c)->IsActivated = false; }},
       {"PlacementAreaButton", [](PoolManager& p) { return p.GetPlacementAreaButton(); }, "Btn_PlacementArea(Clone)",

@@ -263,6 +263,47 @@ TEST_F(Files, ACommitKilledAnywhereLeavesItsFilesAllAsTheyWereOrAllNewAtTheNextS
   }
 }
 
+// A process ended between the steps that put one file of a commit in place: the new file swapped
+// in with its old text left aside, or not yet swapped; and a journal that names no texts, whose
+// files aside are put in place.
+struct LeftCase {
+  const char* name;
+  bool swapped;    // the second file was swapped in before the end, its old text not yet removed
+  bool oldJournal;  // the journal names the renames only
+};
+
+class CommitLeftBetweenSteps : public Files, public testing::WithParamInterface<LeftCase> {};
+
+TEST_P(CommitLeftBetweenSteps, TheNextStartLeavesEveryFileNewAndNothingAside) {
+  const LeftCase& c = GetParam();
+  const std::string a = InData("a.json"), b = InData("b.json");
+  ASSERT_TRUE(files().WriteAllText(a, "old a"));
+  ASSERT_TRUE(files().WriteAllText(b, "old b"));
+  // Killed just before the second file is put in place: the first is in place, the second aside.
+  const int status = CommitKilledAt(files(), 2, {{a, "new a"}, {b, "new b"}});
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  ASSERT_EQ(files().ReadAllText(b), "old b");
+  if (c.swapped) {
+    fs::rename(b, b + ".was");
+    fs::rename(b + ".tmp", b);
+    fs::rename(b + ".was", b + ".tmp");
+  }
+  if (c.oldJournal) std::ofstream(files().JournalPath()) << R"({"renames":[{"aside":"b.json.tmp","file":"b.json"}]})";
+  StopHost();
+  StartHost();
+  EXPECT_EQ(files().ReadAllText(a), "new a");
+  EXPECT_EQ(files().ReadAllText(b), "new b");
+  EXPECT_FALSE(fs::exists(a + ".tmp"));
+  EXPECT_FALSE(fs::exists(b + ".tmp"));
+  EXPECT_FALSE(fs::exists(files().JournalPath()));
+  EXPECT_FALSE(LogContains("[Files] Could not finish"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CommitLeftBetweenSteps,
+                         testing::Values(LeftCase{"NotYetSwapped", false, false}, LeftCase{"SwappedOldTextAside", true, false},
+                                         LeftCase{"JournalWithoutTexts", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Files, AJournalLeftInAFolderMovedWholeIsFinishedInItsNewPlaceAndAnUnreadableOneIsDropped) {
   testing_support::TempDir top;
   const fs::path was = fs::path(top.path()) / "was", now = fs::path(top.path()) / "now";

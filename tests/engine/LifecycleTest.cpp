@@ -1,7 +1,9 @@
 // Lifecycle calls of components: creation, first frame, activation, enabling and destruction.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "engine/core/LifecycleRunner.h"
 #include "engine/host/Engine.h"
@@ -387,6 +389,130 @@ TEST_F(Lifecycle, DontDestroyOnLoadSurvivesASceneLoad) {
   EXPECT_EQ(log.Count("Keeper", "Update"), 2);
   EXPECT_EQ(log.Count("KeptChild", "Update"), 2);
 }
+
+// Components with only some of the frame callbacks; each logs its Start and what it has.
+class Logged : public engine::Component {
+ public:
+  Logged(CallLog& log, std::string who) : log_(&log), who_(std::move(who)) {}
+  void Start() override { Call("Start"); }
+
+ protected:
+  void Call(const char* call) { log_->Add(who_, call); }
+
+ private:
+  CallLog* log_;
+  std::string who_;
+};
+class FixedOnly : public Logged {
+ public:
+  using Logged::Logged;
+  void FixedUpdate() override { Call("FixedUpdate"); }
+};
+class LateOnly : public Logged {
+ public:
+  using Logged::Logged;
+  void LateUpdate() override { Call("LateUpdate"); }
+};
+class UpdatesInBase : public Logged {
+ public:
+  using Logged::Logged;
+  void Update() override { Call("Update"); }
+};
+class UpdateFromBase : public UpdatesInBase {
+ public:
+  using UpdatesInBase::UpdatesInBase;
+};
+class PrivateUpdate : public Logged {
+ public:
+  using Logged::Logged;
+
+ private:
+  void Update() override { Call("Update"); }
+};
+
+static_assert(engine::FrameCallbacksOf<Marker>() == 0);
+static_assert(engine::FrameCallbacksOf<Logged>() == 0);
+static_assert(engine::FrameCallbacksOf<Probe>() == engine::kEveryFrameCallback);
+static_assert(engine::FrameCallbacksOf<FixedOnly>() == engine::kFixedUpdateCallback);
+static_assert(engine::FrameCallbacksOf<LateOnly>() == engine::kLateUpdateCallback);
+static_assert(engine::FrameCallbacksOf<UpdateFromBase>() == engine::kUpdateCallback);
+static_assert(engine::FrameCallbacksOf<PrivateUpdate>() == engine::kUpdateCallback);
+
+TEST_F(Lifecycle, EachPassCallsOnlyTheCallbacksAComponentHasInTheOrderOfRegistration) {
+  StopHost();
+  StartHost(WithDelta(0.02));  // one fixed step every frame
+  GameObject::Create("F")->AddComponent<FixedOnly>(log, "F");
+  GameObject::Create("U")->AddComponent<UpdateFromBase>(log, "U");
+  auto* doomed = GameObject::Create("Doomed")->AddComponent<Probe>(log, "Doomed");
+  GameObject::Create("P")->AddComponent<PrivateUpdate>(log, "P");
+  GameObject::Create("L")->AddComponent<LateOnly>(log, "L");
+  // Added as a plain pointer, its class unknown: every pass visits it.
+  GameObject::Create("Plain")->AddComponent(std::unique_ptr<engine::Component>(new Probe(log, "Plain")));
+  RunFrames(1);
+  EXPECT_EQ(log.InFrame(1), (Strings{"F.Start", "U.Start", "Doomed.Start", "P.Start", "L.Start", "Plain.Start",
+                                      "F.FixedUpdate", "Doomed.FixedUpdate", "Plain.FixedUpdate", "U.Update",
+                                      "Doomed.Update", "P.Update", "Plain.Update", "Doomed.LateUpdate", "L.LateUpdate",
+                                      "Plain.LateUpdate"}));
+  // A component gone from the middle, and one added at the end, keep the others' order.
+  engine::Destroy(doomed->gameObject());
+  RunFrames(1);
+  GameObject::Create("U2")->AddComponent<UpdateFromBase>(log, "U2");
+  RunFrames(1);
+  EXPECT_EQ(log.InFrame(3), (Strings{"U2.Start", "F.FixedUpdate", "Plain.FixedUpdate", "U.Update", "P.Update",
+                                      "Plain.Update", "U2.Update", "L.LateUpdate", "Plain.LateUpdate"}));
+}
+
+// A component enabled during a pass, by a component before it or after it in the order: the pass
+// starts it where it reaches it, though it has no frame callback at all, as if every component
+// were visited; one the pass has gone past starts in the next pass that starts components.
+struct EnableCase {
+  const char* phase;
+  const char* by;  // "First" or "Last", either side of the idle component
+  int frame;       // the frame whose calls are listed
+  Strings calls;
+};
+
+void PrintTo(const EnableCase& c, std::ostream* out) { *out << c.phase << " by " << c.by; }
+
+class EnabledDuringAPass : public Lifecycle, public ::testing::WithParamInterface<EnableCase> {};
+
+TEST_P(EnabledDuringAPass, StartsWhereThePassReachesIt) {
+  const EnableCase& c = GetParam();
+  StopHost();
+  StartHost(WithDelta(0.02));  // one fixed step every frame
+  auto* first = MakeProbed(log, "First");
+  auto idle = GameObject::CreateDetached("Idle");
+  idle->SetActive(false);
+  idle->AddComponent<Logged>(log, "Idle");
+  Handle<GameObject> idleObject = GameObject::Attach(std::move(idle), nullptr);
+  auto* last = MakeProbed(log, "Last");
+  (std::string(c.by) == "First" ? first : last)->On(c.phase, [&](Probe&) {
+    if (engine::Time::frameCount() == 2) idleObject->SetActive(true);
+  });
+  RunFrames(3);
+  EXPECT_EQ(log.InFrame(c.frame), c.calls);
+  EXPECT_EQ(log.Count("Idle", "Start"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, EnabledDuringAPass,
+    ::testing::Values(
+        EnableCase{"FixedUpdate", "First", 2,
+                   {"First.FixedUpdate", "Idle.Start", "Last.FixedUpdate", "First.Update", "Last.Update",
+                    "First.LateUpdate", "Last.LateUpdate"}},
+        EnableCase{"FixedUpdate", "Last", 2,
+                   {"First.FixedUpdate", "Last.FixedUpdate", "First.Update", "Idle.Start", "Last.Update",
+                    "First.LateUpdate", "Last.LateUpdate"}},
+        EnableCase{"Update", "First", 2,
+                   {"First.FixedUpdate", "Last.FixedUpdate", "First.Update", "Idle.Start", "Last.Update",
+                    "First.LateUpdate", "Last.LateUpdate"}},
+        EnableCase{"Update", "Last", 3,
+                   {"Idle.Start", "First.FixedUpdate", "Last.FixedUpdate", "First.Update", "Last.Update",
+                    "First.LateUpdate", "Last.LateUpdate"}},
+        EnableCase{"LateUpdate", "First", 3,
+                   {"Idle.Start", "First.FixedUpdate", "Last.FixedUpdate", "First.Update", "Last.Update",
+                    "First.LateUpdate", "Last.LateUpdate"}}),
+    [](const auto& info) { return std::string(info.param.phase) + "By" + info.param.by; });
 
 TEST_F(Lifecycle, PauseAndQuitReachEnabledComponents) {
   auto* a = MakeProbed(log, "A");

@@ -283,7 +283,7 @@ TEST_F(HousingPopupTest, CellsShowCountsAndPlacedOutFurnitureIsTranslucentAndRef
   EXPECT_EQ(chair->Quantity(), 3);
   EXPECT_FLOAT_EQ(chair->IconAlpha(), 1.0f);
   EXPECT_EQ(placed->Quantity(), 0);
-  EXPECT_FLOAT_EQ(placed->IconAlpha(), Box_Furniture::kTranslucentAlpha);
+  EXPECT_FLOAT_EQ(placed->IconAlpha(), 0.5f);
   EXPECT_EQ(dynamic_cast<CommonBoxEventListener*>(chair->CurListener()) != nullptr, true);
   auto d = At(100, 100);
   placed->OnPointerDown(d);

@@ -141,10 +141,11 @@ TEST_F(ResidentCharacterTest, TheDialogShowsTheLevelBarOfTheResidentTalkedToOnly
   EXPECT_EQ(bar->_levelTMP->text(), "3");
   EXPECT_FLOAT_EQ(bar->_fillImage->fillAmount, 55.0f / 220.0f);
 
-  // Someone else's talk (no resident selected): no bar.
+  // The talk's end takes the bar away; someone else's talk (no resident selected) shows none.
   resident->Finished();
   Managers::Dialog().Hide();
   RunFrames(2);
+  EXPECT_FALSE(bar->gameObject()->activeSelf());
   panel->Show();
   EXPECT_FALSE(bar->gameObject()->activeSelf());
 }

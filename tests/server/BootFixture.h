@@ -110,9 +110,18 @@ class BootTest : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    StartServer(ServerOptions());
+  }
+
+  localserver::LocalServerOptions ServerOptions() {
     localserver::LocalServerOptions options;
     options.contentRoot = engine::DefaultContentRoot();
     options.clock = [this] { return serverNow.load(); };
+    return options;
+  }
+  // Starts the server (again) with these options.
+  void StartServer(const localserver::LocalServerOptions& options) {
+    if (server) server->Stop();
     server = std::make_unique<localserver::LocalServer>(options);
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
@@ -139,10 +148,9 @@ class BootTest : public EngineTest {
   }
 
   // A run of the game: the program load, the settings, the transport and the title scene.
-  void StartGame() {
+  void StartGame(engine::net::CurlOptions curlOptions = {.frameWaitMilliseconds = 20, .waitForReply = true}) {
     engine::Engine::Get().clock.SetUtcNow(engine::DateTime::FromUnixMilliseconds(serverNow.load()));
-    auto t = std::make_unique<BootTransport>(
-        std::make_unique<engine::net::CurlTransport>(engine::net::CurlOptions{.frameWaitMilliseconds = 20, .waitForReply = true}));
+    auto t = std::make_unique<BootTransport>(std::make_unique<engine::net::CurlTransport>(curlOptions));
     transport = t.get();
     engine::net::Http::SetTransport(std::move(t));
     GameStartup::OnProgramLoad();

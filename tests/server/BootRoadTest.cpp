@@ -58,6 +58,17 @@ void Mark(const std::string& folder) {
 }
 bool Marked(const std::string& folder) { return engine::Engine::Get().files.Exists(folder + "/marker.txt"); }
 
+TEST_F(BootTest, OnAKeptConnectionTheBootRoadMakesEveryExchangeOverOneConnection) {
+  localserver::LocalServerOptions options = ServerOptions();
+  options.keepAliveSeconds = 60;  // longer than any pause of the boot on a busy machine
+  StartServer(options);
+  StartGame({.frameWaitMilliseconds = 20, .waitForReply = true, .keptConnectionMilliseconds = 30000});
+  ASSERT_TRUE(BootToReady());
+  EXPECT_EQ(Paths(), kFirstBoot);
+  EXPECT_GT(transport->requests.size(), kFirstBoot.size());
+  EXPECT_EQ(server->AcceptedConnections(), 1u);
+}
+
 TEST_F(BootTest, TheFirstBootFromACleanFolderReachesTouchToStart) {
   StartGame();
   ASSERT_TRUE(BootToReady());

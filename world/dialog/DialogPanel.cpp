@@ -130,6 +130,8 @@ void DialogPanel::Hide() {
   if (_fadeOutTween) _fadeOutTween->Restart();
   for (auto& place : SpeakerObjects)
     if (engine::GameObject* go = place.Get()) go->SetActive(false);
+  // The resident's level bar goes with the talk.
+  if (DialogPanelGuestLevelUI* level = _guestLevelUI.Get()) level->gameObject()->SetActive(false);
   SetTouchPanel(false);
   Managers::Tutorial().SetTutorialSkip(false);
 }
