@@ -60,6 +60,10 @@ void ObserverManager::Clear() {
   eUpdateTimer.Clear();
   eEventNotice.Clear();
   eFoodMarketDeskTutorialHandlerCreated.Clear();
+  eMoneyUseCheck.Clear();
+  eDecoPointCounted.Clear();
+  eFriendCollectionApplied.Clear();
+  eResidentSlotApplied.Clear();
 }
 
 void ObserverManager::SetSlot(Action& slot, const void* owner, std::function<void()> handler) {

@@ -75,6 +75,14 @@ class ObserverManager {
   Action eUpdateTimer;
   Action eEventNotice;
   engine::Event<FoodMarketDeskTutorialHandler*> eFoodMarketDeskTutorialHandlerCreated;
+  // Money was taken off the wallet: raised before eUseMoneyByType and eUseMoney.
+  Action eMoneyUseCheck;
+  // The deco point total was counted again.
+  Action eDecoPointCounted;
+  // A handed-back record was applied: the friend collection ("Collect_Friend") and the resident
+  // slots ("ResidentSlot").
+  Action eFriendCollectionApplied;
+  Action eResidentSlotApplied;
 
   // Empties every event except eResidentStart, eResidentEnd, eGainToken and eUseToken.
   void Clear();
@@ -89,5 +97,5 @@ class ObserverManager {
     if (event.HasHandlers()) event.Invoke(std::forward<A>(args)...);
   }
 
-  static constexpr int kEventCount = 61;
+  static constexpr int kEventCount = 65;
 };

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "core/Managers.h"
-#include "core/UIManager.h"
-#include "core/hud/buttons/UI_DecoPoint.h"
-#include "missions/guide/UI_GuideMission.h"
+#include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LookupRules.h"
@@ -127,10 +125,7 @@ void DataManager::Check_DecoPoint() {
       total += DataFinder::Resident().FindModelResidentBy(resident->Index).DecoPoint;
   if (const Managers* registry = Managers::Instance(); registry && registry->IsDevServer) total += CheatDecoPoint;
   DecoPoint = total;
-  if (Managers::Instance()) {
-    if (UI_GuideMission* guide = Managers::UI().GuideMission.Get()) guide->UpdateUIText();
-    if (UI_DecoPoint* display = Managers::UI().DecoPointUI.Get()) display->SetDecoPoint();
-  }
+  if (Managers::Instance()) ObserverManager::Raise(Managers::Observer().eDecoPointCounted);
 }
 
 // ---- repairs

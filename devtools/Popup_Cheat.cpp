@@ -161,9 +161,14 @@ void Popup_Cheat::ShowMeTheMoney() {
   for (MoneyType type : {MoneyType::FishCoin, MoneyType::GoldScoop, MoneyType::Catnip, MoneyType::Chur})
     game.GainMoney(type, engine::BigNumber(10000000), kCause);
   game.GainMoney(MoneyType::CoffeeBeans, engine::BigNumber(10000), kCause);
-  (void)game.EarnDiamond("Cheat_Diamond", 0, 1000000, kCause,
-                         ServerManager::CreateDump("PlayerInventory", Data().ListToJsonString(StorableDataType::PlayerInventory)),
-                         [] {}, true);
+  (void)game.EarnDiamond(
+      {.type = "Cheat_Diamond",
+       .subId = 0,
+       .value = 1000000,
+       .cause = kCause,
+       .dump = ServerManager::CreateDump("PlayerInventory", Data().ListToJsonString(StorableDataType::PlayerInventory)),
+       .done = [] {},
+       .isEffect = true});
 }
 
 void Popup_Cheat::TutorialClear() {

@@ -24,7 +24,7 @@
 namespace {
 
 using engine::text::Join;
-using engine::text::ParseInt;
+using engine::text::ParseInt32;
 using engine::text::Split;
 
 bool NoticeLevelReached() {
@@ -88,17 +88,17 @@ void PassManager::Init() {
     for (std::size_t i = 0; i < missions.size(); ++i) {
       const std::vector<std::string> fields = Split(missions[i], '/');
       if (fields.size() != 3) continue;
-      const auto target = ParseInt(fields[1]);
-      const auto exp = ParseInt(fields[2]);
+      const auto target = ParseInt32(fields[1]);
+      const auto exp = ParseInt32(fields[2]);
       if (!target || !exp) continue;
-      PassMissionData mission{fields[0], static_cast<int32_t>(*exp), static_cast<int32_t>(*target), 0, false};
+      PassMissionData mission{fields[0], *exp, *target, 0, false};
       // A missing state reads as 0 and unclaimed; a malformed one skips the mission.
       if (!noStates && i < states.size()) {
         const std::vector<std::string> state = Split(states[i], '/');
-        const auto count = state.size() == 2 ? ParseInt(state[0]) : std::nullopt;
+        const auto count = state.size() == 2 ? ParseInt32(state[0]) : std::nullopt;
         const auto complete = state.size() == 2 ? event_text::ParseTruth(state[1]) : std::nullopt;
         if (!count || !complete) continue;
-        mission.Count = static_cast<int32_t>(*count);
+        mission.Count = *count;
         mission.Complete = *complete;
       }
       pass.PassMissionDataList.push_back(std::move(mission));
@@ -114,7 +114,7 @@ void PassManager::Init() {
       pass.PassRewardDataList.push_back({static_cast<int32_t>(i + 1), f.empty() ? "false" : f, p.empty() ? "false" : p});
     }
     for (const std::string& part : Split(model.TargetExp, '/'))
-      if (const auto threshold = ParseInt(part)) pass.TargetExpList.push_back(static_cast<int32_t>(*threshold));
+      if (const auto threshold = ParseInt32(part)) pass.TargetExpList.push_back(*threshold);
     _seasonPassList.push_back(std::move(pass));
   }
   UpdateLevel();

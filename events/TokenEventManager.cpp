@@ -57,7 +57,7 @@ namespace {
 std::shared_ptr<TokenEventData> ReadEvent(const Json_Model_TokenEvent& model, const Json_Client_TokenEvent& row,
                                           std::string& why) {
   using engine::text::ParseDouble;
-  using engine::text::ParseInt;
+  using engine::text::ParseInt32;
   using engine::text::Split;
   auto event = std::make_shared<TokenEventData>();
   event->TokenEventIndex = model.Index;
@@ -73,18 +73,17 @@ std::shared_ptr<TokenEventData> ReadEvent(const Json_Model_TokenEvent& model, co
     const std::vector<std::string> f = Split(products[i], '/');
     if (f.size() != 6) continue;
     const auto value = ParseDouble(f[2]);
-    const auto maxBuy = ParseInt(f[3]);
+    const auto maxBuy = ParseInt32(f[3]);
     const auto price = ParseDouble(f[4]);
-    const auto reset = ParseInt(f[5]);
+    const auto reset = ParseInt32(f[5]);
     if (!value || !maxBuy || !price || !reset) continue;
     if (i >= buys.size()) {
       why = "no buy value for product " + engine::text::FormatInt(static_cast<int64_t>(i + 1));
       return nullptr;
     }
-    const auto left = ParseInt(buys[i]);
+    const auto left = ParseInt32(buys[i]);
     if (!left) continue;
-    event->TokenEventProductList.push_back({f[0], f[1], *value, static_cast<int32_t>(*maxBuy), *price,
-                                            static_cast<int32_t>(*left), static_cast<int32_t>(*reset)});
+    event->TokenEventProductList.push_back({f[0], f[1], *value, *maxBuy, *price, *left, *reset});
   }
 
   if (model.EventBonusList == "null") {
@@ -98,7 +97,7 @@ std::shared_ptr<TokenEventData> ReadEvent(const Json_Model_TokenEvent& model, co
       const std::vector<std::string> f = Split(bonuses[i], '/');
       if (f.size() != 4) continue;
       const auto value = ParseDouble(f[2]);
-      const auto target = ParseInt(f[3]);
+      const auto target = ParseInt32(f[3]);
       if (!value || !target) continue;
       if (i >= flags.size()) {
         why = "no claim flag for bonus " + engine::text::FormatInt(static_cast<int64_t>(i + 1));
@@ -106,7 +105,7 @@ std::shared_ptr<TokenEventData> ReadEvent(const Json_Model_TokenEvent& model, co
       }
       const auto got = event_text::ParseTruth(flags[i]);
       if (!got) continue;
-      event->TokenEventBonusList.push_back({f[0], f[1], *value, static_cast<int32_t>(*target), *got});
+      event->TokenEventBonusList.push_back({f[0], f[1], *value, *target, *got});
     }
   }
   for (const TokenEvent_Bonus& bonus : event->TokenEventBonusList) {
@@ -273,8 +272,8 @@ void TokenEventManager::UpdateTokenEventBuyCount(const Json_Client_TokenEvent& c
   }
   const std::vector<std::string> buys = engine::text::Split(client.EventBuy, '/');
   for (std::size_t i = 0; i < event->TokenEventProductList.size() && i < buys.size(); ++i)
-    if (const std::optional<int64_t> left = engine::text::ParseInt(buys[i]))
-      event->TokenEventProductList[i].Products_CurBuy = static_cast<int32_t>(*left);
+    if (const std::optional<int32_t> left = engine::text::ParseInt32(buys[i]))
+      event->TokenEventProductList[i].Products_CurBuy = *left;
   event->TokenTodayValue = client.TodayToken;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/io/Resources.h"
+#include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "localserver/AuthSession.h"
 #include "localserver/CashLedger.h"
@@ -303,7 +304,11 @@ void Cash(CashContext& c, DiamondPrices::Kind kind, const httplib::Request& req,
           return std::move(found.front());
         };
         const ClaimProof::Verdict verdict = rule->proof->Judge(shown);
-        if (!verdict.earned) return Fail(res, 422, "NOT_EARNED");
+        if (!verdict.earned) {
+          // The reason names the check that does not hold, for the developer reading the log or the reply.
+          engine::Debug::LogWarning(fmt::format("[LocalServer] {0} not earned: {1}", reason, verdict.why));
+          return Reply(res, 422, bj::object{{"message", "NOT_EARNED"}, {"reason", verdict.why}});
+        }
         if (rule->byStep) claim->key = verdict.step;
       }
       claim->period = rule->PeriodOf(now);

@@ -14,8 +14,8 @@
 // a repeat its rule does not allow is refused (409 "ALREADY_CLAIMED"), one that needs a checked
 // store purchase the account lacks too (403 "NOT_PURCHASED"), and a rule that tells claims apart
 // by a record the call does not carry refuses it (400 "MISSING_RECORD"), and a reward for progress
-// whose proof the account's stored records do not meet is refused (422 "NOT_EARNED"); a refusal
-// pays nothing.
+// whose proof the account's stored records do not meet is refused (422 "NOT_EARNED", the failing
+// check's reason in "reason", which the server logs too); a refusal pays nothing.
 // The developer tools' reasons ("Cheat" and those starting with "Cheat_", such as "Cheat_Diamond") are
 // accepted only by a development server; any other server answers 403 "DEVELOPMENT_ONLY".
 #include <cstdint>

@@ -198,6 +198,12 @@ struct Reader {
     failed = true;
     return false;
   }
+  // A flag member: false when absent; one that is not a flag fails the proof.
+  bool Flag(const bj::object& o, const char* name) {
+    const bj::value* f = o.if_contains(name);
+    if (f && !f->is_bool()) Fail(std::string("the proof's \"") + name + "\" is not a flag");
+    return f && f->is_bool() && f->as_bool();
+  }
   std::string Text(const bj::object& o, const char* name, bool required = true) {
     const bj::value* v = o.if_contains(name);
     if (v && v->is_string() && !v->as_string().empty()) return std::string(v->as_string());
@@ -400,6 +406,40 @@ struct CountCheck final : Check {
   std::optional<Within> within;  // what the call's copy is believed up to
   double from = 0;             // the field of a row not stored yet
 
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<CountCheck>();
+    check->record = r.Text(o, "record");
+    check->field = r.Text(o, "field");
+    check->row = ReadSelect(r, o, "row");
+    check->reaches = ReadTarget(r, o.if_contains("reaches"));
+    check->carried = r.Flag(o, "carried");
+    for (const char* name : {"spent", "most"})
+      if (const bj::value* n = o.if_contains(name)) {
+        if (!n->is_number() || NumberOf(n).value_or(-1) < 0) return r.Fail(std::string("the proof's \"") + name + "\" is no amount"), nullptr;
+        (std::string_view(name) == "spent" ? check->spent : check->most.emplace()) = *NumberOf(n);
+      }
+    if (const bj::value* from = o.if_contains("from")) {
+      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+      check->from = NumberOf(from).value_or(0);
+    }
+    if (const bj::value* within = o.if_contains("within")) {
+      if (!within->is_object()) return r.Fail("the proof's \"within\" is not an object"), nullptr;
+      Within& w = check->within.emplace();
+      w.record = r.Text(within->as_object(), "record");
+      w.field = r.Text(within->as_object(), "field");
+      if (const bj::value* from = within->as_object().if_contains("from")) {
+        if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+        w.from = NumberOf(from).value_or(0);
+      }
+    }
+    // A carried count is believed only as far as one act of play takes it: with a single target,
+    // passing at most one target bounds nothing, so the rule must say how far.
+    const bool oneTarget = !check->reaches.table || (!check->reaches.item && !check->reaches.itemSubId);
+    if (check->carried && oneTarget && !check->most && !check->within)
+      return r.Fail("the proof's carried count of one target has neither \"most\" nor \"within\""), nullptr;
+    return check;
+  }
+
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
@@ -430,6 +470,17 @@ struct IsCheck final : Check {
   Select row;
   bj::value value;
   bool carried = false;
+
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<IsCheck>();
+    check->record = r.Text(o, "record");
+    check->field = r.Text(o, "field");
+    check->row = ReadSelect(r, o, "row");
+    check->carried = r.Flag(o, "carried");
+    if (const bj::value* value = o.if_contains("value")) check->value = *value;
+    else r.Fail("the proof's \"is\" has no value");
+    return check;
+  }
 
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
@@ -496,6 +547,20 @@ struct RowsCheck final : Check {
   Target reaches;
   bool carried = false;
 
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<RowsCheck>();
+    check->record = r.Text(o, "record");
+    check->where = ReadWhere(r, o);
+    check->reaches = ReadTarget(r, o.if_contains("reaches"));
+    check->carried = r.Flag(o, "carried");
+    if (const bj::value* less = o.if_contains("less")) {
+      if (!less->is_object()) return r.Fail("the proof's \"less\" is not an object"), nullptr;
+      check->lessRecord = r.Text(less->as_object(), "record");
+      check->lessWhere = ReadWhere(r, less->as_object());
+    }
+    return check;
+  }
+
   bool Holds(const Claim& c, std::string&, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
     if (!stored) return NoStoredCopy(why, record);
@@ -525,6 +590,21 @@ struct BeforeCheck final : Check {
   bool carried = false;
   bj::value value;
   std::optional<int64_t> day;  // none: the sub id
+
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<BeforeCheck>();
+    check->record = r.Text(o, "record");
+    check->field = r.Text(o, "field");
+    check->hasRow = o.contains("row");
+    check->row = ReadSelect(r, o, "row");
+    check->carried = r.Flag(o, "carried");
+    if (const bj::value* value = o.if_contains("value")) check->value = *value;
+    else r.Fail("the proof's \"before\" has no value");
+    const bj::value* day = o.if_contains("day");
+    if (day && day->is_int64() && day->as_int64() >= 1) check->day = day->as_int64();
+    else if (!day || !day->is_string() || day->as_string() != "sub_id") r.Fail("the proof's \"day\" is none of \"sub_id\" or a day");
+    return check;
+  }
 
   // How many of the first n items of the row's field are taken; none when it has fewer items.
   std::optional<int64_t> Taken(const bj::object& r, int64_t n) const {
@@ -594,6 +674,23 @@ struct LevelCheck final : Check {
   std::string record, field;
   std::set<int64_t> levels;
 
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<LevelCheck>();
+    check->record = r.Text(o, "record");
+    check->field = r.Text(o, "field");
+    const bj::value* levels = o.if_contains("levels");
+    if (!levels || !levels->is_object()) return r.Fail("the proof's \"levels\" is not an object"), nullptr;
+    const Table table = r.TableOf(r.Text(levels->as_object(), "table"));
+    const std::string column = r.Text(levels->as_object(), "field");
+    const Select where = ReadSelect(r, levels->as_object(), "where");
+    if (table)
+      for (const bj::value& row : *table)
+        if (row.is_object() && where.Matches(row.as_object(), std::nullopt))
+          if (const bj::value* level = row.as_object().if_contains(column); level && level->is_int64())
+            check->levels.insert(level->as_int64());
+    return check;
+  }
+
   bool NamesStep() const override { return true; }
   bool Holds(const Claim& c, std::string& step, std::string& why) const override {
     const std::optional<Copy> stored = StoredCopy(c, record);
@@ -634,6 +731,46 @@ struct StepsCheck final : Check {
   std::map<std::string, std::string> unlocked;
   Table pays;
   std::vector<std::string> payFields;
+
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<StepsCheck>();
+    check->record = r.Text(o, "record");
+    check->row = ReadSelect(r, o, "row");
+    const bj::value* fields = o.if_contains("fields");
+    if (!fields || !fields->is_array() || fields->as_array().empty()) return r.Fail("the proof's \"fields\" is no list"), nullptr;
+    for (const bj::value& f : fields->as_array()) {
+      if (!f.is_string()) return r.Fail("the proof's \"fields\" holds no text"), nullptr;
+      check->fields.emplace_back(f.as_string());
+    }
+    const bj::value* reached = o.if_contains("reached");
+    if (!reached || !reached->is_object()) return r.Fail("the proof's \"reached\" is not an object"), nullptr;
+    check->reached.record = r.Text(reached->as_object(), "record", false);
+    check->reached.field = r.Text(reached->as_object(), "field");
+    check->reached.row = ReadSelect(r, reached->as_object(), "row");
+    const bj::value* carried = reached->as_object().if_contains("carried");
+    check->reached.carried = carried && carried->is_bool() && carried->as_bool();
+    if (const bj::value* from = reached->as_object().if_contains("from")) {
+      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
+      check->reached.from = NumberOf(from).value_or(0);
+    }
+    if (const bj::value* unlocked = o.if_contains("unlocked")) {
+      if (!unlocked->is_object()) return r.Fail("the proof's \"unlocked\" is not an object"), nullptr;
+      for (const auto& [f, member] : unlocked->as_object()) {
+        if (!member.is_string()) return r.Fail("the proof's \"unlocked\" names no member"), nullptr;
+        check->unlocked[std::string(f)] = std::string(member.as_string());
+      }
+    }
+    if (const bj::value* pays = o.if_contains("pays")) {
+      if (!pays->is_object()) return r.Fail("the proof's \"pays\" is not an object"), nullptr;
+      check->pays = r.TableOf(r.Text(pays->as_object(), "table"));
+      const bj::value* payFields = pays->as_object().if_contains("fields");
+      if (!payFields || !payFields->is_array()) return r.Fail("the proof's \"pays\" has no fields"), nullptr;
+      for (const bj::value& f : payFields->as_array())
+        if (f.is_string()) check->payFields.emplace_back(f.as_string());
+      if (check->payFields.size() != check->fields.size()) r.Fail("the proof pays no field for each of its fields");
+    }
+    return check;
+  }
 
   bool NamesStep() const override { return true; }
 
@@ -753,6 +890,18 @@ struct MarkCheck : Check {
 struct StampsCheck final : MarkCheck {
   std::string flags, count, targets, kinds, amounts;
 
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<StampsCheck>();
+    check->record = r.Text(o, "record");
+    check->flags = r.Text(o, "flags");
+    check->count = r.Text(o, "count");
+    check->table = r.TableOf(r.Text(o, "table"));
+    check->targets = r.Text(o, "targets");
+    check->kinds = r.Text(o, "kinds");
+    check->amounts = r.Text(o, "amounts");
+    return check;
+  }
+
   bool Marks(const Claim& c, const bj::object& held, const bj::object& mine, const bj::object& model,
              std::string& step) const override {
     const std::vector<double> goals = Numbers(model, targets), kind = Numbers(model, kinds), amount = Numbers(model, amounts);
@@ -773,6 +922,18 @@ struct StampsCheck final : MarkCheck {
 struct QuestsCheck final : MarkCheck {
   std::string states, quests;
   int64_t days = 0;
+
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<QuestsCheck>();
+    check->record = r.Text(o, "record");
+    check->states = r.Text(o, "states");
+    check->table = r.TableOf(r.Text(o, "table"));
+    check->quests = r.Text(o, "quests");
+    const bj::value* days = o.if_contains("days");
+    if (!days || !days->is_int64() || days->as_int64() < 1) return r.Fail("the proof's \"days\" is no count"), nullptr;
+    check->days = days->as_int64();
+    return check;
+  }
 
   bool Marks(const Claim& c, const bj::object& held, const bj::object& mine, const bj::object& model,
              std::string& step) const override {
@@ -799,6 +960,16 @@ struct QuestsCheck final : MarkCheck {
 struct BonusCheck final : MarkCheck {
   std::string flags, count, list;
 
+  static std::unique_ptr<Check> Read(Reader& r, const bj::object& o) {
+    auto check = std::make_unique<BonusCheck>();
+    check->record = r.Text(o, "record");
+    check->flags = r.Text(o, "flags");
+    check->count = r.Text(o, "count");
+    check->table = r.TableOf(r.Text(o, "table"));
+    check->list = r.Text(o, "list");
+    return check;
+  }
+
   bool Marks(const Claim& c, const bj::object& held, const bj::object& mine, const bj::object& model,
              std::string& step) const override {
     std::vector<std::vector<std::string>> entries;
@@ -821,6 +992,14 @@ struct BonusCheck final : MarkCheck {
   }
 };
 
+// The check kinds by their "kind" text, each read by its own type.
+using CheckReader = std::unique_ptr<Check> (*)(Reader&, const bj::object&);
+constexpr std::pair<std::string_view, CheckReader> kCheckKinds[] = {
+    {"count", &CountCheck::Read},   {"is", &IsCheck::Read},         {"rows", &RowsCheck::Read},
+    {"before", &BeforeCheck::Read}, {"level", &LevelCheck::Read},   {"steps", &StepsCheck::Read},
+    {"stamps", &StampsCheck::Read}, {"quests", &QuestsCheck::Read}, {"bonus", &BonusCheck::Read},
+};
+
 std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
   if (!v.is_object()) {
     r.Fail("a proof's check is not an object");
@@ -828,167 +1007,8 @@ std::unique_ptr<Check> ReadCheck(Reader& r, const bj::value& v) {
   }
   const bj::object& o = v.as_object();
   const std::string kind = r.Text(o, "kind");
-  const auto flag = [&](const char* name) {
-    const bj::value* f = o.if_contains(name);
-    if (f && !f->is_bool()) r.Fail(std::string("the proof's \"") + name + "\" is not a flag");
-    return f && f->is_bool() && f->as_bool();
-  };
-  if (kind == "count") {
-    auto check = std::make_unique<CountCheck>();
-    check->record = r.Text(o, "record");
-    check->field = r.Text(o, "field");
-    check->row = ReadSelect(r, o, "row");
-    check->reaches = ReadTarget(r, o.if_contains("reaches"));
-    check->carried = flag("carried");
-    for (const char* name : {"spent", "most"})
-      if (const bj::value* n = o.if_contains(name)) {
-        if (!n->is_number() || NumberOf(n).value_or(-1) < 0) return r.Fail(std::string("the proof's \"") + name + "\" is no amount"), nullptr;
-        (std::string_view(name) == "spent" ? check->spent : check->most.emplace()) = *NumberOf(n);
-      }
-    if (const bj::value* from = o.if_contains("from")) {
-      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
-      check->from = NumberOf(from).value_or(0);
-    }
-    if (const bj::value* within = o.if_contains("within")) {
-      if (!within->is_object()) return r.Fail("the proof's \"within\" is not an object"), nullptr;
-      Within& w = check->within.emplace();
-      w.record = r.Text(within->as_object(), "record");
-      w.field = r.Text(within->as_object(), "field");
-      if (const bj::value* from = within->as_object().if_contains("from")) {
-        if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
-        w.from = NumberOf(from).value_or(0);
-      }
-    }
-    // A carried count is believed only as far as one act of play takes it: with a single target,
-    // passing at most one target bounds nothing, so the rule must say how far.
-    const bool oneTarget = !check->reaches.table || (!check->reaches.item && !check->reaches.itemSubId);
-    if (check->carried && oneTarget && !check->most && !check->within)
-      return r.Fail("the proof's carried count of one target has neither \"most\" nor \"within\""), nullptr;
-    return check;
-  }
-  if (kind == "is") {
-    auto check = std::make_unique<IsCheck>();
-    check->record = r.Text(o, "record");
-    check->field = r.Text(o, "field");
-    check->row = ReadSelect(r, o, "row");
-    check->carried = flag("carried");
-    if (const bj::value* value = o.if_contains("value")) check->value = *value;
-    else r.Fail("the proof's \"is\" has no value");
-    return check;
-  }
-  if (kind == "rows") {
-    auto check = std::make_unique<RowsCheck>();
-    check->record = r.Text(o, "record");
-    check->where = ReadWhere(r, o);
-    check->reaches = ReadTarget(r, o.if_contains("reaches"));
-    check->carried = flag("carried");
-    if (const bj::value* less = o.if_contains("less")) {
-      if (!less->is_object()) return r.Fail("the proof's \"less\" is not an object"), nullptr;
-      check->lessRecord = r.Text(less->as_object(), "record");
-      check->lessWhere = ReadWhere(r, less->as_object());
-    }
-    return check;
-  }
-  if (kind == "before") {
-    auto check = std::make_unique<BeforeCheck>();
-    check->record = r.Text(o, "record");
-    check->field = r.Text(o, "field");
-    check->hasRow = o.contains("row");
-    check->row = ReadSelect(r, o, "row");
-    check->carried = flag("carried");
-    if (const bj::value* value = o.if_contains("value")) check->value = *value;
-    else r.Fail("the proof's \"before\" has no value");
-    const bj::value* day = o.if_contains("day");
-    if (day && day->is_int64() && day->as_int64() >= 1) check->day = day->as_int64();
-    else if (!day || !day->is_string() || day->as_string() != "sub_id") r.Fail("the proof's \"day\" is none of \"sub_id\" or a day");
-    return check;
-  }
-  if (kind == "level") {
-    auto check = std::make_unique<LevelCheck>();
-    check->record = r.Text(o, "record");
-    check->field = r.Text(o, "field");
-    const bj::value* levels = o.if_contains("levels");
-    if (!levels || !levels->is_object()) return r.Fail("the proof's \"levels\" is not an object"), nullptr;
-    const Table table = r.TableOf(r.Text(levels->as_object(), "table"));
-    const std::string column = r.Text(levels->as_object(), "field");
-    const Select where = ReadSelect(r, levels->as_object(), "where");
-    if (table)
-      for (const bj::value& row : *table)
-        if (row.is_object() && where.Matches(row.as_object(), std::nullopt))
-          if (const bj::value* level = row.as_object().if_contains(column); level && level->is_int64())
-            check->levels.insert(level->as_int64());
-    return check;
-  }
-  if (kind == "steps") {
-    auto check = std::make_unique<StepsCheck>();
-    check->record = r.Text(o, "record");
-    check->row = ReadSelect(r, o, "row");
-    const bj::value* fields = o.if_contains("fields");
-    if (!fields || !fields->is_array() || fields->as_array().empty()) return r.Fail("the proof's \"fields\" is no list"), nullptr;
-    for (const bj::value& f : fields->as_array()) {
-      if (!f.is_string()) return r.Fail("the proof's \"fields\" holds no text"), nullptr;
-      check->fields.emplace_back(f.as_string());
-    }
-    const bj::value* reached = o.if_contains("reached");
-    if (!reached || !reached->is_object()) return r.Fail("the proof's \"reached\" is not an object"), nullptr;
-    check->reached.record = r.Text(reached->as_object(), "record", false);
-    check->reached.field = r.Text(reached->as_object(), "field");
-    check->reached.row = ReadSelect(r, reached->as_object(), "row");
-    const bj::value* carried = reached->as_object().if_contains("carried");
-    check->reached.carried = carried && carried->is_bool() && carried->as_bool();
-    if (const bj::value* from = reached->as_object().if_contains("from")) {
-      if (!from->is_number()) return r.Fail("the proof's \"from\" is no number"), nullptr;
-      check->reached.from = NumberOf(from).value_or(0);
-    }
-    if (const bj::value* unlocked = o.if_contains("unlocked")) {
-      if (!unlocked->is_object()) return r.Fail("the proof's \"unlocked\" is not an object"), nullptr;
-      for (const auto& [f, member] : unlocked->as_object()) {
-        if (!member.is_string()) return r.Fail("the proof's \"unlocked\" names no member"), nullptr;
-        check->unlocked[std::string(f)] = std::string(member.as_string());
-      }
-    }
-    if (const bj::value* pays = o.if_contains("pays")) {
-      if (!pays->is_object()) return r.Fail("the proof's \"pays\" is not an object"), nullptr;
-      check->pays = r.TableOf(r.Text(pays->as_object(), "table"));
-      const bj::value* payFields = pays->as_object().if_contains("fields");
-      if (!payFields || !payFields->is_array()) return r.Fail("the proof's \"pays\" has no fields"), nullptr;
-      for (const bj::value& f : payFields->as_array())
-        if (f.is_string()) check->payFields.emplace_back(f.as_string());
-      if (check->payFields.size() != check->fields.size()) r.Fail("the proof pays no field for each of its fields");
-    }
-    return check;
-  }
-  if (kind == "stamps") {
-    auto check = std::make_unique<StampsCheck>();
-    check->record = r.Text(o, "record");
-    check->flags = r.Text(o, "flags");
-    check->count = r.Text(o, "count");
-    check->table = r.TableOf(r.Text(o, "table"));
-    check->targets = r.Text(o, "targets");
-    check->kinds = r.Text(o, "kinds");
-    check->amounts = r.Text(o, "amounts");
-    return check;
-  }
-  if (kind == "quests") {
-    auto check = std::make_unique<QuestsCheck>();
-    check->record = r.Text(o, "record");
-    check->states = r.Text(o, "states");
-    check->table = r.TableOf(r.Text(o, "table"));
-    check->quests = r.Text(o, "quests");
-    const bj::value* days = o.if_contains("days");
-    if (!days || !days->is_int64() || days->as_int64() < 1) return r.Fail("the proof's \"days\" is no count"), nullptr;
-    check->days = days->as_int64();
-    return check;
-  }
-  if (kind == "bonus") {
-    auto check = std::make_unique<BonusCheck>();
-    check->record = r.Text(o, "record");
-    check->flags = r.Text(o, "flags");
-    check->count = r.Text(o, "count");
-    check->table = r.TableOf(r.Text(o, "table"));
-    check->list = r.Text(o, "list");
-    return check;
-  }
+  for (const auto& [name, read] : kCheckKinds)
+    if (name == kind) return read(r, o);
   r.Fail("the proof's kind \"" + kind + "\" is unknown");
   return nullptr;
 }

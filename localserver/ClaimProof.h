@@ -1,7 +1,8 @@
 #pragma once
 // What shows that a reward for progress was earned: checks of the account's stored records (and of
 // the copy of a record the claim carries, where that copy is one step of play from the stored one)
-// against the static tables. A claim whose checks do not all hold is not earned (422 "NOT_EARNED").
+// against the static tables. A claim whose checks do not all hold is not earned (422 "NOT_EARNED",
+// with the first failing check's reason as "reason").
 // A record the account has not stored yet is judged at its defaults: no rows, every count 0, no
 // flag or day taken, a level 1; a row only the call's copy holds starts from those defaults too.
 // A carried copy is believed only when its version is newer than the stored one's.

@@ -41,10 +41,9 @@ std::vector<std::vector<std::string>> Entries(const std::string& text, const cha
 }
 
 int32_t Int(const std::string& text, const char* what) {
-  const auto value = engine::text::ParseInt(text);
-  if (!value || *value < INT32_MIN || *value > INT32_MAX)
-    throw TextError(std::string(what) + " field \"" + text + "\" is not a number");
-  return static_cast<int32_t>(*value);
+  const std::optional<int32_t> value = engine::text::ParseInt32(text);
+  if (!value) throw TextError(std::string(what) + " field \"" + text + "\" is not a number");
+  return *value;
 }
 
 bool Flag(const std::string& text, const char* what) {

@@ -35,9 +35,7 @@ std::vector<std::string> Entries(std::string_view text) {
 
 std::optional<int32_t> ParseCount(const std::vector<std::string>& entries, std::size_t slot) {
   if (slot >= entries.size()) return std::nullopt;
-  const auto value = engine::text::ParseInt(entries[slot]);
-  if (!value || !std::in_range<int32_t>(*value)) return std::nullopt;
-  return static_cast<int32_t>(*value);
+  return engine::text::ParseInt32(entries[slot]);
 }
 
 std::optional<bool> ParseFlag(const std::vector<std::string>& entries, std::size_t slot) {

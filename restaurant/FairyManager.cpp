@@ -115,8 +115,13 @@ void FairyManager::CatchFairy(const std::string& codeName, engine::GameObject* t
     const int n = engine::Random::Range(1, 3);
     Dump dump = ServerManager::CreateDump("Fairy", FairyRecordAfterCatch(caught.get()));
     // The grant completes this catch's own row, whatever other catches happen meanwhile.
-    const bool asked = Managers::Game().EarnDiamond("Catch_Fairy", n, n, "CatchFairy", std::move(dump),
-                                                    [this, caught] { EarnComplete(caught); }, target != nullptr, nullptr);
+    const bool asked = Managers::Game().EarnDiamond({.type = "Catch_Fairy",
+                                                     .subId = n,
+                                                     .value = static_cast<double>(n),
+                                                     .cause = "CatchFairy",
+                                                     .dump = std::move(dump),
+                                                     .done = [this, caught] { EarnComplete(caught); },
+                                                     .isEffect = target != nullptr});
     if (!asked) engine::Debug::LogWarning("[Fairy] Catch not granted : " + codeName);
   }
   Managers::Game().CountUnlockProfileImage("ProfileImage_" + codeName, "CatchFairy", 1);

@@ -11,6 +11,7 @@
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/PackageGrant.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,6 @@
 #include "server/PlayerLogic.h"
 #include "server/ServerManager.h"
 #include "server/http/HttpManager.h"
-#include "shop/packages/PackageRewards.h"
 #include "state/ReadWriteJsonData.h"
 #include "state/records/Json_Client_EventPackage.h"
 #include "state/records/Json_Client_Cookware_Pass.h"
@@ -238,9 +238,9 @@ void IAPManager::CheckPurchase(const engine::platform::PurchaseResult& purchase,
                                bool resumed) {
   engine::Debug::Log("[IAP] Purchase Check : " + purchase.productId);
   PurchaseBody body{purchase.productId, purchase.transactionId, purchase.receipt, PurchaseRecords(purchase.productId).dump};
-  const package_rewards::ProductContents contents = package_rewards::ContentsOf(purchase.productId);
+  const package_grant::ProductContents contents = package_grant::ContentsOf(purchase.productId);
   if (contents.grantedWithPurchase)
-    for (DumpData& record : package_rewards::RewardRecords(contents.rewards).dump) body.dump.push_back(std::move(record));
+    for (DumpData& record : package_grant::RewardRecords(contents.rewards).dump) body.dump.push_back(std::move(record));
   // Until the server answers, nothing of the kinds the purchase carries is saved or uploaded over
   // them (the quit upload included).
   const std::vector<std::string> carried = CallOutcome::CarriedKeys(Dump{body.dump});
@@ -284,7 +284,7 @@ void IAPManager::Granted(const engine::platform::PurchaseResult& purchase, std::
   engine::platform::Store::Finish(purchase.transactionId);
   // A purchase checked after a restart shows what it gave.
   if (resumed) {
-    const package_rewards::ProductContents contents = package_rewards::ContentsOf(purchase.productId);
+    const package_grant::ProductContents contents = package_grant::ContentsOf(purchase.productId);
     if (contents.grantedWithPurchase && !contents.rewards.empty()) Managers::Data().ShowReward(contents.rewards);
   }
   PlayerLogic::GetPlayerInfo();
@@ -295,8 +295,8 @@ void IAPManager::Granted(const engine::platform::PurchaseResult& purchase, std::
 void IAPManager::CompletePurchase(const std::string& productId) {
   engine::Debug::Log("[IAP] IAP Complete Purchase");
   RecordPurchase(productId);
-  const package_rewards::ProductContents contents = package_rewards::ContentsOf(productId);
-  if (contents.grantedWithPurchase) package_rewards::Grant(contents.rewards, contents.cause);
+  const package_grant::ProductContents contents = package_grant::ContentsOf(productId);
+  if (contents.grantedWithPurchase) package_grant::Grant(contents.rewards, contents.cause);
   CheckNextPackage(productId);
   CallbackInvoke();
   Apply_IAPProduct();

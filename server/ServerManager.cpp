@@ -12,17 +12,15 @@
 #include <utility>
 
 #include "core/DeferredCallHelper.h"
-#include "account/library/FriendIllustView.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
 #include "engine/host/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/log/Debug.h"
 #include "engine/math/BigNumber.h"
-#include "engine/scene/FindInScenes.h"
 #include "engine/time/DateTime.h"
-#include "housing/residents/popups/ResidentApplicantsView.h"
 #include "engine/text/Format.h"
 #include "missions/MissionManager.h"
 #include "server/DumpLogic.h"
@@ -340,15 +338,9 @@ struct DumpPostAction {
   void (*action)();
 };
 constexpr std::array<DumpPostAction, 4> _dumpPostActions = {{
-    {"Collect_Friend",
-     [] {
-       if (auto* view = engine::FindInLoadedScenes<FriendIllustView>(false)) view->SetIllust();
-     }},
+    {"Collect_Friend", [] { ObserverManager::Raise(Managers::Observer().eFriendCollectionApplied); }},
     {"DailyMission", [] { Managers::Mission().Load(); }},
-    {"ResidentSlot",
-     [] {
-       if (auto* view = engine::FindInLoadedScenes<ResidentApplicantsView>(false)) view->UpdateState();
-     }},
+    {"ResidentSlot", [] { ObserverManager::Raise(Managers::Observer().eResidentSlotApplied); }},
     {"Delivery", [] { Managers::Data().UpdateDeliverySlotData(); }},
 }};
 

@@ -34,6 +34,25 @@ namespace engine {
 class SortingGroup;
 }
 
+// A request to the server to grant diamonds (GameManager::EarnDiamond): value diamonds for the
+// reason code type and subId, carrying dump (the changed records as they will be). done makes the
+// local change once the server has accepted; refused runs once when the server refused the call or
+// no reply came. isEffect flies the diamonds (from effectTarget, else the touch position). With
+// claimedIsPaid (a reward the player holds once), the server's answer that it paid the claim
+// before counts as paid.
+struct DiamondEarn {
+  std::string type{};
+  int32_t subId = 0;
+  double value = 0;
+  std::string cause{};
+  Dump dump{};
+  std::function<void()> done{};
+  bool isEffect = false;
+  engine::GameObject* effectTarget = nullptr;
+  std::function<void()> refused{};
+  bool claimedIsPaid = false;
+};
+
 // The argument of a currency display's "Shot": the amount that flies and the scene object it
 // starts from (none: the touch position). Valid for the call only.
 struct CurrencyShot {
@@ -119,18 +138,15 @@ class GameManager {
   // report, eUseMoneyByType then eUseMoney, the player and inventory records saved.
   void UseMoney(MoneyType type, const engine::BigNumber& value, const std::string& cause);
   // Asks the server to grant (EarnDiamond) or take (UseDiamond) value diamonds for the reason code
-  // type and sub_id, carrying dump (the changed records as they will be); callback makes the local
-  // change once the server has accepted; notDone runs once when the server refused the call or no
-  // reply came (after the error popup; without a reply the server's outcome is fetched, see
-  // PlayerLogic). While the same call (reason and sub id) is still waiting for its reply, a repeat
-  // is refused and logged before anything is written, no callback runs and false is returned:
-  // the caller treats it as not done. With claimedIsPaid (a reward the player holds once), the
-  // server's answer that it paid the claim before (409 "ALREADY_CLAIMED") is taken as paid: the
-  // callback runs, with no error popup and no flying diamonds.
-  [[nodiscard]] bool EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
-                                 Dump dump, std::function<void()> callback, bool isEffect = false,
-                                 engine::GameObject* effectTarget = nullptr, std::function<void()> notDone = {},
-                                 bool claimedIsPaid = false);
+  // type and sub_id, carrying dump (the changed records as they will be); callback (done) makes the
+  // local change once the server has accepted; notDone (refused) runs once when the server refused
+  // the call or no reply came (after the error popup; without a reply the server's outcome is
+  // fetched, see PlayerLogic). While the same call (reason and sub id) is still waiting for its
+  // reply, a repeat is refused and logged before anything is written, no callback runs and false
+  // is returned: the caller treats it as not done. With claimedIsPaid (a reward the player holds
+  // once), the server's answer that it paid the claim before (409 "ALREADY_CLAIMED") is taken as
+  // paid: the callback runs, with no error popup and no flying diamonds.
+  [[nodiscard]] bool EarnDiamond(DiamondEarn earn);
   [[nodiscard]] bool UseDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
                                 Dump dump, std::function<void()> callback, std::function<void()> notDone = {});
   // Event currency by reward key: count times the Currency of the first EventRelease_Content row

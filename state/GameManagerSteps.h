@@ -50,8 +50,9 @@ inline double ReadDouble(std::string_view name) {
 inline int32_t ReadInt(std::string_view name) {
   auto row = InventoryRow(name);
   if (!row) return 0;
-  if (auto v = engine::text::ParseInt(row->value)) return static_cast<int32_t>(*v);
-  return static_cast<int32_t>(ParseDoubleOr0(row->value));
+  if (auto v = engine::text::ParseInt32(row->value)) return *v;
+  const double value = ParseDoubleOr0(row->value);
+  return value > -2147483649.0 && value < 2147483648.0 ? static_cast<int32_t>(value) : 0;
 }
 inline void WriteText(std::string_view name, std::string text) {
   if (auto row = InventoryRow(name)) row->value = std::move(text);

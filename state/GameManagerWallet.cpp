@@ -12,7 +12,6 @@
 #include "engine/log/Debug.h"
 #include "events/TokenEventManager.h"
 #include "restaurant/CookwareManager.h"
-#include "restaurant/stations/panels/UI_CookwareUpgradePanel.h"
 #include "server/PlayerLogic.h"
 #include "state/GameManager.h"
 #include "state/GameManagerSteps.h"
@@ -196,8 +195,8 @@ void GameManager::UseMoney(MoneyType type, const BigNumber& value, const std::st
     ReportAmount(kind->useReport, value, kind->reportCapped, kUseReportCap);
   }
 
-  if (UI_CookwareUpgradePanel* panel = Managers::Cookware().UpgradePanel.Get()) panel->CheckAutoSelectedCook();
   ObserverManager& hub = Managers::Observer();
+  ObserverManager::Raise(hub.eMoneyUseCheck);
   ObserverManager::Raise(hub.eUseMoneyByType, type);
   ObserverManager::Raise(hub.eUseMoney);
   const bool upload = type == MoneyType::Diamond;
@@ -205,18 +204,16 @@ void GameManager::UseMoney(MoneyType type, const BigNumber& value, const std::st
   Data().Save(StorableDataType::PlayerInventory, upload);
 }
 
-bool GameManager::EarnDiamond(const std::string& type, int32_t sub_id, double value, const std::string& cause,
-                              Dump dump, std::function<void()> callback, bool isEffect,
-                              engine::GameObject* effectTarget, std::function<void()> notDone, bool claimedIsPaid) {
-  if (PlayerLogic::IsCashCallWaiting(PlayerLogic::EarnPath(type, sub_id))) {
-    engine::Debug::LogWarning("[Cash] Still waiting for the same earn: " + PlayerLogic::EarnPath(type, sub_id));
+bool GameManager::EarnDiamond(DiamondEarn earn) {
+  if (PlayerLogic::IsCashCallWaiting(PlayerLogic::EarnPath(earn.type, earn.subId))) {
+    engine::Debug::LogWarning("[Cash] Still waiting for the same earn: " + PlayerLogic::EarnPath(earn.type, earn.subId));
     return false;
   }
-  Audit("item_earn", "Diamond", F0(PlayerCash), F0(value), F0(PlayerCash + value), cause);
-  engine::Debug::Log(fmt::format("!!! Player Earn Cash : {0}, {1}, {2}, {3}, {4}", type, sub_id,
-                                 engine::text::FormatGeneral(value), DumpFirstData(dump), cause));
-  if (!PlayerLogic::EarnPlayerCash(type, sub_id, value, std::move(dump), std::move(callback), isEffect, effectTarget,
-                                   std::move(notDone), claimedIsPaid))
+  Audit("item_earn", "Diamond", F0(PlayerCash), F0(earn.value), F0(PlayerCash + earn.value), earn.cause);
+  engine::Debug::Log(fmt::format("!!! Player Earn Cash : {0}, {1}, {2}, {3}, {4}", earn.type, earn.subId,
+                                 engine::text::FormatGeneral(earn.value), DumpFirstData(earn.dump), earn.cause));
+  if (!PlayerLogic::EarnPlayerCash(earn.type, earn.subId, earn.value, std::move(earn.dump), std::move(earn.done),
+                                   earn.isEffect, earn.effectTarget, std::move(earn.refused), earn.claimedIsPaid))
     return false;
   ObserverManager::Raise(Managers::Observer().eGainMoney);
   return true;

@@ -127,9 +127,7 @@ std::string_view TrimSpace(std::string_view s) {
 std::optional<int32_t> MemberInt(const engine::json::In& m) {
   auto text = MemberText(m);
   if (!text) return std::nullopt;
-  auto v = engine::text::ParseInt(*text);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(*v);
+  return engine::text::ParseInt32(*text);
 }
 
 std::optional<bool> MemberBool(const engine::json::In& m) {

@@ -9,6 +9,7 @@
 #include "core/popups/PopupLayout.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/LibraryDataHandler.h"
@@ -41,6 +42,14 @@ std::shared_ptr<Json_Client_Collect_Friend> LiveRecord(const FriendIllustImage* 
 }  // namespace
 
 void FriendIllustView::Awake() { BuildParts(); }
+
+void FriendIllustView::OnEnable() {
+  if (Managers::Instance()) Managers::Observer().eFriendCollectionApplied.Add(this, &FriendIllustView::SetIllust);
+}
+
+void FriendIllustView::OnDisable() {
+  if (Managers::Instance()) Managers::Observer().eFriendCollectionApplied.Remove(this, &FriendIllustView::SetIllust);
+}
 
 // Made when the view wakes, or earlier when it is set up under an inactive parent.
 void FriendIllustView::BuildParts() {
@@ -171,16 +180,19 @@ void FriendIllustView::ProcessReward(FriendIllustImage* piece, Box_FriendIllust*
     if (row && row->Index == piece->ClientData->Index) row->HasReward = true;
   const engine::Handle<FriendIllustView> self(this);
   _isEarning = true;
-  const bool sent = Managers::Game().EarnDiamond(
-      "CollectFriend", piece->ModelData.Index, piece->ModelData.Quantity, "Reward_FriendIllust",
-      ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)),
-      [self] {
-        if (FriendIllustView* view = self.Get()) view->EarnComplete();
-      },
-      true, nullptr,
-      [self] {
-        if (FriendIllustView* view = self.Get()) view->_isEarning = false;
-      });
+  DiamondEarn earn{.type = "CollectFriend",
+                   .subId = piece->ModelData.Index,
+                   .value = static_cast<double>(piece->ModelData.Quantity),
+                   .cause = "Reward_FriendIllust",
+                   .dump = ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)),
+                   .isEffect = true};
+  earn.done = [self] {
+    if (FriendIllustView* view = self.Get()) view->EarnComplete();
+  };
+  earn.refused = [self] {
+    if (FriendIllustView* view = self.Get()) view->_isEarning = false;
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent) _isEarning = false;
 }
 

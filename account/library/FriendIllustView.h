@@ -9,8 +9,8 @@
 // diamonds in "MailReward". While a claim waits for its answer further claims of the view are
 // held back; a refusal leaves everything claimable.
 //
-// SetIllust may run again (after the server's copy of the friend records arrives): every piece
-// and its box show the new records, reusing their overlay and label.
+// SetIllust may run again (after the server's copy of the friend records arrives, while the view
+// is enabled): every piece and its box show the new records, reusing their overlay and label.
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +41,8 @@ class FriendIllustView : public engine::Component {
   std::vector<std::pair<engine::Handle<FriendIllustImage>, engine::Handle<Box_FriendIllust>>> _friendIllustDict;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void Init(bool onlyIllust);
   void SetIllust();

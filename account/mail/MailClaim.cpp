@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
 #include "core/Managers.h"
@@ -25,17 +26,11 @@
 namespace mail_claim {
 namespace {
 
-std::optional<int32_t> ReadInt(std::string_view text) {
-  const std::optional<int64_t> value = engine::text::ParseInt(text);
-  if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(*value);
-}
-
 // A coin amount: a whole number, optionally followed by "h" (hours) or "m" (minutes) of offline
 // income; or any big number.
 std::optional<engine::BigNumber> ReadCoins(std::string_view value) {
   if (!value.empty() && (value.back() == 'h' || value.back() == 'm')) {
-    if (!ReadInt(value.substr(0, value.size() - 1))) return std::nullopt;
+    if (!engine::text::ParseInt32(value.substr(0, value.size() - 1))) return std::nullopt;
     return rewards::CoinAmount(value);
   }
   return engine::BigNumber::Parse(value);
@@ -121,13 +116,14 @@ bool Granter::Apply(const RewardData& reward) {
 }
 
 bool Granter::Currency(const RewardData& reward) {
-  const auto index = ReadInt(reward.rewardId);
+  const auto index = engine::text::ParseInt32(reward.rewardId);
   if (!index) return Fail(reward, "not an inventory index");
+  const CurrencyIndex currency = rewards::CurrencyOf(*index);
   const std::optional<engine::BigNumber> amount =
-      *index == 100 ? ReadCoins(reward.rewardValue) : engine::BigNumber::Parse(reward.rewardValue);
+      currency == CurrencyIndex::Coin ? ReadCoins(reward.rewardValue) : engine::BigNumber::Parse(reward.rewardValue);
   if (!amount) return Fail(reward, "not an amount");
   std::optional<int32_t> jelly;
-  if (*index == 107 && !(jelly = ReadInt(reward.rewardValue))) return Fail(reward, "not a whole amount");
+  if (currency == CurrencyIndex::CatJelly && !(jelly = engine::text::ParseInt32(reward.rewardValue))) return Fail(reward, "not a whole amount");
   auto& rows = Take(inventory_, Managers::Data().Client_PlayerInventoryList, "PlayerInventory");
   for (const auto& row : rows) {
     if (!row || row->Index != *index) continue;
@@ -141,10 +137,10 @@ bool Granter::Currency(const RewardData& reward) {
 }
 
 bool Granter::Furniture(const RewardData& reward) {
-  const auto count = ReadInt(reward.rewardValue);
+  const auto count = engine::text::ParseInt32(reward.rewardValue);
   if (!count) return Fail(reward, "not a count");
   FurnitureDataHandler& handler = DataFinder::Furniture();
-  const auto index = ReadInt(reward.rewardId);
+  const auto index = engine::text::ParseInt32(reward.rewardId);
   const bool known = index ? handler.FindServerFurnitureBy(*index) != nullptr
                            : handler.FindServerFurnitureBy(reward.rewardId) != nullptr;
   if (!known) return Fail(reward, "no furniture row");
@@ -156,8 +152,8 @@ bool Granter::Furniture(const RewardData& reward) {
 }
 
 bool Granter::SetFurniture(const RewardData& reward) {
-  const auto set = ReadInt(reward.rewardId);
-  const auto count = ReadInt(reward.rewardValue);
+  const auto set = engine::text::ParseInt32(reward.rewardId);
+  const auto count = engine::text::ParseInt32(reward.rewardValue);
   if (!set || !count) return Fail(reward, "not a set number and count");
   engine::Debug::Log("!!! Mail Read : SetFurniture");
   FurnitureDataHandler& handler = DataFinder::Furniture();
@@ -174,7 +170,7 @@ bool Granter::SetFurniture(const RewardData& reward) {
 
 bool Granter::Customize(const RewardData& reward) {
   CustomizeDataHandler& handler = DataFinder::Customize();
-  const auto index = ReadInt(reward.rewardId);
+  const auto index = engine::text::ParseInt32(reward.rewardId);
   const bool known = index ? handler.FindServerCustomizeBy(*index) != nullptr
                            : handler.FindServerCustomizeBy(reward.rewardId) != nullptr;
   if (!known) return Fail(reward, "no costume row");
@@ -186,7 +182,7 @@ bool Granter::Customize(const RewardData& reward) {
 }
 
 bool Granter::SetCustomize(const RewardData& reward) {
-  const auto set = ReadInt(reward.rewardId);
+  const auto set = engine::text::ParseInt32(reward.rewardId);
   if (!set) return Fail(reward, "not a set number");
   engine::Debug::Log("!!! Mail Read : Set Customize : " + reward.rewardId);
   CustomizeDataHandler& handler = DataFinder::Customize();
@@ -205,7 +201,7 @@ bool Granter::SetCustomize(const RewardData& reward) {
 }
 
 bool Granter::TokenEvent(const RewardData& reward) {
-  const auto amount = ReadInt(reward.rewardValue);
+  const auto amount = engine::text::ParseInt32(reward.rewardValue);
   if (!amount) return Fail(reward, "not an amount");
   const Json_Model_TokenEvent event = DataFinder::Event().FindModelTokenEventBy(std::string_view(reward.rewardId));
   if (event.EventCode != reward.rewardId) return Fail(reward, "no token event");
@@ -219,7 +215,7 @@ bool Granter::TokenEvent(const RewardData& reward) {
 }
 
 bool Granter::Celeb(const RewardData& reward) {
-  const auto index = ReadInt(reward.rewardId);
+  const auto index = engine::text::ParseInt32(reward.rewardId);
   if (!index) return Fail(reward, "not a guest index");
   const Json_Model_Guest_Celeb guest = DataFinder::Guest().FindModelCelebBy(*index);
   if (guest.Index != *index || guest.CodeName.empty()) return Fail(reward, "no celebrity guest");
@@ -237,7 +233,7 @@ bool Granter::Remodeling(const RewardData& reward, bool isSet) {
   DataManager& data = Managers::Data();
   std::vector<int32_t> indexes;
   if (isSet) {
-    const auto set = ReadInt(reward.rewardId);
+    const auto set = engine::text::ParseInt32(reward.rewardId);
     if (!set) return Fail(reward, "not a set number");
     for (const auto& item : data.Model_RemodelingList)
       if (item.SetKind == *set) indexes.push_back(item.Index);

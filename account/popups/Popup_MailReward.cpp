@@ -1,8 +1,8 @@
 #include "account/popups/Popup_MailReward.h"
 
-#include <charconv>
 #include <optional>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
@@ -30,19 +30,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/text/Format.h"
 #include "world/characters/CostumeType.h"
 
 namespace {
 
-std::optional<int32_t> ReadInt(std::string_view text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::string InventoryName(std::string_view id) {
-  const auto index = ReadInt(id);
+  const auto index = engine::text::ParseInt32(id);
   if (!index) return {};
   const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(*index);
   return row ? row->CodeName : std::string();
@@ -76,9 +70,9 @@ void Box_ReadMailReward::Init(const RewardData& reward, std::string_view iconTyp
   } else {
     _rewardTMP->gameObject()->SetActive(true);
     iconName = GetRewardCode(reward.rewardType, reward.rewardId);
-    if (reward.kind == RewardKind::Currency && reward.rewardId == "100")
+    if (reward.kind == RewardKind::Currency && reward.currency == CurrencyIndex::Coin)
       _rewardTMP->SetText(TranslateHandler::ConvertValue(rewards::CoinAmount(reward.rewardValue)));
-    else if (reward.rewardId == "104")
+    else if (reward.currency == CurrencyIndex::Chur)
       _rewardTMP->SetText(TranslateHandler::ConvertValue(engine::BigNumber::Parse(reward.rewardValue).value_or(engine::BigNumber(0))));
     else
       _rewardTMP->SetText(reward.rewardValue);
@@ -136,7 +130,7 @@ std::string Box_ReadMailReward::GetRewardCode(std::string_view type, std::string
   if (kind == RewardKind::Celeb) {
     scale(0.6f);
     icon->transform().SetLocalPosition({-16, 88, 0});
-    const auto index = ReadInt(id);
+    const auto index = engine::text::ParseInt32(id);
     return index ? DataFinder::Guest().FindModelCelebBy(*index).CodeName : std::string();
   }
   if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
@@ -194,15 +188,15 @@ void Popup_MailReward::Init(const std::vector<RewardData>& rewards) {
   }
   DataManager& data = Managers::Data();
   if (furnitureSet)
-    if (const auto set = ReadInt(furnitureSet->rewardId))
+    if (const auto set = engine::text::ParseInt32(furnitureSet->rewardId))
       for (const auto& row : data.Model_FurnitureList)
         if (row && row->Set_Kind == *set) _rewardList.push_back({"Furniture", row->CodeName, "1"});
   for (const RewardData* reward : costumeSets)
-    if (const auto set = ReadInt(reward->rewardId))
+    if (const auto set = engine::text::ParseInt32(reward->rewardId))
       for (const auto& row : data.Model_CustomizeList)
         if (row && row->SetKind == *set) _rewardList.push_back({"Customize", row->CodeName, "1"});
   for (const RewardData* reward : remodelingSets)
-    if (const auto set = ReadInt(reward->rewardId))
+    if (const auto set = engine::text::ParseInt32(reward->rewardId))
       for (const auto& row : data.Model_RemodelingList)
         if (row.SetKind == *set) _rewardList.push_back({"RemodelingDeco", row.CodeName, "1"});
   _panel->SetActive(true);

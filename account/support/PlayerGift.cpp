@@ -17,8 +17,14 @@ bool Earn(const std::string& type, double amount, const std::string& cause, Flag
   if (!copy.empty() && copy.front()) (*copy.front()).*flag = true;
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
   // Held once ever: a claim the server paid before (a second press, a reply a cut lost) is paid.
-  return Managers::Game().EarnDiamond(type, 0, amount, cause, std::move(dump), std::move(accepted), true, nullptr, {},
-                                      true);
+  return Managers::Game().EarnDiamond({.type = type,
+                                       .subId = 0,
+                                       .value = static_cast<double>(amount),
+                                       .cause = cause,
+                                       .dump = std::move(dump),
+                                       .done = std::move(accepted),
+                                       .isEffect = true,
+                                       .claimedIsPaid = true});
 }
 
 void Mark(Flag flag) {

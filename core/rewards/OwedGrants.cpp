@@ -70,20 +70,23 @@ void AskDiamonds(const Grant& grant, engine::GameObject* effectTarget, bool isEf
   const auto colon = grant.cause.find(kCauseSeparator);
   const std::string reason = grant.cause.substr(0, colon);
   const std::string cause = colon == std::string::npos ? grant.cause : grant.cause.substr(colon + 1);
-  const bool sent = Managers::Game().EarnDiamond(
-      reason, static_cast<int32_t>(engine::text::ParseInt(grant.id).value_or(0)),
-      engine::text::ParseDouble(grant.amount.ToString()).value_or(0), cause,
-      ServerManager::CreateDump("Player", RecordRowsToJson(players)),
-      [key, finish] {
-        ClearLive(key);
-        if (*finish) (*finish)(true);
-      },
-      isEffect, effectTarget,
-      [key, finish] {
-        // Paid already (the claim reached the server before a cut): nothing is owed any more.
-        if (PlayerLogic::LastCashRefusal() == 409) ClearLive(key);
-        if (*finish) (*finish)(false);
-      });
+  DiamondEarn earn{.type = reason,
+                   .subId = engine::text::ParseInt32(grant.id).value_or(0),
+                   .value = engine::text::ParseDouble(grant.amount.ToString()).value_or(0),
+                   .cause = cause,
+                   .dump = ServerManager::CreateDump("Player", RecordRowsToJson(players)),
+                   .isEffect = isEffect,
+                   .effectTarget = effectTarget};
+  earn.done = [key, finish] {
+    ClearLive(key);
+    if (*finish) (*finish)(true);
+  };
+  earn.refused = [key, finish] {
+    // Paid already (the claim reached the server before a cut): nothing is owed any more.
+    if (PlayerLogic::LastCashRefusal() == 409) ClearLive(key);
+    if (*finish) (*finish)(false);
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent && *finish) (*finish)(false);
 }
 
@@ -101,7 +104,7 @@ bool Make(const Grant& grant, engine::GameObject* effectTarget, bool isEffect) {
   }
   if (grant.kind == kFurniture) {
     Managers::Game().UpdateFurnitureQty(grant.id,
-                                        static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)),
+                                        engine::text::ParseInt32(grant.amount.ToString()).value_or(0),
                                         grant.cause, true, true);
     return true;
   }

@@ -14,6 +14,7 @@
 #include "data/handlers/LookupRules.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "engine/text/Format.h"
 #include "merge/MergeEventManager.h"
 
 namespace {
@@ -98,7 +99,7 @@ int32_t MergeDataHandler::LevelOf(MergeItemType type) {
   const std::string_view name = MergeItemTypeName(type);
   const size_t bar = name.find('_');
   if (bar == std::string_view::npos) return 0;
-  return static_cast<int32_t>(engine::text::ParseInt(name.substr(bar + 1)).value_or(0));
+  return engine::text::ParseInt32(name.substr(bar + 1)).value_or(0);
 }
 
 MergeItemType MergeDataHandler::ItemOf(std::string_view line, int32_t level) {

@@ -15,9 +15,9 @@ RecipePieces ParsePieces(std::string_view text) {
     const std::size_t slash = text.find('/', start);
     const bool last = i + 1 == kRecipePieceKinds;
     if (last != (slash == std::string_view::npos)) return {};
-    const auto value = engine::text::ParseInt(text.substr(start, last ? std::string_view::npos : slash - start));
-    if (!value || *value < INT32_MIN || *value > INT32_MAX) return {};
-    counts[i] = static_cast<int32_t>(*value);
+    const auto value = engine::text::ParseInt32(text.substr(start, last ? std::string_view::npos : slash - start));
+    if (!value) return {};
+    counts[i] = *value;
     start = slash + 1;
   }
   return counts;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace engine::text {
 namespace {
@@ -429,6 +430,12 @@ std::optional<int64_t> ParseInt(std::string_view text) {
   const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
   if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return std::nullopt;
   return value;
+}
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  const std::optional<int64_t> value = ParseInt(text);
+  if (!value || !std::in_range<int32_t>(*value)) return std::nullopt;
+  return static_cast<int32_t>(*value);
 }
 
 }  // namespace engine::text

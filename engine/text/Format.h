@@ -57,5 +57,7 @@ std::string FormatCustom(int64_t value, std::string_view pattern);
 std::optional<double> ParseDouble(std::string_view text);
 // Surrounding white space ignored, optional sign, digits only; out of range gives nullopt.
 std::optional<int64_t> ParseInt(std::string_view text);
+// The same, for a 32-bit number: a text out of its range gives nullopt (it never wraps).
+std::optional<int32_t> ParseInt32(std::string_view text);
 
 }  // namespace engine::text

@@ -1,5 +1,7 @@
 #include "events/attend/Box_EventAttend.h"
 
+#include "core/rewards/CurrencyIndex.h"
+#include "core/rewards/DiamondClaim.h"
 #include "core/rewards/RewardData.h"
 #include "core/popups/PopupLayout.h"
 #include "core/AudioManager.h"
@@ -154,34 +156,30 @@ void Box_EventAttend::OnReward() {
 void Box_EventAttend::GrantReward(const char* diamondCause) {
   if (!_rewardData) return;
   const std::string& id = _rewardData->RewardId;
+  const CurrencyIndex currency = rewards::CurrencyOf(id);
   const auto value = engine::text::ParseInt(_rewardData->RewardValue);
   if (!value) return;
   _rewardValue = "0";
   GameManager& game = Managers::Game();
   switch (rewards::KindOf(_rewardData->RewardType)) {
     case RewardKind::Currency:
-      if (id == "100") {
+      if (currency == CurrencyIndex::Coin) {
         const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(*value);
         _rewardValue = coins.ToString();
         game.GainMoney(MoneyType::Coin, coins, kCause);
-      } else if (id == "101") {
+      } else if (currency == CurrencyIndex::Diamond) {
         _rewardValue = _rewardData->RewardValue;
         const auto rows = Managers::AttendEvent().GetUpdateDumpData(_eventCode, _dailyNum);
         Dump dump = ServerManager::CreateDump("EventAttend", RecordRowsToJson(rows));
-        engine::Handle<engine::GameObject> owner(gameObject());
-        auto done = [owner] {
-          if (!owner) return;
-          if (auto* box = owner->GetComponent<Box_EventAttend>()) {
-            box->_claiming = false;
-            box->EarnComplete();
-          }
-        };
-        auto refused = [owner] {
-          if (!owner) return;
-          if (auto* box = owner->GetComponent<Box_EventAttend>()) box->_claiming = false;
-        };
-        _claiming = game.EarnDiamond(diamondCause, _dailyNum, static_cast<double>(*value), diamondCause, std::move(dump),
-                                     done, true, gameObject(), refused);
+        rewards::ClaimDiamonds(*this, &Box_EventAttend::_claiming,
+                               {.type = diamondCause,
+                                .subId = _dailyNum,
+                                .value = static_cast<double>(*value),
+                                .cause = diamondCause,
+                                .dump = std::move(dump),
+                                .isEffect = true,
+                                .effectTarget = gameObject()},
+                               [](Box_EventAttend& box) { box.EarnComplete(); });
         return;
       } else {
         _rewardValue = _rewardData->RewardValue;

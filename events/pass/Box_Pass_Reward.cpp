@@ -1,13 +1,13 @@
 #include "events/pass/Box_Pass_Reward.h"
 
-#include <exception>
-
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/CurrencyIndex.h"
+#include "core/rewards/DiamondClaim.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
@@ -25,6 +25,7 @@
 #include "engine/text/Split.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/text/Format.h"
 #include "events/pass/PassLookups.h"
 #include "server/ServerManager.h"
 #include "state/GameManager.h"
@@ -33,17 +34,6 @@
 #include "state/records/Json_Client_SeasonPass.h"
 
 namespace {
-
-std::optional<int32_t> ReadInt(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used != text.size()) return std::nullopt;
-    return value;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
 
 constexpr const char* kCause = "SeasonPassReward";
 constexpr const char* kItemCause = "SeasonPass_Reward";
@@ -122,39 +112,35 @@ void Box_Pass_Reward::GainReward() {
   const RewardKind kind = _rewardData.kind;
   const std::string& id = _rewardData.rewardId;
   const std::string& value = _rewardData.rewardValue;
+  const CurrencyIndex currency = _rewardData.currency;
   if (kind == RewardKind::Currency) {
     const engine::BigNumber amount = engine::BigNumber::Parse(value).value_or(engine::BigNumber(0));
-    if (id == "101") {
+    if (currency == CurrencyIndex::Diamond) {
       const auto& row = Managers::Pass().CurSeasonPass;
       if (!row) return;
       const auto rows = Managers::Pass().GetUpdateDumpData(row->Index, _level, _isPay);
-      const int32_t diamonds = ReadInt(value).value_or(0);
-      engine::Handle<Box_Pass_Reward> self(this);
+      const int32_t diamonds = engine::text::ParseInt32(value).value_or(0);
       const RewardData shown = _rewardData;
-      _claiming = game.EarnDiamond(
-          kDiamondType, diamonds, diamonds, kDiamondType, ServerManager::CreateDump("SeasonPass", RecordRowsToJson(rows)),
-          [self, shown] {
-            if (Box_Pass_Reward* cell = self.Get()) {
-              cell->_claiming = false;
-              cell->EarnComplete(shown);
-            }
-          },
-          true, nullptr,
-          [self] {
-            if (Box_Pass_Reward* cell = self.Get()) cell->_claiming = false;
-          });
+      rewards::ClaimDiamonds(*this, &Box_Pass_Reward::_claiming,
+                             {.type = kDiamondType,
+                              .subId = diamonds,
+                              .value = static_cast<double>(diamonds),
+                              .cause = kDiamondType,
+                              .dump = ServerManager::CreateDump("SeasonPass", RecordRowsToJson(rows)),
+                              .isEffect = true},
+                             [shown](Box_Pass_Reward& cell) { cell.EarnComplete(shown); });
       return;
     }
-    if (id == "100") game.GainMoney(MoneyType::Coin, amount, kCause, nullptr, false);
-    else if (id == "102") game.GainMoney(MoneyType::FishCoin, amount, kCause, nullptr, false);
-    else if (id == "103") game.GainMoney(MoneyType::Catnip, amount, kCause, nullptr, false);
-    else if (id == "104") game.GainMoney(MoneyType::Chur, amount, kCause, nullptr, false);
-    else if (const auto idx = ReadInt(id)) game.GainPlayerItem(*idx, kCause, engine::BigNumber(ReadInt(value).value_or(0)));
+    if (currency == CurrencyIndex::Coin) game.GainMoney(MoneyType::Coin, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::FishCoin) game.GainMoney(MoneyType::FishCoin, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::Catnip) game.GainMoney(MoneyType::Catnip, amount, kCause, nullptr, false);
+    else if (currency == CurrencyIndex::Chur) game.GainMoney(MoneyType::Chur, amount, kCause, nullptr, false);
+    else if (const auto idx = engine::text::ParseInt32(id)) game.GainPlayerItem(*idx, kCause, engine::BigNumber(engine::text::ParseInt32(value).value_or(0)));
     EarnComplete(_rewardData);
     return;
   }
   if (kind == RewardKind::Celeb) {
-    const auto celeb = ReadInt(id);
+    const auto celeb = engine::text::ParseInt32(id);
     const auto row = celeb ? DataFinder::Guest().FindClientCelebIdxBy(*celeb) : nullptr;
     if (row) game.GainCeleb(row->Index);
     Managers::Pass().CompleteReward(_level, _isPay, _passCode);
@@ -166,7 +152,7 @@ void Box_Pass_Reward::GainReward() {
       if (item && (item->type == 1 || item->type == 2)) candidates.push_back(item->Index);
     if (candidates.empty()) return;
     const int32_t picked = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
-    game.GainPlayerItem(picked, kItemCause, engine::BigNumber(ReadInt(value).value_or(0)));
+    game.GainPlayerItem(picked, kItemCause, engine::BigNumber(engine::text::ParseInt32(value).value_or(0)));
     EarnComplete({"Currency", fmt::format("{0}", picked), value});
     return;
   }
@@ -193,13 +179,13 @@ void Box_Pass_Reward::OnShowItemInfo() {
   } else if (kind == RewardKind::Customize) {
     Managers::UI().ShowPopupWith("ItemInfo", std::string("Button_Custom"), id);
   } else if (kind == RewardKind::Celeb) {
-    if (const auto idx = ReadInt(id)) Managers::UI().ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
+    if (const auto idx = engine::text::ParseInt32(id)) Managers::UI().ShowPopupWith("CelebInfo", DataFinder::Guest().FindModelCelebBy(*idx));
   }
 }
 
 std::string Box_Pass_Reward::GetRewardCode(const std::string& type, const std::string& id) {
   const RewardKind kind = rewards::KindOf(type);
-  const auto idx = ReadInt(id);
+  const auto idx = engine::text::ParseInt32(id);
   if (kind == RewardKind::ProfileImage)
     return idx ? DataFinder::General().FindModelProfileImageBy(*idx).CodeName
                : DataFinder::General().FindModelProfileImageBy(id).CodeName;

@@ -7,6 +7,7 @@
 #include "core/AtlasType.h"
 #include "core/Managers.h"
 #include "core/ResourceManager.h"
+#include "core/rewards/DiamondClaim.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CookwareDataHandler.h"
@@ -227,15 +228,14 @@ void Box_CookwarePass::OnReward() {
   }
   Dump dump = ServerManager::CreateDump("Cookware_Pass", RecordRowsToJson(rows));
   ServerManager::CarryCurrent(dump, StorableDataType::Cookware);  // the station found
-  engine::Handle<Box_CookwarePass> self(this);
-  _claiming = Managers::Game().EarnDiamond("Pass_Cookware", subId, _rewardValue, "Reward_PassCookware", std::move(dump),
-      [self] {
-        if (Box_CookwarePass* box = self.Get()) box->EarnComplete();
-      },
-      true, nullptr,
-      [self] {
-        if (Box_CookwarePass* box = self.Get()) box->_claiming = false;
-      });
+  rewards::ClaimDiamonds(*this, &Box_CookwarePass::_claiming,
+                         {.type = "Pass_Cookware",
+                          .subId = subId,
+                          .value = _rewardValue,
+                          .cause = "Reward_PassCookware",
+                          .dump = std::move(dump),
+                          .isEffect = true},
+                         [](Box_CookwarePass& box) { box.EarnComplete(); });
 }
 
 void Box_CookwarePass::EarnComplete() {

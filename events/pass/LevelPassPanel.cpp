@@ -374,25 +374,29 @@ void Box_LevelPass::SendNext() {
     Dump dump = ServerManager::CreateDump("Level_Pass", RecordRowsToJson(rows));
     ServerManager::CarryCurrent(dump, StorableDataType::Player);  // the level the steps are for
     engine::Handle<Box_LevelPass> self(this);
-    const bool sent = Managers::Game().EarnDiamond(
-        isPay ? kPayType : kFreeType, isPay ? 101 : 100, amount, kCause, std::move(dump),
-        [self, isPay] {
-          if (Box_LevelPass* step = self.Get()) {
-            step->EarnComplete(isPay);
-            step->SendNext();
-          }
-        },
-        true, nullptr,
-        [self, isPay] {
-          Box_LevelPass* step = self.Get();
-          if (!step) return;
-          step->Answered();
-          (isPay ? step->_isPayEarn : step->_isFreeEarn) = false;
-          // A refusal changed nothing on the server: the other track still goes. Without a reply
-          // the server's outcome is being fetched; the rest waits for the next tap.
-          if (PlayerLogic::LastCashRefusal() == 0) step->DropQueued();
-          step->SendNext();
-        });
+    DiamondEarn earn{.type = isPay ? kPayType : kFreeType,
+                     .subId = isPay ? 101 : 100,
+                     .value = static_cast<double>(amount),
+                     .cause = kCause,
+                     .dump = std::move(dump),
+                     .isEffect = true};
+    earn.done = [self, isPay] {
+      if (Box_LevelPass* step = self.Get()) {
+        step->EarnComplete(isPay);
+        step->SendNext();
+      }
+    };
+    earn.refused = [self, isPay] {
+      Box_LevelPass* step = self.Get();
+      if (!step) return;
+      step->Answered();
+      (isPay ? step->_isPayEarn : step->_isFreeEarn) = false;
+      // A refusal changed nothing on the server: the other track still goes. Without a reply the
+      // server's outcome is being fetched; the rest waits for the next tap.
+      if (PlayerLogic::LastCashRefusal() == 0) step->DropQueued();
+      step->SendNext();
+    };
+    const bool sent = Managers::Game().EarnDiamond(std::move(earn));
     if (sent) {
       ++_pending;
     } else {

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "core/utils/Random.h"
 #include "core/widgets/ChewyTweener.h"
 #include "data/DataFinder.h"
@@ -248,9 +249,11 @@ std::vector<std::pair<int32_t, std::string>> NPC_Campfire::Candidates() {
   std::vector<std::pair<int32_t, std::string>> list;
   for (const auto& row : Managers::Data().Model_PlayerInventoryList) {
     if (!row || row->Index >= 500) continue;
-    const int32_t i = row->Index;
-    if (i == 101 || i == 102 || i == 104 || i == 106 || i == 107) continue;
-    list.emplace_back(i, row->CodeName);
+    const CurrencyIndex currency = rewards::CurrencyOf(row->Index);
+    if (currency == CurrencyIndex::Diamond || currency == CurrencyIndex::FishCoin || currency == CurrencyIndex::Chur ||
+        currency == CurrencyIndex::CoffeeBeans || currency == CurrencyIndex::CatJelly)
+      continue;
+    list.emplace_back(row->Index, row->CodeName);
   }
   return list;
 }
@@ -294,15 +297,15 @@ void NPC_Campfire::InitDraw() {
 void NPC_Campfire::GetRewards() {
   GameManager& game = Managers::Game();
   for (const RewardData& reward : _drawList) {
-    if (reward.rewardId == "100") {
+    if (reward.currency == CurrencyIndex::Coin) {
       const auto value = engine::BigNumber::Parse(reward.rewardValue);
       game.GainMoney(MoneyType::Coin, value.value_or(engine::BigNumber(0)), "Reward_Campfire", nullptr, false);
       continue;
     }
-    const auto index = engine::text::ParseInt(reward.rewardId);
+    const auto index = engine::text::ParseInt32(reward.rewardId);
     const auto value = engine::text::ParseInt(reward.rewardValue);
     if (!index) continue;
-    game.GainPlayerItem(static_cast<int32_t>(*index), "Reward_Campfire",
+    game.GainPlayerItem(*index, "Reward_Campfire",
                         engine::BigNumber(static_cast<int64_t>(value.value_or(0))));
   }
   ObserverManager::Raise(Managers::Observer().eFurnitureBreak);

@@ -81,7 +81,7 @@ void Popup_CampfireSkipTime::ShowAD() {
 void Popup_CampfireSkipTime::PayAdvertSkip(const owed_grants::Grant& grant, engine::GameObject*, bool) {
   DataManager& data = Managers::Data();
   if (Json_Client_Player* player = data.PlayerData()) player->CampfireADCount -= 1;
-  NPC_Campfire::SkipSavedTime(static_cast<int>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  NPC_Campfire::SkipSavedTime(engine::text::ParseInt32(grant.amount.ToString()).value_or(0));
   // The day's count and the stamped timer in one frame.
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::SavedTime, false);

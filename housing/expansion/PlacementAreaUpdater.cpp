@@ -146,7 +146,7 @@ void PlacementAreaUpdater::PayAdvertSkip(const owed_grants::Grant& grant, engine
     updater->GainAdvertisingReward();
   } else if (auto timer = DataFinder::General().FindSavedTimeBy(kTimerName, true)) {
     // The seconds counted as of the timer's stamp: the start's catch-up adds the time since.
-    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+    timer->SavedTime += engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
   }
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::SavedTime, false);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardData.h"
 #include "core/popups/PopupLayout.h"
 #include "account/popups/Popup_MailReward.h"
@@ -52,8 +53,6 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-int32_t ToInt(const std::string& text) { return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)); }
-
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (engine::GameObject* go = object.Get()) go->SetActive(active);
 }
@@ -83,7 +82,7 @@ std::string Box_MergeShop::ItemName(const std::vector<std::string>& itemData) {
   const RewardKind kind = rewards::KindOf(Field(itemData, 0));
   const std::string& id = Field(itemData, 1);
   if (kind == RewardKind::Currency) {
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(id));
+    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(engine::text::ParseInt32(id).value_or(0));
     return row ? row->CodeName : std::string();
   }
   if (kind == RewardKind::Furniture || kind == RewardKind::Customize || kind == RewardKind::RemodelingDeco) return id;
@@ -111,7 +110,7 @@ void Box_MergeShop::Init(const Json_Model_MergeShop& model, const std::string& c
     _client = DataFinder::Merge().FindClientMergeShopBy(model.Index);
   }
   _itemData = Split(model.Reward);
-  _itemQty = ToInt(Field(_itemData, 2));
+  _itemQty = engine::text::ParseInt32(Field(_itemData, 2)).value_or(0);
   _itemPrice = model.Price;
   _itemIndex = model.Index;
   for (const auto& badge : {_categoryIcon_Gift, _categoryIcon_Furniture, _categoryIcon_Customize,
@@ -136,7 +135,9 @@ void Box_MergeShop::Init(const Json_Model_MergeShop& model, const std::string& c
     UpdateText();
     SetupFonts();
   }
-  if (Field(_itemData, 0) == "Currency" && Field(_itemData, 1) == "101") gameObject()->transform().SetAsFirstSibling();
+  if (rewards::KindOf(Field(_itemData, 0)) == RewardKind::Currency &&
+      rewards::CurrencyOf(Field(_itemData, 1)) == CurrencyIndex::Diamond)
+    gameObject()->transform().SetAsFirstSibling();
 }
 
 bool Box_MergeShop::CheckLock() const { return _boardLevel < _model.LvLimit; }
@@ -148,8 +149,8 @@ void Box_MergeShop::UpdateIcon() {
   engine::ui::Text* qty = _qtyTMP.Get();
   if (kind == RewardKind::Currency) {
     _itemName = ItemName(_itemData);
-    Place(icon, 76, ToInt(Field(_itemData, 1)) < 200 ? 1.3f : 1.0f);
-    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(ToInt(Field(_itemData, 1)));
+    Place(icon, 76, engine::text::ParseInt32(Field(_itemData, 1)).value_or(0) < 200 ? 1.3f : 1.0f);
+    const auto row = DataFinder::General().FindModelPlayerInventoryIdxBy(engine::text::ParseInt32(Field(_itemData, 1)).value_or(0));
     SetActive(_categoryIcon_Gift, row && (row->type == 1 || row->type == 2));
     if (qty) qty->gameObject()->SetActive(true);
   } else if (kind == RewardKind::Furniture) {
@@ -227,7 +228,8 @@ void Box_MergeShop::OnTryPurchase() {
 }
 
 void Box_MergeShop::ShowPurchasePopup() {
-  const bool slider = Field(_itemData, 0) == "Currency" && Field(_itemData, 1) != "101";
+  const bool slider = rewards::KindOf(Field(_itemData, 0)) == RewardKind::Currency &&
+                      rewards::CurrencyOf(Field(_itemData, 1)) != CurrencyIndex::Diamond;
   engine::Handle<Box_MergeShop> self(this);
   MergeBoard* board = _mergeBoard;
   const std::string prefix = _currencyStr;
@@ -242,6 +244,7 @@ void Box_MergeShop::Purchase(int32_t count) {
   _purchaseCount = count;
   const RewardKind kind = rewards::KindOf(Field(_itemData, 0));
   const std::string& id = Field(_itemData, 1);
+  const CurrencyIndex currency = rewards::CurrencyOf(id);
   const std::string cause = Cause();
   GameManager& game = Managers::Game();
   engine::Handle<Box_MergeShop> self(this);
@@ -254,30 +257,41 @@ void Box_MergeShop::Purchase(int32_t count) {
   auto refused = [self] {
     if (Box_MergeShop* box = self.Get()) box->_isPurchasing = false;
   };
-  if (kind == RewardKind::Currency && id == "101") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Diamond) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     if (_isEvent) {
       const std::string json = RecordRowsToJson(Managers::MergeEvent().GetUpdateDumpData(_eventCode, _model.Index, count));
-      _isPurchasing = game.EarnDiamond("EventMergeShop_Diamond", _model.Index, _itemQty, cause,
-                                       ServerManager::CreateDump("EventMergeData", json), done, true, nullptr, refused);
+      _isPurchasing = game.EarnDiamond({.type = "EventMergeShop_Diamond",
+                                        .subId = _model.Index,
+                                        .value = static_cast<double>(_itemQty),
+                                        .cause = cause,
+                                        .dump = ServerManager::CreateDump("EventMergeData", json),
+                                        .done = done,
+                                        .isEffect = true,
+                                        .refused = refused});
     } else {
       RecordList<Json_Client_MergeShop> copy =
           ParseRecordRows<Json_Client_MergeShop>(RecordRowsToJson(Managers::Data().Client_MergeShopList));
       for (const auto& row : copy)
         if (row && row->Index == _model.Index) row->BuyCount -= 1;
-      _isPurchasing = game.EarnDiamond("MergeShop_Diamond", 1, _itemQty, "MergeShop",
-                                       ServerManager::CreateDump("MergeShop", RecordRowsToJson(copy)), done, true, nullptr,
-                                       refused);
+      _isPurchasing = game.EarnDiamond({.type = "MergeShop_Diamond",
+                                        .subId = 1,
+                                        .value = static_cast<double>(_itemQty),
+                                        .cause = "MergeShop",
+                                        .dump = ServerManager::CreateDump("MergeShop", RecordRowsToJson(copy)),
+                                        .done = done,
+                                        .isEffect = true,
+                                        .refused = refused});
     }
     return;
   }
-  if (kind == RewardKind::Currency && id == "100") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Coin) {
     const engine::BigNumber amount = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(_itemQty * count);
     game.GainMoney(MoneyType::Coin, amount, cause, nullptr, false, false, false);
     _rewardValue = TranslateHandler::ConvertValue(amount);
   } else if (kind == RewardKind::Currency) {
     _rewardValue = engine::text::FormatInt(_itemQty * count);
-    game.GainPlayerItem(ToInt(id), cause, engine::BigNumber(_itemQty * count));
+    game.GainPlayerItem(engine::text::ParseInt32(id).value_or(0), cause, engine::BigNumber(_itemQty * count));
   } else if (kind == RewardKind::Furniture) {
     _rewardValue = engine::text::FormatInt(_itemQty);
     game.UpdateFurnitureQty(id, _itemQty, cause, true, false);

@@ -84,17 +84,26 @@ void Box_MergeStages::OnGainReward() {
 
   engine::Handle<Box_MergeStages> self(this);
   std::shared_ptr<Json_Client_MergeItemLog> row = _data;
-  const bool sent = Managers::Game().EarnDiamond(
-      kRewardType, 0, kDiamondRewardValue, kRewardCause, std::move(dump),
-      [self, row] {
-        // The server has paid: the row is rewarded even when the popup has closed meanwhile.
-        if (Box_MergeStages* box = self.Get()) box->EarnComplete();
-        else MarkRewarded(row);
-      },
-      true, gameObject(),
-      [self] {
-        if (Box_MergeStages* box = self.Get()) box->_isRequesting = false;
-      });
+  DiamondEarn earn{.type = kRewardType,
+                   .subId = 0,
+                   .value = kDiamondRewardValue,
+                   .cause = kRewardCause,
+                   .dump = std::move(dump),
+                   .isEffect = true,
+                   .effectTarget = gameObject()};
+  earn.done = [self, row] {
+    // The server has paid: the row is rewarded even when the popup
+    // has closed meanwhile.
+    if (Box_MergeStages* box = self.Get())
+      box->EarnComplete();
+    else
+      MarkRewarded(row);
+  };
+  earn.refused = [self] {
+    if (Box_MergeStages* box = self.Get())
+      box->_isRequesting = false;
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   _isRequesting = sent;
 }
 

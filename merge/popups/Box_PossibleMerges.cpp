@@ -17,7 +17,7 @@ void Box_PossibleMerges::Init(const std::string& itemName, bool isCreatable) {
   const std::size_t cut = itemName.find('_');
   const int level = cut == std::string::npos
                         ? 0
-                        : static_cast<int>(engine::text::ParseInt(std::string_view(itemName).substr(cut + 1)).value_or(0));
+                        : engine::text::ParseInt32(std::string_view(itemName).substr(cut + 1)).value_or(0);
   ShowItem(itemName, level);
   UpdatePanelSpriteByItemState(level, isCreatable);
 }

@@ -1,7 +1,6 @@
 #include "merge/popups/Panel_MergeShopItem.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -43,7 +42,7 @@ void Panel_MergeShopItem::Init(Box_MergeShop* box, const Json_Model_MergeShop& m
     start = at + 1;
   }
   _itemData.push_back(model.Reward.substr(start));
-  _itemQty = static_cast<int32_t>(std::strtol(Field(_itemData, 2).c_str(), nullptr, 10));
+  _itemQty = engine::text::ParseInt32(Field(_itemData, 2)).value_or(0);
   _itemPrice = model.Price;
   _sliderEnabled = true;
   UpdateIcon();

@@ -84,7 +84,7 @@ void Popup_MergeEnergy::OnShowRewardedAd() {
 void Popup_MergeEnergy::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
   if (Json_Client_Player* player = Managers::Data().PlayerData()) {
     player->DessertCage_ChargeEnergeCount -= 1;
-    player->MergeEnergy += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+    player->MergeEnergy += engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
   }
   Managers::Data().Save(StorableDataType::Player, false);
 }

@@ -50,7 +50,7 @@ void Popup_MergeMissionAds::PayAdvertSkip(const owed_grants::Grant& grant, engin
   if (Json_Client_Player* player = data.PlayerData()) player->MergeMissionADCount -= 1;
   // Counted as of the timer's stamp (a card's running keeper shares the row and stamps it).
   if (auto timer = DataFinder::General().FindSavedTimeBy(grant.id, false))
-    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+    timer->SavedTime += engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::SavedTime, false);
 }

@@ -134,12 +134,16 @@ void MergeItemInfoPanel::OnUse() {
     for (const auto& r : copy)
       if (r && r->Index == slot->Index()) r->State = "Empty";
     engine::Handle<MergeItemInfoPanel> self(this);
-    (void)game.EarnDiamond(
-        "MergeItem_Diamond", row.Index, row.Reward, cause, ServerManager::CreateDump("MergeBoard", RecordRowsToJson(copy)),
-        [self] {
-          if (MergeItemInfoPanel* panel = self.Get()) panel->EarnComplete();
-        },
-        true);
+    DiamondEarn earn{.type = "MergeItem_Diamond",
+                     .subId = row.Index,
+                     .value = static_cast<double>(row.Reward),
+                     .cause = cause,
+                     .dump = ServerManager::CreateDump("MergeBoard", RecordRowsToJson(copy)),
+                     .isEffect = true};
+    earn.done = [self] {
+      if (MergeItemInfoPanel* panel = self.Get()) panel->EarnComplete();
+    };
+    (void)game.EarnDiamond(std::move(earn));
     return;
   }
   if (value <= 50) {

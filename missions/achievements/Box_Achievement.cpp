@@ -307,12 +307,16 @@ void Box_Achievement::GainReward() {
   Dump dump = ServerManager::CreateDump("Achievement", RecordRowsToJson(copy));
   for (StorableDataType kind : CountedFrom(type)) ServerManager::CarryCurrent(dump, kind);
   const engine::Handle<Box_Achievement> self(this);
-  const bool sent = Managers::Game().EarnDiamond(
-      type, _sub_id, _model.Quantity, kCause, std::move(dump),
-      [self] {
-        if (Box_Achievement* box = self.Get()) box->EarnComplete();
-      },
-      true, nullptr);
+  DiamondEarn earn{.type = type,
+                   .subId = _sub_id,
+                   .value = static_cast<double>(_model.Quantity),
+                   .cause = kCause,
+                   .dump = std::move(dump),
+                   .isEffect = true};
+  earn.done = [self] {
+    if (Box_Achievement* box = self.Get()) box->EarnComplete();
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   (void)sent;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/popups/PopupLayout.h"
@@ -75,7 +76,7 @@ void Box_Attendance::OnSelected() {
 bool Box_Attendance::GainReward() {
   if (!_client || _isEarning || _rewards.size() < 3) return false;
   const double amount = engine::text::ParseDouble(_rewards[2]).value_or(0.0);
-  if (_rewards[1] == "101") {
+  if (rewards::CurrencyOf(_rewards[1]) == CurrencyIndex::Diamond) {
     std::vector<Json_Client_Attendance> rows;
     engine::json::FromJson(Managers::Data().ListToJsonString(StorableDataType::Attendance), rows);
     for (Json_Client_Attendance& row : rows)
@@ -83,18 +84,23 @@ bool Box_Attendance::GainReward() {
     Dump dump = ServerManager::CreateDump("Attendance", engine::json::ToJson(rows));
     const engine::Handle<Box_Attendance> self(this);
     _isEarning = true;
-    const bool asked = Managers::Game().EarnDiamond(
-        kCause, _model.Index, amount, kCause, std::move(dump),
-        [self] {
-          Box_Attendance* box = self.Get();
-          if (!box) return;
-          box->_isEarning = false;
-          box->EarnComplete();
-        },
-        true, nullptr,
-        [self] {
-          if (Box_Attendance* box = self.Get()) box->_isEarning = false;
-        });
+    DiamondEarn earn{.type = kCause,
+                     .subId = _model.Index,
+                     .value = static_cast<double>(amount),
+                     .cause = kCause,
+                     .dump = std::move(dump),
+                     .isEffect = true};
+    earn.done = [self] {
+      Box_Attendance* box = self.Get();
+      if (!box) return;
+      box->_isEarning = false;
+      box->EarnComplete();
+    };
+    earn.refused = [self] {
+      if (Box_Attendance* box = self.Get())
+        box->_isEarning = false;
+    };
+    const bool asked = Managers::Game().EarnDiamond(std::move(earn));
     if (!asked) _isEarning = false;
     return asked;
   }

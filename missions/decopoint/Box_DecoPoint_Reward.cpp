@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/popups/PopupLayout.h"
@@ -95,9 +96,9 @@ void Box_DecoPoint_Reward::SetReward() {
   const auto inventory = rewards::InventoryRow(index);
   _rewardIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, inventory ? inventory->CodeName : std::string()));
   _buffIcon->SetSprite(Managers::Resource().GetSprite(AtlasType::Icon, _model.Effect_Kind));
-  _rewardValueTMP->SetText(index == "100" ? TranslateHandler::ConvertTimeOneText(
-                                                "Minutes", engine::text::ParseDouble(amount).value_or(0))
-                                          : amount);
+  _rewardValueTMP->SetText(rewards::CurrencyOf(index) == CurrencyIndex::Coin
+                               ? TranslateHandler::ConvertTimeOneText("Minutes", engine::text::ParseDouble(amount).value_or(0))
+                               : amount);
 }
 
 void Box_DecoPoint_Reward::CheckRewardable() {
@@ -129,13 +130,13 @@ void Box_DecoPoint_Reward::OnReward() {
   const std::string index = parts.size() > 1 ? parts[1] : std::string();
   const std::string amount = parts.size() > 2 ? parts[2] : std::string();
   std::vector<RewardData> rewards{RewardData{"Set_Effect", _model.Effect_Kind, "1"}, RewardData{kind, index, amount}};
-  if (index == "100") {
+  if (rewards[1].currency == CurrencyIndex::Coin) {
     const engine::BigNumber coins =
         Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(engine::text::ParseInt(amount).value_or(0));
     Managers::Game().GainMoney(MoneyType::Coin, coins, "DecoPoint_Reward", nullptr, false);
     rewards[1].rewardValue = coins.ToWholeString();
   } else {
-    Managers::Game().GainPlayerItem(static_cast<int32_t>(engine::text::ParseInt(index).value_or(0)), "DecoPoint_Reward",
+    Managers::Game().GainPlayerItem(engine::text::ParseInt32(index).value_or(0), "DecoPoint_Reward",
                                     engine::BigNumber(engine::text::ParseInt(amount).value_or(0)), nullptr);
   }
   Managers::Data().ShowReward(rewards);

@@ -7,9 +7,11 @@
 #include "core/AudioManager.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManagerEx.h"
 #include "core/UIManager.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "data/DataFinder.h"
 #include "data/DataManager.h"
 #include "data/handlers/CookwareDataHandler.h"
@@ -66,6 +68,7 @@ void Save() { Managers::Data().Save(StorableDataType::GuideMission, false); }
 void UI_GuideMission::Awake() {
   UI_Button::Awake();
   Managers::UI().GuideMission = this;
+  Managers::Observer().eDecoPointCounted.Add(this, &UI_GuideMission::UpdateUIText);
 }
 
 void UI_GuideMission::Start() {
@@ -78,7 +81,9 @@ void UI_GuideMission::Start() {
 
 void UI_GuideMission::OnDestroy() {
   UI_Button::OnDestroy();
-  if (Managers::Instance() && Managers::UI().GuideMission.Get() == this) Managers::UI().GuideMission = nullptr;
+  if (!Managers::Instance()) return;
+  Managers::Observer().eDecoPointCounted.Remove(this, &UI_GuideMission::UpdateUIText);
+  if (Managers::UI().GuideMission.Get() == this) Managers::UI().GuideMission = nullptr;
 }
 
 bool UI_GuideMission::CheckAllClear() const {
@@ -142,8 +147,8 @@ void UI_GuideMission::CheckReward() {
   _rewardType = 0;
   _rewardValue = 0;
   const std::vector<std::string> parts = engine::text::Split(_curModelMission.Reward, '/');
-  if (parts.size() > 1) _rewardType = static_cast<int32_t>(engine::text::ParseInt(parts[1]).value_or(0));
-  if (parts.size() > 2) _rewardValue = static_cast<int32_t>(engine::text::ParseInt(parts[2]).value_or(0));
+  if (parts.size() > 1) _rewardType = engine::text::ParseInt32(parts[1]).value_or(0);
+  if (parts.size() > 2) _rewardValue = engine::text::ParseInt32(parts[2]).value_or(0);
 }
 
 void UI_GuideMission::CheckOtherMissionCount() {
@@ -182,8 +187,9 @@ void UI_GuideMission::UpdateUIText() {
   if (engine::ui::Text* text = _guideTMP.Get())
     text->SetText(fmt::format("{0}\n({1}/{2})", title, _curClientMission->CurrentCount, _curModelMission.SuccessCount));
   if (engine::ui::Text* reward = _guideRewardTMP.Get())
-    reward->SetText(_rewardType == 100 ? TranslateHandler::ConvertTimeOneText("Minutes", _rewardValue)
-                                       : fmt::format("{0}", _rewardValue));
+    reward->SetText(rewards::CurrencyOf(_rewardType) == CurrencyIndex::Coin
+                        ? TranslateHandler::ConvertTimeOneText("Minutes", _rewardValue)
+                        : fmt::format("{0}", _rewardValue));
   _isCompletable = _curClientMission->CurrentCount >= _curModelMission.SuccessCount;
   if (_isCompletable) {
     Completable();
@@ -243,18 +249,22 @@ void UI_GuideMission::GetReward() {
       const engine::Handle<UI_GuideMission> self(this);
       const int32_t index = _curClientMission->Index;
       _isEarning = true;
-      const bool asked = game.EarnDiamond(
-          "GuideMissionClear", index, _rewardValue, "GuideMission", std::move(dump),
-          [self, index] {
-            UI_GuideMission* panel = self.Get();
-            if (!panel) return;
-            panel->_isEarning = false;
-            if (panel->_curClientMission && panel->_curClientMission->Index == index) panel->EarnComplete();
-          },
-          true, nullptr,
-          [self] {
-            if (UI_GuideMission* panel = self.Get()) panel->_isEarning = false;
-          });
+      DiamondEarn earn{.type = "GuideMissionClear",
+                       .subId = index,
+                       .value = static_cast<double>(_rewardValue),
+                       .cause = "GuideMission",
+                       .dump = std::move(dump),
+                       .isEffect = true};
+      earn.done = [self, index] {
+        UI_GuideMission* panel = self.Get();
+        if (!panel) return;
+        panel->_isEarning = false;
+        if (panel->_curClientMission && panel->_curClientMission->Index == index) panel->EarnComplete();
+      };
+      earn.refused = [self] {
+        if (UI_GuideMission* panel = self.Get()) panel->_isEarning = false;
+      };
+      const bool asked = game.EarnDiamond(std::move(earn));
       if (!asked) _isEarning = false;
       return;
     }

@@ -108,10 +108,16 @@ void AskDiamonds() {
   };
   // A refused or failed grant shows its error on the grant's road; the bonus stays for the next
   // start, unless the server has paid it already.
-  (void)Managers::Game().EarnDiamond(kReward, 0, Popup_LevelUpBonus::kDiamonds, kReward, std::move(dump), clear, true,
-                                     nullptr, [clear] {
-                                       if (PlayerLogic::LastCashRefusal() == 409) clear();
-                                     });
+  (void)Managers::Game().EarnDiamond({.type = kReward,
+                                      .subId = 0,
+                                      .value = Popup_LevelUpBonus::kDiamonds,
+                                      .cause = kReward,
+                                      .dump = std::move(dump),
+                                      .done = clear,
+                                      .isEffect = true,
+                                      .refused = [clear] {
+                                        if (PlayerLogic::LastCashRefusal() == 409) clear();
+                                      }});
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ void DecoMission::StartMission() {
   CurMissionName = current.substr(0, slash);
   CurSuccessCount = 0;
   if (slash != std::string::npos)
-    if (auto target = engine::text::ParseInt(std::string_view(current).substr(slash + 1)))
-      CurSuccessCount = static_cast<int32_t>(*target);
+    if (auto target = engine::text::ParseInt32(std::string_view(current).substr(slash + 1))) CurSuccessCount = *target;
   CurProgressCount = _client->CurCount;
   if (!Runs()) {
     UpdateDecoObject();

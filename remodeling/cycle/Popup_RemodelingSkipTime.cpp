@@ -31,7 +31,7 @@ void Popup_RemodelingSkipTime::PayAdvertSkip(const owed_grants::Grant& grant, en
     panel->ReduceTimer();
   } else if (auto timer = DataFinder::General().FindSavedTimeBy(RemodelingPanel::kSavedTimeName, false)) {
     // Counted as of the timer's stamp: the panel's next opening catches up the time since.
-    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+    timer->SavedTime += engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
   }
   Managers::Data().Save(StorableDataType::SavedTime, false);
 }

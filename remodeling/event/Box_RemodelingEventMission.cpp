@@ -152,13 +152,18 @@ void Box_RemodelingEventMission::GainReward(bool isNonCurrencyStampReward) {
     if (row && row->Index == _model.Index && step < row->RewardClaimStatus.size()) row->RewardClaimStatus[step] = true;
   Dump dump = ServerManager::CreateDump("ER_Mission", RecordRowsToJson(rows));
   engine::Handle<engine::GameObject> owner(gameObject());
-  (void)game.EarnDiamond(
-      kCause, static_cast<int32_t>(amount), amount, kCause, std::move(dump),
-      [owner] {
-        if (owner)
-          if (auto* box = owner->GetComponent<Box_RemodelingEventMission>()) box->EarnComplete();
-      },
-      true, nullptr);
+  DiamondEarn earn{.type = kCause,
+                   .subId = static_cast<int32_t>(amount),
+                   .value = static_cast<double>(amount),
+                   .cause = kCause,
+                   .dump = std::move(dump),
+                   .isEffect = true};
+  earn.done = [owner] {
+    if (owner)
+      if (auto* box = owner->GetComponent<Box_RemodelingEventMission>())
+        box->EarnComplete();
+  };
+  (void)game.EarnDiamond(std::move(earn));
 }
 
 void Box_RemodelingEventMission::GainCustomize(const std::string& name) {

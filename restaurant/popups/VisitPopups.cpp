@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
 #include "engine/host/Engine.h"
@@ -144,13 +145,13 @@ void Popup_OtherPlayer_Reward::DrawOne() {
   }
   GameManager& game = Managers::Game();
   std::string itemName;
-  if (reward.rewardId == "100") {
+  if (reward.currency == CurrencyIndex::Coin) {
     game.GainMoney(MoneyType::Coin, value, kCause, nullptr, true, false, false);
     itemName = TranslateHandler::ConvertItemValue(reward.rewardType, value);
-  } else if (reward.rewardId == "102") {
+  } else if (reward.currency == CurrencyIndex::FishCoin) {
     game.GainMoney(MoneyType::FishCoin, value, kCause, nullptr, true, false, false);
     itemName = TranslateHandler::ConvertItemValue("FurnitureCoin", value);
-  } else if (reward.rewardId == "105") {
+  } else if (reward.currency == CurrencyIndex::GoldScoop) {
     game.GainMoney(MoneyType::GoldScoop, value, kCause, nullptr, true, false, false);
     itemName = TranslateHandler::ConvertItemValue(reward.rewardType, value);
   } else {

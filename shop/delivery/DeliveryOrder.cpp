@@ -1,7 +1,5 @@
 #include "shop/delivery/DeliveryOrder.h"
 
-#include <charconv>
-
 #include "core/Managers.h"
 #include "core/utils/Random.h"
 #include "data/DataFinder.h"
@@ -31,11 +29,7 @@ std::vector<std::string> SplitParts(const std::string& text) {
 
 namespace {
 
-int32_t ReadInt(const std::string& text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+int32_t ReadInt(const std::string& text) { return engine::text::ParseInt32(text).value_or(0); }
 
 }  // namespace
 

@@ -85,15 +85,21 @@ void DiamondDeliveryController::GainReward() {
     }
   engine::Handle<DiamondDeliveryController> self(this);
   _isClaiming = true;
-  const bool sent = Managers::Game().EarnDiamond(
-      "Reward_Delivery", _rewardQty, _rewardQty, "Delivery", ServerManager::CreateDump("Delivery", RecordRowsToJson(copy)),
-      [self] {
-        if (DiamondDeliveryController* slot = self.Get()) slot->EarnComplete();
-      },
-      true, nullptr,
-      [self] {
-        if (DiamondDeliveryController* slot = self.Get()) slot->_isClaiming = false;
-      });
+  DiamondEarn earn{.type = "Reward_Delivery",
+                   .subId = _rewardQty,
+                   .value = static_cast<double>(_rewardQty),
+                   .cause = "Delivery",
+                   .dump = ServerManager::CreateDump("Delivery", RecordRowsToJson(copy)),
+                   .isEffect = true};
+  earn.done = [self] {
+    if (DiamondDeliveryController* slot = self.Get())
+      slot->EarnComplete();
+  };
+  earn.refused = [self] {
+    if (DiamondDeliveryController* slot = self.Get())
+      slot->_isClaiming = false;
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent) _isClaiming = false;
 }
 

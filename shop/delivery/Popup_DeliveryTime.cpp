@@ -92,7 +92,7 @@ void Popup_DeliveryTime::PayAdvertSkip(const owed_grants::Grant& grant, engine::
   if (!player || player->DeliveryADCount < 1) return;
   player->DeliveryADCount -= 1;
   if (auto timer = DataFinder::General().FindSavedTimeBy(grant.id, false))
-    timer->SavedTime += static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+    timer->SavedTime += engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
   data.Save(StorableDataType::Player, false);
   data.Save(StorableDataType::SavedTime, false);
 }

@@ -202,7 +202,7 @@ void ShopGachaController::PayAdvertDraw(const owed_grants::Grant& grant, engine:
   slot->Free = 1;  // as the set popup marks a free draw used
   data.Save(StorableDataType::ShopFurnitureSlot, false);
   GameManager& game = Managers::Game();
-  game.GainGachaExp(static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  game.GainGachaExp(engine::text::ParseInt32(grant.amount.ToString()).value_or(0));
   // What the reveal's one draw counts and grants.
   Managers::Mission().ReceiveReport("Furniture_Gacha", 1);
   if (ServerManager* server = Managers::Server()) server->OnLog("furniture_gacha", "draw1", "1", false);

@@ -12,6 +12,7 @@
 #include "core/ResourceManager.h"
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "core/utils/EnumUtility.h"
 #include "core/utils/Random.h"
 #include "core/widgets/UI_TravelSouvenirs.h"
@@ -55,6 +56,12 @@
 namespace tw = engine::tween;
 
 namespace {
+
+// The currencies the campfire's draw never pays: diamonds, fish coins, coffee beans and cat jelly.
+bool CampfireSkips(CurrencyIndex currency) {
+  return currency == CurrencyIndex::Diamond || currency == CurrencyIndex::FishCoin ||
+         currency == CurrencyIndex::CoffeeBeans || currency == CurrencyIndex::CatJelly;
+}
 
 enum Btn { kBonus = 0, kConfirm = 1, kMove = 2 };
 
@@ -230,8 +237,13 @@ void Popup_Gacha::Grant() {
           DataManager& data = Managers::Data();
           const RecordList<Json_Client_Player> copy =
               ParseRecordRows<Json_Client_Player>(RecordRowsToJson(data.Client_PlayerList));
-          const bool sent = game.EarnDiamond("AdvertisingBalloon", 0, amount, "AdvertisingBalloon",
-                                             ServerManager::CreateDump("Player", RecordRowsToJson(copy)), [] {}, true);
+          const bool sent = game.EarnDiamond({.type = "AdvertisingBalloon",
+                                              .subId = 0,
+                                              .value = static_cast<double>(amount),
+                                              .cause = "AdvertisingBalloon",
+                                              .dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy)),
+                                              .done = [] {},
+                                              .isEffect = true});
           (void)sent;  // a refused call leaves the balance as it was
         } else {
           game.GainPlayerItem(item, "AdvertisingBalloon", engine::BigNumber(amount));
@@ -289,7 +301,7 @@ void Popup_Gacha::Grant() {
     case GachaType::Campfire: {
       std::vector<Json_Model_PlayerInventory> rows;
       for (const auto& row : Managers::Data().Model_PlayerInventoryList)
-        if (row && row->Index < 500 && row->Index != 101 && row->Index != 102 && row->Index != 106 && row->Index != 107)
+        if (row && row->Index < 500 && !CampfireSkips(rewards::CurrencyOf(row->Index)))
           rows.push_back(*row);
       if (rows.empty()) {
         LogEmpty("Campfire");

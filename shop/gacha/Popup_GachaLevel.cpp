@@ -95,11 +95,17 @@ void Popup_GachaLevelUp::EarnRewardDiamonds() {
   if (!copy.empty() && copy.front()) copy.front()->GachaLevelUp_Pending = 0;
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy));
   const int32_t level = GachaLevel();
-  const bool sent = Managers::Game().EarnDiamond(
-      "GachaLevelUpReward", 0, kRewardDiamonds, "GachaLevelUp", std::move(dump), [level] { ClearPending(level); }, true,
-      nullptr, [level] {
-        if (PlayerLogic::LastCashRefusal() == 409) ClearPending(level);
-      });
+  DiamondEarn earn{.type = "GachaLevelUpReward",
+                   .subId = 0,
+                   .value = kRewardDiamonds,
+                   .cause = "GachaLevelUp",
+                   .dump = std::move(dump),
+                   .isEffect = true};
+  earn.done = [level] { ClearPending(level); };
+  earn.refused = [level] {
+    if (PlayerLogic::LastCashRefusal() == 409) ClearPending(level);
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   (void)sent;  // a repeat while the first call waits is refused by the wallet
 }
 

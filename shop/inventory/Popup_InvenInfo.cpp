@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "core/AtlasType.h"
 #include "core/FontManager.h"
 #include "core/Managers.h"
@@ -19,17 +17,7 @@
 #include "engine/text/CaseFolding.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-std::optional<int32_t> ReadIndex(std::string_view text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+#include "engine/text/Format.h"
 
 void Popup_InvenInfo::Show(std::string icon, std::string name, std::string type, std::string content) {
   _iconName = std::move(icon);
@@ -44,7 +32,7 @@ void Popup_InvenInfo::Show(std::string icon, std::string name, std::string type,
 
 void Popup_InvenInfo::Init(const std::string& type, const std::string& name) {
   if (type == "Item") {
-    const auto index = ReadIndex(name);
+    const auto index = engine::text::ParseInt32(name);
     const auto row = index ? DataFinder::General().FindModelPlayerInventoryIdxBy(*index) : nullptr;
     if (!row) return;
     const std::string icon = rewards::InventoryIcon(row->CodeName);
@@ -54,7 +42,7 @@ void Popup_InvenInfo::Init(const std::string& type, const std::string& name) {
     const std::string code = DataFinder::Event().FindModelTokenEventBy(name).EventCode;
     Show(code, code + "_Currency", "Type_05", code + "_Currency_Content");
   } else if (type == "Friend") {
-    const auto index = ReadIndex(name);
+    const auto index = engine::text::ParseInt32(name);
     const std::string code = index ? DataFinder::Library().FindModelFriendBy(*index).CodeName : std::string();
     Show("ProfileImage_" + code, code, "Type_04", code + "_Content");
   } else if (type == "Randomgift") {

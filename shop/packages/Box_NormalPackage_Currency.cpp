@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/rewards/DiamondClaim.h"
+#include "core/rewards/PackageGrant.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardList.h"
 #include "core/popups/PopupLayout.h"
@@ -168,19 +170,14 @@ void Box_NormalPackage_Currency::PurchasePackage() {
   for (auto& row : copy)
     if (row && row->Index == _model.Index) row->Buy -= 1;
   Dump dump = ServerManager::CreateDump("ShopPackage", RecordRowsToJson(copy));
-  engine::Handle<Box_NormalPackage_Currency> self(this);
-  const auto done = [self] {
-    if (Box_NormalPackage_Currency* b = self.Get()) b->_claiming = false;
-  };
-  _claiming = true;
-  const bool sent = Managers::Game().EarnDiamond(
-      kFreeReason, 0, kFreeDiamonds, kFreeCause, std::move(dump),
-      [self, done] {
-        done();
-        if (Box_NormalPackage_Currency* b = self.Get()) b->EarnComplete_Free();
-      },
-      true, nullptr, done);
-  if (!sent) _claiming = false;
+  rewards::ClaimDiamonds(*this, &Box_NormalPackage_Currency::_claiming,
+                         {.type = kFreeReason,
+                          .subId = 0,
+                          .value = kFreeDiamonds,
+                          .cause = kFreeCause,
+                          .dump = std::move(dump),
+                          .isEffect = true},
+                         [](Box_NormalPackage_Currency& box) { box.EarnComplete_Free(); });
 }
 
 void Box_NormalPackage_Currency::EarnComplete_Free() {
@@ -200,10 +197,10 @@ void Box_NormalPackage_Currency::EarnComplete_Free() {
     } else if (code.find("Dia") != std::string::npos || code.empty()) {
       continue;
     } else {
-      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(package_rewards::IntOf(reward.rewardValue)));
+      game.GainPlayerItem(code, kFreeCause, engine::BigNumber(engine::text::ParseInt32(reward.rewardValue).value_or(0)));
     }
   }
-  package_rewards::Grant(others, kFreeCause);
+  package_grant::Grant(others, kFreeCause);
   if (_client) _client->Buy -= 1;
   Managers::Data().Save(StorableDataType::ShopPackage, true);
   CheckSold();

@@ -1,6 +1,7 @@
 #pragma once
 // What the package screens share about a package's rewards: the icon of a reward cell, the
-// detail popup a tapped cell opens, and the grant of a bought package's contents.
+// detail popup a tapped cell opens, and the store purchase of a contents popup's package. The grant
+// of a package's contents is core/rewards/PackageGrant.h.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,8 +9,6 @@
 #include <vector>
 
 #include "core/rewards/RewardData.h"
-#include "data/model/PackageTableRow.h"
-#include "server/DumpData.h"
 
 namespace engine {
 class GameObject;
@@ -19,9 +18,6 @@ class Image;
 }
 
 namespace package_rewards {
-
-// The whole number a reward's text holds, as a 32-bit table field (0 when it holds none).
-int32_t IntOf(std::string_view text);
 
 // A reward cell's look in the package boxes: the icon's sprite code, its scale and whether the
 // amount is shown ("Currency" by inventory kind, "Friend", "Furniture", "Customize").
@@ -44,31 +40,6 @@ std::string AmountText(const std::string& value);
 // A tapped reward: "InvenInfo" for items and friends, "ItemInfo" for furniture and costumes;
 // nothing for other kinds.
 void ShowInfo(const RewardData& reward);
-
-// Grants a package's rewards with cause: currencies and items by inventory id (coins may be
-// written "30m" or "2h"), furniture, furniture sets (one of each piece), costumes and costume sets,
-// decorations, profile pictures and event tokens. "IAP" rewards are benefits read from the package
-// records and grant nothing here, and diamonds are the server's: a bought package's come with the
-// server's check of its purchase.
-void Grant(const std::vector<RewardData>& rewards, const std::string& cause);
-
-// What a store product gives, read from its table row: a shop or event package by its number, a
-// diamond package of the currency tab by its money slot.
-struct ProductContents {
-  int32_t number = 0;
-  bool isEvent = false;
-  bool isCurrency = false;
-  PackageTableRow row;
-  std::vector<RewardData> rewards;
-  std::string cause;  // "IAP_" + the package's code
-  // The rewards come with the purchase; a step pack's paid step gives them at its claim, and a
-  // diamond package's diamonds are the server's alone.
-  bool grantedWithPurchase = false;
-};
-ProductContents ContentsOf(const std::string& productId);
-// The records the rewards change, as they will be: the device's lists copied, each kind once, in
-// the form the server keeps (furniture and costumes compressed). Diamonds change no record.
-Dump RewardRecords(const std::vector<RewardData>& rewards);
 
 // Buys a contents popup's package from the store. Its grant is the package manager's, once the
 // server has checked the purchase; the completion then lists the rewards in "MailReward" and runs

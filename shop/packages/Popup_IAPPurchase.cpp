@@ -66,7 +66,7 @@ void Box_IAPList::Init(const RewardData& reward) {
     icon = titleCode = reward.rewardId;
     scale = 0.6f, scaled = true;
   } else if (kind == RewardKind::Friend) {
-    const std::string code = DataFinder::Library().FindModelFriendBy(package_rewards::IntOf(reward.rewardId)).CodeName;
+    const std::string code = DataFinder::Library().FindModelFriendBy(engine::text::ParseInt32(reward.rewardId).value_or(0)).CodeName;
     icon = "ProfileImage_" + code;
     titleCode = code;
     scale = 0.7f, scaled = true, frame = 1;

@@ -56,7 +56,7 @@ void Box_IAPList_Customize::Init(const RewardData& reward) {
     if (_valueTMP)
       _valueTMP->SetText(engine::text::FormatGeneral(engine::text::ParseDouble(reward.rewardValue).value_or(0)));
   } else if (kind == RewardKind::Friend) {
-    const std::string code = DataFinder::Library().FindModelFriendBy(package_rewards::IntOf(reward.rewardId)).CodeName;
+    const std::string code = DataFinder::Library().FindModelFriendBy(engine::text::ParseInt32(reward.rewardId).value_or(0)).CodeName;
     package_rewards::ApplyIcon(_icon, "ProfileImage_" + code, 0.7f, true);
   } else if (kind == RewardKind::Furniture) {
     if (const auto row = DataFinder::Furniture().FindServerFurnitureBy(reward.rewardId))
@@ -81,11 +81,11 @@ std::vector<RewardData> Popup_IAPPurchase_Customize::Rewards(const std::string& 
   DataManager& data = Managers::Data();
   for (const RewardData& group : rewards::ParseFlat(rewardText)) {
     if (group.kind == RewardKind::SetCustomize) {
-      const int32_t kind = package_rewards::IntOf(group.rewardId);
+      const int32_t kind = engine::text::ParseInt32(group.rewardId).value_or(0);
       for (const auto& row : data.Model_CustomizeList)
         if (row && row->SetKind == kind) costumes.push_back({"Customize", row->CodeName, "1"});
     } else if (group.kind == RewardKind::SetRemodeling) {
-      const int32_t kind = package_rewards::IntOf(group.rewardId);
+      const int32_t kind = engine::text::ParseInt32(group.rewardId).value_or(0);
       for (const auto& row : data.Model_RemodelingList)
         if (row.SetKind == kind) decos.push_back({"RemodelingDeco", row.CodeName, "1"});
     } else {

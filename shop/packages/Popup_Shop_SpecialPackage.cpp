@@ -111,7 +111,7 @@ void Popup_Shop_SpecialPackage::Init() {
   int32_t setKind = 0;
   for (const RewardData& r : _RewardDataList)
     if (r.kind == RewardKind::SetFurniture) {
-      setKind = static_cast<int32_t>(engine::text::ParseInt(r.rewardId).value_or(0));
+      setKind = engine::text::ParseInt32(r.rewardId).value_or(0);
       break;
     }
   _modelFurnitureSlot = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/rewards/CurrencyIndex.h"
+#include "core/rewards/DiamondClaim.h"
+#include "core/rewards/PackageGrant.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardList.h"
@@ -84,15 +87,19 @@ std::string StepIcon(const RewardData& r, bool& hideValue, float& scale, bool& s
 }
 
 // The diamonds of a claim go through the server with the record as it will be: the claimed step
-// owned. done runs once the server has confirmed.
-bool EarnStepDiamonds(Panel_IAPSpecialPack* panel, int step, int64_t value, std::function<void()> done) {
+// owned.
+DiamondEarn StepDiamonds(Panel_IAPSpecialPack* panel, int step, int64_t value) {
   panel->SetSaveData(step, "", "true");
   auto copy = ParseRecordRows<Json_Client_IAPSpecialPack>(RecordRowsToJson(Managers::Data().Client_IAPSpecialPackList));
   for (auto& row : copy)
     if (row && row->Index == Panel_IAPSpecialPack::kPackIndex) row->Owned = panel->_updateOwned;
   Dump dump = ServerManager::CreateDump("IAPSpecialPack", RecordRowsToJson(copy));
-  return Managers::Game().EarnDiamond(kDiamondReason, static_cast<int32_t>(value), static_cast<double>(value), kDiamondReason,
-                                      std::move(dump), std::move(done), true);
+  return {.type = kDiamondReason,
+          .subId = static_cast<int32_t>(value),
+          .value = static_cast<double>(value),
+          .cause = kDiamondReason,
+          .dump = std::move(dump),
+          .isEffect = true};
 }
 
 void ShowRewards(std::vector<RewardData> list) {
@@ -122,7 +129,8 @@ void Box_SpecialPack_Rewardbox::SetRewards() {
   package_rewards::ApplyIcon(_icon, icon, scale, scaled);
   if (!_valueTMP) return;
   _valueTMP->gameObject()->SetActive(!hide);
-  const bool amount = (_rewardData.kind == RewardKind::Currency && _rewardData.rewardId == "100") || _rewardData.rewardId == "104";
+  const bool amount = (_rewardData.kind == RewardKind::Currency && _rewardData.currency == CurrencyIndex::Coin) ||
+                      _rewardData.currency == CurrencyIndex::Chur;
   _valueTMP->SetText(amount ? TranslateHandler::ConvertValue(engine::BigNumber::Parse(_rewardData.rewardValue).value_or(engine::BigNumber(0)))
                             : _rewardData.rewardValue);
 }
@@ -142,7 +150,7 @@ void Box_SpecialPack_Free::Init(const SpeicalPackData& data, int ownedNum) {
   package_rewards::ApplyIcon(_icon, icon, scale, scaled);
   if (_valueTMP) {
     _valueTMP->gameObject()->SetActive(!hide);
-    _valueTMP->SetText(_rewards.rewardId == "101"
+    _valueTMP->SetText(_rewards.currency == CurrencyIndex::Diamond
                            ? _rewards.rewardValue
                            : TranslateHandler::ConvertValue(engine::BigNumber::Parse(_rewards.rewardValue).value_or(engine::BigNumber(0))));
   }
@@ -154,25 +162,18 @@ void Box_SpecialPack_Free::OnReward() {
   if ((_lock && _lock->activeSelf()) || _packData.Owned || _claiming || !_panel) return;
   const RewardData& r = _rewards;
   GameManager& game = Managers::Game();
-  if (r.kind == RewardKind::Currency && r.rewardId == "100") {
+  if (r.kind == RewardKind::Currency && r.currency == CurrencyIndex::Coin) {
     game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
     Finish();
-  } else if (r.kind == RewardKind::Currency && r.rewardId == "101") {
-    engine::Handle<Box_SpecialPack_Free> self(this);
-    _claiming = true;
-    const bool sent = EarnStepDiamonds(_panel, _packNum, WholeOf(r.rewardValue), [self] {
-      if (Box_SpecialPack_Free* b = self.Get()) {
-        b->_claiming = false;
-        b->Finish();
-      }
-    });
-    if (!sent) _claiming = false;
+  } else if (r.kind == RewardKind::Currency && r.currency == CurrencyIndex::Diamond) {
+    rewards::ClaimDiamonds(*this, &Box_SpecialPack_Free::_claiming, StepDiamonds(_panel, _packNum, WholeOf(r.rewardValue)),
+                           [](Box_SpecialPack_Free& box) { box.Finish(); });
   } else if (r.kind == RewardKind::Currency) {
     game.GainPlayerItem(rewards::InventoryIndex(r.rewardId).value_or(0), kCause, engine::BigNumber(WholeOf(r.rewardValue)));
     Finish();
   } else {
     // Other kinds are granted too (furniture, costumes, decorations, profile pictures).
-    package_rewards::Grant({r}, kCause);
+    package_grant::Grant({r}, kCause);
     Finish();
   }
 }
@@ -256,12 +257,12 @@ void Box_SpecialPack_IAP::GrantAll() {
     const RewardKind kind = r.kind;
     if (kind == RewardKind::Currency) {
       const engine::BigNumber big = engine::BigNumber::Parse(r.rewardValue).value_or(engine::BigNumber(0));
-      if (r.rewardId == "100")
+      if (r.currency == CurrencyIndex::Coin)
         game.GainMoney(MoneyType::Coin, Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(WholeOf(r.rewardValue)), kCause);
-      else if (r.rewardId == "102") game.GainMoney(MoneyType::FishCoin, big, kCause);
-      else if (r.rewardId == "103") game.GainMoney(MoneyType::Catnip, big, kCause);
-      else if (r.rewardId == "104") game.GainMoney(MoneyType::Chur, big, kCause);
-      else if (r.rewardId != "101") game.GainPlayerItem(rewards::InventoryIndex(r.rewardId).value_or(0), kCause, big);
+      else if (r.currency == CurrencyIndex::FishCoin) game.GainMoney(MoneyType::FishCoin, big, kCause);
+      else if (r.currency == CurrencyIndex::Catnip) game.GainMoney(MoneyType::Catnip, big, kCause);
+      else if (r.currency == CurrencyIndex::Chur) game.GainMoney(MoneyType::Chur, big, kCause);
+      else if (r.currency != CurrencyIndex::Diamond) game.GainPlayerItem(rewards::InventoryIndex(r.rewardId).value_or(0), kCause, big);
     } else if (kind == RewardKind::RemodelingDeco || kind == RewardKind::Remodeling) {
       game.GainRemodelingDeco(std::string_view(r.rewardId));
     } else if (kind == RewardKind::Furniture) {

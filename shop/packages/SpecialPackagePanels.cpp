@@ -114,7 +114,7 @@ void Box_SpecialPackage::Init() {
     out.push_back(_model.Reward.substr(start));
     return out;
   }();
-  const int32_t setKind = parts.size() > 1 ? static_cast<int32_t>(engine::text::ParseInt(parts[1]).value_or(0)) : 0;
+  const int32_t setKind = parts.size() > 1 ? engine::text::ParseInt32(parts[1]).value_or(0) : 0;
   _modelFurnitureData = DataFinder::Furniture().FindModelShopFurnitureSlotSetKindBy(setKind);
   if (IsSetEffect(_modelFurnitureData.Effect_Kind) && _contentTMP) {
     std::string text = TranslateHandler::ReadText(_modelFurnitureData.Effect_Kind);

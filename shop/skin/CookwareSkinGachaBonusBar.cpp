@@ -56,18 +56,25 @@ void CookwareSkinGachaBonusBar::GainReward() {
     copy.front()->CookwareGachaCount = std::max(0, copy.front()->CookwareGachaCount - kBonusDraws);
   engine::Handle<CookwareSkinGachaBonusBar> self(this);
   _isClaiming = true;
-  const bool sent = Managers::Game().EarnDiamond(
-      "CookwareSkinDraw_Bonus", 0, kBonusDiamonds, "CookwareSkinDraw_Bonus",
-      ServerManager::CreateDump("Player", RecordRowsToJson(copy)),
-      [self] {
-        // The granted diamonds take their 50 draws also when the shop has closed meanwhile.
-        if (CookwareSkinGachaBonusBar* bar = self.Get()) bar->EarnComplete();
-        else LowerCount();
-      },
-      true, nullptr,
-      [self] {
-        if (CookwareSkinGachaBonusBar* bar = self.Get()) bar->_isClaiming = false;
-      });
+  DiamondEarn earn{.type = "CookwareSkinDraw_Bonus",
+                   .subId = 0,
+                   .value = kBonusDiamonds,
+                   .cause = "CookwareSkinDraw_Bonus",
+                   .dump = ServerManager::CreateDump("Player", RecordRowsToJson(copy)),
+                   .isEffect = true};
+  earn.done = [self] {
+    // The granted diamonds take their 50 draws also when the shop
+    // has closed meanwhile.
+    if (CookwareSkinGachaBonusBar* bar = self.Get())
+      bar->EarnComplete();
+    else
+      LowerCount();
+  };
+  earn.refused = [self] {
+    if (CookwareSkinGachaBonusBar* bar = self.Get())
+      bar->_isClaiming = false;
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent) _isClaiming = false;
 }
 

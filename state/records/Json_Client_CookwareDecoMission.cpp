@@ -34,8 +34,7 @@ int ColumnNumber(std::string_view name) {
 int32_t MissionNumber(const std::string& name) {
   const std::size_t sep = name.find('_');
   if (sep == std::string::npos) return 0;
-  auto v = engine::text::ParseInt(std::string_view(name).substr(sep + 1));
-  return v ? static_cast<int32_t>(*v) : 0;
+  return engine::text::ParseInt32(std::string_view(name).substr(sep + 1)).value_or(0);
 }
 
 }  // namespace
@@ -75,9 +74,8 @@ int32_t Json_Client_CookwareDecoMission::GetThresholdNum() const {
   const std::size_t first = previous.find('/');
   if (first == std::string::npos) return 0;
   const std::size_t second = previous.find('/', first + 1);
-  auto v = engine::text::ParseInt(std::string_view(previous).substr(
-      first + 1, second == std::string::npos ? std::string_view::npos : second - first - 1));
-  return v ? static_cast<int32_t>(*v) : 0;
+  return engine::text::ParseInt32(std::string_view(previous).substr(
+      first + 1, second == std::string::npos ? std::string_view::npos : second - first - 1)).value_or(0);
 }
 
 // Saved rows are paired by Index and supply IsFound, CurCount and CurMission.

@@ -116,17 +116,20 @@ void Json_Client_DailyMission::Complete() {
       if (row && row->Index == Index) row->State = kClaimed;
     const int32_t index = Index;
     // Refused while the same claim is still in flight: nothing is claimed yet.
-    const bool sent = Managers::Game().EarnDiamond(
-        claim->reason, claim->subId, model.Quantity, claim->cause,
-        ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
-        [index] {
-          for (const auto& row : Managers::Data().Client_DailyMissionList)
-            if (row && row->Index == index) {
-              row->EarnComplete();
-              return;
-            }
-        },
-        true, nullptr);
+    DiamondEarn earn{.type = claim->reason,
+                     .subId = claim->subId,
+                     .value = static_cast<double>(model.Quantity),
+                     .cause = claim->cause,
+                     .dump = ServerManager::CreateDump("DailyMission", RecordRowsToJson(copy)),
+                     .isEffect = true};
+    earn.done = [index] {
+      for (const auto& row : Managers::Data().Client_DailyMissionList)
+        if (row && row->Index == index) {
+          row->EarnComplete();
+          return;
+        }
+    };
+    const bool sent = Managers::Game().EarnDiamond(std::move(earn));
     if (sent) RaiseComplete();
     return;
   }

@@ -156,10 +156,14 @@ std::vector<HubEvent> AllHubEvents() {
           Ev("eChackNotification", &O::eChackNotification),
           Ev("eUpdateTimer", &O::eUpdateTimer),
           Ev("eEventNotice", &O::eEventNotice),
-          Ev("eFoodMarketDeskTutorialHandlerCreated", &O::eFoodMarketDeskTutorialHandlerCreated)};
+          Ev("eFoodMarketDeskTutorialHandlerCreated", &O::eFoodMarketDeskTutorialHandlerCreated),
+          Ev("eMoneyUseCheck", &O::eMoneyUseCheck),
+          Ev("eDecoPointCounted", &O::eDecoPointCounted),
+          Ev("eFriendCollectionApplied", &O::eFriendCollectionApplied),
+          Ev("eResidentSlotApplied", &O::eResidentSlotApplied)};
 }
 
-TEST(ObserverManagerTest, ClearKeepsTheFourSurvivingEventsAndEmptiesTheOther57) {
+TEST(ObserverManagerTest, ClearKeepsTheFourSurvivingEventsAndEmptiesTheOthers) {
   const std::vector<HubEvent> events = AllHubEvents();
   ASSERT_EQ(events.size(), static_cast<std::size_t>(ObserverManager::kEventCount));
   ObserverManager hub;

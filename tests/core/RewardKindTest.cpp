@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
@@ -45,6 +46,30 @@ TEST(RewardKindText, ARewardCarriesTheKindOfItsTypeFromTheRowItIsReadFrom) {
   EXPECT_EQ(read[2].rewardType, "Gems");  // the text stays the data's
   EXPECT_EQ(rewards::ParseEntry("SetFurniture/5/1").front().kind, RewardKind::SetFurniture);
   EXPECT_EQ(RewardData().kind, RewardKind::Other);
+}
+
+TEST(CurrencyIndexText, OnlyTheExactIdTextOfACurrencyRowNamesIt) {
+  const std::pair<const char*, CurrencyIndex> cases[] = {
+      {"100", CurrencyIndex::Coin},      {"101", CurrencyIndex::Diamond},   {"102", CurrencyIndex::FishCoin},
+      {"103", CurrencyIndex::Catnip},    {"104", CurrencyIndex::Chur},      {"105", CurrencyIndex::GoldScoop},
+      {"106", CurrencyIndex::CoffeeBeans}, {"107", CurrencyIndex::CatJelly}, {"108", CurrencyIndex::None},
+      {"99", CurrencyIndex::None},       {" 101", CurrencyIndex::None},     {"+101", CurrencyIndex::None},
+      {"0101", CurrencyIndex::None},     {"101.0", CurrencyIndex::None},    {"", CurrencyIndex::None},
+  };
+  for (const auto& [text, currency] : cases) {
+    EXPECT_EQ(rewards::CurrencyOf(text), currency) << '"' << text << '"';
+    if (currency != CurrencyIndex::None) {
+      EXPECT_EQ(rewards::IdText(currency), text);
+      EXPECT_EQ(rewards::CurrencyOf(static_cast<int32_t>(currency)), currency);
+    }
+  }
+  EXPECT_EQ(rewards::CurrencyOf(int32_t{200}), CurrencyIndex::None);
+  EXPECT_EQ(rewards::IdText(CurrencyIndex::None), "");
+  // A reward reads the currency its id names whatever its type; grant roads check the kind too.
+  EXPECT_EQ(RewardData("Currency", "101", "5").currency, CurrencyIndex::Diamond);
+  EXPECT_EQ(RewardData("Dia", "101", "5").currency, CurrencyIndex::Diamond);
+  EXPECT_EQ(RewardData("Furniture", "Sofa_01", "1").currency, CurrencyIndex::None);
+  EXPECT_EQ(RewardData().currency, CurrencyIndex::None);
 }
 
 class InventoryIndexTest : public LookupsTest {

@@ -237,6 +237,26 @@ TEST(ParseInt, AcceptedAndRejected) {
     EXPECT_FALSE(text::ParseInt(s).has_value()) << s;
 }
 
+TEST(ParseInt32, RangeCheckedNeverWrapped) {
+  const std::pair<const char*, std::optional<int32_t>> cases[] = {
+      {"105", 105},
+      {" -7 ", -7},
+      {"+8", 8},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"4294967297", std::nullopt},  // 2^32 + 1: a cast of the 64-bit read would give 1
+      {"9223372036854775807", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"12abc", std::nullopt},
+      {"1.5", std::nullopt},
+      {"0x10", std::nullopt},
+  };
+  for (const auto& [s, v] : cases) EXPECT_EQ(text::ParseInt32(s), v) << s;
+}
+
 TEST(DateText, FormatsZeroPadded24Hour) {
   EXPECT_EQ(text::FormatDateTime(DateTime(2026, 1, 5, 9, 3, 7)), "01/05/2026 09:03:07");
   EXPECT_EQ(text::FormatDateTime(DateTime(2025, 12, 31, 23, 59, 59, 999)), "12/31/2025 23:59:59");

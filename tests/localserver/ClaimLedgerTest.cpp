@@ -330,6 +330,9 @@ TEST_F(ClaimLedgerTest, EveryGrantOfThePriceTablePaysOnlyWhatItsRulesAllow) {
       auto r = PostJson(path, Body(carried));
       EXPECT_EQ(r.status, 422) << (stage ? "records that do not show it: " : "nothing stored: ") << r.body;
       EXPECT_EQ(Member(r, "message"), R"("NOT_EARNED")");
+      // The reason names the check that does not hold.
+      const std::string reason = Member(r, "reason");
+      EXPECT_TRUE(reason.size() > 2 && reason.front() == '"') << r.body;
       EXPECT_EQ(Balance(), 0);
       if (stage == 1) EXPECT_NE(Stored(carriedKey), carried.front().second) << "the refused claim's records are not kept";
       else EXPECT_EQ(Stored(carried.front().first), "") << "the refused claim's records are not kept";

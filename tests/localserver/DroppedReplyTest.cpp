@@ -139,8 +139,13 @@ TEST_F(DroppedReplyTest, AGrantOverALostReplyIsPaidOnce) {
   proxy->Set("cash/earn", FaultProxy::Fault::Drop);
   int completions = 0, notDone = 0;
   Dump dump = ServerManager::CreateDump("Player", Managers::Data().ListToJsonString(StorableDataType::Player));
-  ASSERT_TRUE(Managers::Game().EarnDiamond("Reward_LevelUp", 0, 10, "LevelUp", std::move(dump), [&] { ++completions; },
-                                           false, nullptr, [&] { ++notDone; }));
+  ASSERT_TRUE(Managers::Game().EarnDiamond({.type = "Reward_LevelUp",
+                                            .subId = 0,
+                                            .value = 10,
+                                            .cause = "LevelUp",
+                                            .dump = std::move(dump),
+                                            .done = [&] { ++completions; },
+                                            .refused = [&] { ++notDone; }}));
   ASSERT_TRUE(RunUntil([&] { return notDone > 0 && Managers::Game().PlayerCash == 2010 && ErrorPopupWith(422); }, 10));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(proxy->Arrivals("cash/earn"), 1);

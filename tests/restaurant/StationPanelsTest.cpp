@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "data/handlers/TranslateHandler.h"
 #include "engine/io/Preferences.h"
@@ -310,11 +311,18 @@ TEST_F(UpgradePanelTest, TheQuickUpgradePointsAtTheCheapestStationAndTheEarlierO
   panel->CheckAutoSelectedCook();
   EXPECT_EQ(panel->AutoSelectedCook(), cauldron);
 
-  // A coin gain looks again at once, and so does spending elsewhere.
+  // A coin gain looks again at once, and so does spending elsewhere, before the use is announced.
   Managers::Game().GainMoney(MoneyType::Coin, BigNumber(1), "Test");
   EXPECT_TRUE(panel->IsAutoUpgradeable);
   EXPECT_TRUE(QuickUpgrade()->IsShown());
+  std::vector<bool> upgradeableAtUse;
+  Managers::Observer().eUseMoneyByType.Add(this,
+                                           [&](MoneyType) { upgradeableAtUse.push_back(panel->IsAutoUpgradeable); });
+  Managers::Observer().eUseMoney.Add(this, [&] { upgradeableAtUse.push_back(panel->IsAutoUpgradeable); });
   Managers::Game().UseMoney(MoneyType::Coin, BigNumber(1), "Test");
+  Managers::Observer().eUseMoneyByType.Remove(this);
+  Managers::Observer().eUseMoney.Remove(this);
+  EXPECT_EQ(upgradeableAtUse, (std::vector<bool>{false, false}));
   EXPECT_FALSE(panel->IsAutoUpgradeable);
   EXPECT_FALSE(QuickUpgrade()->IsShown());
   Managers::Game().GainMoney(MoneyType::Coin, BigNumber(1), "Test");

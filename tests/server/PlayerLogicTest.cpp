@@ -137,8 +137,14 @@ TEST_F(PlayerLogicTest, ARefusedCallShowsTheErrorPopupAndRunsOnlyTheNotDoneCallb
   int notDone = 0;
   EXPECT_TRUE(Managers::Game().UseDiamond("Premium_Remodeling", 0, 500, "Premium_Remodeling", SomeDump(),
                                           [&] { ran = true; }, [&] { ++notDone; }));
-  EXPECT_TRUE(Managers::Game().EarnDiamond("Review", 0, 50, "Reward_Review", SomeDump(), [&] { ran = true; }, true,
-                                           nullptr, [&] { ++notDone; }));
+  EXPECT_TRUE(Managers::Game().EarnDiamond({.type = "Review",
+                                            .subId = 0,
+                                            .value = 50,
+                                            .cause = "Reward_Review",
+                                            .dump = SomeDump(),
+                                            .done = [&] { ran = true; },
+                                            .isEffect = true,
+                                            .refused = [&] { ++notDone; }}));
   RunFrames(4);
   EXPECT_FALSE(ran);
   EXPECT_EQ(notDone, 2) << "once per refused call";
@@ -158,7 +164,13 @@ TEST_F(PlayerLogicTest, AGrantWithoutADiamondDisplayStillCompletesAndRefreshes) 
   bool ran = false;
   const Dump dump = SomeDump();
   Managers::Game().PlayerCash = 10;
-  ASSERT_TRUE(Managers::Game().EarnDiamond("Reward_LevelUp", 0, 50, "Reward_LevelUp", dump, [&] { ran = true; }, true));
+  ASSERT_TRUE(Managers::Game().EarnDiamond({.type = "Reward_LevelUp",
+                                            .subId = 0,
+                                            .value = 50,
+                                            .cause = "Reward_LevelUp",
+                                            .dump = dump,
+                                            .done = [&] { ran = true; },
+                                            .isEffect = true}));
   EXPECT_EQ(mem->RequestsTo("cash/earn")[0].url, "http://game.test/cash/earn?type=Reward_LevelUp&sub_id=0");
   EXPECT_TRUE(LogContains("[Cash] Earn Player Cash Json : " + engine::json::ToJson(dump)));
   EXPECT_TRUE(LogContains("!!! Player Earn Cash : Reward_LevelUp, 0, 50, " + dump.dump[0].data + ", Reward_LevelUp"));
@@ -193,10 +205,20 @@ TEST_F(PlayerLogicTest, ATapThatRepeatsAWaitingDiamondCallIsRefused) {
   EXPECT_FALSE(PlayerLogic::UsePlayerCash("Shop_Buy_Furniture", 1014, 80, SomeDump(), completion));
   EXPECT_TRUE(game.UseDiamond("Shop_Buy_Furniture", 1018, 40, "Purchase_Furniture", SomeDump(), completion))
       << "another furniture is another call";
-  EXPECT_TRUE(game.EarnDiamond("Shop_AD_Diamond", 0, 30, "Shop_AD_Diamond", SomeDump(), completion));
+  EXPECT_TRUE(game.EarnDiamond({.type = "Shop_AD_Diamond",
+                                .subId = 0,
+                                .value = 30,
+                                .cause = "Shop_AD_Diamond",
+                                .dump = SomeDump(),
+                                .done = completion}));
   int notDone = 0;
-  EXPECT_FALSE(game.EarnDiamond("Shop_AD_Diamond", 0, 30, "Shop_AD_Diamond", SomeDump(), completion, false, nullptr,
-                                [&] { ++notDone; }));
+  EXPECT_FALSE(game.EarnDiamond({.type = "Shop_AD_Diamond",
+                                 .subId = 0,
+                                 .value = 30,
+                                 .cause = "Shop_AD_Diamond",
+                                 .dump = SomeDump(),
+                                 .done = completion,
+                                 .refused = [&] { ++notDone; }}));
   EXPECT_TRUE(LogContains("[Cash] Still waiting for the same use: cash/use?type=Shop_Buy_Furniture&sub_id=1014"));
   EXPECT_TRUE(LogContains("[Cash] Still waiting for the same earn: cash/earn?type=Shop_AD_Diamond&sub_id=0"));
   EXPECT_EQ(mem->CountTo("cash/use"), 2);

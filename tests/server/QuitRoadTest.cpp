@@ -59,9 +59,13 @@ TEST_F(QuitRoadTest, AQuitWhileALostClaimsOutcomeIsFetchedEndsTheRunAndKeepsTheR
   for (auto& row : copy)
     if (row && row->Index == 1) row->HasReward = true;
   bool refused = false;
-  ASSERT_TRUE(Managers::Game().EarnDiamond("CollectFriend", 1, 10, "Reward_FriendIllust",
-                                           ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)), [] {},
-                                           false, nullptr, [&refused] { refused = true; }));
+  ASSERT_TRUE(Managers::Game().EarnDiamond({.type = "CollectFriend",
+                                            .subId = 1,
+                                            .value = 10,
+                                            .cause = "Reward_FriendIllust",
+                                            .dump = ServerManager::CreateDump("Collect_Friend", RecordRowsToJson(copy)),
+                                            .done = [] {},
+                                            .refused = [&refused] { refused = true; }}));
   ASSERT_TRUE(RunUntil([&] { return refused; }, 10));
   ASSERT_TRUE(LogContains("[Cash] No reply: taking the server's outcome"));
   // The quit in the same frame: the outcome's replies arrive once the registry is gone.

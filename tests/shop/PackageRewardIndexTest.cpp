@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rewards/PackageGrant.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/Text.h"
 #include "shop/packages/PackageRewards.h"
@@ -43,7 +44,7 @@ TEST_F(PackageRewardIndexTest, AnIndexBeyond32BitsShowsNoIconAndGrantsNothing) {
     cell->Init(reward);
     EXPECT_EQ(cell->_valueTMP->text(), c.amount) << c.index;
     const double before = Managers::Game().FishCoin();
-    package_rewards::Grant({reward}, "Test");
+    package_grant::Grant({reward}, "Test");
     EXPECT_EQ(Managers::Game().FishCoin() - before, c.fishCoins) << c.index;
   }
 }

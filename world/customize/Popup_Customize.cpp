@@ -332,7 +332,7 @@ void Popup_Customize::ViewAD() {
 }
 
 void Popup_Customize::PayAdvert(const owed_grants::Grant& grant, engine::GameObject*, bool) {
-  const auto costume = GachaDrawer::DrawCostumeOf(static_cast<int>(engine::text::ParseInt(grant.id).value_or(-1)));
+  const auto costume = GachaDrawer::DrawCostumeOf(engine::text::ParseInt32(grant.id).value_or(-1));
   if (costume) Managers::Game().GainCustomize(costume->CodeName, grant.cause);
 }
 

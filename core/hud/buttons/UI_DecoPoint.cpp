@@ -13,7 +13,10 @@
 
 void UI_DecoPoint::Awake() {
   UI_Button::Awake();
-  if (_isMain) Managers::UI().DecoPointUI = this;
+  if (_isMain) {
+    Managers::UI().DecoPointUI = this;
+    Managers::Observer().eDecoPointCounted.Add(this, &UI_DecoPoint::SetDecoPoint);
+  }
   if (engine::ui::Text* text = _decoPointTMP.Get()) Managers::Font().SetupFont(*text);
 }
 
@@ -31,6 +34,7 @@ void UI_DecoPoint::OnDisable() {
 
 void UI_DecoPoint::OnDestroy() {
   OnDisable();
+  if (Managers::Instance()) Managers::Observer().eDecoPointCounted.Remove(this, &UI_DecoPoint::SetDecoPoint);
   UI_Button::OnDestroy();
 }
 

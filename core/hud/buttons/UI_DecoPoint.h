@@ -1,8 +1,8 @@
 #pragma once
 // The decoration-point display: registers as UIManager::DecoPointUI when it is a main-screen
 // control. Its text shows DataManager::DecoPoint ("{0}"), redrawn when the control is enabled, on
-// every eFurniturePlacementUpdated while enabled and by SetDecoPoint (DataManager::Check_DecoPoint
-// calls it). Its badge shows while a decoration reward is ready; opening its popup hides the badge.
+// every eFurniturePlacementUpdated while enabled and, the main-screen one, on every
+// eDecoPointCounted (DataManager::Check_DecoPoint raises it). Its badge shows while a decoration reward is ready; opening its popup hides the badge.
 #include "core/widgets/UI_Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HandleJson.h"

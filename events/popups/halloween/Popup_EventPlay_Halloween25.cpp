@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/OwedGrants.h"
 #include "data/DataManager.h"
 #include "data/handlers/TranslateHandler.h"
@@ -309,20 +310,24 @@ void Popup_EventPlay_Halloween25::GetReward(const std::vector<TrickOrTraet25>& g
   }
   Dump dump = ServerManager::CreateDump("Player", RecordRowsToJson(Managers::Data().Client_PlayerList));
   engine::Handle<engine::GameObject> owner(gameObject());
-  const bool sent = Managers::Game().EarnDiamond(
-      kCause, static_cast<int32_t>(diamonds), static_cast<double>(diamonds), kCause, std::move(dump),
-      [owner] {
-        if (owner)
-          if (auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>()) p->EarnComplete();
-      },
-      true, nullptr,
-      [owner] {
-        if (!owner) return;
-        if (auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>()) {
-          p->_isReward = false;
-          p->_payRefused = true;
-        }
-      });
+  DiamondEarn earn{.type = kCause,
+                   .subId = static_cast<int32_t>(diamonds),
+                   .value = static_cast<double>(diamonds),
+                   .cause = kCause,
+                   .dump = std::move(dump),
+                   .isEffect = true};
+  earn.done = [owner] {
+    if (owner)
+      if (auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>()) p->EarnComplete();
+  };
+  earn.refused = [owner] {
+    if (!owner) return;
+    if (auto* p = owner->GetComponent<Popup_EventPlay_Halloween25>()) {
+      p->_isReward = false;
+      p->_payRefused = true;
+    }
+  };
+  const bool sent = Managers::Game().EarnDiamond(std::move(earn));
   if (!sent) _isReward = false;
 }
 
@@ -330,14 +335,14 @@ void Popup_EventPlay_Halloween25::EarnComplete() {
   GameManager& game = Managers::Game();
   for (const RewardData& reward : _rewardList) {
     const int64_t amount = engine::text::ParseInt(reward.rewardValue).value_or(0);
-    if (reward.rewardId == "102") {
+    if (reward.currency == CurrencyIndex::FishCoin) {
       game.GainMoney(MoneyType::FishCoin, engine::BigNumber(amount), kCause);
-    } else if (reward.rewardId == "103") {
+    } else if (reward.currency == CurrencyIndex::Catnip) {
       game.GainMoney(MoneyType::Catnip, engine::BigNumber(amount), kCause);
     } else if (reward.rewardId == "900") {
       Managers::TokenEvent().GainToken(trick_or_treat::kEventCode, static_cast<double>(amount), kCause, false);
     }
-    // Diamonds ("101") were granted by the server's answer already.
+    // Diamonds were granted by the server's answer already.
   }
   event_rewards::ShowRewards(_rewardList);
 }

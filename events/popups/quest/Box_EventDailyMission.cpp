@@ -4,6 +4,9 @@
 #include "core/AudioManager.h"
 #include "core/DeferredCallHelper.h"
 #include "core/Managers.h"
+#include "core/rewards/CurrencyIndex.h"
+#include "core/rewards/DiamondClaim.h"
+#include "core/rewards/RewardKind.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/utils/Random.h"
 #include "core/utils/StringUtility.h"
@@ -78,7 +81,8 @@ void Box_EventDailyMission::SetMission() {
   for (engine::ui::Text* t : _missionNameTMP) t->SetText(name);
   token_reward::SetIcon(_rewardIcon, GetRewardCode(_questData->Reward_Type, _questData->Reward_Id));
   if (_rewardValueTMP) {
-    if (_questData->Reward_Type == "Currency" && _questData->Reward_Id == "100")
+    if (rewards::KindOf(_questData->Reward_Type) == RewardKind::Currency &&
+        rewards::CurrencyOf(_questData->Reward_Id) == CurrencyIndex::Coin)
       _rewardValueTMP->SetText(TranslateHandler::ConvertTimeOneText(
           "Minutes", static_cast<double>(engine::text::ParseInt(_questData->Reward_Value).value_or(0))));
     else
@@ -87,13 +91,14 @@ void Box_EventDailyMission::SetMission() {
 }
 
 std::string Box_EventDailyMission::GetRewardCode(std::string_view type, std::string_view name) const {
-  if (type == "Currency") return rewards::InventoryCodeName(name);
-  if (type == "TokenEvent") {
+  const RewardKind kind = rewards::KindOf(type);
+  if (kind == RewardKind::Currency) return rewards::InventoryCodeName(name);
+  if (kind == RewardKind::TokenEvent) {
     std::string code(name);
     if (const auto at = code.find("Event"); at != std::string::npos) code.replace(at, 5, "EventCurrency");
     return code;
   }
-  if (type == "Randomgift") return "RandomGift";
+  if (kind == RewardKind::Randomgift) return "RandomGift";
   return {};
 }
 
@@ -135,40 +140,39 @@ void Box_EventDailyMission::GetReward() {
   const std::string& id = _questData->Reward_Id;
   const std::string& value = _questData->Reward_Value;
   const int64_t amount = engine::text::ParseInt(value).value_or(0);
+  const RewardKind kind = rewards::KindOf(type);
+  const CurrencyIndex currency = rewards::CurrencyOf(id);
   GameManager& game = Managers::Game();
-  if (type == "Currency" && id == "100") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Coin) {
     const engine::BigNumber coins = Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(amount);
     game.GainMoney(MoneyType::Coin, coins, cause);
     EarnComplete(RewardData{type, id, coins.ToString()});
-  } else if (type == "Currency" && id == "101") {
+  } else if (kind == RewardKind::Currency && currency == CurrencyIndex::Diamond) {
     const auto rows = Managers::EventDailyMission().GetUpdateDumpData(_panel->Index(), _panel->DailyNum(), _questNum, true);
     Dump dump = ServerManager::CreateDump("ED_Mission", RecordRowsToJson(rows));
     _pending = RewardData{type, id, value};
-    engine::Handle<engine::GameObject> owner(gameObject());
-    auto done = [owner] {
-      if (!owner) return;
-      if (auto* box = owner->GetComponent<Box_EventDailyMission>()) {
-        box->_claiming = false;
-        box->EarnComplete();
-      }
-    };
-    auto refused = [owner] {
-      if (!owner) return;
-      if (auto* box = owner->GetComponent<Box_EventDailyMission>()) box->_claiming = false;
-    };
-    _claiming = game.EarnDiamond("EventDailyMission", static_cast<int32_t>(amount), static_cast<double>(amount), cause,
-                                 std::move(dump), done, true, nullptr, refused);
-  } else if (type == "Currency" && (id == "102" || id == "103" || id == "104")) {
-    const MoneyType money = id == "102" ? MoneyType::FishCoin : id == "103" ? MoneyType::Catnip : MoneyType::Chur;
+    rewards::ClaimDiamonds(*this, &Box_EventDailyMission::_claiming,
+                           {.type = "EventDailyMission",
+                            .subId = static_cast<int32_t>(amount),
+                            .value = static_cast<double>(amount),
+                            .cause = cause,
+                            .dump = std::move(dump),
+                            .isEffect = true},
+                           [](Box_EventDailyMission& box) { box.EarnComplete(); });
+  } else if (kind == RewardKind::Currency && (currency == CurrencyIndex::FishCoin || currency == CurrencyIndex::Catnip ||
+                                              currency == CurrencyIndex::Chur)) {
+    const MoneyType money = currency == CurrencyIndex::FishCoin ? MoneyType::FishCoin
+                            : currency == CurrencyIndex::Catnip ? MoneyType::Catnip
+                                                                : MoneyType::Chur;
     game.GainMoney(money, engine::BigNumber::Parse(value).value_or(engine::BigNumber(0)), cause);
     EarnComplete(RewardData{type, id, value});
-  } else if (type == "Currency") {
-    if (const auto idx = engine::text::ParseInt(id)) game.GainPlayerItem(static_cast<int32_t>(*idx), cause, engine::BigNumber(amount));
+  } else if (kind == RewardKind::Currency) {
+    if (const auto idx = engine::text::ParseInt32(id)) game.GainPlayerItem(*idx, cause, engine::BigNumber(amount));
     EarnComplete(RewardData{type, id, value});
-  } else if (type == "TokenEvent") {
+  } else if (kind == RewardKind::TokenEvent) {
     Managers::TokenEvent().GainToken(_panel->EventCode(), static_cast<double>(amount), cause, false);
     EarnComplete(RewardData{type, id, value});
-  } else if (type == "Randomgift") {
+  } else if (kind == RewardKind::Randomgift) {
     std::vector<int32_t> gifts;
     for (const auto& row : Managers::Data().Model_PlayerInventoryList)
       if (row && (row->type == 1 || row->type == 2)) gifts.push_back(row->Index);

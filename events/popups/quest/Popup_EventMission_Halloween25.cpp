@@ -85,14 +85,14 @@ void Popup_EventMission_Halloween25::OnCompleteReward() {
   const auto first = reward.find('/');
   if (first == std::string::npos) return;
   const auto second = reward.find('/', first + 1);
-  const auto index = engine::text::ParseInt(reward.substr(first + 1, second == std::string::npos ? std::string::npos
+  const auto index = engine::text::ParseInt32(reward.substr(first + 1, second == std::string::npos ? std::string::npos
                                                                                                   : second - first - 1));
   if (!index) return;
-  const auto celeb = DataFinder::Guest().FindClientCelebIdxBy(static_cast<int32_t>(*index));
+  const auto celeb = DataFinder::Guest().FindClientCelebIdxBy(*index);
   if (!celeb) return;
   const bool owned = celeb->Celeb_Get;
   Managers::Game().GainCeleb(celeb->Index);
-  const Json_Model_Guest_Celeb row = DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*index));
+  const Json_Model_Guest_Celeb row = DataFinder::Guest().FindModelCelebBy(*index);
   UIManager& ui = Managers::UI();
   if (!owned) {
     const std::string name = row.CodeName;

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PopupFacility.h"
 #include "core/popups/StandInPopup.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardIcon.h"
 #include "core/rewards/RewardKind.h"
 #include "data/DataFinder.h"
@@ -144,8 +145,8 @@ std::string Box_TokenEventShop::GetRewardCode(std::string_view type, std::string
       token_reward::SetIcon(_categoryIcon, "Celeb");
       Scale(_categoryIcon, 0.35f);
     }
-    const auto idx = engine::text::ParseInt(name);
-    return idx ? DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*idx)).CodeName : std::string();
+    const auto idx = engine::text::ParseInt32(name);
+    return idx ? DataFinder::Guest().FindModelCelebBy(*idx).CodeName : std::string();
   }
   if (kind == RewardKind::ProfileImage) {
     Scale(_rewardIcon, 0.7f);
@@ -213,9 +214,10 @@ void Box_TokenEventShop::OnTryPurchase() {
   UIManager& ui = Managers::UI();
   if (Managers::TokenEvent().GetTokenEventValueBy(_eventCode) >= Price()) {
     bool isSlider = false;
-    if (_product->Products_Type == "Currency") {
-      isSlider = _product->Products_Index != "101";
-    } else if (_product->Products_Type == "Furniture") {
+    const RewardKind kind = rewards::KindOf(_product->Products_Type);
+    if (kind == RewardKind::Currency) {
+      isSlider = rewards::CurrencyOf(_product->Products_Index) != CurrencyIndex::Diamond;
+    } else if (kind == RewardKind::Furniture) {
       const auto row = DataFinder::Furniture().FindServerFurnitureBy(_product->Products_Index);
       isSlider = row && (row->Category == 3 || row->Category == 4 || row->Category == 5);
     }
@@ -248,25 +250,29 @@ void Box_TokenEventShop::Purchase(int count) {
   const TokenEvent_Products& p = *_product;
   const RewardKind kind = rewards::KindOf(p.Products_Type);
   const std::string& index = p.Products_Index;
+  const CurrencyIndex currency = rewards::CurrencyOf(index);
   GameManager& game = Managers::Game();
-  if (kind == RewardKind::Currency && index == "100") {
+  if (kind == RewardKind::Currency && currency == CurrencyIndex::Coin) {
     const engine::BigNumber coins =
         Managers::Cookware().GetCookwarePricePerMin() * engine::BigNumber(p.Products_Value * count);
     game.GainMoney(MoneyType::Coin, coins, kCause, nullptr, false, false, false);
     _rewardValue = coins.ToString();
-  } else if (kind == RewardKind::Currency && index == "101") {
+  } else if (kind == RewardKind::Currency && currency == CurrencyIndex::Diamond) {
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
     Dump dump = ServerManager::CreateDump(
         "TokenEvent", RecordRowsToJson(Managers::TokenEvent().GetUpdateDumpData(_eventCode, nullptr)));
     engine::Handle<engine::GameObject> owner(gameObject());
-    (void)game.EarnDiamond(
-        "TokenEvent_Purchase", 0, static_cast<double>(static_cast<int64_t>(p.Products_Value)), _eventCode + " Buy",
-        std::move(dump),
-        [owner] {
-          if (owner)
-            if (auto* box = owner->GetComponent<Box_TokenEventShop>()) box->EarnComplete();
-        },
-        true, nullptr);
+    DiamondEarn earn{.type = "TokenEvent_Purchase",
+                     .subId = 0,
+                     .value = static_cast<double>(static_cast<int64_t>(p.Products_Value)),
+                     .cause = _eventCode + " Buy",
+                     .dump = std::move(dump),
+                     .isEffect = true};
+    earn.done = [owner] {
+      if (owner)
+        if (auto* box = owner->GetComponent<Box_TokenEventShop>()) box->EarnComplete();
+    };
+    (void)game.EarnDiamond(std::move(earn));
     return;
   } else if (kind == RewardKind::Currency) {
     const double total = p.Products_Value * count;
@@ -281,7 +287,7 @@ void Box_TokenEventShop::Purchase(int count) {
     game.GainCustomize(index, kCause);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
   } else if (kind == RewardKind::Celeb) {
-    if (const auto idx = engine::text::ParseInt(index)) game.GainCeleb(static_cast<int32_t>(*idx));
+    if (const auto idx = engine::text::ParseInt32(index)) game.GainCeleb(*idx);
     _rewardValue = engine::text::FormatGeneral(p.Products_Value);
   } else if (kind == RewardKind::ProfileImage || kind == RewardKind::Profile) {
     // A portrait is unlocked, as the token popup's bonus ladder unlocks one.

@@ -77,7 +77,7 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
   };
   if (kind == RewardKind::Currency) {
     _itemName = rewards::InventoryCodeName(index);
-    _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
+    _itemIndex = engine::text::ParseInt32(index).value_or(-1);
     place(slider ? engine::Vector3{0, 216, 0} : engine::Vector3{0, 100, 0}, 2, true);
   } else if (kind == RewardKind::Furniture) {
     const auto row = DataFinder::Furniture().FindServerFurnitureBy(index);
@@ -88,7 +88,7 @@ void Panel_TokenEventShopItem::Init(const std::string& eventCode, Box_TokenEvent
     _itemName = row ? row->CodeName : std::string();
     place({0, 100, 0}, 1.2f, false);
   } else if (kind == RewardKind::Celeb) {
-    _itemIndex = static_cast<int>(engine::text::ParseInt(index).value_or(-1));
+    _itemIndex = engine::text::ParseInt32(index).value_or(-1);
     _itemName = DataFinder::Guest().FindModelCelebBy(_itemIndex).CodeName;
     place({-24, 152, 0}, 0.8f, false);
   } else if (_quantityTMP) {

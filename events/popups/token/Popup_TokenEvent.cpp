@@ -10,6 +10,7 @@
 #include "core/UIManager.h"
 #include "core/UpdateManager.h"
 #include "core/popups/PopupFacility.h"
+#include "core/rewards/CurrencyIndex.h"
 #include "core/rewards/RewardKind.h"
 #include "core/widgets/Category.h"
 #include "data/handlers/TranslateHandler.h"
@@ -288,13 +289,19 @@ void Popup_TokenEvent::GainBonusReward() {
     if (!owner) return;
     if (auto* popup = owner->GetComponent<Popup_TokenEvent>()) popup->EarnComplete();
   };
-  if (kind == RewardKind::Currency && id == "101") {
+  if (kind == RewardKind::Currency && rewards::CurrencyOf(id) == CurrencyIndex::Diamond) {
     TokenEvent_Bonus claimed = *_targetBonus;
     claimed.Bonus_Get = true;
     Dump dump = ServerManager::CreateDump(
         "TokenEvent", RecordRowsToJson(Managers::TokenEvent().GetUpdateDumpData(_eventCode, &claimed)));
     // A refusal keeps the guard for this opening: the bonus stays unclaimed.
-    (void)game.EarnDiamond("TokenEvent_Bonus", value, value, cause, std::move(dump), complete, true, nullptr);
+    (void)game.EarnDiamond({.type = "TokenEvent_Bonus",
+                            .subId = value,
+                            .value = static_cast<double>(value),
+                            .cause = cause,
+                            .dump = std::move(dump),
+                            .done = complete,
+                            .isEffect = true});
   } else if (kind == RewardKind::Furniture) {
     game.UpdateFurnitureQty(id, value, cause, true, false);
     EarnComplete();
@@ -305,7 +312,7 @@ void Popup_TokenEvent::GainBonusReward() {
     game.UnlockProfileImage(id, cause);
     EarnComplete();
   } else if (kind == RewardKind::Celeb) {
-    if (const auto idx = engine::text::ParseInt(id)) game.GainCeleb(static_cast<int32_t>(*idx));
+    if (const auto idx = engine::text::ParseInt32(id)) game.GainCeleb(*idx);
     EarnComplete();
   }
 }

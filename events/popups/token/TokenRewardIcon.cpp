@@ -56,9 +56,9 @@ std::string GetRewardCode(engine::ui::Image* icon, std::string_view type, std::s
   if (kind == RewardKind::Celeb) {
     Scale(icon, 0.5f);
     if (icon) icon->gameObject()->transform().SetLocalPosition({-14, 68, 0});
-    const auto idx = engine::text::ParseInt(name);
+    const auto idx = engine::text::ParseInt32(name);
     if (!idx) return {};
-    return DataFinder::Guest().FindModelCelebBy(static_cast<int32_t>(*idx)).CodeName;
+    return DataFinder::Guest().FindModelCelebBy(*idx).CodeName;
   }
   return {};
 }

@@ -255,15 +255,20 @@ void Popup_ResidentHouse::OnGainReward() {
       row->IsCompleted = true;
     }
   engine::Handle<Popup_ResidentHouse> self(this);
-  _isEarning = Managers::Game().EarnDiamond(
-      kRepeatReason, 0, kRepeatDiamonds, kCause, ServerManager::CreateDump("RHMission", RecordRowsToJson(missions)),
-      [self] {
-        if (Popup_ResidentHouse* me = self.Get()) me->EarnComplete();
-      },
-      true, _rewardBtn,
-      [self] {
-        if (Popup_ResidentHouse* me = self.Get()) me->_isEarning = false;
-      });
+  DiamondEarn earn{.type = kRepeatReason,
+                   .subId = 0,
+                   .value = kRepeatDiamonds,
+                   .cause = kCause,
+                   .dump = ServerManager::CreateDump("RHMission", RecordRowsToJson(missions)),
+                   .isEffect = true,
+                   .effectTarget = _rewardBtn};
+  earn.done = [self] {
+    if (Popup_ResidentHouse* me = self.Get()) me->EarnComplete();
+  };
+  earn.refused = [self] {
+    if (Popup_ResidentHouse* me = self.Get()) me->_isEarning = false;
+  };
+  _isEarning = Managers::Game().EarnDiamond(std::move(earn));
 }
 
 void Popup_ResidentHouse::EarnComplete() {

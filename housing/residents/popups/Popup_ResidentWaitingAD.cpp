@@ -53,7 +53,7 @@ void Popup_ResidentWaitingAD::PayAdvertSkip(const owed_grants::Grant& grant, eng
   const auto index = engine::text::ParseInt(grant.id);
   for (const auto& slot : Managers::Data().Client_ResidentSlotList)
     if (slot && index && slot->Index == *index) {
-      slot->SavedTime -= static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0));
+      slot->SavedTime -= engine::text::ParseInt32(grant.amount.ToString()).value_or(0);
       Managers::Data().Save(StorableDataType::ResidentSlot, false);
       return;
     }

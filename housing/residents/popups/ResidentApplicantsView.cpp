@@ -1,6 +1,7 @@
 #include "housing/residents/popups/ResidentApplicantsView.h"
 
 #include "core/Managers.h"
+#include "core/ObserverManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/FindInScenes.h"
 #include "housing/ResidentManager.h"
@@ -11,9 +12,14 @@
 
 void ResidentApplicantsView::OnEnable() {
   if (!Managers::Instance()) return;
+  Managers::Observer().eResidentSlotApplied.Add(this, &ResidentApplicantsView::UpdateState);
   Managers::Resident().UpdateResident();
   CreateBoxes();
   CheckTutorial();
+}
+
+void ResidentApplicantsView::OnDisable() {
+  if (Managers::Instance()) Managers::Observer().eResidentSlotApplied.Remove(this, &ResidentApplicantsView::UpdateState);
 }
 
 void ResidentApplicantsView::CreateBoxes() {

@@ -41,7 +41,7 @@ bool Box_Present::IsFavourite() const { return !_data.Gift_Guest.empty() && _dat
 
 int32_t Box_Present::ReadQty() const {
   if (!_client_playerinventory) return 0;
-  return static_cast<int32_t>(engine::text::ParseInt(_client_playerinventory->value).value_or(0));
+  return engine::text::ParseInt32(_client_playerinventory->value).value_or(0);
 }
 
 void Box_Present::CheckQuantity() {

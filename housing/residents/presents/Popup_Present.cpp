@@ -180,7 +180,7 @@ void Popup_Present::PayPresent(const owed_grants::Grant& grant, engine::GameObje
   const auto record = DataFinder::Resident().FindClientResidentBy(std::string_view(grant.id));
   if (!record) return;
   record->Give -= 1;
-  PresentLevelPanel::AddExperience(*record, static_cast<int32_t>(engine::text::ParseInt(grant.amount.ToString()).value_or(0)));
+  PresentLevelPanel::AddExperience(*record, engine::text::ParseInt32(grant.amount.ToString()).value_or(0));
   Managers::Data().Save(StorableDataType::Resident, false);
   if (grant.kind != kLessonPresentKind || Managers::Tutorial().TakeLessonGrant(TutorialManager::kResidentPresentFishCoins))
     Managers::Game().GainMoney(MoneyType::FishCoin, engine::BigNumber(kFishCoinPerLevel * record->Level), kMoneyCause,

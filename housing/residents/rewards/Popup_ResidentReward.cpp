@@ -149,15 +149,21 @@ void Popup_ResidentReward::GrantNext() {
   ServerManager::CarryCurrent(dump, StorableDataType::Resident);  // the level the reward is for
   engine::Handle<Popup_ResidentReward> self(this);
   _isGranting = true;
-  const bool asked = Managers::Game().EarnDiamond(
-      fmt::format("ResidentReward_Lv_{0}", level), _model_residentreward.Index, value, kCause, std::move(dump),
-      [self, level] {
-        if (Popup_ResidentReward* me = self.Get()) me->OnGranted(level);
-      },
-      _resident.Get() != nullptr, nullptr,
-      [self] {
-        if (Popup_ResidentReward* me = self.Get()) me->_isGranting = false;
-      });
+  DiamondEarn earn{.type = fmt::format("ResidentReward_Lv_{0}", level),
+                   .subId = _model_residentreward.Index,
+                   .value = static_cast<double>(value),
+                   .cause = kCause,
+                   .dump = std::move(dump),
+                   .isEffect = _resident.Get() != nullptr};
+  earn.done = [self, level] {
+    if (Popup_ResidentReward* me = self.Get())
+      me->OnGranted(level);
+  };
+  earn.refused = [self] {
+    if (Popup_ResidentReward* me = self.Get())
+      me->_isGranting = false;
+  };
+  const bool asked = Managers::Game().EarnDiamond(std::move(earn));
   if (!asked) {
     _isGranting = false;
     engine::Debug::LogWarning(fmt::format("[Gift] Reward not granted : Lv {0}", level));

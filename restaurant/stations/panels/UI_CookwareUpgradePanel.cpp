@@ -41,6 +41,7 @@ void UI_CookwareUpgradePanel::Awake() {
   Managers::Cookware().UpgradePanel = this;
   ObserverManager& hub = Managers::Observer();
   hub.eGainMoney.Add(this, &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
+  hub.eMoneyUseCheck.Add(this, &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
   if (engine::ui::Text* increase = _increaseTMP.Get()) {
     std::string text = TranslateHandler::ReadText("Cookware_Increase");
     Murkhollow::Utils::StringUtility::ReplaceAll(text, "Replace", "50");
@@ -61,6 +62,7 @@ void UI_CookwareUpgradePanel::OnDestroy() {
   if (!Managers::Instance()) return;
   ObserverManager& hub = Managers::Observer();
   hub.eGainMoney.Remove(this, &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
+  hub.eMoneyUseCheck.Remove(this, &UI_CookwareUpgradePanel::CheckAutoSelectedCook);
   hub.eShowPopup.Remove(this, &UI_CookwareUpgradePanel::Disable);
 }
 
