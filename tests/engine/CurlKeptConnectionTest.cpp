@@ -18,6 +18,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "support/EngineFixture.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ class KeepingServer {
   };
 
   KeepingServer() {
-    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    ::listen(listen_, 16);
+    listen_ = testing_support::ListenOnLoopback(16, port_);
     thread_ = std::thread([this] { Serve(); });
   }
   ~KeepingServer() {

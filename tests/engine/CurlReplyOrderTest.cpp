@@ -17,6 +17,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "support/EngineFixture.h"
+#include "support/Loopback.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ namespace {
 class LateFirstServer {
  public:
   explicit LateFirstServer(int together) : together_(together) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    ::listen(listen_, 8);
+    listen_ = testing_support::ListenOnLoopback(8, port_);
     thread_ = std::thread([this] { Serve(); });
   }
   ~LateFirstServer() {
