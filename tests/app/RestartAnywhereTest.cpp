@@ -1173,8 +1173,8 @@ TEST_P(DelayRestartTest, AKillInsideAGrantsDelayEndsAsTheStepPlayedOut) {
 }
 
 // The opening lesson killed after its shop draw, then killed again in the start after it, just
-// after that start's check reset the lesson for its replay (its lines saved all open, its steps
-// not yet restored): the lesson still ends with one draw, as the uncut run.
+// after that start's check reset the lesson for its replay (its lines saved open, no step's restore
+// run): the lesson ends with one draw, as the uncut run.
 TEST(LessonReplayRestartTest, TheOpeningLessonKilledAfterItsDrawAndAgainAfterTheReplaysResetEndsAsTheUncutOne) {
   const std::string script = ReadFile(std::string(TOWN_SOURCE_DIR) + "/content/scripts/follow_opening.txt");
   ASSERT_FALSE(script.empty());

@@ -384,8 +384,8 @@ TEST_F(OpeningLessonTest, AQuitWhileStepThreeWaitsForItsUpgradesReplaysStepThree
 }
 
 // The lesson cut after its shop draw, then cut again just after the restart's check reset the
-// range (its lines saved all open, its steps not yet restored): the start after that still knows
-// the range was begun, and step 05 puts the draw's furniture and count back before drawing again.
+// range (its lines saved open, no step's restore run): the start after that knows the range was
+// begun, and step 05 puts the draw's furniture and count back before drawing again.
 TEST_F(OpeningLessonTest, ARangeResetByACutStartStillReplaysItsRestoresAtTheStartAfterIt) {
   ClearSteps({"00", "01", "02", "03", "04"});
   SetLine("Tutorial_05_Content_00", true);
