@@ -22,8 +22,10 @@ namespace {
 
 // Texts above this size are not kept to compare the next write with.
 constexpr std::size_t kMaxKeptText = 256 * 1024;
-// A file's text waits under its name and this ending until it is renamed into place.
+// A file outside the data folder waits under its name and this ending until it is renamed into
+// place; one inside it waits in a spare file of the aside folder (see AsidePath).
 constexpr const char* kAsideSuffix = ".tmp";
+constexpr const char* kAsideFolder = "commit-aside";
 constexpr const char* kJournalName = "commit-journal.json";
 
 int64_t ModifiedNs(const struct stat& st) {
@@ -92,23 +94,29 @@ std::string HashOf(std::string_view text) {
 
 // Puts the text written at aside in path's place. A file there is swapped with it (a rename over
 // a file makes the file system write the new file's data out first, and a swap does not) and its
-// old text then removed; with no file there, or where the file system cannot swap, it is a rename.
-bool PutInPlace(const std::string& aside, const std::string& path) {
+// old text then removed, or kept in the aside when that is a spare. With no file
+// there, or where the file system cannot swap, it is a rename.
+bool PutInPlace(const std::string& aside, const std::string& path, bool keepAside) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return false;  // a folder or the like is never replaced
     if (::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-      ::unlink(aside.c_str());
+      if (!keepAside) ::unlink(aside.c_str());
       return true;
     }
   }
   return ::rename(aside.c_str(), path.c_str()) == 0;
 }
 
+// What an ended commit leaves in its journal, padded with spaces to the journal's length.
+constexpr std::string_view kEndedJournal = R"({"renames":[]})";
+
 }  // namespace
 
 void FileSystem::SetPersistentDataPath(std::string path) {
   root_ = std::move(path);
+  asidePaths_.clear();
+  madeFolders_.clear();
   std::error_code ec;
   fs::create_directories(root_, ec);
   FinishJournal();
@@ -165,7 +173,9 @@ bool FileSystem::Holds(const std::string& path, std::string_view text) const {
 }
 
 bool FileSystem::WriteAside(const std::string& temp, std::string_view text, Stamp& stamp) {
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A spare is written over and then cut to the text's length: emptied first, the file system
+  // would write it out to the disk at its close.
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   auto fail = [&] {
     ::unlink(temp.c_str());
@@ -181,6 +191,10 @@ bool FileSystem::WriteAside(const std::string& temp, std::string_view text, Stam
     done += static_cast<std::size_t>(n);
   }
   struct stat st {};
+  if (::fstat(fd, &st) != 0 || (st.st_size > static_cast<off_t>(text.size()) && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0)) {
+    ::close(fd);
+    return fail();
+  }
   stamp = Stamp{};
   if (::fstat(fd, &st) == 0)
     stamp = Stamp{static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size), ModifiedNs(st), true};
@@ -198,10 +212,10 @@ void FileSystem::Remember(const std::string& path, std::string_view text, const 
 
 bool FileSystem::Replace(const std::string& path, std::string_view text) {
   if (Holds(path, text)) return true;
-  const std::string temp = path + kAsideSuffix;
+  std::string temp;
   Stamp stamp;
-  if (!WriteAside(temp, text, stamp)) return false;
-  if (!PutInPlace(temp, path)) {
+  if (!WriteAsideFor(path, text, stamp, temp)) return false;
+  if (!PutInPlace(temp, path, KeepsAside(temp))) {
     ::unlink(temp.c_str());
     return false;
   }
@@ -217,18 +231,71 @@ void FileSystem::EndBatch() {
 
 std::string FileSystem::JournalPath() const { return root_.empty() ? std::string() : root_ + "/" + kJournalName; }
 
-bool FileSystem::WriteJournal(const std::vector<Aside>& files) const {
+std::string FileSystem::AsideFolder() const { return root_.empty() ? std::string() : root_ + "/" + kAsideFolder; }
+
+std::string FileSystem::AsidePath(const std::string& path) {
+  if (const auto it = asidePaths_.find(path); it != asidePaths_.end()) return it->second;
+  std::string beside = path + kAsideSuffix;
+  std::error_code ec;
+  // A file whose folder is missing cannot be written: nothing is made for it.
+  if (root_.empty() || !Within(path, root_) || !fs::is_directory(fs::path(path).parent_path(), ec)) return beside;
+  const fs::path spare = fs::path(AsideFolder()) / InJournal(path, root_);
+  const std::string folder = spare.parent_path().string();
+  if (!madeFolders_.count(folder)) {
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) return beside;
+    madeFolders_.insert(folder);
+  }
+  return asidePaths_.emplace(path, spare.string()).first->second;
+}
+
+bool FileSystem::KeepsAside(const std::string& aside) const {
+  const std::string folder = AsideFolder() + "/";
+  return !root_.empty() && aside.compare(0, folder.size(), folder) == 0;
+}
+
+bool FileSystem::WriteAsideFor(const std::string& path, std::string_view text, Stamp& stamp, std::string& aside) {
+  aside = AsidePath(path);
+  if (WriteAside(aside, text, stamp)) return true;
+  if (!KeepsAside(aside)) return false;
+  // The spare's folder went behind this object's back: made again, or the text waits beside the file.
+  asidePaths_.erase(path);
+  madeFolders_.clear();
+  aside = AsidePath(path);
+  if (WriteAside(aside, text, stamp)) return true;
+  aside = path + kAsideSuffix;
+  return WriteAside(aside, text, stamp);
+}
+
+bool FileSystem::WriteJournal(const std::vector<Aside>& files) {
   Journal journal;
   for (const Aside& a : files)
     journal.renames.push_back(
         {InJournal(a.temp, root_), InJournal(a.path, root_), static_cast<int64_t>(a.text.size()), HashOf(a.text)});
+  // Written whole aside and swapped in: a start never reads half a journal.
   const std::string path = JournalPath();
-  const std::string temp = path + kAsideSuffix;
+  std::string temp;
   Stamp stamp;
-  if (!WriteAside(temp, json::ToJson(journal), stamp)) return false;
-  if (::rename(temp.c_str(), path.c_str()) == 0) return true;
+  if (!WriteAsideFor(path, json::ToJson(journal), stamp, temp)) return false;
+  if (PutInPlace(temp, path, KeepsAside(temp))) return true;
   ::unlink(temp.c_str());
   return false;
+}
+
+void FileSystem::ClearJournal() {
+  // Written over in one write rather than removed, so the next commit swaps its journal in without
+  // making a file; its length is kept, as a file cut short is written out to the disk.
+  const std::string path = JournalPath();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  struct stat st {};
+  bool cleared = false;
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size >= static_cast<off_t>(kEndedJournal.size())) {
+    std::string text(kEndedJournal);
+    text.resize(static_cast<std::size_t>(st.st_size), ' ');
+    cleared = ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+  }
+  if (fd >= 0) ::close(fd);
+  if (!cleared) ::unlink(path.c_str());
 }
 
 void FileSystem::Commit() {
@@ -251,8 +318,8 @@ void FileSystem::Commit() {
   std::vector<Aside> asides;
   for (Held& h : held) {
     if (Holds(h.path, h.text)) continue;
-    Aside aside{h.path, h.path + kAsideSuffix, std::move(h.text), {}};
-    if (WriteAside(aside.temp, aside.text, aside.stamp))
+    Aside aside{h.path, {}, std::move(h.text), {}};
+    if (WriteAsideFor(aside.path, aside.text, aside.stamp, aside.temp))
       asides.push_back(std::move(aside));
     else
       cannotWrite(aside.path, std::move(aside.text));
@@ -276,7 +343,7 @@ void FileSystem::Commit() {
   for (std::size_t i = 0; i < asides.size(); ++i) {
     probe(static_cast<int>(i) + 1);
     Aside& a = asides[i];
-    if (!PutInPlace(a.temp, a.path)) {
+    if (!PutInPlace(a.temp, a.path, KeepsAside(a.temp))) {
       ::unlink(a.temp.c_str());
       cannotWrite(a.path, std::move(a.text));
       continue;
@@ -285,7 +352,7 @@ void FileSystem::Commit() {
     Remember(a.path, a.text, a.stamp);
   }
   probe(static_cast<int>(asides.size()) + 1);
-  if (journaled) ::unlink(JournalPath().c_str());
+  if (journaled) ClearJournal();
 }
 
 void FileSystem::FinishJournal() {
@@ -299,6 +366,8 @@ void FileSystem::FinishJournal() {
     ::unlink(path.c_str());
     return;
   }
+  // The journal of a commit that ended.
+  if (journal.renames.empty()) return;
   int renamed = 0;
   auto holdsNew = [](const std::string& path, const JournalRename& r) {
     std::ifstream in(path, std::ios::binary);
@@ -316,7 +385,7 @@ void FileSystem::FinishJournal() {
       ::unlink(aside.c_str());
       continue;
     }
-    if ((r.hash.empty() || holdsNew(aside, r)) && PutInPlace(aside, file))
+    if ((r.hash.empty() || holdsNew(aside, r)) && PutInPlace(aside, file, false))
       ++renamed;
     else
       Debug::LogError("[Files] Could not finish the commit's write of " + file);
@@ -350,6 +419,10 @@ bool FileSystem::CreateDirectory(const std::string& path) {
 bool FileSystem::DeleteDirectory(const std::string& path) {
   DropHeldUnder(path);
   std::error_code ec;
+  // The spares of its files go with it.
+  if (!root_.empty() && Within(path, root_)) fs::remove_all(AsideFolder() + "/" + InJournal(path, root_), ec);
+  asidePaths_.clear();
+  madeFolders_.clear();
   fs::remove_all(path, ec);
   return !fs::exists(path, ec);
 }
@@ -359,6 +432,7 @@ bool FileSystem::DeleteFile(const std::string& path) {
   DropHeld(path);
   written_.erase(path);
   std::error_code ec;
+  if (const auto spare = asidePaths_.find(path); spare != asidePaths_.end()) fs::remove(spare->second, ec);
   const bool removed = fs::remove(path, ec);
   return held || removed;
 }

@@ -3,13 +3,15 @@
 // renamed into place, so a failed or interrupted write leaves the old file whole. A write of the
 // bytes a file already holds (as this object last wrote it, untouched since) replaces nothing. The
 // new file is swapped with the old one, which is then removed, where the file system can swap.
+// Inside the data folder the temporary file is a spare kept for each file in "commit-aside"
+// (holding the file's previous text once swapped), so a save makes and removes no file on the disk.
 //
 // Writes inside a batch (the host opens one for each frame, for each outside input handled
 // between frames, and for each pause, resume and quit) are held and made when the batch ends,
 // each file once with the last text written to it. Reads, listings and deletes inside the batch
 // see the held writes. The end commits them as one: every file is written aside, then a journal
 // naming the renames is put in the data folder, then the files are renamed into place and the
-// journal removed. A process ended anywhere in that leaves the files all as they were (no
+// journal marked ended. A process ended anywhere in that leaves the files all as they were (no
 // journal yet) or a journal that the next SetPersistentDataPath finishes before anything is read.
 // A commit of one file, or without a data folder, needs no journal. Nothing is flushed to the
 // disk: the commit holds against the process ending, not against the device losing power.
@@ -63,8 +65,10 @@ class FileSystem {
   // their number + 1 once all are, before the journal is removed. files: the paths in order.
   using CommitProbe = std::function<void(int point, const std::vector<std::string>& files)>;
   void SetCommitProbe(CommitProbe probe) { commitProbe_ = std::move(probe); }
-  // The journal of an unfinished commit in the data folder.
+  // The journal of an unfinished commit in the data folder (missing, or naming no renames: none).
   std::string JournalPath() const;
+  // Where a write of path waits until it is put in place.
+  std::string AsidePath(const std::string& path);
 
   // Test hook: the next write to this path fails (once per call).
   void FailNextWrite(const std::string& path);
@@ -101,12 +105,18 @@ class FileSystem {
   bool Replace(const std::string& path, std::string_view text);
   // Whether path holds text as this object last wrote it, untouched since.
   bool Holds(const std::string& path, std::string_view text) const;
-  // Writes text to a new file temp; false (and no file) when it cannot.
+  // Writes text to the file temp, made or written over; false (and no file) when it cannot.
   static bool WriteAside(const std::string& temp, std::string_view text, Stamp& stamp);
+  // Writes text aside for path, naming the file written in aside.
+  bool WriteAsideFor(const std::string& path, std::string_view text, Stamp& stamp, std::string& aside);
+  std::string AsideFolder() const;
+  // Whether an aside file is a spare, kept once its text is put in place.
+  bool KeepsAside(const std::string& aside) const;
   void Remember(const std::string& path, std::string_view text, const Stamp& stamp);
   // The held writes as one commit; one that cannot be written aside stays held or is given up.
   void Commit();
-  bool WriteJournal(const std::vector<Aside>& files) const;
+  bool WriteJournal(const std::vector<Aside>& files);
+  void ClearJournal();
   // Renames what an ended process's journal names into place and removes the journal.
   void FinishJournal();
   const Held* FindHeld(const std::string& path) const;
@@ -123,6 +133,8 @@ class FileSystem {
   std::set<std::string> failedOnce_;  // the held writes that failed at the last batch's end
   CommitProbe commitProbe_;
   std::map<std::string, Written> written_;
+  std::map<std::string, std::string> asidePaths_;  // by file
+  std::set<std::string> madeFolders_;  // of the spares
 };
 
 // The default data folder: $XDG_DATA_HOME/cat-town or ~/.local/share/cat-town.

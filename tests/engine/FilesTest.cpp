@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
@@ -24,6 +26,12 @@ class Files : public testing_support::EngineTest {
   engine::FileSystem& files() { return engine().files; }
   std::string InData(const std::string& name) { return files().PersistentDataPath() + "/" + name; }
 };
+
+// A journal names an unfinished commit when it names a file; an ended commit leaves it naming none.
+bool Pending(const std::string& journal) {
+  std::ifstream in(journal);
+  return std::string(std::istreambuf_iterator<char>(in), {}).find("\"file\"") != std::string::npos;
+}
 
 TEST_F(Files, DataFolderIsMadeAndReported) {
   EXPECT_TRUE(files().DirectoryExists(files().PersistentDataPath()));
@@ -179,7 +187,7 @@ TEST_F(Files, AHeldWriteThatCannotBeMadeAsideWaitsOneMoreBatchAndTheOthersCommit
   EXPECT_EQ(files().ReadAllText(later), "3") << "written after the failed one, it commits with the first";
   EXPECT_TRUE(files().Exists(failing)) << "held for the next batch";
   EXPECT_TRUE(LogContains("[Files] Could not write " + failing + "; it waits for the next frame"));
-  EXPECT_FALSE(fs::exists(files().JournalPath()));
+  EXPECT_FALSE(Pending(files().JournalPath()));
 
   // The folder back, the next batch's end makes it.
   ASSERT_TRUE(files().CreateDirectory(folder));
@@ -248,7 +256,7 @@ TEST_F(Files, ACommitKilledAnywhereLeavesItsFilesAllAsTheyWereOrAllNewAtTheNextS
     } else {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    EXPECT_EQ(fs::exists(files().JournalPath()), point >= 1 && point <= 4);
+    EXPECT_EQ(Pending(files().JournalPath()), point >= 1 && point <= 4);
     StopHost();
     StartHost();
     const std::vector<std::string> want = texts(point == 0 ? "old" : "new");
@@ -258,7 +266,7 @@ TEST_F(Files, ACommitKilledAnywhereLeavesItsFilesAllAsTheyWereOrAllNewAtTheNextS
         EXPECT_FALSE(fs::exists(paths[i] + ".tmp"));
       }
     }
-    EXPECT_FALSE(fs::exists(files().JournalPath()));
+    EXPECT_FALSE(Pending(files().JournalPath()));
     EXPECT_EQ(LogContains("[Files] Finished the commit an ended run left"), point >= 1 && point <= 4);
   }
 }
@@ -283,19 +291,23 @@ TEST_P(CommitLeftBetweenSteps, TheNextStartLeavesEveryFileNewAndNothingAside) {
   const int status = CommitKilledAt(files(), 2, {{a, "new a"}, {b, "new b"}});
   ASSERT_TRUE(WIFSIGNALED(status)) << status;
   ASSERT_EQ(files().ReadAllText(b), "old b");
+  const std::string aside = files().AsidePath(b);
   if (c.swapped) {
     fs::rename(b, b + ".was");
-    fs::rename(b + ".tmp", b);
-    fs::rename(b + ".was", b + ".tmp");
+    fs::rename(aside, b);
+    fs::rename(b + ".was", aside);
   }
-  if (c.oldJournal) std::ofstream(files().JournalPath()) << R"({"renames":[{"aside":"b.json.tmp","file":"b.json"}]})";
+  if (c.oldJournal)
+    std::ofstream(files().JournalPath()) << R"({"renames":[{"aside":")"
+                                          << fs::relative(aside, files().PersistentDataPath()).generic_string()
+                                          << R"(","file":"b.json"}]})";
   StopHost();
   StartHost();
   EXPECT_EQ(files().ReadAllText(a), "new a");
   EXPECT_EQ(files().ReadAllText(b), "new b");
   EXPECT_FALSE(fs::exists(a + ".tmp"));
-  EXPECT_FALSE(fs::exists(b + ".tmp"));
-  EXPECT_FALSE(fs::exists(files().JournalPath()));
+  EXPECT_FALSE(fs::exists(aside)) << "what was aside is put in place or removed";
+  EXPECT_FALSE(Pending(files().JournalPath()));
   EXPECT_FALSE(LogContains("[Files] Could not finish"));
 }
 
@@ -318,7 +330,7 @@ TEST_F(Files, AJournalLeftInAFolderMovedWholeIsFinishedInItsNewPlaceAndAnUnreada
   after.SetPersistentDataPath(now.string());
   EXPECT_EQ(after.ReadAllText((now / "a.json").string()), "new a");
   EXPECT_EQ(after.ReadAllText((now / "b.json").string()), "new b");
-  EXPECT_FALSE(fs::exists(after.JournalPath()));
+  EXPECT_FALSE(Pending(after.JournalPath()));
 
   // A journal that is no journal is removed and names nothing; the files stay as they are.
   { std::ofstream(after.JournalPath()) << "{not json"; }
@@ -326,8 +338,47 @@ TEST_F(Files, AJournalLeftInAFolderMovedWholeIsFinishedInItsNewPlaceAndAnUnreada
   engine::FileSystem again;
   again.SetPersistentDataPath(now.string());
   EXPECT_EQ(again.ReadAllText((now / "a.json").string()), "new a");
-  EXPECT_FALSE(fs::exists(again.JournalPath()));
+  EXPECT_FALSE(Pending(again.JournalPath()));
   EXPECT_TRUE(LogContains("[Files] The commit journal " + again.JournalPath() + " cannot be read; it is removed"));
+}
+
+TEST_F(Files, TheSpareAFileIsWrittenInIsKeptBetweenWritesAndGoesWithItsFolder) {
+  ASSERT_TRUE(files().CreateDirectory(InData("JsonData/Dump")));
+  const std::string a = InData("JsonData/Dump/a.json"), b = InData("JsonData/Dump/b.json");
+  const std::string spare = files().AsidePath(a);
+  EXPECT_NE(spare, a + ".tmp");
+  EXPECT_FALSE(fs::path(spare).parent_path() == fs::path(a).parent_path()) << "never listed with the records";
+  auto inode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  for (const char* text : {"first", "second", "third"}) {
+    engine::FileSystem::Batch batch(files());
+    files().WriteAllText(a, std::string(text) + " a");
+    files().WriteAllText(b, std::string(text) + " b");
+  }
+  EXPECT_EQ(files().ReadAllText(a), "third a");
+  EXPECT_EQ(files().ListFiles(InData("JsonData/Dump")), (std::vector<std::string>{a, b}));
+  std::ifstream in(spare);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "second a") << "the text it replaced";
+  EXPECT_TRUE(fs::is_regular_file(files().JournalPath()));
+  EXPECT_FALSE(Pending(files().JournalPath()));
+  // The two files trade places: the next write makes no new file, and a shorter text is cut to length.
+  const auto inodes = std::set<ino_t>{inode(a), inode(spare)};
+  ASSERT_TRUE(files().WriteAllText(a, "4"));
+  EXPECT_EQ((std::set<ino_t>{inode(a), inode(spare)}), inodes);
+  EXPECT_EQ(files().ReadAllText(a), "4");
+
+  // The spare's folder removed behind the object's back: the write still goes through.
+  fs::remove_all(fs::path(spare).parent_path());
+  ASSERT_TRUE(files().WriteAllText(a, "fifth a"));
+  EXPECT_EQ(files().ReadAllText(a), "fifth a");
+  // Deleting the folder deletes its files' spares.
+  ASSERT_TRUE(files().DeleteDirectory(InData("JsonData/Dump")));
+  EXPECT_FALSE(fs::exists(fs::path(spare).parent_path()));
+  ASSERT_TRUE(files().CreateDirectory(InData("JsonData/Dump")));
+  ASSERT_TRUE(files().WriteAllText(a, "sixth a"));
+  EXPECT_EQ(files().ReadAllText(a), "sixth a");
 }
 
 TEST_F(Files, AnInputBetweenFramesCommitsWhatItWritesAsOne) {
