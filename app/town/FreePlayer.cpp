@@ -404,10 +404,11 @@ std::string FreePlayer::TapInTown(engine::GameObject& target, const std::string&
   move.y = std::clamp(move.y, -maxY, maxY);
   if (std::abs(move.x) < 4 && std::abs(move.y) < 4) return {};
   // The finger goes down where no control is.
+  const engine::ui::RaycastSnapshot ui;
   for (const float up : {0.0f, 0.15f, -0.15f, 0.3f}) {
     const engine::Vector2 from{middle.x - move.x * 0.5f, middle.y - move.y * 0.5f + engine::Screen::height() * up};
     const engine::Vector2 to{from.x + move.x, from.y + move.y};
-    if (engine::ui::EventSystem::TopmostAt(from)) continue;
+    if (ui.TopmostAt(from)) continue;
     _drag.Start(from, to, kPanSeconds, delta);
     return "free: looked towards " + what;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -71,6 +72,8 @@ bool TapWorld(const engine::GameObject& object, bool reaching) {
       return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
     });
   }
+  // Nothing changes between the probes: the UI is walked once, at the first.
+  std::optional<engine::ui::RaycastSnapshot> ui;
   for (const engine::Vector2 offset : offsets) {
     const engine::Vector2 at{centre.x + offset.x, centre.y + offset.y};
     if (collider && !collider->OverlapPoint(at)) continue;
@@ -79,7 +82,8 @@ bool TapWorld(const engine::GameObject& object, bool reaching) {
     if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(engine::Screen::width()) ||
         screen.y > static_cast<float>(engine::Screen::height()))
       continue;
-    if (engine::ui::EventSystem::TopmostAt(screen)) continue;
+    if (!ui) ui.emplace();
+    if (ui->TopmostAt(screen)) continue;
     if (touches && !GoesTo(*touches, at, object)) continue;
     engine::TouchInjector::Tap(screen);
     return true;

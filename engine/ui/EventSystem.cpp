@@ -124,7 +124,19 @@ class PointerProcessor {
 
 PointerProcessor& Processor() { return Engine::Get().Service<PointerProcessor>(); }
 
-void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResult>& out, bool inCanvas = false) {
+// The first graphic of the object that takes touches, or null: the object's graphics share its
+// rectangle, so it is the one a touch inside that rectangle hits.
+Graphic* TouchedGraphic(const GameObject& go) {
+  for (const auto& c : go.components())
+    if (auto* g = ComponentCast<Graphic>(c.get()); g && g->TakesRaycasts()) return g;
+  return nullptr;
+}
+
+// Walks go and what lies under it in drawing order, keeping in out what can take a touch. With a
+// point, only the objects hit there are kept, and a clipping view's content is walked only when the
+// point is inside the view; without one, everything that could be hit is kept with its clipping views.
+void Collect(GameObject* go, const Vector2* point, int& depth, int clip, RaycastSnapshot::Parts& out,
+             bool inCanvas = false) {
   if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
   const auto* raycaster = go->GetComponent<GraphicRaycaster>();
   if (raycaster && !raycaster->enabled()) return;
@@ -132,12 +144,12 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
   const bool canvasHere = go->GetComponent<Canvas>() != nullptr;
   if (canvasHere && !inCanvas && !raycaster) return;
   ++depth;
-  for (const auto& c : go->components()) {
-    auto* g = ComponentCast<Graphic>(c.get());
-    if (!g || !g->Raycast(point)) continue;
-    const Canvas* canvas = g->canvas();
-    out.push_back({go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth});
-    break;  // one graphic per object
+  if (Graphic* g = TouchedGraphic(*go)) {
+    const Rect rect = ScreenRectOf(*go);
+    if (!point || rect.Contains(*point)) {
+      const Canvas* canvas = g->canvas();
+      out.hits.push_back({{go, g, canvas ? canvas->EffectiveSortingOrder() : 0, depth}, rect, clip});
+    }
   }
   // A scroll view or a paged view shows its content only inside its own rectangle: what lies
   // outside (the pages beside the current one) takes no touch.
@@ -145,9 +157,28 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
   const auto* paged = go->GetComponent<PageSnapView>();
   if ((scroll && scroll->enabled()) || (paged && paged->enabled())) {
     const Rect view = ScreenRectOf(*go);
-    if (point.x < view.x || point.y < view.y || point.x > view.x + view.width || point.y > view.y + view.height) return;
+    if (point && !view.Contains(*point)) return;
+    if (!point) {
+      out.clips.push_back({view, clip});
+      clip = static_cast<int>(out.clips.size()) - 1;
+    }
   }
-  for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, out, inCanvas || canvasHere);
+  for (std::size_t i = 0; i < go->childCount(); ++i) Collect(go->child(i), point, depth, clip, out, inCanvas || canvasHere);
+}
+
+void CollectScenes(const Vector2* point, RaycastSnapshot::Parts& out) {
+  int depth = 0;
+  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
+    if (!s) continue;
+    // Roots may be added while walking (nothing here adds any); index access stays valid.
+    for (std::size_t i = 0; i < s->roots().size(); ++i) Collect(s->roots()[i].get(), point, depth, -1, out);
+  }
+}
+
+// Whether a is drawn over b.
+bool Above(const RaycastResult& a, const RaycastResult& b) {
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+  return a.depth > b.depth;
 }
 
 }  // namespace
@@ -155,18 +186,27 @@ void Collect(GameObject* go, Vector2 point, int& depth, std::vector<RaycastResul
 void EventSystem::Ensure() { Processor(); }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+  RaycastSnapshot::Parts parts;
+  CollectScenes(&screenPoint, parts);
   std::vector<RaycastResult> out;
-  int depth = 0;
-  for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
-    if (!s) continue;
-    // Roots may be added while walking (nothing here adds any); index access stays valid.
-    for (std::size_t i = 0; i < s->roots().size(); ++i) Collect(s->roots()[i].get(), screenPoint, depth, out);
-  }
-  std::stable_sort(out.begin(), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-    return a.depth > b.depth;
-  });
+  out.reserve(parts.hits.size());
+  for (const auto& hit : parts.hits) out.push_back(hit.result);
+  std::stable_sort(out.begin(), out.end(), Above);
   return out;
+}
+
+RaycastSnapshot::RaycastSnapshot() { CollectScenes(nullptr, parts_); }
+
+GameObject* RaycastSnapshot::TopmostAt(Vector2 screenPoint) const {
+  const RaycastResult* top = nullptr;
+  for (const auto& hit : parts_.hits) {
+    if (!hit.rect.Contains(screenPoint) || (top && !Above(hit.result, *top))) continue;
+    bool shown = true;
+    for (int c = hit.clip; c >= 0 && shown; c = parts_.clips[static_cast<std::size_t>(c)].parent)
+      shown = parts_.clips[static_cast<std::size_t>(c)].view.Contains(screenPoint);
+    if (shown) top = &hit.result;
+  }
+  return top ? top->gameObject : nullptr;
 }
 
 GameObject* EventSystem::TopmostAt(Vector2 screenPoint) {

@@ -17,6 +17,7 @@
 // Touches are processed right after the frame's input is applied, before the components' Update.
 #include <vector>
 
+#include "engine/camera/Rect.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -52,6 +53,33 @@ class EventSystem {
   // A complete press (down, up, click) of the topmost hit at the point, at once; returns the
   // object whose click handler took it, or null.
   static GameObject* PressAt(Vector2 screenPoint);
+};
+
+// The UI's touchable graphics as they stand, walked once, for hit tests at many points while
+// nothing changes (a probe of where a finger could go): TopmostAt gives what
+// EventSystem::TopmostAt would at that moment.
+class RaycastSnapshot {
+ public:
+  RaycastSnapshot();
+  GameObject* TopmostAt(Vector2 screenPoint) const;
+
+  // What a walk keeps: the objects that can be hit, each under its innermost clipping view.
+  struct Parts {
+    struct Hit {
+      RaycastResult result;
+      Rect rect;
+      int clip = -1;
+    };
+    struct Clip {
+      Rect view;
+      int parent = -1;
+    };
+    std::vector<Hit> hits;
+    std::vector<Clip> clips;
+  };
+
+ private:
+  Parts parts_;
 };
 
 // The first enabled component implementing I on the object or its parents; owner receives its object.

@@ -10,12 +10,15 @@ RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponen
 
 Canvas* Graphic::canvas() const { return CanvasOf(*gameObject()); }
 
-bool Graphic::Raycast(Vector2 screenPoint) const {
+bool Graphic::TakesRaycasts() const {
   if (!raycastTarget || !IsActiveAndEnabled()) return false;
   const Canvas* c = canvas();
   if (!c || !c->IsActiveAndEnabled() || c->renderMode == RenderMode::WorldSpace) return false;
-  if (!GroupsBlockRaycasts(*gameObject())) return false;
-  return ScreenRectOf(*gameObject()).Contains(screenPoint);
+  return GroupsBlockRaycasts(*gameObject());
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+  return TakesRaycasts() && ScreenRectOf(*gameObject()).Contains(screenPoint);
 }
 
 }  // namespace engine::ui

@@ -30,6 +30,8 @@ class Graphic : public Component {
   // Whether a touch at the screen point hits this graphic: active and enabled, a raycast target,
   // inside its rectangle, under an enabled canvas, and not switched off by a canvas group.
   bool Raycast(Vector2 screenPoint) const;
+  // The same, wherever the point: active and enabled, a raycast target, and so on.
+  bool TakesRaycasts() const;
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
 };

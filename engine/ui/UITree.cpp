@@ -20,10 +20,14 @@
 namespace engine::ui {
 namespace {
 
-void FindNamed(GameObject* go, std::string_view name, std::vector<GameObject*>& out) {
-  if (go->IsDestroyRequested()) return;
-  if (go->name() == name) out.push_back(go);
-  for (std::size_t i = 0; i < go->childCount(); ++i) FindNamed(go->child(i), name, out);
+// Visits the objects named name below go, depth first, until visit returns true; true then.
+template <class Visit>
+bool FindNamed(GameObject* go, std::string_view name, Visit& visit) {
+  if (go->IsDestroyRequested()) return false;
+  if (go->name() == name && visit(go)) return true;
+  for (std::size_t i = 0; i < go->childCount(); ++i)
+    if (FindNamed(go->child(i), name, visit)) return true;
+  return false;
 }
 
 std::string Number(float v) { return text::FormatGeneral(v); }
@@ -139,17 +143,23 @@ GameObject* Walk(GameObject* from, std::string_view path) {
 GameObject* FindUIObject(std::string_view path) {
   const std::size_t slash = path.find('/');
   const std::string_view first = path.substr(0, slash);
-  std::vector<GameObject*> named;
+  // The first object so named whose path leads to an active object, else the first leading to any.
+  GameObject* found = nullptr;
+  GameObject* fallback = nullptr;
+  auto visit = [&](GameObject* g) {
+    GameObject* target = slash == std::string_view::npos ? g : Walk(g, path.substr(slash + 1));
+    if (!target || target->IsDestroyRequested()) return false;
+    if (target->activeInHierarchy()) {
+      found = target;
+      return true;
+    }
+    if (!fallback) fallback = target;
+    return false;
+  };
   for (Scene* s : Engine::Get().scenes.LoadedScenes()) {
     if (!s) continue;
-    for (const auto& root : s->roots()) FindNamed(root.get(), first, named);
-  }
-  GameObject* fallback = nullptr;
-  for (GameObject* g : named) {
-    GameObject* target = slash == std::string_view::npos ? g : Walk(g, path.substr(slash + 1));
-    if (!target || target->IsDestroyRequested()) continue;
-    if (target->activeInHierarchy()) return target;
-    if (!fallback) fallback = target;
+    for (const auto& root : s->roots())
+      if (FindNamed(root.get(), first, visit)) return found;
   }
   return fallback;
 }

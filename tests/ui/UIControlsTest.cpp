@@ -2,6 +2,7 @@
 // the controls' own rules.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -181,6 +182,51 @@ TEST_F(UIControlsTest, APagedViewsNeighbourPagesTakeNoTouchBesideTheView) {
   EXPECT_EQ(ui::EventSystem::TopmostAt(sideCentre), side->gameObject());
   paged->SetEnabled(false);
   EXPECT_EQ(ui::EventSystem::TopmostAt(sideCentre)->name(), "Page2");
+}
+
+TEST_F(UIControlsTest, ASnapshotOfTheUIHitsWhatATouchWouldHitAtEveryPoint) {
+  // Canvases in two orders, one drawn over them without a raycaster, a scroll view inside a paged
+  // view (clips within clips) with cells inside and outside both, a switched-off target and group.
+  GameObject* high = MakeCanvas("High", 5);  // walked first, drawn over the next
+  GameObject* low = MakeCanvas("Low", 0);
+  MakeButton("Wide", low, {900, 900});
+  MakeButton("Corner", high, {200, 200}, {300, 300});
+  MakeButton("NoTarget", high, {200, 200}, {-300, 300})->gameObject()->GetComponent<ui::Image>()->raycastTarget = false;
+  MakeButton("GroupOff", high, {200, 200}, {-300, -300})->gameObject()->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false;
+  GameObject* logs = GameObject::Create("Logs");
+  logs->SetLayer(ui::kUILayer);
+  logs->AddComponent<ui::Canvas>()->sortingOrder = 10;
+  logs->AddComponent<ui::RectTransform>();
+  MakeButton("Log", logs, {300, 300});
+  auto* pages = MakeRect("Pages", low, {500, 500});
+  auto* pageContent = MakeRect("PageContent", pages->gameObject(), {500, 500});
+  pages->gameObject()->AddComponent<ui::PageSnapView>()->content = engine::Handle<ui::RectTransform>(pageContent);
+  auto* view = MakeRect("View", pageContent->gameObject(), {300, 300}, {100, 0});
+  auto* cells = MakeRect("Cells", view->gameObject(), {300, 1200});
+  view->gameObject()->AddComponent<ui::ScrollRect>()->content = engine::Handle<ui::RectTransform>(cells);
+  MakeButton("Page1", pageContent->gameObject(), {150, 500}, {-175, 0});
+  MakeButton("Page2", pageContent->gameObject(), {500, 500}, {500, 0});
+  for (int i = 0; i < 6; ++i) MakeButton(("Cell" + std::to_string(i)).c_str(), cells->gameObject(), {280, 120}, {0, 300.0f - 150 * i});
+
+  auto agreeEverywhere = [&](const ui::RaycastSnapshot& snapshot) {
+    std::set<GameObject*> seen;
+    for (float x = 0; x <= 1000; x += 25)
+      for (float y = 500; y <= 1500; y += 25) {
+        GameObject* want = ui::EventSystem::TopmostAt({x, y});
+        seen.insert(want);
+        EXPECT_EQ(snapshot.TopmostAt({x, y}), want) << x << "," << y;
+      }
+    return seen.size();
+  };
+  EXPECT_GE(agreeEverywhere(ui::RaycastSnapshot()), 7u) << "the points reach most of the scene";
+  // Taken before a change, a snapshot keeps the UI as it stood; a new one sees the change.
+  const ui::RaycastSnapshot before;
+  GameObject* cell = cells->gameObject()->FindChild("Cell2");
+  const Vector2 at = ui::ScreenRectOf(*cell).center();
+  ASSERT_EQ(before.TopmostAt(at), cell);
+  cell->SetActive(false);
+  EXPECT_EQ(before.TopmostAt(at), cell);
+  agreeEverywhere(ui::RaycastSnapshot());
 }
 
 TEST_F(UIControlsTest, PressByPathRunsTheHandlerUnlessSomethingIsInTheWay) {
