@@ -147,7 +147,7 @@ constexpr std::array kSteps = {
                     "the next commit that replaces files (the next step's press or typed text, or else a frame's) "
                     "ends the process as crash does: at N = 0 once its files are written aside, at N from 1 just "
                     "before its N-th file is renamed into place, one past its files once all are, before its "
-                    "journal is removed; the report names the commit's files, and the run goes on when N lies "
+                    "journal is marked ended; the report names the commit's files, and the run goes on when N lies "
                     "beyond them"},
 };
 

@@ -62,7 +62,7 @@ class FileSystem {
 
   // Test seam: called at each point of a batch's commit that replaces files: point 0 once they
   // are written aside, point n (1 to their number) just before the n-th is renamed into place,
-  // their number + 1 once all are, before the journal is removed. files: the paths in order.
+  // their number + 1 once all are, before the journal is marked ended. files: the paths in order.
   using CommitProbe = std::function<void(int point, const std::vector<std::string>& files)>;
   void SetCommitProbe(CommitProbe probe) { commitProbe_ = std::move(probe); }
   // The journal of an unfinished commit in the data folder (missing, or naming no renames: none).
