@@ -284,7 +284,8 @@ bool FileSystem::WriteJournal(const std::vector<Aside>& files) {
 
 void FileSystem::ClearJournal() {
   // Written over in one write rather than removed, so the next commit swaps its journal in without
-  // making a file; its length is kept, as a file cut short is written out to the disk.
+  // making a file; its length is kept, as a file emptied and written again is written out to the
+  // disk at its close.
   const std::string path = JournalPath();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   struct stat st {};

@@ -363,6 +363,14 @@ TEST_F(Files, TheSpareAFileIsWrittenInIsKeptBetweenWritesAndGoesWithItsFolder) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "second a") << "the text it replaced";
   EXPECT_TRUE(fs::is_regular_file(files().JournalPath()));
   EXPECT_FALSE(Pending(files().JournalPath()));
+  {
+    // An ended journal is read as one at the next start: nothing to finish, nothing to complain of.
+    engine::FileSystem next;
+    next.SetPersistentDataPath(files().PersistentDataPath());
+    EXPECT_FALSE(LogContains("[Files] The commit journal"));
+    EXPECT_FALSE(LogContains("[Files] Finished the commit"));
+    EXPECT_TRUE(fs::is_regular_file(files().JournalPath()));
+  }
   // The two files trade places: the next write makes no new file, and a shorter text is cut to length.
   const auto inodes = std::set<ino_t>{inode(a), inode(spare)};
   ASSERT_TRUE(files().WriteAllText(a, "4"));
