@@ -1,11 +1,10 @@
 // Every registered popup is reached from a player's road in the suite, or listed here with the
 // reason no player reaches it. The test replays nothing: it reads what the play-throughs prove as
 // they run.
-// - A sample script counts for a popup when one of its steps shows it (expect-popup NAME, or an
-//   expect, press, drag-ui, type or copy step on a path inside "Popup_NAME") and the script opens
-//   it by name nowhere (the developer's open step is no player's road). Such a step fails its run
-//   when the popup is not shown; the test checks that a test of tests/app plays every script it
-//   counts.
+// - A sample script reaches a popup when one of its steps shows it (expect-popup NAME, or an
+//   expect, press, drag-ui, type or copy step on a path inside "Popup_NAME") and the script never
+//   opens it by name (the developer's open step is no player's road). Such a step fails its run
+//   when the popup is not shown, and a test of tests/app plays every script counted here.
 // - An explorer run reaches the popups ExploreRuns.h lists for it; ExplorerPlayTest fails the run
 //   that no longer does.
 // - The runner's own roads (a new account's first start) are checked by the tests named below.

@@ -9,8 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "support/EngineFixture.h"
+#include "support/HttpWire.h"
 #include "support/Loopback.h"
 
 namespace {
@@ -61,26 +62,13 @@ class KeepingServer {
  private:
   // One request from the connection, false when it ends first.
   static bool Read(int fd, std::string& pending, Taken& out) {
-    char buffer[4096];
-    auto fill = [&] {
-      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-      if (n <= 0) return false;
-      pending.append(buffer, static_cast<std::size_t>(n));
-      return true;
-    };
-    std::size_t end;
-    while ((end = pending.find("\r\n\r\n")) == std::string::npos)
-      if (!fill()) return false;
-    const std::string head = pending.substr(0, end);
-    std::size_t length = 0;
-    if (const auto at = head.find("Content-Length: "); at != std::string::npos) length = std::strtoul(head.c_str() + at + 16, nullptr, 10);
-    while (pending.size() < end + 4 + length)
-      if (!fill()) return false;
+    const std::optional<testing_support::Message> request = testing_support::ReadMessage(fd, pending);
+    if (!request) return false;
+    const std::string& head = request->head;
     out.method = head.substr(0, head.find(' '));
     const auto from = head.find(' ') + 1;
     out.path = head.substr(from, head.find(' ', from) - from);
-    out.body = pending.substr(end + 4, length);
-    pending.erase(0, end + 4 + length);
+    out.body = request->body;
     return true;
   }
   void Serve() {
